@@ -1,0 +1,169 @@
+#include "ConditionFile.h"
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesselo {
+
+TIoError IoErrorFromErrno(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return TIoError(2, "File not found");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return TIoError(5, "File access denied");
+    case ENOSPC:
+    case EDQUOT:
+        return TIoError(101, "Disk full");
+    default:
+        return TIoError(err, "I/O error " + std::to_string(err));
+    }
+}
+
+TIoError ReadBeyondEnd() { return TIoError(100, "Read beyond end of file"); }
+
+namespace {
+
+void PutInt32(std::uint8_t* at, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+std::int32_t GetInt32(const std::uint8_t* at) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= std::uint32_t{at[i]} << (8 * i);
+    return static_cast<std::int32_t>(u); // two's complement, defined since C++20
+}
+
+// Closes a descriptor on every path out of a scope.
+struct FileHandle {
+    int Fd = -1;
+    ~FileHandle() {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
+
+std::vector<std::uint8_t> ReadWholeFile(int fd, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw IoErrorFromErrno(errno);
+        }
+        if (n == 0) throw ReadBeyondEnd(); // the file shrank while it was read
+        done += std::size_t(n);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TRecord EncodeRecord(const TCondition& c) {
+    TRecord r{};
+    PutInt32(&r[0], c.X2);
+    PutInt32(&r[4], c.X1);
+    r[8] = c.Rel;
+    PutInt32(&r[12], c.Rhs);
+    return r;
+}
+
+TCondition DecodeRecord(const std::uint8_t* bytes) {
+    TCondition c;
+    c.X2 = GetInt32(bytes);
+    c.X1 = GetInt32(bytes + 4);
+    c.Rel = bytes[8];
+    c.Rhs = GetInt32(bytes + 12);
+    return c;
+}
+
+void Load(TConditionStore& store, const std::string& name) {
+    // Only a regular file counts: a directory, a device or a pipe is passed over like a
+    // missing name, since reading one could block or never end.
+    struct stat st {};
+    if (name.empty() || ::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    FileHandle file;
+    file.Fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.Fd < 0) throw IoErrorFromErrno(errno);
+    struct stat opened {};
+    if (::fstat(file.Fd, &opened) != 0) throw IoErrorFromErrno(errno);
+    if (!S_ISREG(opened.st_mode)) return;
+    const auto size = static_cast<std::size_t>(opened.st_size);
+    if (size % RecordSize != 0) throw ReadBeyondEnd();
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(file.Fd, size);
+
+    TConditionList& list = store.List();
+    list.BeginUpdate();
+    store.DeleteAll();
+    bool invalidSeen = false;
+    for (std::size_t at = 0; at < size; at += RecordSize) {
+        const TCondition c = DecodeRecord(&bytes[at]);
+        if (store.TryAddPoint(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Invalid) invalidSeen = true;
+    }
+    store.FixPoints();
+    store.ClearPending();
+    list.EndUpdate();
+    // One box for the whole file, shown once the list is complete.
+    if (invalidSeen) store.Messages().ShowMessage("ERROR");
+}
+
+std::string SaveFileName(const std::string& chosen) {
+    std::string lower = chosen;
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+    return lower.find(".tsc") != std::string::npos ? chosen : chosen + ".TSC";
+}
+
+void SaveConditions(const std::vector<TCondition>& conds, const std::string& path) {
+    std::string temp = path + ".XXXXXX";
+    FileHandle file;
+    file.Fd = ::mkstemp(temp.data());
+    if (file.Fd < 0) throw IoErrorFromErrno(errno);
+    auto fail = [&](int err) {
+        ::close(file.Fd);
+        file.Fd = -1;
+        ::unlink(temp.c_str());
+        return IoErrorFromErrno(err);
+    };
+    // mkstemp makes the file private; give it the mode a newly created file would have.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(file.Fd, 0666 & ~mask) != 0) throw fail(errno);
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(conds.size() * RecordSize);
+    for (const TCondition& c : conds) {
+        const TRecord r = EncodeRecord(c);
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(file.Fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fail(errno);
+        }
+        done += std::size_t(n);
+    }
+    if (::fsync(file.Fd) != 0) throw fail(errno);
+    if (::close(file.Fd) != 0) {
+        file.Fd = -1;
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw IoErrorFromErrno(err);
+    }
+    file.Fd = -1;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw IoErrorFromErrno(err);
+    }
+}
+
+} // namespace tesselo

@@ -1,0 +1,49 @@
+#pragma once
+#include "ConditionStore.h"
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tesselo {
+
+// An input/output failure, with the text the application's error box shows.
+class TIoError : public std::runtime_error {
+public:
+    TIoError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// The error for an errno value: "File not found", "File access denied", "Disk full", or
+// "I/O error N" for any other.
+TIoError IoErrorFromErrno(int err);
+TIoError ReadBeyondEnd();
+
+constexpr std::size_t RecordSize = 16;
+using TRecord = std::array<std::uint8_t, RecordSize>;
+
+// The 16-byte little-endian record: X2 at 0, X1 at 4, Rel at 8, three reserved bytes written
+// as zero, Rhs at 12.
+TRecord EncodeRecord(const TCondition& c);
+TCondition DecodeRecord(const std::uint8_t* bytes);
+
+// Replaces the store's conditions by the file's records. A name that is not an existing
+// regular file changes nothing and reports nothing. The whole file is read and checked before
+// anything changes: a failure (TIoError) leaves every condition as it was. Records that fail
+// the test of AddPoint are left out; one "ERROR" box at most is shown for the whole file.
+void Load(TConditionStore& store, const std::string& name);
+
+// The file name the Save button writes to: the chosen name when its lower-case form contains
+// ".tsc" anywhere, otherwise the name followed by ".TSC".
+std::string SaveFileName(const std::string& chosen);
+
+// Writes the records of conds to path. The records go to a new file beside it, which replaces
+// path only when every record is written and flushed; on any failure the earlier file of
+// that name is untouched, the new file is removed, and TIoError is thrown.
+void SaveConditions(const std::vector<TCondition>& conds, const std::string& path);
+
+} // namespace tesselo

@@ -1,0 +1,80 @@
+#include "ConditionStore.h"
+
+namespace tesselo {
+
+TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
+    // The sign test comes first: 0, 0, 0 is reported, not dropped.
+    if (x1 < 0 || x2 < 0 || rhs < 1) return TAddResult::Invalid;
+    if (x1 == 0 || x2 == 0) return TAddResult::Dropped;
+    return TAddResult::Added;
+}
+
+TAddResult TConditionStore::TryAddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
+                                        std::uint8_t rel) {
+    const TAddResult result = CheckCondition(x1, x2, rhs);
+    if (result != TAddResult::Added) return result;
+    TCondition c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = rel;
+    c.Rhs = rhs;
+    NewConds.push_back(c);
+    list_.AppendLine(ConditionLine(c));
+    return result;
+}
+
+void TConditionStore::AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
+                               std::uint8_t rel) {
+    if (TryAddPoint(x1, x2, rhs, rel) == TAddResult::Invalid) messages_.ShowMessage("ERROR");
+}
+
+void TConditionStore::FixPoints() {
+    Conds.reserve(Conds.size() + NewConds.size());
+    Intercepts.reserve(Intercepts.size() + NewConds.size());
+    for (const TCondition& c : NewConds) {
+        Conds.push_back(c);
+        Intercepts.push_back(InterceptForm(c));
+    }
+}
+
+void TConditionStore::ClearPending() {
+    NewConds.clear();
+    NewConds.shrink_to_fit();
+}
+
+void TConditionStore::RebuildList() {
+    list_.BeginUpdate();
+    list_.ClearLines();
+    for (const TCondition& c : Conds) list_.AppendLine(ConditionLine(c));
+    list_.EndUpdate();
+}
+
+void TConditionStore::DeleteCondition(int i) {
+    if (!IsCommittedIndex(i)) return;
+    Conds.erase(Conds.begin() + i);
+    Intercepts.erase(Intercepts.begin() + i);
+    list_.DeleteLine(i);
+}
+
+void TConditionStore::ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, std::int32_t rhs,
+                                       std::uint8_t rel) {
+    if (!IsCommittedIndex(i)) return;
+    TCondition& c = Conds[i];
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = rel;
+    c.Rhs = rhs;
+    Intercepts[i] = InterceptForm(c);
+}
+
+void TConditionStore::DeleteAll() {
+    Conds.clear();
+    Conds.shrink_to_fit();
+    Intercepts.clear();
+    Intercepts.shrink_to_fit();
+    ClearPending();
+    if (OnDeleteAll) OnDeleteAll();
+    list_.ClearLines();
+}
+
+} // namespace tesselo

@@ -1,0 +1,69 @@
+#pragma once
+#include "Condition.h"
+#include "Seams.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tesselo {
+
+// The condition list a person sees: committed lines first, then pending ones.
+class TConditionList {
+public:
+    virtual ~TConditionList() = default;
+    virtual void AppendLine(const std::string& line) = 0;
+    virtual void DeleteLine(int index) = 0;
+    virtual void ClearLines() = 0;
+    // Brackets a run of many changes (a load), so that a view can redraw once at the end.
+    virtual void BeginUpdate() {}
+    virtual void EndUpdate() {}
+};
+
+// The outcome of the test a new condition goes through.
+enum class TAddResult { Added, Dropped, Invalid };
+
+// The committed conditions as entered (Conds), the same in intercept form (Intercepts), and the
+// pending ones (NewConds) that the Add Condition window collects until Ok or Cancel.
+// Invariants after every operation: Conds and Intercepts have CondCount() records and
+// Intercepts[i] is the intercept form of Conds[i]; NewConds has NewCount() records.
+class TConditionStore {
+public:
+    TConditionStore(TConditionList& list, TMessageBox& messages) : list_(list), messages_(messages) {}
+
+    std::vector<TCondition> Conds;
+    std::vector<TIntercept> Intercepts;
+    std::vector<TCondition> NewConds;
+
+    int CondCount() const { return int(Conds.size()); }
+    int NewCount() const { return int(NewConds.size()); }
+    bool IsCommittedIndex(int i) const { return i >= 0 && i < CondCount(); }
+
+    // Emptying the store also empties the feasible region, which the solver owns.
+    std::function<void()> OnDeleteAll;
+
+    // A negative coefficient or a right-hand side below 1 shows "ERROR"; a zero coefficient is
+    // dropped silently; anything else becomes pending, with its line under the others.
+    void AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
+    // AddPoint without the message: the caller decides what to show.
+    TAddResult TryAddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
+    void FixPoints();
+    void ClearPending();
+    void RebuildList();
+    // Both do nothing for an index that is not that of a committed condition.
+    void DeleteCondition(int i);
+    void ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, std::int32_t rhs,
+                          std::uint8_t rel);
+    void DeleteAll();
+
+    TConditionList& List() { return list_; }
+    TMessageBox& Messages() { return messages_; }
+
+private:
+    TConditionList& list_;
+    TMessageBox& messages_;
+};
+
+// The test of AddPoint, for callers that check a condition before they store it.
+TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs);
+
+} // namespace tesselo

@@ -1,0 +1,33 @@
+#include "Bitmap.h"
+#include "GuiRuntime.h"
+#include <QImage>
+#include <algorithm>
+
+namespace tesselo {
+
+TBitmap::TBitmap(int width, int height, TColor fill) {
+    SetSize(width, height);
+    std::fill(data_.begin(), data_.end(), 0xFF000000u | fill);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    data_.assign(static_cast<std::size_t>(width_) * height_, 0xFF000000u | clWhite);
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    data_ = other.data_; // reuses the buffer when the sizes agree
+}
+
+bool TBitmap::SavePng(const std::string& path) const {
+    if (Empty()) return false;
+    EnsureGuiRuntime();
+    const QImage image(reinterpret_cast<const uchar*>(data_.data()), width_, height_,
+                       width_ * 4, QImage::Format_RGB32);
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+} // namespace tesselo

@@ -1,0 +1,44 @@
+#pragma once
+#include "Bitmap.h"
+#include <memory>
+
+namespace tesselo {
+
+enum class TBrushStyle { Solid, Clear };
+
+// A brush answers "what colour at (x, y)?": a plain colour, or a pattern bitmap tiled from the
+// top-left corner of the bitmap being painted (not from the shape).
+class TBrush {
+public:
+    TColor Color() const { return color_; }
+    TBrushStyle Style() const { return style_; }
+    bool HasPattern() const { return pattern_ != nullptr; }
+    // Nothing is filled with a clear brush.
+    bool Fills() const { return style_ != TBrushStyle::Clear; }
+
+    // A colour removes the pattern and makes a clear brush solid.
+    void SetColor(TColor c);
+    // A style removes the pattern.
+    void SetStyle(TBrushStyle s);
+    // A pattern brings the colour and style back to white and solid; the pattern is copied.
+    void SetPattern(const TBitmap& pattern);
+
+    TColor ColorAt(int x, int y) const;
+    // Paints the pixels x0 <= x < x1 of a row y of the target (already clipped to the target).
+    void FillSpan(std::uint32_t* row, int y, int x0, int x1) const;
+
+private:
+    struct Pattern {
+        TBitmap Tile;
+        int Width = 0;
+        // Each tile row repeated to a wider strip, so that a span is a few block copies.
+        std::vector<std::uint32_t> Strips;
+        int StripWidth = 0;
+    };
+
+    TColor color_ = clWhite;
+    TBrushStyle style_ = TBrushStyle::Solid;
+    std::shared_ptr<const Pattern> pattern_;
+};
+
+} // namespace tesselo

@@ -1,0 +1,66 @@
+#pragma once
+#include "Bitmap.h"
+#include "Brush.h"
+#include "Point.h"
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tesselo {
+
+struct TPen {
+    TColor Color = clBlack; // always one pixel wide
+};
+
+struct TFont {
+    std::string Face = "Liberation Sans"; // stands in for 8-point "MS Sans Serif"
+    int PixelHeight = 11;                 // character height in pixels
+    bool Bold = false;
+    TColor Color = clBlack;
+};
+
+// The drawing surface of one bitmap. Pen, brush and font keep their settings between calls.
+// Pixel conventions:
+//  - a line from P to Q paints P and the pixels up to Q, but not Q;
+//  - rectangles and ellipses are given by two corners and cover the box between them, the
+//    right and bottom edges of the box excluded: outline with the pen, inside with the brush;
+//  - polygons are filled under the even-odd rule, then outlined with the pen;
+//  - text has its top-left corner at the given point, on an opaque box in the brush colour
+//    unless the brush is clear.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    TBitmap& Bitmap() { return *bitmap_; }
+
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return penPos_; }
+    void Line(TPoint from, TPoint to);
+    void Polyline(std::span<const TPoint> points);
+    void Polygon(std::span<const TPoint> points);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2);
+
+    void TextOut(int x, int y, std::string_view text);
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text) const;
+
+private:
+    void PlotPen(int x, int y) {
+        if (bitmap_->Contains(x, y)) bitmap_->SetPixel(x, y, Pen.Color);
+    }
+    void PlotBrush(int x, int y) {
+        if (bitmap_->Contains(x, y)) bitmap_->SetPixel(x, y, Brush.ColorAt(x, y));
+    }
+
+    TBitmap* bitmap_;
+    TPoint penPos_;
+};
+
+} // namespace tesselo

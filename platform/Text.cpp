@@ -1,0 +1,58 @@
+// Text output on a bitmap: glyphs come from Qt, painted straight onto the bitmap's pixels.
+#include "Canvas.h"
+#include "GuiRuntime.h"
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace tesselo {
+
+namespace {
+
+QFont ToQFont(const TFont& f) {
+    EnsureGuiRuntime();
+    QFont font(QString::fromStdString(f.Face));
+    font.setPixelSize(std::max(f.PixelHeight, 1));
+    font.setBold(f.Bold);
+    // Crisp glyphs in the exact font colour, as on a classic bitmap surface.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+int TCanvas::TextWidth(std::string_view text) const {
+    const QFontMetrics m(ToQFont(Font));
+    return m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+int TCanvas::TextHeight(std::string_view) const {
+    return QFontMetrics(ToQFont(Font)).height();
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    const QFont font = ToQFont(Font);
+    const QFontMetrics m(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const int w = m.horizontalAdvance(s), h = m.height();
+    // Text that would not touch the bitmap is not painted at all.
+    if (bitmap_->Empty() || x >= bitmap_->Width() || y >= bitmap_->Height() ||
+        std::int64_t{x} + w <= 0 || std::int64_t{y} + h <= 0)
+        return;
+    if (Brush.Style() != TBrushStyle::Clear) {
+        const TColor box = Brush.Color(); // a patterned brush has white as its colour
+        TBrush plain;
+        plain.SetColor(box);
+        for (int yy = std::max(y, 0); yy < std::min(y + h, bitmap_->Height()); ++yy)
+            plain.FillSpan(bitmap_->Row(yy), yy, std::max(x, 0), std::min(x + w, bitmap_->Width()));
+    }
+    QImage image(reinterpret_cast<uchar*>(bitmap_->Row(0)), bitmap_->Width(), bitmap_->Height(),
+                 bitmap_->Width() * 4, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(0xFF000000u | Font.Color));
+    painter.drawText(x, y + m.ascent(), s);
+}
+
+} // namespace tesselo

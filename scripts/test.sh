@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. SANITIZE=1 builds with ASan and UBSan into build-asan/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+args=()
+if [ "${SANITIZE:-0}" = 1 ]; then
+  export BUILD_DIR="${BUILD_DIR:-$root/build-asan}"
+  args+=(-DTESSELO_SANITIZE=ON -DTESSELO_BENCH=OFF)
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+fi
+bash "$root/scripts/build.sh" "${args[@]}"
+export QT_QPA_PLATFORM=offscreen
+cd "${BUILD_DIR:-$root/build}"
+ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,84 @@
+#include "Frame.h"
+#include "Sider.h"
+#include <algorithm>
+#include <cmath>
+
+namespace tesselo {
+
+std::int32_t TFrame::Pixels(double units) const {
+    return RoundToPixel(ScaleDiv > 1 ? units / double(ScaleDiv) : units * Scale);
+}
+
+double TFrame::Units(std::int64_t pixels) const {
+    return ScaleDiv > 1 ? double(pixels) * double(ScaleDiv) : double(pixels) / Scale;
+}
+
+double TFrame::TickUnits() const {
+    const double pixelsPerUnit = ScaleDiv > 1 ? 1.0 / double(ScaleDiv) : Scale;
+    if (pixelsPerUnit >= 4) return 1;
+    // 2, 5, 10, 20, 50, 100, ...: the first that puts ticks 4 pixels apart.
+    for (double decade = 1;; decade *= 10)
+        for (double m : {2.0, 5.0, 10.0})
+            if (m * decade * pixelsPerUnit >= 4) return m * decade;
+}
+
+bool Drawable(const TIntercept& c) {
+    return std::isfinite(c.X1) && std::isfinite(c.X2) && c.X1 > 0 && c.X2 > 0;
+}
+
+double MaxIntercept(const std::vector<TIntercept>& intercepts) {
+    double m = 0;
+    for (const TIntercept& c : intercepts)
+        if (Drawable(c)) m = std::max({m, c.X2, c.X1});
+    return m;
+}
+
+bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame) {
+    frame.W = w;
+    frame.H = h;
+    frame.Scale = 1;
+    frame.ScaleDiv = 1;
+    const int available = std::min(w, h) - 20;
+    if (available <= 0 || !(maxIntercept > 0) || !std::isfinite(maxIntercept)) return false;
+    // Whole pixels per unit, so that whole-number points land on whole pixels.
+    const double whole = std::floor(available / maxIntercept);
+    if (whole >= 1) {
+        frame.Scale = std::min(whole, double(INT32_MAX));
+        return true;
+    }
+    // Below one pixel per unit: the smallest whole k for which maxIntercept / k fits.
+    auto k = static_cast<std::int64_t>(std::ceil(maxIntercept / available));
+    while (k > 1 && maxIntercept / double(k - 1) <= available) --k;
+    while (maxIntercept / double(k) > available) ++k;
+    frame.ScaleDiv = k;
+    frame.Scale = 1.0 / double(k);
+    return true;
+}
+
+void DrawCoord(TCanvas& canvas, const TFrame& f) {
+    const int w = f.W, h = f.H;
+    canvas.Brush.SetColor(clWhite);
+    canvas.FillRect(0, 0, w, h);
+    canvas.Line({OX, h - OY}, {OX, 0});
+    canvas.Line({OX, h - OY}, {w, h - OY});
+    canvas.Line({OX, 0}, {OX - 5, 5});
+    canvas.Line({OX, 0}, {OX + 5, 5});
+    canvas.Line({w, h - OY}, {w - 5, h - OY - 5});
+    canvas.Line({w, h - OY}, {w - 5, h - OY + 5});
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(OX + 7, 0, "x2");
+    canvas.TextOut(w - canvas.TextWidth("x1"), h - OY - canvas.TextHeight("x1") - 7, "x1");
+    const double tick = f.TickUnits();
+    for (double i = 1;; ++i) {
+        const std::int64_t x = std::int64_t{OX} + f.Pixels(i * tick);
+        if (x >= w) break;
+        canvas.Line({int(x), h - OY - 5}, {int(x), h - OY + 5});
+    }
+    for (double i = 1;; ++i) {
+        const std::int64_t y = std::int64_t{h} - OY - f.Pixels(i * tick);
+        if (y <= 0) break;
+        canvas.Line({OX - 5, int(y)}, {OX + 5, int(y)});
+    }
+}
+
+} // namespace tesselo

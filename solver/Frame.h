@@ -1,0 +1,47 @@
+#pragma once
+// The drawing frame: problem units to pixels of the picture and back, and the axes.
+#include "Canvas.h"
+#include "Condition.h"
+#include <cstdint>
+#include <vector>
+
+namespace tesselo {
+
+constexpr std::int32_t OX = 10; // pixels from the picture's left edge to the origin
+constexpr std::int32_t OY = 10; // pixels from the picture's bottom edge up to the origin
+
+struct TFrame {
+    int W = 0;
+    int H = 0;
+    // Pixels per problem unit on both axes: a whole number, or 1 / ScaleDiv when even one pixel
+    // per unit would not let every condition fit.
+    double Scale = 1;
+    std::int64_t ScaleDiv = 1;
+
+    // Problem units to a pixel distance, rounded to the nearest pixel (ties to even).
+    std::int32_t Pixels(double units) const;
+    std::int32_t X(double x1) const { return OX + Pixels(x1); }
+    std::int32_t Y(double x2) const { return H - OY - Pixels(x2); }
+    // A pixel distance back to problem units.
+    double Units(std::int64_t pixels) const;
+    // Ticks stand at every multiple of this many units, at least 4 pixels apart.
+    double TickUnits() const;
+};
+
+// A condition the frame can draw: both intercepts finite and positive. Every condition that
+// passed the test of the Add Condition window or of a load is one.
+bool Drawable(const TIntercept& c);
+
+// The largest x1 or x2 intercept of the drawable conditions; 0 when there is none.
+double MaxIntercept(const std::vector<TIntercept>& intercepts);
+
+// Fills in the scale for a picture of w x h pixels so that every intercept up to maxIntercept
+// fits within min(w, h) - 20 pixels. False when the picture is too small to hold a frame
+// (min(w, h) <= 20) or there is nothing to fit.
+bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame);
+
+// Clears the picture to white and draws both axes with arrow heads, labels and ticks. Leaves
+// the brush solid white and the font colour black; draws with the pen as it finds it.
+void DrawCoord(TCanvas& canvas, const TFrame& frame);
+
+} // namespace tesselo

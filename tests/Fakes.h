@@ -1,0 +1,47 @@
+#pragma once
+#include "ConditionStore.h"
+#include <string>
+#include <vector>
+
+namespace tesselo::testing {
+
+class FakeList : public TConditionList {
+public:
+    std::vector<std::string> Lines;
+    int Updates = 0;
+    void AppendLine(const std::string& line) override { Lines.push_back(line); }
+    void DeleteLine(int i) override { Lines.erase(Lines.begin() + i); }
+    void ClearLines() override { Lines.clear(); }
+    void BeginUpdate() override { ++Updates; }
+};
+
+class FakeMessages : public TMessageBox {
+public:
+    std::vector<std::string> Shown;
+    void ShowMessage(std::string_view text) override { Shown.emplace_back(text); }
+};
+
+// A store with a fake list and message box, checked for its invariants.
+struct StoreFixture {
+    FakeList List;
+    FakeMessages Messages;
+    TConditionStore Store{List, Messages};
+
+    // Conds and Intercepts agree record for record, and the list shows the committed lines
+    // followed by the pending ones.
+    bool Consistent() const {
+        if (Store.Intercepts.size() != Store.Conds.size()) return false;
+        for (std::size_t i = 0; i < Store.Conds.size(); ++i) {
+            const TIntercept a = InterceptForm(Store.Conds[i]), &b = Store.Intercepts[i];
+            if (!(a.Rel == b.Rel && a.Rhs == b.Rhs && SameReal(a.X1, b.X1) && SameReal(a.X2, b.X2)))
+                return false;
+        }
+        std::vector<std::string> expected;
+        for (const auto& c : Store.Conds) expected.push_back(ConditionLine(c));
+        for (const auto& c : Store.NewConds) expected.push_back(ConditionLine(c));
+        return expected == List.Lines;
+    }
+    static bool SameReal(double a, double b) { return a == b || (a != a && b != b); }
+};
+
+} // namespace tesselo::testing

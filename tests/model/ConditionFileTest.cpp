@@ -1,0 +1,244 @@
+#include "ConditionFile.h"
+#include "Fakes.h"
+#include "TempDir.h"
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+TCondition Cond(int x1, int x2, int rel, int rhs) {
+    TCondition c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = std::uint8_t(rel);
+    c.Rhs = rhs;
+    return c;
+}
+
+std::vector<std::uint8_t> FileOf(const std::vector<TCondition>& conds) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& c : conds) {
+        const TRecord r = EncodeRecord(c);
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    return bytes;
+}
+
+class ConditionFileTest : public ::testing::Test, public StoreFixture {
+protected:
+    TempDir Dir;
+    const TCondition A = Cond(2, 3, 1, 12), B = Cond(1, 1, 0, 2), C = Cond(5, 4, 7, 20);
+
+    // A state that every failed load must leave alone: one committed, one pending condition.
+    void CommittedAndPending() {
+        Store.AddPoint(9, 9, 9, 1);
+        Store.FixPoints();
+        Store.ClearPending();
+        Store.AddPoint(8, 8, 8, 0);
+    }
+    void ExpectCommittedAndPending() {
+        EXPECT_EQ(Store.Conds, std::vector<TCondition>{Cond(9, 9, 1, 9)});
+        EXPECT_EQ(Store.NewConds, std::vector<TCondition>{Cond(8, 8, 0, 8)});
+        EXPECT_TRUE(Consistent());
+    }
+};
+
+TEST(RecordTest, LittleEndianLayoutWithZeroReservedBytes) {
+    const TRecord r = EncodeRecord(Cond(0x01020304, -2, 7, 0x7FFFFFFF));
+    const TRecord expected = {0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01,
+                              7,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0x7F};
+    EXPECT_EQ(r, expected);
+    EXPECT_EQ(DecodeRecord(expected.data()), Cond(0x01020304, -2, 7, 0x7FFFFFFF));
+}
+
+TEST(SaveFileNameTest, AppendsExtensionUnlessTscAppearsAnywhere) {
+    struct Case {
+        const char *in, *out;
+    } cases[] = {{"plan", "plan.TSC"},          {"plan.tsc", "plan.tsc"},
+                 {"Plan.Tsc", "Plan.Tsc"},      {"plan.tsc.old", "plan.tsc.old"},
+                 {"plan.ts", "plan.ts.TSC"},    {"/a.TSC/b", "/a.TSC/b"},
+                 {"", ".TSC"}};
+    for (const auto& k : cases) EXPECT_EQ(SaveFileName(k.in), k.out) << k.in;
+}
+
+TEST_F(ConditionFileTest, RoundTripKeepsOrderAndOddRelations) {
+    const std::string path = Dir.File("plan.tsc");
+    Store.AddPoint(A.X1, A.X2, A.Rhs, A.Rel);
+    Store.AddPoint(B.X1, B.X2, B.Rhs, B.Rel);
+    Store.AddPoint(C.X1, C.X2, C.Rhs, C.Rel);
+    Store.FixPoints();
+    Store.ClearPending();
+    Store.AddPoint(6, 6, 6, 1); // pending: not saved
+    SaveConditions(Store.Conds, path);
+    EXPECT_EQ(ReadBytes(path), FileOf({A, B, C}));
+
+    Store.DeleteAll();
+    Load(Store, path);
+    EXPECT_EQ(Store.Conds, (std::vector<TCondition>{A, B, C}));
+    EXPECT_EQ(Store.NewCount(), 0);
+    EXPECT_EQ(List.Lines[2], "5x1   +   4x2      20");
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionFileTest, ReservedBytesAreNotKept) {
+    std::vector<std::uint8_t> bytes = FileOf({A});
+    bytes[9] = 0xAA;
+    bytes[11] = 0x55;
+    WriteBytes(Dir.File("in.tsc"), bytes);
+    Load(Store, Dir.File("in.tsc"));
+    SaveConditions(Store.Conds, Dir.File("out.tsc"));
+    EXPECT_EQ(ReadBytes(Dir.File("out.tsc")), FileOf({A}));
+}
+
+TEST_F(ConditionFileTest, LoadReplacesEverythingAndSkipsBadRecords) {
+    CommittedAndPending();
+    // a zero coefficient is dropped silently, negatives and rhs < 1 are errors
+    WriteBytes(Dir.File("f.tsc"),
+               FileOf({A, Cond(0, 5, 1, 10), Cond(-1, 2, 1, 3), B, Cond(1, 1, 1, 0), C}));
+    Load(Store, Dir.File("f.tsc"));
+    EXPECT_EQ(Store.Conds, (std::vector<TCondition>{A, B, C}));
+    EXPECT_EQ(Store.NewCount(), 0);
+    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"ERROR"}); // one box for the file
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionFileTest, ManyBadRecordsGiveOneError) {
+    WriteBytes(Dir.File("bad.tsc"), FileOf(std::vector<TCondition>(5000, Cond(-1, -1, 0, -1))));
+    Load(Store, Dir.File("bad.tsc"));
+    EXPECT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Store.CondCount(), 0);
+}
+
+TEST_F(ConditionFileTest, NothingChangesWithoutAWholeFile) {
+    std::filesystem::create_directory(Dir.File("folder.tsc"));
+    WriteBytes(Dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
+    WriteBytes(Dir.File("tiny.tsc"), std::vector<std::uint8_t>(15, 1));
+    struct Case {
+        std::string name;
+        const char* error; // nullptr: nothing is reported
+    } cases[] = {{Dir.File("missing.tsc"), nullptr},
+                 {Dir.File("folder.tsc"), nullptr},
+                 {"", nullptr},
+                 {"/dev/zero", nullptr}, // not a regular file: never read
+                 {Dir.File("short.tsc"), "Read beyond end of file"},
+                 {Dir.File("tiny.tsc"), "Read beyond end of file"}};
+    for (const auto& k : cases) {
+        Store.DeleteAll();
+        CommittedAndPending();
+        if (k.error) {
+            try {
+                Load(Store, k.name);
+                ADD_FAILURE() << "no error for " << k.name;
+            } catch (const TIoError& e) {
+                EXPECT_STREQ(e.what(), k.error);
+                EXPECT_EQ(e.Code(), 100);
+            }
+        } else {
+            EXPECT_NO_THROW(Load(Store, k.name)) << k.name;
+        }
+        ExpectCommittedAndPending();
+        EXPECT_TRUE(Messages.Shown.empty());
+    }
+}
+
+TEST_F(ConditionFileTest, EmptyFileRemovesEverything) {
+    CommittedAndPending();
+    WriteBytes(Dir.File("empty.tsc"), {});
+    Load(Store, Dir.File("empty.tsc"));
+    EXPECT_EQ(Store.CondCount(), 0);
+    EXPECT_EQ(Store.NewCount(), 0);
+    EXPECT_TRUE(List.Lines.empty());
+}
+
+TEST_F(ConditionFileTest, ReadOnlyFileLoads) {
+    const std::string path = Dir.File("ro.tsc");
+    WriteBytes(path, FileOf({A, B}));
+    ::chmod(path.c_str(), 0444);
+    Load(Store, path);
+    EXPECT_EQ(Store.Conds, (std::vector<TCondition>{A, B}));
+}
+
+TEST_F(ConditionFileTest, UnreadableFileReportsAccessDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string path = Dir.File("secret.tsc");
+    WriteBytes(path, FileOf({A}));
+    ::chmod(path.c_str(), 0);
+    CommittedAndPending();
+    EXPECT_THROW(Load(Store, path), TIoError);
+    ExpectCommittedAndPending();
+}
+
+// Saving that fails part way leaves the earlier file byte for byte and no stray file.
+TEST_F(ConditionFileTest, FailedSaveKeepsEarlierFile) {
+    const std::string path = Dir.File("keep.tsc");
+    const std::vector<std::uint8_t> earlier = FileOf({B});
+    WriteBytes(path, earlier);
+    const std::vector<TCondition> many(10000, A); // 160 000 bytes
+
+    // A file size limit makes the kernel refuse the write half way (EFBIG).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        SaveConditions(many, path);
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const TIoError& e) {
+        EXPECT_EQ(std::string(e.what()), "I/O error " + std::to_string(EFBIG));
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(ReadBytes(path), earlier);
+
+    // A folder where the file should go: the final step fails.
+    std::filesystem::create_directory(Dir.File("dir.tsc"));
+    EXPECT_THROW(SaveConditions(many, Dir.File("dir.tsc")), TIoError);
+    // A folder that does not exist: nothing can be created.
+    try {
+        SaveConditions(many, Dir.File("nowhere/x.tsc"));
+        ADD_FAILURE();
+    } catch (const TIoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir.Path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"dir.tsc", "keep.tsc"}));
+}
+
+TEST_F(ConditionFileTest, SaveIntoReadOnlyFolderKeepsEarlierFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string path = Dir.File("keep.tsc");
+    WriteBytes(path, FileOf({B}));
+    ::chmod(Dir.Path.c_str(), 0555);
+    try {
+        SaveConditions({A}, path);
+        ADD_FAILURE();
+    } catch (const TIoError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(ReadBytes(path), FileOf({B}));
+}
+
+TEST(IoErrorTest, TextsForErrnoValues) {
+    struct Case {
+        int err;
+        const char* text;
+    } cases[] = {{ENOENT, "File not found"},
+                 {EACCES, "File access denied"},
+                 {EROFS, "File access denied"},
+                 {ENOSPC, "Disk full"},
+                 {EIO, "I/O error 5"}};
+    for (const auto& k : cases) EXPECT_STREQ(IoErrorFromErrno(k.err).what(), k.text);
+}
+
+} // namespace

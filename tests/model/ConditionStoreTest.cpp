@@ -1,0 +1,153 @@
+#include "ConditionStore.h"
+#include "Fakes.h"
+#include <gtest/gtest.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+TCondition Cond(int x1, int x2, int rel, int rhs) {
+    TCondition c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = std::uint8_t(rel);
+    c.Rhs = rhs;
+    return c;
+}
+
+class ConditionStoreTest : public ::testing::Test, public StoreFixture {
+protected:
+    void Commit(std::initializer_list<TCondition> conds) {
+        for (const auto& c : conds) Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+        Store.FixPoints();
+        Store.ClearPending();
+    }
+};
+
+TEST(ConditionLineTest, TextsForEachRelation) {
+    struct Case {
+        TCondition c;
+        const char* line;
+    } cases[] = {
+        {Cond(2, 3, 1, 12), "2x1   +   3x2   <=   12"},
+        {Cond(2, 3, 0, 12), "2x1   +   3x2   >=   12"},
+        {Cond(2, 3, 7, 12), "2x1   +   3x2      12"},
+        {Cond(2, 3, 255, 4), "2x1   +   3x2      4"},
+        {Cond(-5, 0, 1, -2147483647 - 1), "-5x1   +   0x2   <=   -2147483648"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(ConditionLine(k.c), k.line);
+}
+
+TEST_F(ConditionStoreTest, AddPointValidatesSignBeforeZero) {
+    struct Case {
+        int x1, x2, rhs;
+        bool error;
+    } cases[] = {
+        {0, 5, 10, false}, // zero coefficient: dropped without a word
+        {5, 0, 10, false},
+        {0, 0, 0, true}, // the sign test comes first
+        {-1, 5, 10, true},
+        {1, -1, 10, true},
+        {1, 1, 0, true},
+        {1, 1, -3, true},
+    };
+    for (const auto& k : cases) {
+        Messages.Shown.clear();
+        Store.AddPoint(k.x1, k.x2, k.rhs, 1);
+        EXPECT_EQ(Messages.Shown, k.error ? std::vector<std::string>{"ERROR"}
+                                           : std::vector<std::string>{})
+            << k.x1 << " " << k.x2 << " " << k.rhs;
+        EXPECT_EQ(Store.NewCount(), 0);
+        EXPECT_TRUE(List.Lines.empty());
+    }
+}
+
+TEST_F(ConditionStoreTest, PendingThenCommitted) {
+    Store.AddPoint(2, 3, 12, 1);
+    EXPECT_EQ(Store.NewConds, std::vector<TCondition>{Cond(2, 3, 1, 12)});
+    EXPECT_EQ(Store.CondCount(), 0);
+    EXPECT_EQ(List.Lines, std::vector<std::string>{"2x1   +   3x2   <=   12"});
+    Store.FixPoints();
+    ASSERT_EQ(Store.CondCount(), 1);
+    EXPECT_EQ(Store.NewCount(), 1); // FixPoints leaves the pending list to ClearPending
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X1, 6.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X2, 4.0);
+    EXPECT_EQ(Store.Intercepts[0].Rhs, 12);
+    EXPECT_EQ(Store.Intercepts[0].Rel, 1);
+    Store.ClearPending();
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionStoreTest, InterceptsAreRealQuotients) {
+    Commit({Cond(1, 1, 1, 2147483647), Cond(3, 7, 0, 10), Cond(2147483647, 1, 1, 1)});
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X1, 2147483647.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[1].X1, 10.0 / 3);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[1].X2, 10.0 / 7);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[2].X1, 1.0 / 2147483647);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[2].X2, 1.0);
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionStoreTest, CancelDropsPendingAndRebuildsList) {
+    Commit({Cond(1, 2, 1, 3)});
+    Store.AddPoint(4, 5, 6, 0);
+    Store.AddPoint(7, 8, 9, 1);
+    EXPECT_EQ(List.Lines.size(), 3u);
+    Store.RebuildList();
+    Store.ClearPending();
+    EXPECT_EQ(List.Lines, std::vector<std::string>{"1x1   +   2x2   <=   3"});
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionStoreTest, DeleteAtEachEnd) {
+    const TCondition a = Cond(1, 1, 1, 1), b = Cond(2, 2, 0, 2), c = Cond(3, 3, 1, 3);
+    struct Case {
+        int index;
+        std::vector<TCondition> left;
+    } cases[] = {{0, {b, c}}, {1, {a, c}}, {2, {a, b}}, {-1, {a, b, c}}, {3, {a, b, c}}};
+    for (const auto& k : cases) {
+        Store.DeleteAll();
+        Commit({a, b, c});
+        Store.DeleteCondition(k.index);
+        EXPECT_EQ(Store.Conds, k.left) << k.index;
+        EXPECT_TRUE(Consistent()) << k.index;
+    }
+}
+
+TEST_F(ConditionStoreTest, DeleteOfPendingIndexChangesNothing) {
+    Commit({Cond(1, 1, 1, 1)});
+    Store.AddPoint(2, 2, 2, 1);
+    Store.DeleteCondition(1); // the pending line
+    Store.ReplaceCondition(1, 5, 5, 5, 1);
+    EXPECT_EQ(Store.CondCount(), 1);
+    EXPECT_EQ(Store.NewCount(), 1);
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionStoreTest, ReplaceStoresWithoutValidation) {
+    Commit({Cond(1, 1, 1, 1), Cond(2, 2, 1, 2)});
+    Store.ReplaceCondition(1, 0, 4, 0, 255);
+    EXPECT_EQ(Store.Conds[1], Cond(0, 4, 255, 0));
+    EXPECT_EQ(Store.Intercepts[1].Rel, 255);
+    Store.RebuildList();
+    EXPECT_EQ(List.Lines[1], "0x1   +   4x2      0");
+    EXPECT_TRUE(Consistent());
+}
+
+TEST_F(ConditionStoreTest, DeleteAllEmptiesEverythingAndTheRegion) {
+    bool regionCleared = false;
+    Store.OnDeleteAll = [&] { regionCleared = true; };
+    Commit({Cond(1, 1, 1, 1)});
+    Store.AddPoint(2, 2, 2, 1);
+    Store.DeleteAll();
+    EXPECT_TRUE(regionCleared);
+    EXPECT_EQ(Store.CondCount(), 0);
+    EXPECT_EQ(Store.NewCount(), 0);
+    EXPECT_TRUE(List.Lines.empty());
+    Store.AddPoint(3, 3, 3, 1);
+    EXPECT_EQ(Store.NewConds, std::vector<TCondition>{Cond(3, 3, 1, 3)});
+    EXPECT_TRUE(Consistent());
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// tesselo-solve: the graphical method without a window. Loads a condition file, draws the
+// region, runs the sweep to its end and prints the report's lines.
+#include "ConditionFile.h"
+#include "Decimal.h"
+#include "Solver.h"
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+
+using namespace tesselo;
+
+namespace {
+
+const char* const Usage = "usage: tesselo-solve [--c1 N] [--c2 N] [--size WxH] [--step S] "
+                          "[--detail] [--png FILE] [--steps-dir DIR] FILE";
+
+struct TOptions {
+    int C1 = 2, C2 = 3;
+    int W = 418, H = 282;
+    int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
+    bool Detail = false;
+    std::string Png, StepsDir, File;
+};
+
+class TUsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool ParseInt(std::string_view s, long long& out) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+int IntOption(const std::string& name, const std::string& value, long long lo, long long hi) {
+    long long v = 0;
+    if (!ParseInt(value, v)) throw TUsageError(name + ": not a whole number: " + value);
+    if (v < lo || v > hi)
+        throw TUsageError(name + ": " + value + " is out of range (" + std::to_string(lo) +
+                          " to " + std::to_string(hi) + ")");
+    return int(v);
+}
+
+// A step of 0.01 to 2.00 in hundredths, with a point or the user's decimal separator.
+int StepOption(std::string value, char separator) {
+    for (char& c : value)
+        if (c == separator) c = '.';
+    const auto dot = value.find('.');
+    std::string whole = value.substr(0, dot), frac = dot == std::string::npos ? "" : value.substr(dot + 1);
+    long long w = 0, f = 0;
+    const bool ok = (whole.empty() || ParseInt(whole, w)) && (frac.empty() || ParseInt(frac, f)) &&
+                    !(whole.empty() && frac.empty()) && frac.size() <= 2 &&
+                    whole.find_first_of("+-") == std::string::npos &&
+                    frac.find_first_of("+-") == std::string::npos && w <= 2;
+    if (!ok) throw TUsageError("--step: not a step in hundredths from 0.01 to 2.00: " + value);
+    if (frac.size() == 1) f *= 10;
+    const long long position = w * 100 + f;
+    if (position < 1 || position > 200)
+        throw TUsageError("--step: " + value + " is out of range (0.01 to 2.00)");
+    return int(position);
+}
+
+TOptions ParseOptions(int argc, char** argv, char separator) {
+    TOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw TUsageError(arg + ": a value is missing");
+            return argv[++i];
+        };
+        if (arg == "--c1") {
+            o.C1 = IntOption(arg, value(), 1, 1000000);
+        } else if (arg == "--c2") {
+            o.C2 = IntOption(arg, value(), 1, 1000000);
+        } else if (arg == "--size") {
+            const std::string v = value();
+            const auto x = v.find('x');
+            if (x == std::string::npos) throw TUsageError("--size: expected WxH: " + v);
+            o.W = IntOption("--size", v.substr(0, x), 1, 16384);
+            o.H = IntOption("--size", v.substr(x + 1), 1, 16384);
+        } else if (arg == "--step") {
+            o.StepPosition = StepOption(value(), separator);
+        } else if (arg == "--detail") {
+            o.Detail = true;
+        } else if (arg == "--png") {
+            o.Png = value();
+        } else if (arg == "--steps-dir") {
+            o.StepsDir = value();
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            throw TUsageError("unknown option: " + arg);
+        } else if (o.File.empty()) {
+            o.File = arg;
+        } else {
+            throw TUsageError("more than one condition file: " + arg);
+        }
+    }
+    if (o.File.empty()) throw TUsageError("no condition file given");
+    return o;
+}
+
+class TConsoleMessages : public TMessageBox {
+public:
+    void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
+};
+
+class TNoList : public TConditionList {
+public:
+    void AppendLine(const std::string&) override {}
+    void DeleteLine(int) override {}
+    void ClearLines() override {}
+};
+
+// Runs the sweep tick after tick without waiting, and writes the pictures of detail mode.
+class THeadlessHost : public TSolverHost {
+public:
+    THeadlessHost(const TOptions& o, char separator) : options_(o), separator_(separator) {}
+    TSolver* Solver = nullptr;
+    std::vector<std::string> Report;
+    bool Failed = false;
+
+    void SetTimerEnabled(bool enabled) override { timer_ = enabled; }
+    bool TimerEnabled() const override { return timer_; }
+    bool DetailChecked() const override { return options_.Detail; }
+    void ShowNextCondition() override {
+        ++pauses_;
+        if (options_.StepsDir.empty()) return;
+        const std::string path = options_.StepsDir + "/step-" + std::to_string(pauses_) + ".png";
+        if (!Solver->Picture.SavePng(path)) {
+            std::cerr << "tesselo-solve: cannot write " << path << '\n';
+            Failed = true;
+        }
+    }
+    int C1() const override { return options_.C1; }
+    int C2() const override { return options_.C2; }
+    char DecimalSeparator() const override { return separator_; }
+    void ClearReport() override { Report.clear(); }
+    void AppendReport(const std::string& line) override { Report.push_back(line); }
+
+private:
+    const TOptions& options_;
+    char separator_;
+    bool timer_ = false;
+    int pauses_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char separator = UserDecimalSeparator();
+    TOptions options;
+    try {
+        options = ParseOptions(argc, argv, separator);
+    } catch (const TUsageError& e) {
+        std::cerr << "tesselo-solve: " << e.what() << '\n' << Usage << '\n';
+        return 2;
+    }
+    struct stat st {};
+    if (::stat(options.File.c_str(), &st) != 0) {
+        std::cerr << "tesselo-solve: " << options.File << ": " << IoErrorFromErrno(errno).what()
+                  << '\n';
+        return 1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        std::cerr << "tesselo-solve: " << options.File << ": not a regular file\n";
+        return 1;
+    }
+    if (!options.StepsDir.empty()) {
+        struct stat dir {};
+        if (::stat(options.StepsDir.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) {
+            std::cerr << "tesselo-solve: --steps-dir: not a folder: " << options.StepsDir << '\n';
+            return 2;
+        }
+    }
+
+    TConsoleMessages messages;
+    TNoList list;
+    TConditionStore store(list, messages);
+    try {
+        Load(store, options.File);
+    } catch (const TIoError& e) {
+        std::cerr << "tesselo-solve: " << options.File << ": " << e.what() << '\n';
+        return 1;
+    }
+    if (store.CondCount() == 0) {
+        std::cerr << "tesselo-solve: " << options.File << ": no condition to draw\n";
+        return 1;
+    }
+
+    THeadlessHost host(options, separator);
+    TSolver solver(store, host);
+    host.Solver = &solver;
+    solver.DrawEveryTick = false;
+    solver.Picture.SetSize(options.W, options.H);
+    solver.TrackBar1Change(options.StepPosition);
+    solver.DrawLines();
+    while (host.TimerEnabled()) solver.TimerTimer();
+
+    for (const std::string& line : host.Report) std::cout << line << '\n';
+    if (!options.Png.empty() && !solver.Picture.SavePng(options.Png)) {
+        std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
+        return 1;
+    }
+    return host.Failed ? 1 : 0;
+}
