@@ -1,0 +1,179 @@
+#include "Canvas.h"
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+
+using namespace tesselo;
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of a bitmap that are not white.
+Pixels Painted(const TBitmap& b) {
+    Pixels p;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.Pixel(x, y) != clWhite) p.insert({x, y});
+    return p;
+}
+
+TEST(CanvasLineTest, PaintsStartButNotEnd) {
+    struct Case {
+        TPoint from, to;
+        Pixels expected;
+    } cases[] = {
+        {{1, 1}, {4, 1}, {{1, 1}, {2, 1}, {3, 1}}},
+        {{4, 1}, {1, 1}, {{4, 1}, {3, 1}, {2, 1}}},
+        {{2, 0}, {2, 3}, {{2, 0}, {2, 1}, {2, 2}}},
+        {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+        {{3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
+        {{2, 2}, {2, 2}, {}},                       // a line to its own start paints nothing
+        {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}}, // minor step rounds half up
+        {{-5, 1}, {3, 1}, {{0, 1}, {1, 1}, {2, 1}}},        // clipped at the left edge
+        {{6, 6}, {9, 9}, {}},                                // entirely outside
+    };
+    for (const auto& k : cases) {
+        TBitmap b(6, 6);
+        TCanvas c(b);
+        c.Line(k.from, k.to);
+        EXPECT_EQ(Painted(b), k.expected) << k.from.X << "," << k.from.Y << " -> " << k.to.X << ","
+                                          << k.to.Y;
+    }
+}
+
+TEST(CanvasLineTest, FarAwayEndsAreClippedWithoutWalking) {
+    TBitmap b(8, 8);
+    TCanvas c(b);
+    c.Line({-2000000000, 3}, {2000000000, 3});
+    Pixels row;
+    for (int x = 0; x < 8; ++x) row.insert({x, 3});
+    EXPECT_EQ(Painted(b), row);
+    TBitmap d(8, 8);
+    TCanvas cd(d);
+    // steep line far outside with a slope that passes through the bitmap
+    cd.Line({4, -1000000000}, {4 + 1, 1000000000});
+    EXPECT_EQ(Painted(d).size(), 8u);
+}
+
+TEST(CanvasShapeTest, RectangleBoxExcludesRightAndBottom) {
+    TBitmap b(8, 8);
+    TCanvas c(b);
+    c.Brush.SetColor(clRed);
+    c.Rectangle(5, 5, 1, 1); // corners in any order
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inBox = x >= 1 && x < 5 && y >= 1 && y < 5;
+            const bool border = inBox && (x == 1 || x == 4 || y == 1 || y == 4);
+            EXPECT_EQ(b.Pixel(x, y), border ? clBlack : inBox ? clRed : clWhite) << x << "," << y;
+        }
+}
+
+TEST(CanvasShapeTest, EllipseStaysInItsBox) {
+    TBitmap b(10, 10);
+    TCanvas c(b);
+    c.Brush.SetColor(clBlue);
+    c.Ellipse(1, 1, 7, 7); // a 6 x 6 circle, as the region's vertex marks
+    for (const auto& [x, y] : Painted(b)) {
+        EXPECT_GE(x, 1);
+        EXPECT_LT(x, 7);
+        EXPECT_GE(y, 1);
+        EXPECT_LT(y, 7);
+    }
+    EXPECT_EQ(b.Pixel(1, 1), clWhite); // corners of the box stay clear
+    EXPECT_EQ(b.Pixel(6, 6), clWhite);
+    EXPECT_EQ(b.Pixel(3, 1), clBlack); // outline at the top
+    EXPECT_EQ(b.Pixel(1, 3), clBlack);
+    EXPECT_EQ(b.Pixel(6, 4), clBlack);
+    EXPECT_EQ(b.Pixel(4, 4), clBlue); // inside
+}
+
+TEST(CanvasBrushTest, PatternTilesFromBitmapCorner) {
+    TBitmap tile(2, 2, clWhite);
+    tile.SetPixel(0, 0, clRed);
+    TBitmap b(7, 7);
+    TCanvas c(b);
+    c.Brush.SetPattern(tile);
+    c.FillRect(1, 1, 6, 6); // starts at an odd pixel: the tile phase is the bitmap's
+    for (int y = 1; y < 6; ++y)
+        for (int x = 1; x < 6; ++x)
+            EXPECT_EQ(b.Pixel(x, y), x % 2 == 0 && y % 2 == 0 ? clRed : clWhite) << x << "," << y;
+}
+
+TEST(CanvasBrushTest, PatternThenColourThenClear) {
+    TBitmap tile(1, 1, clRed);
+    TBrush brush;
+    brush.SetColor(clBlue);
+    brush.SetPattern(tile);
+    EXPECT_TRUE(brush.HasPattern());
+    EXPECT_EQ(brush.Color(), clWhite);
+    EXPECT_EQ(brush.Style(), TBrushStyle::Solid);
+    EXPECT_EQ(brush.ColorAt(3, 3), clRed);
+
+    brush.SetColor(clBlue);
+    EXPECT_FALSE(brush.HasPattern());
+    EXPECT_EQ(brush.ColorAt(3, 3), clBlue);
+
+    brush.SetStyle(TBrushStyle::Clear);
+    EXPECT_FALSE(brush.Fills());
+    brush.SetColor(clGray); // a colour on a clear brush makes it solid
+    EXPECT_EQ(brush.Style(), TBrushStyle::Solid);
+
+    brush.SetPattern(tile);
+    brush.SetStyle(TBrushStyle::Solid); // a style change drops the pattern as well
+    EXPECT_FALSE(brush.HasPattern());
+    EXPECT_EQ(brush.ColorAt(0, 0), clWhite);
+}
+
+TEST(CanvasShapeTest, PolygonEvenOddFillAndOutline) {
+    TBitmap b(12, 12);
+    TCanvas c(b);
+    c.Brush.SetColor(clRed);
+    const TPoint square[] = {{1, 1}, {9, 1}, {9, 9}, {1, 9}};
+    c.Polygon(square);
+    EXPECT_EQ(b.Pixel(1, 1), clBlack);
+    EXPECT_EQ(b.Pixel(9, 9), clBlack); // closing edges reach every vertex
+    EXPECT_EQ(b.Pixel(1, 5), clBlack);
+    EXPECT_EQ(b.Pixel(5, 5), clRed);
+    EXPECT_EQ(b.Pixel(10, 5), clWhite);
+
+    // A pentagram's inner pentagon is outside under the even-odd rule.
+    TBitmap s(40, 40);
+    TCanvas cs(s);
+    cs.Brush.SetColor(clRed);
+    cs.Pen.Color = clRed;
+    const TPoint star[] = {{20, 0}, {32, 38}, {0, 14}, {40, 14}, {8, 38}};
+    cs.Polygon(star);
+    EXPECT_EQ(s.Pixel(20, 22), clWhite);
+    EXPECT_EQ(s.Pixel(20, 8), clRed);
+}
+
+TEST(CanvasTextTest, OpaqueOnSolidBrushAndBareOnClear) {
+    TBitmap b(60, 30, clBlue);
+    TCanvas c(b);
+    c.Font.Color = clBlack;
+    c.Brush.SetColor(clRed);
+    const int w = c.TextWidth("42"), h = c.TextHeight("42");
+    ASSERT_GT(w, 4);
+    ASSERT_GT(h, 6);
+    c.TextOut(3, 4, "42");
+    EXPECT_EQ(b.Pixel(3, 4), clRed); // the box's top-left corner is the given point
+    EXPECT_EQ(b.Pixel(2, 4), clBlue);
+    EXPECT_EQ(b.Pixel(3, 3), clBlue);
+    EXPECT_EQ(b.Pixel(3 + w, 4 + h), clBlue);
+    int black = 0;
+    for (int y = 4; y < 4 + h; ++y)
+        for (int x = 3; x < 3 + w; ++x) black += b.Pixel(x, y) == clBlack;
+    EXPECT_GT(black, 5); // glyphs in the font colour, no blending
+
+    TBitmap t(60, 30, clBlue);
+    TCanvas ct(t);
+    ct.Brush.SetStyle(TBrushStyle::Clear);
+    ct.Font.Color = clBlack;
+    ct.TextOut(3, 4, "42");
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) EXPECT_NE(t.Pixel(x, y), clRed);
+    EXPECT_EQ(t.Pixel(3, 4), clBlue);
+}
+
+} // namespace
