@@ -1,0 +1,147 @@
+// End-to-end runs of tesselo-solve on textbook problems whose optimum is known.
+#include "ConditionFile.h"
+#include "TempDir.h"
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+struct RunResult {
+    int Exit = -1;
+    std::string Out, Err;
+};
+
+RunResult RunSolve(const std::string& args, const TempDir& dir, const std::string& env = "") {
+    const std::string err = dir.File("stderr.txt");
+    const std::string cmd = env + " " + std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto bytes = ReadBytes(err);
+    r.Err.assign(bytes.begin(), bytes.end());
+    return r;
+}
+
+std::string WriteProblem(const TempDir& dir, const std::string& name,
+                         std::initializer_list<std::array<int, 4>> conds) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& [x1, x2, rel, rhs] : conds) {
+        TCondition c;
+        c.X1 = x1;
+        c.X2 = x2;
+        c.Rel = std::uint8_t(rel);
+        c.Rhs = rhs;
+        const TRecord r = EncodeRecord(c);
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    WriteBytes(dir.File(name), bytes);
+    return dir.File(name);
+}
+
+// The last line of the report: " {x1=A   ;   x2=B}".
+std::pair<double, double> Optimum(const std::string& out) {
+    const auto start = out.rfind(" {x1=");
+    double x1 = -1, x2 = -1;
+    if (start != std::string::npos) std::sscanf(out.c_str() + start, " {x1=%lf   ;   x2=%lf}", &x1, &x2);
+    return {x1, x2};
+}
+
+TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
+        int c1, c2;
+        double x1, x2;  // the true optimal vertex
+        double largest; // largest intercept: one pixel is 1 / ((262) div largest) units
+    } cases[] = {
+        {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1, 4},
+        {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60, 100},
+        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 1, 1, 8.0 / 3, 8.0 / 3, 8},
+        {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5, 6},
+        {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5, 6},
+        {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10, 15},
+    };
+    for (const auto& k : cases) {
+        const std::string file = WriteProblem(dir, std::string(k.name) + ".tsc", k.conds);
+        const RunResult r = RunSolve("--c1 " + std::to_string(k.c1) + " --c2 " +
+                                         std::to_string(k.c2) + " " + file,
+                                     dir);
+        ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
+        const double pixel = 1.0 / std::floor(262 / k.largest);
+        const auto [x1, x2] = Optimum(r.Out);
+        EXPECT_NEAR(x1, k.x1, pixel + 0.005) << k.name << "\n" << r.Out;
+        EXPECT_NEAR(x2, k.x2, pixel + 0.005) << k.name << "\n" << r.Out;
+    }
+}
+
+TEST(SolveToolTest, ReportLinesAndPictures) {
+    TempDir dir;
+    const std::string file = WriteProblem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}});
+    const RunResult r = RunSolve("--detail --steps-dir " + dir.Path.string() + " --png " +
+                                     dir.File("final.png") + " " + file,
+                                 dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind("Lehetséges megoldások:\n", 0), 0u);
+    EXPECT_NE(r.Out.find("\n\nOptimális megoldás:\n"), std::string::npos);
+    for (const char* png : {"step-1.png", "step-2.png", "final.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
+}
+
+// Qt reads the locale from the environment with its own data, so no system locale is needed.
+TEST(SolveToolTest, DecimalSeparatorFollowsTheLocale) {
+    TempDir dir;
+    const std::string file = WriteProblem(dir, "t.tsc", {{3, 2, 1, 12}});
+    const RunResult de = RunSolve("--step 0,5 " + file, dir, "LC_ALL=de_DE.UTF-8");
+    ASSERT_EQ(de.Exit, 0) << de.Err;
+    EXPECT_NE(de.Out.find(" {x1=0,00   ;   x2=6,00}"), std::string::npos) << de.Out;
+    const RunResult c = RunSolve("--step 0.5 " + file, dir, "LC_ALL=C");
+    ASSERT_EQ(c.Exit, 0) << c.Err;
+    EXPECT_NE(c.Out.find(" {x1=0.00   ;   x2=6.00}"), std::string::npos) << c.Out;
+}
+
+TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
+    TempDir dir;
+    const std::string good = WriteProblem(dir, "good.tsc", {{3, 2, 1, 12}});
+    WriteBytes(dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
+    WriteProblem(dir, "bad.tsc", {{-1, 2, 1, 3}, {0, 1, 1, 1}});
+    struct Case {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {dir.File("missing.tsc"), "File not found"},
+        {dir.File("short.tsc"), "Read beyond end of file"},
+        {dir.Path.string(), "not a regular file"},
+        {dir.File("bad.tsc"), "no condition to draw"},
+        {"--c1 0 " + good, "--c1"},
+        {"--c2 1000001 " + good, "--c2"},
+        {"--step 2.01 " + good, "--step"},
+        {"--step 0 " + good, "--step"},
+        {"--step 0.001 " + good, "--step"},
+        {"--size 10 " + good, "--size"},
+        {"--frobnicate " + good, "unknown option"},
+        {"", "no condition file"},
+    };
+    for (const auto& k : cases) {
+        const RunResult r = RunSolve(k.args, dir);
+        EXPECT_NE(r.Exit, 0) << k.args;
+        EXPECT_NE(r.Err.find(k.says), std::string::npos) << k.args << ": " << r.Err;
+        EXPECT_TRUE(r.Out.empty()) << k.args;
+    }
+    const RunResult bad = RunSolve(dir.File("bad.tsc"), dir);
+    EXPECT_EQ(bad.Err.rfind("ERROR\n", 0), 0u); // the rejected record's box, on stderr
+}
+
+} // namespace
