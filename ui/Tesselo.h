@@ -1,0 +1,25 @@
+#pragma once
+// The program's windows and state, created once in order and living for the whole run.
+#include "ConditionListModel.h"
+#include "ConditionStore.h"
+#include "Prompts.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+namespace tesselo {
+
+class TTesselo {
+public:
+    explicit TTesselo(TPrompts& prompts);
+    TTesselo(const TTesselo&) = delete;
+    TTesselo& operator=(const TTesselo&) = delete;
+
+    TConditionListModel List;
+    TConditionStore Store;
+    TForm1 Form1; // loads "def.tsc" while it is created, before the other two exist
+    TForm2 Form2;
+    TForm3 Form3;
+};
+
+} // namespace tesselo
