@@ -32,6 +32,13 @@ bool TWindowDrag::eventFilter(QObject* watched, QEvent* event) {
     for (const auto& [reporter, control] : reporters_) {
         if (reporter != watched) continue;
         const auto* e = static_cast<QMouseEvent*>(event);
+        // A move that a control leaves to its parent reaches the parent as a copy at the same
+        // screen position: only the control under the pointer reports it. Any repeat at the
+        // same position with the same buttons could only move the window by nothing.
+        const int buttons = int(e->buttons());
+        if (e->globalPosition() == lastGlobal_ && buttons == lastButtons_) break;
+        lastGlobal_ = e->globalPosition();
+        lastButtons_ = buttons;
         const QPoint p = reporter->mapTo(control->window(), e->position().toPoint()) -
                          control->mapTo(control->window(), QPoint(0, 0));
         FormMouseMove(e->buttons().testFlag(Qt::LeftButton), p.x(), p.y());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <vector>
 
 class QWidget;
@@ -32,6 +33,9 @@ protected:
 private:
     QWidget* window_;
     std::vector<std::pair<QWidget*, QWidget*>> reporters_; // reporter, control
+    // The screen position and buttons of the move last handled.
+    QPointF lastGlobal_{-1e9, -1e9};
+    int lastButtons_ = -1;
 };
 
 } // namespace tesselo

@@ -21,4 +21,8 @@ TLayout ComputeLayout(int w, int nw, int nh, int panel2Width, const TDesignSizes
     return l;
 }
 
+TCorner CentredOn(int left, int top, int mainW, int mainH, int w, int h) {
+    return {left + mainW / 2 - w / 2, top + mainH / 2 - h / 2};
+}
+
 } // namespace tesselo

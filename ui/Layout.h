@@ -21,4 +21,11 @@ struct TDesignSizes {
 
 TLayout ComputeLayout(int w, int nw, int nh, int panel2Width, const TDesignSizes& d = {});
 
+// The top-left corner that centres a window of outer size (w, h) on an outer frame at
+// (left, top) of size (mainW, mainH), halves truncated.
+struct TCorner {
+    int Left, Top;
+};
+TCorner CentredOn(int left, int top, int mainW, int mainH, int w, int h);
+
 } // namespace tesselo

@@ -293,8 +293,9 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     form2_->ResetFields();
     const QRect main = frameGeometry(), dialog = form2_->frameGeometry();
-    form2_->move(main.x() + main.width() / 2 - dialog.width() / 2,
-                 main.y() + main.height() / 2 - dialog.height() / 2);
+    const TCorner at =
+        CentredOn(main.x(), main.y(), main.width(), main.height(), dialog.width(), dialog.height());
+    form2_->move(at.Left, at.Top);
     form2_->show();
     form2_->ComboBox1->setCurrentIndex(1);
     form2_->Button2->show();

@@ -1,0 +1,84 @@
+#pragma once
+#include "ConditionFile.h"
+#include "Prompts.h"
+#include "TempDir.h"
+#include "Tesselo.h"
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace tesselo::testing {
+
+// Answers every box and dialog at once, and remembers what was shown.
+class FakePrompts : public TPrompts {
+public:
+    std::vector<std::string> Messages, Errors;
+    std::deque<std::optional<std::string>> OpenAnswers, SaveAnswers;
+
+    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    void ShowError(std::string_view text) override { Errors.emplace_back(text); }
+    std::optional<std::string> AskOpenFile(QWidget*) override { return Next(OpenAnswers); }
+    std::optional<std::string> AskSaveFile(QWidget*) override { return Next(SaveAnswers); }
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {
+        if (q.empty()) return {};
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+inline std::vector<std::uint8_t> Records(std::initializer_list<std::array<int, 4>> conds) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& [x1, x2, rel, rhs] : conds) {
+        TCondition c;
+        c.X1 = x1;
+        c.X2 = x2;
+        c.Rel = std::uint8_t(rel);
+        c.Rhs = rhs;
+        const TRecord r = EncodeRecord(c);
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    return bytes;
+}
+
+// The whole program, started in a folder of its own (where def.tsc is looked for).
+class UiTest : public ::testing::Test {
+protected:
+    TempDir Dir;
+    FakePrompts Prompts;
+    std::unique_ptr<TTesselo> App;
+    std::string OldDir;
+
+    void SetUp() override { OldDir = std::filesystem::current_path().string(); }
+    void TearDown() override {
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+    void Start(const std::vector<std::uint8_t>* defTsc = nullptr) {
+        if (defTsc) WriteBytes(Dir.File("def.tsc"), *defTsc);
+        std::filesystem::current_path(Dir.Path);
+        App = std::make_unique<TTesselo>(Prompts);
+        App->Form1.show();
+    }
+    TForm1& F1() { return App->Form1; }
+    TForm2& F2() { return App->Form2; }
+    TForm3& F3() { return App->Form3; }
+    const std::vector<std::string>& Lines() { return App->List.Lines(); }
+
+    void Select(int row) {
+        F1().ListBox->setCurrentIndex(App->List.index(row));
+    }
+    void Type(TSpinEdit* s, const char* text) { s->Edit()->setText(text); }
+    void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
+    bool WaitForSweep(int ms = 20000) {
+        return QTest::qWaitFor([&] { return !F1().Timer.isActive(); }, ms);
+    }
+};
+
+} // namespace tesselo::testing

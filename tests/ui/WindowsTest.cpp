@@ -1,0 +1,315 @@
+#include "Layout.h"
+#include "UiFixture.h"
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+TEST_F(UiTest, StartUpLoadsDefaultFileWithOneErrorBox) {
+    const auto def = Records({{6, 4, 1, 24}, {-1, 2, 1, 3}, {1, 2, 1, 6}, {1, 1, 0, -5}});
+    Start(&def);
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"6x1   +   4x2   <=   24", "1x1   +   2x2   <=   6"}));
+    EXPECT_EQ(App->Store.CondCount(), 2);
+    EXPECT_FALSE(F2().isVisible());
+    EXPECT_FALSE(F3().isVisible());
+    EXPECT_EQ(F1().Button2->text(), "Exit");
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+}
+
+TEST_F(UiTest, StartUpGoesOnAfterAFileError) {
+    const std::vector<std::uint8_t> shortFile(40, 1);
+    Start(&shortFile);
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Read beyond end of file"});
+    EXPECT_TRUE(F1().isVisible());
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(UiTest, AddFlowWithEnterThenSpace) {
+    const auto def = Records({{1, 1, 1, 5}});
+    Start(&def);
+    F1().Button3Click();
+    ASSERT_TRUE(F2().isVisible());
+    EXPECT_EQ(F2().SpinEdit1->Value(), 0);
+    EXPECT_EQ(F2().SpinEdit3->Value(), 1);
+    EXPECT_EQ(F2().ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(F2().AddMode());
+    Type(F2().SpinEdit1, "2");
+    Type(F2().SpinEdit2, "3");
+    Type(F2().SpinEdit3, "12");
+    Key(F2().SpinEdit2, Qt::Key_Return);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"1x1   +   1x2   <=   5", "2x1   +   3x2   <=   12"}));
+    EXPECT_EQ(App->Store.CondCount(), 1);
+    EXPECT_EQ(F2().SpinEdit1->Value(), 0);
+    EXPECT_EQ(F2().SpinEdit2->Value(), 0);
+    EXPECT_EQ(F2().SpinEdit3->Value(), 1);
+    EXPECT_EQ(F2().SpinEdit1->Edit()->selectedText(), "0");
+
+    Key(F2().SpinEdit1, Qt::Key_Space); // Ok: the 0, 0, 1 left by Add is dropped silently
+    EXPECT_FALSE(F2().isVisible());
+    EXPECT_EQ(App->Store.CondCount(), 2);
+    EXPECT_EQ(F1().SelectedLine(), -1);
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(UiTest, EscapeDropsPendingConditions) {
+    Start();
+    F1().Button3Click();
+    for (const char* x1 : {"4", "5"}) {
+        Type(F2().SpinEdit1, x1);
+        Type(F2().SpinEdit2, "1");
+        Type(F2().SpinEdit3, "9");
+        F2().Button2Click();
+    }
+    EXPECT_EQ(Lines().size(), 2u);
+    Key(F2().SpinEdit1, Qt::Key_Escape);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(App->Store.NewCount(), 0);
+    EXPECT_FALSE(F2().isVisible());
+}
+
+TEST_F(UiTest, OkChecksFieldsFirst) {
+    const auto def = Records({{1, 1, 1, 5}});
+    Start(&def);
+    // a negative field: the window stays open with its fields
+    F1().Button3Click();
+    Type(F2().SpinEdit2, "-1");
+    F2().Button1Click();
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_TRUE(F2().isVisible());
+    EXPECT_EQ(F2().SpinEdit2->Value(), -1);
+
+    // add mode, right-hand side 0: "ERROR", then the earlier pending ones are committed
+    Prompts.Messages.clear();
+    F1().Button3Click();
+    Type(F2().SpinEdit1, "7");
+    Type(F2().SpinEdit2, "7");
+    Type(F2().SpinEdit3, "7");
+    F2().Button2Click();
+    Type(F2().SpinEdit1, "2");
+    Type(F2().SpinEdit2, "3");
+    Type(F2().SpinEdit3, "0");
+    F2().Button1Click();
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_FALSE(F2().isVisible());
+    EXPECT_EQ(App->Store.CondCount(), 2);
+
+    // edit mode takes the same test as Add: zero values are refused, nothing changes
+    Prompts.Messages.clear();
+    Select(0);
+    F1().Button4Click();
+    EXPECT_FALSE(F2().AddMode());
+    Type(F2().SpinEdit1, "0");
+    Type(F2().SpinEdit3, "0");
+    F2().Button1Click();
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_TRUE(F2().isVisible());
+    EXPECT_EQ(App->Store.Conds[0].X1, 1);
+    EXPECT_EQ(App->Store.Conds[0].Rhs, 5);
+}
+
+TEST_F(UiTest, EditKeepsUnknownRelationAsNoSelection) {
+    const auto def = Records({{1, 1, 1, 5}, {2, 3, 7, 12}});
+    Start(&def);
+    Select(1);
+    F1().Button4Click();
+    EXPECT_EQ(F2().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(F2().SpinEdit3->Value(), 12);
+    F2().Button1Click();
+    EXPECT_EQ(App->Store.Conds[1].Rel, 255);
+    EXPECT_FALSE(F2().isVisible());
+    EXPECT_EQ(Lines()[1], "2x1   +   3x2      12");
+}
+
+TEST_F(UiTest, EditAndDeleteIgnorePendingOrNoSelection) {
+    const auto def = Records({{1, 1, 1, 5}, {2, 2, 1, 6}});
+    Start(&def);
+    F1().Button5Click(); // nothing selected
+    EXPECT_EQ(App->Store.CondCount(), 2);
+    F1().Button3Click();
+    Type(F2().SpinEdit1, "3");
+    Type(F2().SpinEdit2, "3");
+    Type(F2().SpinEdit3, "3");
+    F2().Button2Click();
+    F2().hide();
+    Select(2); // the pending line
+    F1().Button4Click();
+    EXPECT_FALSE(F2().isVisible());
+    F1().Button5Click();
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(App->Store.CondCount(), 2);
+
+    Select(0);
+    F1().Button5Click();
+    EXPECT_EQ(App->Store.Conds.front().X1, 2);
+    EXPECT_EQ(Lines().size(), 2u);
+    F1().Button8Click();
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(App->Store.NewCount(), 0);
+}
+
+TEST_F(UiTest, NextNeedsACommittedCondition) {
+    Start();
+    F1().Button1Click();
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+    F1().Button3Click(); // a pending line alone
+    Type(F2().SpinEdit1, "3");
+    Type(F2().SpinEdit2, "2");
+    Type(F2().SpinEdit3, "12");
+    F2().Button2Click();
+    F2().hide();
+    F1().Button1Click();
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+    F1().detail->click(); // on page "1" it only sets the mode
+    EXPECT_FALSE(F1().Timer.isActive());
+
+    App->Store.FixPoints();
+    App->Store.ClearPending();
+    F1().Button1Click();
+    EXPECT_EQ(F1().Notebook->currentIndex(), 1);
+    EXPECT_EQ(F1().Button2->text(), "<<< Back");
+    EXPECT_TRUE(F3().isVisible());
+    EXPECT_EQ(F3().x(), F1().x() + F1().frameGeometry().width());
+    EXPECT_EQ(F3().y(), F1().y());
+    EXPECT_EQ(F1().Solver.Picture.Width(), F1().Notebook->width());
+    EXPECT_EQ(F1().Solver.Picture.Height(), F1().Notebook->height());
+}
+
+TEST_F(UiTest, SweepReportCopyBackAndExit) {
+    const auto def = Records({{3, 2, 1, 12}});
+    Start(&def);
+    F1().detail->setChecked(true);
+    F1().Button1Click();
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"Next condition"});
+    ASSERT_TRUE(WaitForSweep());
+    const std::string report = F3().Text();
+    EXPECT_EQ(report.rfind("Lehetséges megoldások:\n", 0), 0u) << report;
+    EXPECT_NE(report.find("Optimális megoldás:\n {x1=0.00   ;   x2=6.00}"), std::string::npos);
+    F3().Button1Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), report);
+
+    F1().SpeedButton1Click(); // Repaint starts again and empties the report first
+    EXPECT_TRUE(F1().Timer.isActive());
+    EXPECT_EQ(F3().Text(), "");
+    F1().SpeedButton2Click(); // Pause
+    EXPECT_FALSE(F1().Timer.isActive());
+    F1().SpeedButton2Click(); // Resume
+    EXPECT_TRUE(F1().Timer.isActive());
+
+    F1().Button2Click(); // Back stops the sweep at once
+    EXPECT_FALSE(F1().Timer.isActive());
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+    EXPECT_EQ(F1().Button2->text(), "Exit");
+    EXPECT_FALSE(F3().isVisible());
+    F1().Button2Click(); // Exit
+    EXPECT_FALSE(F1().isVisible());
+}
+
+TEST_F(UiTest, TrackBarSetsStepLabel) {
+    Start();
+    F1().TrackBar1->setValue(1);
+    EXPECT_EQ(F1().Label6->text().toStdString(),
+              "Step: 0" + std::string(1, F1().DecimalSeparator()) + "01");
+    F1().TrackBar1->setValue(200);
+    EXPECT_DOUBLE_EQ(F1().Solver.Step, 2.0);
+}
+
+TEST_F(UiTest, LoadAndSaveThroughDialogs) {
+    const auto def = Records({{1, 1, 1, 5}, {2, 3, 7, 12}});
+    Start(&def);
+    Prompts.SaveAnswers.push_back(Dir.File("plan"));
+    F1().Button7Click();
+    EXPECT_EQ(ReadBytes(Dir.File("plan.TSC")), def);
+    Prompts.SaveAnswers.push_back(std::nullopt); // cancelled
+    F1().Button7Click();
+    F1().Button8Click();
+    Prompts.OpenAnswers.push_back(Dir.File("plan.TSC"));
+    F1().Button6Click();
+    EXPECT_EQ(Lines().size(), 2u);
+    Prompts.OpenAnswers.push_back(Dir.File("missing.tsc"));
+    F1().Button6Click();
+    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_TRUE(Prompts.Errors.empty());
+}
+
+TEST(LayoutTest, DesignFigures) {
+    const TLayout l = ComputeLayout(426, 418, 282, 418);
+    EXPECT_EQ(l.Button1Left, 326);
+    EXPECT_EQ(l.GroupBox1Width, 391);
+    EXPECT_EQ(l.GroupBox1Height, 216);
+    EXPECT_EQ(l.GroupBox2Left, 278);
+    EXPECT_EQ(l.GroupBox2Height, 191);
+    EXPECT_EQ(l.GroupBox3Top, 231);
+    EXPECT_EQ(l.GroupBox3Width, 391);
+    EXPECT_EQ(l.ListBoxWidth, 258);
+    EXPECT_EQ(l.ListBoxHeight, 186);
+    EXPECT_EQ(l.SpeedButton1Left, 327);
+    EXPECT_EQ(l.TrackBar1Left, 327);
+    EXPECT_EQ(l.DetailLeft, 181);
+    const TCorner c = CentredOn(100, 100, 426, 368, 359, 155);
+    EXPECT_EQ(c.Left, 134);
+    EXPECT_EQ(c.Top, 207);
+}
+
+TEST_F(UiTest, ResizeAppliesTheLayout) {
+    Start();
+    F1().resize(500, 400);
+    QApplication::processEvents();
+    const TLayout l = ComputeLayout(F1().frameGeometry().width(), F1().Notebook->width(),
+                                    F1().Notebook->height(), F1().Panel2->width());
+    EXPECT_EQ(F1().Notebook->height(), 400 - 19 - 33);
+    EXPECT_EQ(F1().Button1->x(), l.Button1Left);
+    EXPECT_EQ(F1().GroupBox1->height(), l.GroupBox1Height);
+    EXPECT_EQ(F1().ListBox->width(), l.ListBoxWidth);
+    EXPECT_EQ(F1().GroupBox3->y(), l.GroupBox3Top);
+    EXPECT_EQ(F1().detail->x(), l.DetailLeft);
+    F1().resize(30, 30); // far below the design: nothing breaks
+    QApplication::processEvents();
+    EXPECT_EQ(F1().ListBox->width(), 0);
+}
+
+void Move(QWidget* w, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(UiTest, DraggingBothWindows) {
+    Start();
+    F1().Button3Click();
+    struct Case {
+        QWidget* window;
+        QWidget* control;
+    } cases[] = {{&F1(), F1().Label1},          {&F1(), F1().SpinEdit2->Edit()},
+                 {&F1(), F1().GroupBox1},       {&F2(), F2().Panel1},
+                 {&F2(), F2().SpinEdit1->Edit()}};
+    for (const auto& k : cases) {
+        const QPoint start = k.window->pos();
+        Move(k.control, {5, 5}, Qt::NoButton);
+        Move(k.control, {5, 5}, Qt::LeftButton); // the anchor
+        Move(k.control, {15, 12}, Qt::LeftButton);
+        EXPECT_EQ(k.window->pos(), start + QPoint(10, 7)) << k.control->metaObject()->className();
+        Move(k.control, {5, 5}, Qt::NoButton); // released
+    }
+    // Controls outside the list do not drag.
+    const QPoint start = F1().pos();
+    Move(F1().ListBox->viewport(), {5, 5}, Qt::LeftButton);
+    Move(F1().ListBox->viewport(), {25, 25}, Qt::LeftButton);
+    EXPECT_EQ(F1().pos(), start);
+}
+
+} // namespace
