@@ -75,6 +75,11 @@ void SegmentCross(std::int32_t ax1, std::int32_t ay1, std::int32_t ax2, std::int
     }
 }
 
+void DropRepeatedVertices(TPoly& poly) {
+    poly.erase(std::unique(poly.begin(), poly.end()), poly.end());
+    if (poly.size() > 1 && poly.back() == poly.front()) poly.pop_back();
+}
+
 std::int32_t RoundToPixel(double v) {
     if (std::isnan(v)) return 0;
     const double r = std::nearbyint(v); // the default rounding mode: nearest, ties to even

@@ -41,6 +41,9 @@ void SegmentCross(std::int32_t ax1, std::int32_t ay1, std::int32_t ax2, std::int
 void ClipPoly(TPoly& poly, std::int32_t lx1, std::int32_t ly1, std::int32_t lx2, std::int32_t ly2,
               bool keepBelow);
 
+// Removes every vertex equal to the one before it, and a last vertex equal to the first.
+void DropRepeatedVertices(TPoly& poly);
+
 // The nearest whole pixel, ties to even, held within the 32-bit range (NaN gives 0).
 std::int32_t RoundToPixel(double v);
 

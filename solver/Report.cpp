@@ -11,8 +11,12 @@ const char* const UnboundedText =
 std::string VertexLine(TPoint v, const TFrame& frame, char separator) {
     const double x1 = std::fabs(frame.Units(std::int64_t{OX} - v.X));
     const double x2 = std::fabs(frame.Units(std::int64_t{v.Y} - frame.H + OY));
-    return " {x1=" + FormatFixed2(x1, separator) + "   ;   x2=" + FormatFixed2(x2, separator) +
-           "}";
+    std::string s = " {x1=";
+    s += FormatFixed2(x1, separator);
+    s += "   ;   x2=";
+    s += FormatFixed2(x2, separator);
+    s += "}";
+    return s;
 }
 
 std::vector<std::string> ReportLines(const TPoly& region, TPoint touch, const TFrame& frame,

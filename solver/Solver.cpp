@@ -64,6 +64,10 @@ void TSolver::DrawLines() {
         } else {
             // The line's x1 end lies one pixel below the x1 axis.
             ClipPoly(p, cut.OnX1.X, cut.OnX1.Y + 1, cut.OnX2.X, cut.OnX2.Y, cut.KeepBelow);
+            // A cut through a vertex puts in its crossing next to the vertex itself. Kept, such
+            // repeats would be cut again by every further line near them, and a list of lines
+            // that crowd one corner would double the region's vertices with each cut.
+            DropRepeatedVertices(p);
         }
         DrawDetail(cut, p);
     }
@@ -181,14 +185,21 @@ void TSolver::TimerTimer() {
         Canvas.Line({drawnX, h - OY}, {OX, drawnY});
         Canvas.Pen.Color = clBlack;
         // The target function c1·x1 + c2·x2 that the level line belongs to.
-        Canvas.TextOut(OX + 10, drawnY - 10,
-                       "{" + std::to_string(host_.C1()) + "x1 + " + std::to_string(host_.C2()) +
-                           "x2}");
+        Canvas.TextOut(OX + 10, drawnY - 10, LevelLineLabel(host_.C1(), host_.C2()));
         DrawVertexNumbers(Region, Canvas);
     }
     for (const TPoint& m : marks)
         BackgroundCanvas.Rectangle(m.X - 2, m.Y - 2, m.X + 2, m.Y + 2);
     if (ending) EndSweep();
+}
+
+std::string LevelLineLabel(int c1, int c2) {
+    std::string s = "{";
+    s += std::to_string(c1);
+    s += "x1 + ";
+    s += std::to_string(c2);
+    s += "x2}";
+    return s;
 }
 
 void TSolver::EndSweep() {

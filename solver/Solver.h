@@ -35,6 +35,9 @@ std::vector<std::string> ReportLines(const TPoly& region, TPoint touch, const TF
                                      char separator);
 std::string VertexLine(TPoint v, const TFrame& frame, char separator);
 
+// The label of the level line: the target function, "{2x1 + 3x2}".
+std::string LevelLineLabel(int c1, int c2);
+
 extern const char* const NoFeasibleText;
 extern const char* const UnboundedText;
 

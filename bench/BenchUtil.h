@@ -1,0 +1,30 @@
+#pragma once
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <malloc.h>
+
+namespace tesselo::bench {
+
+// The best of several timed runs of f, in nanoseconds: the least disturbed one.
+template <typename F> double BestNs(int runs, F&& f) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
+    }
+    return best;
+}
+
+inline std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+inline void Report(const char* what, double value, const char* unit, double target,
+                   bool below = true) {
+    const bool met = below ? value < target : value > target;
+    std::printf("%-58s %12.2f %-8s target %s %g: %s\n", what, value, unit, below ? "<" : ">",
+                target, met ? "met" : "NOT MET");
+}
+
+} // namespace tesselo::bench
