@@ -202,3 +202,22 @@ TEST(BrickTest, PatternRows) {
 }
 
 } // namespace
+
+namespace {
+
+// Lines crowding the origin cut through the same vertex again and again; the region must not
+// grow with every cut.
+TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
+    Store.AddPoint(1, 1, 5000, 1);
+    for (int i = 0; i < 24; ++i) Store.AddPoint(50 + i, 60, 1, 0);
+    Store.FixPoints();
+    Store.ClearPending();
+    Solver.DrawLines();
+    EXPECT_LE(Solver.Region.size(), 8u);
+    for (std::size_t i = 0; i + 1 < Solver.Region.size(); ++i)
+        EXPECT_NE(Solver.Region[i], Solver.Region[i + 1]);
+    RunSweep();
+    EXPECT_FALSE(Host.Timer);
+}
+
+} // namespace
