@@ -1,0 +1,96 @@
+// The whole drawing and sweep without a window: any condition list, target, step and picture
+// size from 1 x 1 to 4000 x 4000. No crash; every region vertex inside the picture; the sweep
+// ends within its bound.
+//
+// The bound. After m ticks the tested line runs from (OX + StepX (m + 1), H - OY) to
+// (OX, H - OY - StepY (m - 1)). Once both ends are more than twice the picture's size beyond
+// the origin, every vertex lies more than two pixels inside the line, so no edge can meet it
+// within the one pixel of slack and the tick ends the sweep (or the sweep has ended before, or
+// the "passed every vertex" rule ends it). So a sweep ends within
+//     T = ceil(2 (W + 4) / StepX) + ceil(2 (H + 4) / StepY) + 4
+// ticks. T is checked whenever it is small enough to run here (20,000 ticks); larger bounds
+// (a target like x1 + 1000000 x2 at a step of 0.01) are run for that many ticks and not further.
+#include "Solver.h"
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace tesselo;
+
+namespace {
+
+class Host : public TMessageBox, public TConditionList, public TSolverHost {
+public:
+    void ShowMessage(std::string_view) override {}
+    void AppendLine(const std::string&) override {}
+    void DeleteLine(int) override {}
+    void ClearLines() override {}
+    void SetTimerEnabled(bool e) override { timer = e; }
+    bool TimerEnabled() const override { return timer; }
+    bool DetailChecked() const override { return detail; }
+    void ShowNextCondition() override { ++pauses; }
+    int C1() const override { return c1; }
+    int C2() const override { return c2; }
+    char DecimalSeparator() const override { return '.'; }
+    void ClearReport() override { report.clear(); }
+    void AppendReport(const std::string& l) override { report.push_back(l); }
+    bool timer = false, detail = false;
+    int c1 = 2, c2 = 3, pauses = 0;
+    std::vector<std::string> report;
+};
+
+template <typename T> T Take(const std::uint8_t*& d, std::size_t& n) {
+    T v{};
+    if (n >= sizeof(T)) {
+        std::memcpy(&v, d, sizeof(T));
+        d += sizeof(T);
+        n -= sizeof(T);
+    }
+    return v;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Host host;
+    const int w = 1 + Take<std::uint16_t>(data, size) % 4000;
+    const int h = 1 + Take<std::uint16_t>(data, size) % 4000;
+    host.c1 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
+    host.c2 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
+    const int position = 1 + Take<std::uint8_t>(data, size) % 200;
+    host.detail = Take<std::uint8_t>(data, size) % 2;
+    // Large pictures cost their area on every tick: keep the runs brisk.
+    if (std::int64_t{w} * h > 1'000'000 && size % 16 != 0) return 0;
+
+    TConditionStore store(host, host);
+    int n = 0;
+    while (size >= 13 && n++ < 64) {
+        const auto x1 = Take<std::int32_t>(data, size), x2 = Take<std::int32_t>(data, size);
+        const auto rhs = Take<std::int32_t>(data, size);
+        store.AddPoint(x1, x2, rhs, Take<std::uint8_t>(data, size));
+    }
+    store.FixPoints();
+    store.ClearPending();
+    if (store.CondCount() == 0) return 0;
+
+    TSolver solver(store, host);
+    solver.DrawEveryTick = false;
+    solver.Picture.SetSize(w, h);
+    solver.TrackBar1Change(position);
+    solver.DrawLines();
+    for (const TPoint& v : solver.Region)
+        if (v.X < 0 || v.Y < 0 || v.X >= w || v.Y >= h) std::abort();
+    if (host.detail && host.pauses != store.CondCount() && std::min(w, h) > 20) std::abort();
+
+    const double bound = std::ceil(2.0 * (w + 4) / solver.StepX) +
+                         std::ceil(2.0 * (h + 4) / solver.StepY) + 4;
+    const double budget = std::min(bound, 20000.0);
+    std::int64_t ticks = 0;
+    while (host.timer && ticks < budget) {
+        solver.TimerTimer();
+        ++ticks;
+    }
+    if (host.timer && bound <= budget) std::abort(); // the sweep outran its bound
+    if (!host.timer && solver.Region.size() > 1 && host.report.empty()) std::abort();
+    return 0;
+}
