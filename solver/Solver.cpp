@@ -105,6 +105,7 @@ void TSolver::SetUpSweep() {
     // Contact points belong to one sweep.
     TouchX = TouchY = 0;
     Background.Assign(Picture);
+    lastMark_ = {INT32_MIN, INT32_MIN};
     BackgroundCanvas = TCanvas(Background);
     BackgroundCanvas.Brush.SetColor(clBlack);
     Canvas.Brush.SetStyle(TBrushStyle::Clear);
@@ -116,7 +117,7 @@ void TSolver::SetUpSweep() {
 // to (OX, lineY).
 bool TSolver::PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const {
     const std::int64_t a = std::int64_t{lineX} - OX, b = std::int64_t{Frame.H} - OY - lineY;
-    if (a <= 0 || b <= 0) return false;
+    if (a <= 0 || b <= 0 || Region.empty()) return false;
     for (const TPoint& v : Region) {
         const long double u = std::int64_t{v.X} - OX, w = std::int64_t{Frame.H} - OY - v.Y;
         if (u * b + w * a >= static_cast<long double>(a) * b) return false;
@@ -138,6 +139,11 @@ TPoint TSolver::BestVertex() const {
 }
 
 void TSolver::TimerTimer() {
+    // The region is emptied by Delete all; a tick resumed after that has nothing to sweep.
+    if (Region.empty()) {
+        host_.SetTimerEnabled(false);
+        return;
+    }
     ++ticks_;
     const int h = Frame.H;
     const std::int32_t drawnX = RoundToPixel(LineX), drawnY = RoundToPixel(LineY);
@@ -147,7 +153,8 @@ void TSolver::TimerTimer() {
 
     // The edge tests come first and only collect their marks: the picture of this tick is the
     // background as it stood before them, so the order of drawing is unchanged.
-    std::vector<TPoint> marks;
+    std::vector<TPoint>& marks = marks_; // reused from tick to tick
+    marks.clear();
     const std::size_t n = Region.size();
     bool contact = Approaching;
     auto test = [&](TPoint a, TPoint b, bool mark) {
@@ -188,8 +195,11 @@ void TSolver::TimerTimer() {
         Canvas.TextOut(OX + 10, drawnY - 10, LevelLineLabel(host_.C1(), host_.C2()));
         DrawVertexNumbers(Region, Canvas);
     }
-    for (const TPoint& m : marks)
+    for (const TPoint& m : marks) {
+        if (m == lastMark_) continue; // the same square again would change nothing
         BackgroundCanvas.Rectangle(m.X - 2, m.Y - 2, m.X + 2, m.Y + 2);
+        lastMark_ = m;
+    }
     if (ending) EndSweep();
 }
 

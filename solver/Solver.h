@@ -97,6 +97,8 @@ private:
     const TConditionStore& store_;
     TSolverHost& host_;
     std::int64_t ticks_ = 0;
+    std::vector<TPoint> marks_;
+    TPoint lastMark_{INT32_MIN, INT32_MIN};
 };
 
 } // namespace tesselo

@@ -221,3 +221,20 @@ TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
 }
 
 } // namespace
+
+namespace {
+
+// Delete all empties the region; a sweep resumed after that stops at its next tick.
+TEST_F(SolverTest, ResumeAfterDeleteAllStopsQuietly) {
+    Store.OnDeleteAll = [&] { Solver.ClearRegion(); };
+    Commit({Cond(3, 2, 1, 12)});
+    Solver.DrawLines();
+    Solver.SpeedButton2Click(); // pause
+    Store.DeleteAll();
+    Solver.SpeedButton2Click(); // resume
+    Solver.TimerTimer();
+    EXPECT_FALSE(Host.Timer);
+    EXPECT_TRUE(Host.Report.empty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "Tesselo.h"
 #include <QApplication>
 #include <QListView>
+#include <QLineEdit>
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
