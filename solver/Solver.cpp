@@ -42,7 +42,8 @@ void TSolver::DrawLines() {
     ClearPoly(Region);
     ticks_ = 0;
     const int w = Picture.Width(), h = Picture.Height();
-    if (!ChooseScale(MaxIntercept(store_.Intercepts), w, h, Frame)) {
+    FrameDrawn = ChooseScale(MaxIntercept(store_.Intercepts), w, h, Frame);
+    if (!FrameDrawn) {
         // Too small a picture for a frame, or nothing to draw: the picture stays white.
         Canvas.Brush.SetColor(clWhite);
         Canvas.FillRect(0, 0, w, h);

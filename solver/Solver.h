@@ -51,6 +51,8 @@ public:
     TBitmap Brick = MakeBrickPattern();
 
     TFrame Frame;
+    // False when the last drawing found no room for a frame and left the picture white.
+    bool FrameDrawn = false;
     TPoly Region;
 
     // Sweep state.

@@ -195,6 +195,11 @@ int main(int argc, char** argv) {
     solver.Picture.SetSize(options.W, options.H);
     solver.TrackBar1Change(options.StepPosition);
     solver.DrawLines();
+    if (!solver.FrameDrawn) {
+        std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
+                  << " is too small to draw in (it needs more than 20 pixels each way)\n";
+        return 1;
+    }
     while (host.TimerEnabled()) solver.TimerTimer();
 
     for (const std::string& line : host.Report) std::cout << line << '\n';

@@ -166,13 +166,22 @@ TEST_F(ConditionFileTest, ReadOnlyFileLoads) {
 }
 
 TEST_F(ConditionFileTest, UnreadableFileReportsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const std::string path = Dir.File("secret.tsc");
     WriteBytes(path, FileOf({A}));
     ::chmod(path.c_str(), 0);
-    CommittedAndPending();
-    EXPECT_THROW(Load(Store, path), TIoError);
-    ExpectCommittedAndPending();
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        StoreFixture f;
+        f.Store.AddPoint(9, 9, 9, 1);
+        f.Store.FixPoints();
+        f.Store.ClearPending();
+        try {
+            Load(f.Store, path);
+            return false;
+        } catch (const TIoError& e) {
+            return std::string(e.what()) == "File access denied" && f.Store.CondCount() == 1 &&
+                   f.Consistent();
+        }
+    }));
 }
 
 // Saving that fails part way leaves the earlier file byte for byte and no stray file.
@@ -216,16 +225,18 @@ TEST_F(ConditionFileTest, FailedSaveKeepsEarlierFile) {
 }
 
 TEST_F(ConditionFileTest, SaveIntoReadOnlyFolderKeepsEarlierFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const std::string path = Dir.File("keep.tsc");
     WriteBytes(path, FileOf({B}));
+    ::chmod(path.c_str(), 0666);
     ::chmod(Dir.Path.c_str(), 0555);
-    try {
-        SaveConditions({A}, path);
-        ADD_FAILURE();
-    } catch (const TIoError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        try {
+            SaveConditions({A}, path);
+            return false;
+        } catch (const TIoError& e) {
+            return std::string(e.what()) == "File access denied";
+        }
+    }));
     EXPECT_EQ(ReadBytes(path), FileOf({B}));
 }
 

@@ -1,6 +1,6 @@
 // End-to-end runs of tesselo-solve on textbook problems whose optimum is known.
 #include "ConditionFile.h"
-#include "TempDir.h"
+#include "SolveRunner.h"
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -11,43 +11,6 @@ using namespace tesselo;
 using namespace tesselo::testing;
 
 namespace {
-
-struct RunResult {
-    int Exit = -1;
-    std::string Out, Err;
-};
-
-RunResult RunSolve(const std::string& args, const TempDir& dir, const std::string& env = "") {
-    const std::string err = dir.File("stderr.txt");
-    const std::string cmd = env + " " + std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto bytes = ReadBytes(err);
-    r.Err.assign(bytes.begin(), bytes.end());
-    return r;
-}
-
-std::string WriteProblem(const TempDir& dir, const std::string& name,
-                         std::initializer_list<std::array<int, 4>> conds) {
-    std::vector<std::uint8_t> bytes;
-    for (const auto& [x1, x2, rel, rhs] : conds) {
-        TCondition c;
-        c.X1 = x1;
-        c.X2 = x2;
-        c.Rel = std::uint8_t(rel);
-        c.Rhs = rhs;
-        const TRecord r = EncodeRecord(c);
-        bytes.insert(bytes.end(), r.begin(), r.end());
-    }
-    WriteBytes(dir.File(name), bytes);
-    return dir.File(name);
-}
 
 // The last line of the report: " {x1=A   ;   x2=B}".
 std::pair<double, double> Optimum(const std::string& out) {
@@ -74,7 +37,7 @@ TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
         {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10, 15},
     };
     for (const auto& k : cases) {
-        const std::string file = WriteProblem(dir, std::string(k.name) + ".tsc", k.conds);
+        const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
         const RunResult r = RunSolve("--c1 " + std::to_string(k.c1) + " --c2 " +
                                          std::to_string(k.c2) + " " + file,
                                      dir);
@@ -88,7 +51,7 @@ TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
 
 TEST(SolveToolTest, ReportLinesAndPictures) {
     TempDir dir;
-    const std::string file = WriteProblem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}});
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}});
     const RunResult r = RunSolve("--detail --steps-dir " + dir.Path.string() + " --png " +
                                      dir.File("final.png") + " " + file,
                                  dir);
@@ -103,7 +66,7 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
 // Qt reads the locale from the environment with its own data, so no system locale is needed.
 TEST(SolveToolTest, DecimalSeparatorFollowsTheLocale) {
     TempDir dir;
-    const std::string file = WriteProblem(dir, "t.tsc", {{3, 2, 1, 12}});
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}});
     const RunResult de = RunSolve("--step 0,5 " + file, dir, "LC_ALL=de_DE.UTF-8");
     ASSERT_EQ(de.Exit, 0) << de.Err;
     EXPECT_NE(de.Out.find(" {x1=0,00   ;   x2=6,00}"), std::string::npos) << de.Out;
@@ -114,9 +77,9 @@ TEST(SolveToolTest, DecimalSeparatorFollowsTheLocale) {
 
 TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
     TempDir dir;
-    const std::string good = WriteProblem(dir, "good.tsc", {{3, 2, 1, 12}});
+    const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
-    WriteProblem(dir, "bad.tsc", {{-1, 2, 1, 3}, {0, 1, 1, 1}});
+    Problem(dir, "bad.tsc", {{-1, 2, 1, 3}, {0, 1, 1, 1}});
     struct Case {
         std::string args;
         const char* says;

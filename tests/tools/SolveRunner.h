@@ -1,0 +1,49 @@
+#pragma once
+// Runs tesselo-solve and writes condition files for it.
+#include "ConditionFile.h"
+#include "TempDir.h"
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace tesselo::testing {
+
+struct RunResult {
+    int Exit = -1;
+    std::string Out, Err;
+};
+
+inline RunResult RunSolve(const std::string& args, const TempDir& dir, const std::string& env = "") {
+    const std::string err = dir.File("stderr.txt");
+    const std::string cmd = env + " " + std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto bytes = ReadBytes(err);
+    r.Err.assign(bytes.begin(), bytes.end());
+    return r;
+}
+
+inline std::string Problem(const TempDir& dir, const std::string& name,
+                         std::initializer_list<std::array<int, 4>> conds) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& [x1, x2, rel, rhs] : conds) {
+        TCondition c;
+        c.X1 = x1;
+        c.X2 = x2;
+        c.Rel = std::uint8_t(rel);
+        c.Rhs = rhs;
+        const TRecord r = EncodeRecord(c);
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    WriteBytes(dir.File(name), bytes);
+    return dir.File(name);
+}
+
+} // namespace tesselo::testing
