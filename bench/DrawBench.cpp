@@ -1,33 +1,12 @@
 // Filling, clipping, one sweep tick and a whole drawing at 1920 x 1080.
 #include "BenchUtil.h"
-#include "Solver.h"
+#include "HeadlessHost.h"
 #include <cmath>
 #include <random>
 
 using namespace tesselo;
 using namespace tesselo::bench;
 
-namespace {
-
-class Silent : public TMessageBox, public TConditionList, public TSolverHost {
-public:
-    void ShowMessage(std::string_view) override {}
-    void AppendLine(const std::string&) override {}
-    void DeleteLine(int) override {}
-    void ClearLines() override {}
-    void SetTimerEnabled(bool e) override { timer = e; }
-    bool TimerEnabled() const override { return timer; }
-    bool DetailChecked() const override { return false; }
-    void ShowNextCondition() override {}
-    int C1() const override { return 2; }
-    int C2() const override { return 3; }
-    char DecimalSeparator() const override { return '.'; }
-    void ClearReport() override {}
-    void AppendReport(const std::string&) override {}
-    bool timer = false;
-};
-
-} // namespace
 
 int main() {
     const int w = 1920, h = 1080;
@@ -56,9 +35,11 @@ int main() {
         });
         std::printf("%-58s %12.2f ns\n", "ClipPoly on a 1,000-vertex polygon, per vertex", ns / 1000);
     }
-    Silent host;
+    THeadlessHost host;
+    TLineList lines;
+    TRecordedMessages messages;
     {
-        TConditionStore store(host, host);
+        TConditionStore store(lines, messages);
         store.AddPoint(3, 2, 12, 1);
         store.AddPoint(1, 1, 5, 1);
         store.FixPoints();
@@ -70,13 +51,13 @@ int main() {
         const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Background); });
         const double tick = BestNs(50, [&] {
             solver.TimerTimer();
-            if (!host.timer) solver.DrawLines();
+            if (!host.Timer) solver.DrawLines();
         });
         std::printf("tick %.0f us, plain copy %.0f us\n", tick / 1e3, plainCopy / 1e3);
         Report("One sweep tick / one plain bitmap copy, 1920x1080", tick / plainCopy, "ratio", 1.5);
     }
     {
-        TConditionStore store(host, host);
+        TConditionStore store(lines, messages);
         std::mt19937 rng(7);
         // Lines tangent to a circle of radius 1000 round the origin, in random order, and a
         // few ">=" ones near the origin: the region is a many-sided quarter disc.

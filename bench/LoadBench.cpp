@@ -9,25 +9,6 @@
 using namespace tesselo;
 using namespace tesselo::bench;
 
-namespace {
-
-class PlainList : public TConditionList {
-public:
-    std::vector<std::string> Lines;
-    void AppendLine(const std::string& line) override { Lines.push_back(line); }
-    void DeleteLine(int i) override { Lines.erase(Lines.begin() + i); }
-    void ClearLines() override {
-        Lines.clear();
-        Lines.shrink_to_fit();
-    }
-};
-
-class Silent : public TMessageBox {
-public:
-    void ShowMessage(std::string_view) override {}
-};
-
-} // namespace
 
 int main() {
     constexpr int n = 1'000'000;
@@ -45,8 +26,8 @@ int main() {
     }
     double memory = 0;
     const double ns = BestNs(5, [&] {
-        PlainList list;
-        Silent silent;
+        TLineList list;
+        TRecordedMessages silent;
         TConditionStore store(list, silent);
         const std::size_t before = HeapInUse();
         Load(store, path);

@@ -8,20 +8,6 @@ using namespace tesselo;
 
 namespace {
 
-class Lines : public TConditionList {
-public:
-    std::vector<std::string> All;
-    void AppendLine(const std::string& l) override { All.push_back(l); }
-    void DeleteLine(int i) override { All.erase(All.begin() + i); }
-    void ClearLines() override { All.clear(); }
-};
-
-class Boxes : public TMessageBox {
-public:
-    int Shown = 0;
-    void ShowMessage(std::string_view) override { ++Shown; }
-};
-
 void Check(bool ok) {
     if (!ok) std::abort();
 }
@@ -35,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(::ftruncate(fd, 0) == 0);
     Check(::pwrite(fd, data, size, 0) == ssize_t(size));
 
-    Lines lines;
-    Boxes boxes;
+    TLineList lines;
+    TRecordedMessages boxes;
     TConditionStore store(lines, boxes);
     store.AddPoint(1, 2, 3, 1); // a pending condition that a failed load must keep
     bool failed = false;
@@ -45,19 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TIoError&) {
         failed = true;
     }
-    Check(boxes.Shown <= 1);
+    Check(boxes.Shown.size() <= 1);
     Check(store.Intercepts.size() == store.Conds.size());
     if (failed) {
         Check(size % RecordSize != 0 && store.CondCount() == 0 && store.NewCount() == 1);
         return 0;
     }
-    Check(store.NewCount() == 0 && lines.All.size() == store.Conds.size());
+    Check(store.NewCount() == 0 && lines.Lines.size() == store.Conds.size());
     std::size_t kept = 0;
     for (std::size_t at = 0; at + RecordSize <= size; at += RecordSize) {
         const TCondition c = DecodeRecord(data + at);
         if (CheckCondition(c.X1, c.X2, c.Rhs) != TAddResult::Added) continue;
         Check(kept < store.Conds.size() && store.Conds[kept] == c);
-        Check(lines.All[kept] == ConditionLine(c));
+        Check(lines.Lines[kept] == ConditionLine(c));
         const TIntercept i = InterceptForm(c);
         Check(store.Intercepts[kept].X1 == i.X1 && store.Intercepts[kept].X2 == i.X2);
         ++kept;

@@ -10,7 +10,7 @@
 //     T = ceil(2 (W + 4) / StepX) + ceil(2 (H + 4) / StepY) + 4
 // ticks. T is checked whenever it is small enough to run here (20,000 ticks); larger bounds
 // (a target like x1 + 1000000 x2 at a step of 0.01) are run for that many ticks and not further.
-#include "Solver.h"
+#include "HeadlessHost.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,26 +18,6 @@
 using namespace tesselo;
 
 namespace {
-
-class Host : public TMessageBox, public TConditionList, public TSolverHost {
-public:
-    void ShowMessage(std::string_view) override {}
-    void AppendLine(const std::string&) override {}
-    void DeleteLine(int) override {}
-    void ClearLines() override {}
-    void SetTimerEnabled(bool e) override { timer = e; }
-    bool TimerEnabled() const override { return timer; }
-    bool DetailChecked() const override { return detail; }
-    void ShowNextCondition() override { ++pauses; }
-    int C1() const override { return c1; }
-    int C2() const override { return c2; }
-    char DecimalSeparator() const override { return '.'; }
-    void ClearReport() override { report.clear(); }
-    void AppendReport(const std::string& l) override { report.push_back(l); }
-    bool timer = false, detail = false;
-    int c1 = 2, c2 = 3, pauses = 0;
-    std::vector<std::string> report;
-};
 
 template <typename T> T Take(const std::uint8_t*& d, std::size_t& n) {
     T v{};
@@ -52,17 +32,19 @@ template <typename T> T Take(const std::uint8_t*& d, std::size_t& n) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Host host;
+    THeadlessHost host;
+    TLineList lines;
+    TRecordedMessages messages;
     const int w = 1 + Take<std::uint16_t>(data, size) % 4000;
     const int h = 1 + Take<std::uint16_t>(data, size) % 4000;
     host.c1 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
     host.c2 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
     const int position = 1 + Take<std::uint8_t>(data, size) % 200;
-    host.detail = Take<std::uint8_t>(data, size) % 2;
+    host.Detail = Take<std::uint8_t>(data, size) % 2;
     // Large pictures cost their area on every tick: keep the runs brisk.
     if (std::int64_t{w} * h > 1'000'000 && size % 16 != 0) return 0;
 
-    TConditionStore store(host, host);
+    TConditionStore store(lines, messages);
     int n = 0;
     while (size >= 13 && n++ < 64) {
         const auto x1 = Take<std::int32_t>(data, size), x2 = Take<std::int32_t>(data, size);
@@ -80,17 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     solver.DrawLines();
     for (const TPoint& v : solver.Region)
         if (v.X < 0 || v.Y < 0 || v.X >= w || v.Y >= h) std::abort();
-    if (host.detail && host.pauses != store.CondCount() && std::min(w, h) > 20) std::abort();
+    if (host.Detail && host.Pauses != store.CondCount() && std::min(w, h) > 20) std::abort();
 
     const double bound = std::ceil(2.0 * (w + 4) / solver.StepX) +
                          std::ceil(2.0 * (h + 4) / solver.StepY) + 4;
     const double budget = std::min(bound, 20000.0);
     std::int64_t ticks = 0;
-    while (host.timer && ticks < budget) {
+    while (host.Timer && ticks < budget) {
         solver.TimerTimer();
         ++ticks;
     }
-    if (host.timer && bound <= budget) std::abort(); // the sweep outran its bound
-    if (!host.timer && solver.Region.size() > 1 && host.report.empty()) std::abort();
+    if (host.Timer && bound <= budget) std::abort(); // the sweep outran its bound
+    if (!host.Timer && solver.Region.size() > 1 && host.Report.empty()) std::abort();
     return 0;
 }

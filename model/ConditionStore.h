@@ -19,6 +19,18 @@ public:
     virtual void EndUpdate() {}
 };
 
+// The condition list as plain lines, for drivers without a window.
+class TLineList : public TConditionList {
+public:
+    std::vector<std::string> Lines;
+    void AppendLine(const std::string& line) override { Lines.push_back(line); }
+    void DeleteLine(int index) override { Lines.erase(Lines.begin() + index); }
+    void ClearLines() override {
+        Lines.clear();
+        Lines.shrink_to_fit();
+    }
+};
+
 // The outcome of the test a new condition goes through.
 enum class TAddResult { Added, Dropped, Invalid };
 

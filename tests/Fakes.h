@@ -5,21 +5,23 @@
 
 namespace tesselo::testing {
 
-class FakeList : public TConditionList {
+// The list also counts the updates it was told of.
+class FakeList : public TLineList {
 public:
-    std::vector<std::string> Lines;
     int Updates = 0;
-    void AppendLine(const std::string& line) override { Lines.push_back(line); }
-    void DeleteLine(int i) override { Lines.erase(Lines.begin() + i); }
-    void ClearLines() override { Lines.clear(); }
     void BeginUpdate() override { ++Updates; }
 };
 
-class FakeMessages : public TMessageBox {
-public:
-    std::vector<std::string> Shown;
-    void ShowMessage(std::string_view text) override { Shown.emplace_back(text); }
-};
+using FakeMessages = TRecordedMessages;
+
+inline TCondition Cond(int x1, int x2, int rel, int rhs) {
+    TCondition c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = std::uint8_t(rel);
+    c.Rhs = rhs;
+    return c;
+}
 
 // A store with a fake list and message box, checked for its invariants.
 struct StoreFixture {

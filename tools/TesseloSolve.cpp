@@ -2,7 +2,7 @@
 // region, runs the sweep to its end and prints the report's lines.
 #include "ConditionFile.h"
 #include "Decimal.h"
-#include "Solver.h"
+#include "HeadlessHost.h"
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -105,46 +105,6 @@ public:
     void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
-class TNoList : public TConditionList {
-public:
-    void AppendLine(const std::string&) override {}
-    void DeleteLine(int) override {}
-    void ClearLines() override {}
-};
-
-// Runs the sweep tick after tick without waiting, and writes the pictures of detail mode.
-class THeadlessHost : public TSolverHost {
-public:
-    THeadlessHost(const TOptions& o, char separator) : options_(o), separator_(separator) {}
-    TSolver* Solver = nullptr;
-    std::vector<std::string> Report;
-    bool Failed = false;
-
-    void SetTimerEnabled(bool enabled) override { timer_ = enabled; }
-    bool TimerEnabled() const override { return timer_; }
-    bool DetailChecked() const override { return options_.Detail; }
-    void ShowNextCondition() override {
-        ++pauses_;
-        if (options_.StepsDir.empty()) return;
-        const std::string path = options_.StepsDir + "/step-" + std::to_string(pauses_) + ".png";
-        if (!Solver->Picture.SavePng(path)) {
-            std::cerr << "tesselo-solve: cannot write " << path << '\n';
-            Failed = true;
-        }
-    }
-    int C1() const override { return options_.C1; }
-    int C2() const override { return options_.C2; }
-    char DecimalSeparator() const override { return separator_; }
-    void ClearReport() override { Report.clear(); }
-    void AppendReport(const std::string& line) override { Report.push_back(line); }
-
-private:
-    const TOptions& options_;
-    char separator_;
-    bool timer_ = false;
-    int pauses_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +135,7 @@ int main(int argc, char** argv) {
     }
 
     TConsoleMessages messages;
-    TNoList list;
+    TLineList list;
     TConditionStore store(list, messages);
     try {
         Load(store, options.File);
@@ -188,9 +148,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    THeadlessHost host(options, separator);
+    THeadlessHost host;
+    host.c1 = options.C1;
+    host.c2 = options.C2;
+    host.Detail = options.Detail;
+    host.Separator = separator;
     TSolver solver(store, host);
-    host.Solver = &solver;
+    bool failed = false;
+    // Each "Next condition" pause of detail mode is a picture in the steps folder.
+    host.OnPause = [&] {
+        if (options.StepsDir.empty()) return;
+        const std::string path =
+            options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
+        if (!solver.Picture.SavePng(path)) {
+            std::cerr << "tesselo-solve: cannot write " << path << '\n';
+            failed = true;
+        }
+    };
     solver.DrawEveryTick = false;
     solver.Picture.SetSize(options.W, options.H);
     solver.TrackBar1Change(options.StepPosition);
@@ -200,12 +174,12 @@ int main(int argc, char** argv) {
                   << " is too small to draw in (it needs more than 20 pixels each way)\n";
         return 1;
     }
-    while (host.TimerEnabled()) solver.TimerTimer();
+    while (host.Timer) solver.TimerTimer();
 
     for (const std::string& line : host.Report) std::cout << line << '\n';
     if (!options.Png.empty() && !solver.Picture.SavePng(options.Png)) {
         std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
         return 1;
     }
-    return host.Failed ? 1 : 0;
+    return failed ? 1 : 0;
 }

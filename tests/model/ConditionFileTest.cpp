@@ -1,5 +1,6 @@
 #include "ConditionFile.h"
 #include "Fakes.h"
+#include "Records.h"
 #include "TempDir.h"
 #include <csignal>
 #include <gtest/gtest.h>
@@ -11,24 +12,6 @@ using namespace tesselo;
 using namespace tesselo::testing;
 
 namespace {
-
-TCondition Cond(int x1, int x2, int rel, int rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = std::uint8_t(rel);
-    c.Rhs = rhs;
-    return c;
-}
-
-std::vector<std::uint8_t> FileOf(const std::vector<TCondition>& conds) {
-    std::vector<std::uint8_t> bytes;
-    for (const auto& c : conds) {
-        const TRecord r = EncodeRecord(c);
-        bytes.insert(bytes.end(), r.begin(), r.end());
-    }
-    return bytes;
-}
 
 class ConditionFileTest : public ::testing::Test, public StoreFixture {
 protected:

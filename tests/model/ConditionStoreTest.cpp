@@ -7,15 +7,6 @@ using namespace tesselo::testing;
 
 namespace {
 
-TCondition Cond(int x1, int x2, int rel, int rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = std::uint8_t(rel);
-    c.Rhs = rhs;
-    return c;
-}
-
 class ConditionStoreTest : public ::testing::Test, public StoreFixture {
 protected:
     void Commit(std::initializer_list<TCondition> conds) {

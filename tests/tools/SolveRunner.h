@@ -1,6 +1,7 @@
 #pragma once
 // Runs tesselo-solve and writes condition files for it.
 #include "ConditionFile.h"
+#include "Records.h"
 #include "TempDir.h"
 #include <array>
 #include <cstdio>
@@ -31,18 +32,8 @@ inline RunResult RunSolve(const std::string& args, const TempDir& dir, const std
 }
 
 inline std::string Problem(const TempDir& dir, const std::string& name,
-                         std::initializer_list<std::array<int, 4>> conds) {
-    std::vector<std::uint8_t> bytes;
-    for (const auto& [x1, x2, rel, rhs] : conds) {
-        TCondition c;
-        c.X1 = x1;
-        c.X2 = x2;
-        c.Rel = std::uint8_t(rel);
-        c.Rhs = rhs;
-        const TRecord r = EncodeRecord(c);
-        bytes.insert(bytes.end(), r.begin(), r.end());
-    }
-    WriteBytes(dir.File(name), bytes);
+                           std::initializer_list<std::array<int, 4>> conds) {
+    WriteBytes(dir.File(name), Records(conds));
     return dir.File(name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "ConditionFile.h"
 #include "Prompts.h"
+#include "Records.h"
 #include "TempDir.h"
 #include "Tesselo.h"
 #include <QApplication>
@@ -33,20 +34,6 @@ private:
         return v;
     }
 };
-
-inline std::vector<std::uint8_t> Records(std::initializer_list<std::array<int, 4>> conds) {
-    std::vector<std::uint8_t> bytes;
-    for (const auto& [x1, x2, rel, rhs] : conds) {
-        TCondition c;
-        c.X1 = x1;
-        c.X2 = x2;
-        c.Rel = std::uint8_t(rel);
-        c.Rhs = rhs;
-        const TRecord r = EncodeRecord(c);
-        bytes.insert(bytes.end(), r.begin(), r.end());
-    }
-    return bytes;
-}
 
 // The whole program, started in a folder of its own (where def.tsc is looked for).
 class UiTest : public ::testing::Test {
