@@ -29,13 +29,36 @@ void DrawVertexNumbers(const TPoly& poly, TCanvas& canvas) {
         canvas.TextOut(poly[i].X + 5, poly[i].Y, std::to_string(i));
 }
 
+namespace {
+
+// The side test for one line, with its slope and offset worked out once for many points.
+struct THalfPlane {
+    double lx1, ly1, lx2, ly2;
+    bool vertical;
+    double k = 0, b = 0;
+
+    THalfPlane(double x1, double y1, double x2, double y2)
+        : lx1(x1), ly1(y1), lx2(x2), ly2(y2), vertical(x2 - x1 == 0) {
+        if (!vertical) {
+            k = (ly2 - ly1) / (lx2 - lx1);
+            b = ly1 - static_cast<long double>(k) * lx1;
+        }
+    }
+
+    // The rules in order: a point at an end's X is judged against that end; a vertical line
+    // has nothing strictly above it; otherwise compare with the line's Y at extended precision.
+    bool Above(double px, double py) const {
+        if (px == lx1) return py < ly1;
+        if (px == lx2) return py < ly2;
+        if (vertical) return false;
+        return static_cast<long double>(k) * px + b > py;
+    }
+};
+
+} // namespace
+
 bool HalfPlaneTest(double lx1, double ly1, double lx2, double ly2, double px, double py) {
-    if (px == lx1) return py < ly1;
-    if (px == lx2) return py < ly2;
-    if (lx2 - lx1 == 0) return false;
-    const double k = (ly2 - ly1) / (lx2 - lx1);
-    const double b = ly1 - static_cast<long double>(k) * lx1;
-    return static_cast<long double>(k) * px + b > py;
+    return THalfPlane(lx1, ly1, lx2, ly2).Above(px, py);
 }
 
 namespace {
@@ -100,37 +123,53 @@ void ClipPoly(TPoly& poly, std::int32_t lx1, std::int32_t ly1, std::int32_t lx2,
               bool keepBelow) {
     if (poly.empty()) return;
     AddVertex(poly, poly[0]);
-    auto kept = [&](TPoint v) {
-        return HalfPlaneTest(lx1, ly1, lx2, ly2, v.X, v.Y) != keepBelow;
+    const THalfPlane plane(lx1, ly1, lx2, ly2);
+    auto kept = [&](TPoint v) { return plane.Above(v.X, v.Y) != keepBelow; };
+    // An edge whose two ends lie on one side of the line, each more than three pixels from it,
+    // meets the line more than two pixels beyond its nearer end, outside its box widened by one
+    // pixel: SegmentCross would find nothing, so it is not asked. (For a vertex V the signed
+    // distance is side(V) / |line|.)
+    const double ldx = double(lx2) - lx1, ldy = double(ly2) - ly1;
+    const double lineLength2 = ldx * ldx + ldy * ldy;
+    auto side = [&](TPoint v) { return ldx * (double(v.Y) - ly1) - ldy * (double(v.X) - lx1); };
+    auto farApart = [&](double a, double b) {
+        return lineLength2 > 0 && ((a > 0 && b > 0) || (a < 0 && b < 0)) &&
+               a * a > 9 * lineLength2 && b * b > 9 * lineLength2;
     };
     TPoly clipped;
     clipped.reserve(poly.size() + 2);
     std::ptrdiff_t lastAdded = -1;
     const std::ptrdiff_t n = std::ptrdiff_t(poly.size()) - 1;
+    // Each vertex is tested once: the end of one edge is the start of the next.
+    double sideFrom = side(poly[0]);
+    bool fromKept = kept(poly[0]);
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         const TPoint from = poly[i], to = poly[i + 1];
-        double cx, cy;
-        SegmentCross(lx1, ly1, lx2, ly2, from.X, from.Y, to.X, to.Y, cx, cy);
-        const bool fromKept = kept(from);
+        const double sideTo = side(to);
+        const bool toKept = kept(to);
+        double cx = NoCross, cy = NoCross;
+        if (!farApart(sideFrom, sideTo))
+            SegmentCross(lx1, ly1, lx2, ly2, from.X, from.Y, to.X, to.Y, cx, cy);
         if (cx == NoCross && cy == NoCross) {
             if (fromKept && i != lastAdded) AddVertex(clipped, from);
-            continue;
-        }
-        const TPoint q{RoundToPixel(cx), RoundToPixel(cy)};
-        const bool toKept = kept(to);
-        if (fromKept) { // leaving, or both kept
-            if (i != lastAdded) {
-                AddVertex(clipped, from);
-                lastAdded = i;
-            }
-            AddVertex(clipped, q);
         } else {
-            AddVertex(clipped, q);
-            if (toKept && i + 1 != lastAdded) { // entering
-                AddVertex(clipped, to);
-                lastAdded = i + 1;
+            const TPoint q{RoundToPixel(cx), RoundToPixel(cy)};
+            if (fromKept) { // leaving, or both kept
+                if (i != lastAdded) {
+                    AddVertex(clipped, from);
+                    lastAdded = i;
+                }
+                AddVertex(clipped, q);
+            } else {
+                AddVertex(clipped, q);
+                if (toKept && i + 1 != lastAdded) { // entering
+                    AddVertex(clipped, to);
+                    lastAdded = i + 1;
+                }
             }
         }
+        sideFrom = sideTo;
+        fromKept = toKept;
     }
     ClearPoly(poly);
     if (!clipped.empty() && clipped.back() == clipped.front()) clipped.pop_back();
