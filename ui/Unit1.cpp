@@ -144,7 +144,9 @@ void TForm1::CreatePage1() {
         l->setFont(LabelFont());
         l->setAlignment(align | Qt::AlignVCenter);
         l->setAutoFillBackground(true);
-        l->setPalette(QPalette(Qt::white));
+        QPalette white = l->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        l->setPalette(white);
         return l;
     };
     auto spin = [&](int left, int value) {

@@ -27,7 +27,9 @@ void TForm2::CreateControls() {
     Panel1->setGeometry(16, 24, 329, 25);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
-    Panel1->setPalette(QPalette(Qt::white));
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
 
     auto spin = [&](int x, int w) {
         auto* s = new TSpinEdit(Panel1, 0, 0);
@@ -112,6 +114,9 @@ void TForm2::FocusFirstField() {
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window takes the keyboard as it appears, so that typing goes straight to X1.
+    activateWindow();
+    raise();
     FocusFirstField();
 }
 
