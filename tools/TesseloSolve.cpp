@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <sys/stat.h>
@@ -70,7 +71,10 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             if (i + 1 >= argc) throw TUsageError(arg + ": a value is missing");
             return argv[++i];
         };
-        if (arg == "--c1") {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage << '\n';
+            std::exit(0);
+        } else if (arg == "--c1") {
             o.C1 = IntOption(arg, value(), 1, 1000000);
         } else if (arg == "--c2") {
             o.C2 = IntOption(arg, value(), 1, 1000000);
@@ -78,8 +82,9 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             const std::string v = value();
             const auto x = v.find('x');
             if (x == std::string::npos) throw TUsageError("--size: expected WxH: " + v);
-            o.W = IntOption("--size", v.substr(0, x), 1, 16384);
-            o.H = IntOption("--size", v.substr(x + 1), 1, 16384);
+            // Twice 8000 x 8000 pixels (picture and background) stay within a gigabyte.
+            o.W = IntOption("--size", v.substr(0, x), 1, 8000);
+            o.H = IntOption("--size", v.substr(x + 1), 1, 8000);
         } else if (arg == "--step") {
             o.StepPosition = StepOption(value(), separator);
         } else if (arg == "--detail") {
@@ -107,13 +112,26 @@ public:
 
 } // namespace
 
+int Solve(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    try {
+        return Solve(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tesselo-solve: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "tesselo-solve: " << e.what() << '\n';
+    }
+    return 1;
+}
+
+int Solve(int argc, char** argv) {
     const char separator = UserDecimalSeparator();
     TOptions options;
     try {
         options = ParseOptions(argc, argv, separator);
     } catch (const TUsageError& e) {
-        std::cerr << "tesselo-solve: " << e.what() << '\n' << Usage << '\n';
+        std::cerr << "tesselo-solve: " << e.what() << '\n';
         return 2;
     }
     struct stat st {};

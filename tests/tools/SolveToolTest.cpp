@@ -94,6 +94,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {"--step 0 " + good, "--step"},
         {"--step 0.001 " + good, "--step"},
         {"--size 10 " + good, "--size"},
+        {"--size 8001x10 " + good, "--size"},
         {"--frobnicate " + good, "unknown option"},
         {"", "no condition file"},
     };
@@ -102,6 +103,9 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         EXPECT_NE(r.Exit, 0) << k.args;
         EXPECT_NE(r.Err.find(k.says), std::string::npos) << k.args << ": " << r.Err;
         EXPECT_TRUE(r.Out.empty()) << k.args;
+        // one line naming the problem, besides the "ERROR" of a rejected record
+        const std::string err = r.Err.rfind("ERROR\n", 0) == 0 ? r.Err.substr(6) : r.Err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << k.args << ": " << r.Err;
     }
     const RunResult bad = RunSolve(dir.File("bad.tsc"), dir);
     EXPECT_EQ(bad.Err.rfind("ERROR\n", 0), 0u); // the rejected record's box, on stderr
