@@ -51,4 +51,11 @@ std::optional<std::string> TQtPrompts::AskSaveFile(QWidget* parent) {
     return name.toStdString();
 }
 
+bool TQtPrompts::AskReplace(std::string_view path) {
+    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    return QMessageBox::question(ActiveParent(), QApplication::applicationName(),
+                                 name + " already exists.\nDo you want to replace it?") ==
+           QMessageBox::Yes;
+}
+
 } // namespace tesselo

@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::string> AskOpenFile(QWidget* parent) = 0;
     // The save dialog asks before it replaces an existing file.
     virtual std::optional<std::string> AskSaveFile(QWidget* parent) = 0;
+    // Asks whether an existing file may be replaced.
+    virtual bool AskReplace(std::string_view path) = 0;
 };
 
 // "Tesselo conditions (*.TSC)|*.tsc": one entry, its description and its pattern.
@@ -28,6 +30,7 @@ public:
     void ShowError(std::string_view text) override;
     std::optional<std::string> AskOpenFile(QWidget* parent) override;
     std::optional<std::string> AskSaveFile(QWidget* parent) override;
+    bool AskReplace(std::string_view path) override;
 };
 
 } // namespace tesselo

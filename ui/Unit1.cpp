@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <unistd.h>
 
 namespace tesselo {
 
@@ -283,8 +284,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     Timer.stop();
     if (!OnDrawingPage()) {
-        close();
-        QApplication::quit();
+        close(); // ends the program
         return;
     }
     Notebook->setCurrentIndex(0);
@@ -325,8 +325,21 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::Button7Click() {
-    if (const auto name = prompts_.AskSaveFile(this))
-        ReportingFileErrors([&] { SaveConditions(store_.Conds, SaveFileName(*name)); });
+    const auto name = prompts_.AskSaveFile(this);
+    if (!name) return;
+    // The dialog asked about the name it was given; the name rule may add ".TSC" to it, and a
+    // file of that name is not replaced without asking either.
+    const std::string target = SaveFileName(*name);
+    if (target != *name && ::access(target.c_str(), F_OK) == 0 && !prompts_.AskReplace(target))
+        return;
+    ReportingFileErrors([&] { SaveConditions(store_.Conds, target); });
+}
+
+// Closing the main window ends the program, as Exit does.
+void TForm1::closeEvent(QCloseEvent* event) {
+    Timer.stop();
+    QWidget::closeEvent(event);
+    QApplication::quit();
 }
 
 void TForm1::detailClick() {

@@ -25,6 +25,12 @@ public:
     void ShowError(std::string_view text) override { Errors.emplace_back(text); }
     std::optional<std::string> AskOpenFile(QWidget*) override { return Next(OpenAnswers); }
     std::optional<std::string> AskSaveFile(QWidget*) override { return Next(SaveAnswers); }
+    std::vector<std::string> ReplaceAsked;
+    bool ReplaceAnswer = false;
+    bool AskReplace(std::string_view path) override {
+        ReplaceAsked.emplace_back(path);
+        return ReplaceAnswer;
+    }
 
 private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {

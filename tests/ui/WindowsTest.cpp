@@ -236,6 +236,15 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     EXPECT_EQ(ReadBytes(Dir.File("plan.TSC")), def);
     Prompts.SaveAnswers.push_back(std::nullopt); // cancelled
     F1().Button7Click();
+    // "plan" again: the rule's plan.TSC exists, so the user is asked, and "No" keeps it
+    F1().Button5Click();
+    Select(0);
+    F1().Button5Click();
+    Prompts.SaveAnswers.push_back(Dir.File("plan"));
+    F1().Button7Click();
+    EXPECT_EQ(Prompts.ReplaceAsked, std::vector<std::string>{Dir.File("plan.TSC")});
+    EXPECT_EQ(ReadBytes(Dir.File("plan.TSC")), def);
+    Load(App->Store, Dir.File("plan.TSC"));
     F1().Button8Click();
     Prompts.OpenAnswers.push_back(Dir.File("plan.TSC"));
     F1().Button6Click();
