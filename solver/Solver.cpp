@@ -40,7 +40,6 @@ void TSolver::DrawLines() {
     Approaching = true;
     host_.ClearReport();
     ClearPoly(Region);
-    ticks_ = 0;
     const int w = Picture.Width(), h = Picture.Height();
     FrameDrawn = ChooseScale(MaxIntercept(store_.Intercepts), w, h, Frame);
     if (!FrameDrawn) {
@@ -145,7 +144,6 @@ void TSolver::TimerTimer() {
         host_.SetTimerEnabled(false);
         return;
     }
-    ++ticks_;
     const int h = Frame.H;
     const std::int32_t drawnX = RoundToPixel(LineX), drawnY = RoundToPixel(LineY);
     LineX += StepX;

@@ -78,8 +78,6 @@ public:
     // Empties the region (the store's Delete all).
     void ClearRegion() { ClearPoly(Region); }
 
-    // Ticks run so far in the current sweep.
-    std::int64_t Ticks() const { return ticks_; }
 
 private:
     struct TCut {
@@ -98,7 +96,6 @@ private:
 
     const TConditionStore& store_;
     TSolverHost& host_;
-    std::int64_t ticks_ = 0;
     std::vector<TPoint> marks_;
     TPoint lastMark_{INT32_MIN, INT32_MIN};
 };

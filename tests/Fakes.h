@@ -5,12 +5,7 @@
 
 namespace tesselo::testing {
 
-// The list also counts the updates it was told of.
-class FakeList : public TLineList {
-public:
-    int Updates = 0;
-    void BeginUpdate() override { ++Updates; }
-};
+using FakeList = TLineList;
 
 using FakeMessages = TRecordedMessages;
 
