@@ -1,6 +1,6 @@
 #include "Solver.h"
-#include <algorithm>
 #include "Decimal.h"
+#include <algorithm>
 #include <cmath>
 
 namespace tesselo {
@@ -14,10 +14,9 @@ TSolver::TSolver(const TConditionStore& store, TSolverHost& host) : store_(store
 std::vector<TSolver::TCut> TSolver::Cuts() const {
     std::vector<TCut> cuts;
     const int h = Frame.H;
-    for (int i = 0; i < store_.CondCount(); ++i) {
-        const TIntercept& c = store_.Intercepts[i];
+    for (const TIntercept& c : store_.Intercepts) {
         if (!Drawable(c)) continue;
-        cuts.push_back({i, {Frame.X(c.X1), h - OY}, {OX, Frame.Y(c.X2)}, c.Rel != RelGreaterEqual});
+        cuts.push_back({{Frame.X(c.X1), h - OY}, {OX, Frame.Y(c.X2)}, c.Rel != RelGreaterEqual});
     }
     const auto start = std::find_if(cuts.begin(), cuts.end(), [](const TCut& c) { return c.KeepBelow; });
     if (start != cuts.end()) std::rotate(cuts.begin(), start, start + 1);

@@ -81,7 +81,6 @@ public:
 
 private:
     struct TCut {
-        int Index;     // into Intercepts
         TPoint OnX1;   // the line's point on the x1 axis
         TPoint OnX2;   // and on the x2 axis
         bool KeepBelow;

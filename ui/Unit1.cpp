@@ -258,8 +258,7 @@ void TForm1::FormResize() {
     if (OnDrawingPage()) {
         Timer.stop();
         Solver.Picture.SetSize(nw, nh);
-        Solver.DrawLines();
-        Image->update();
+        Redraw();
     }
 }
 
@@ -344,14 +343,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::detailClick() {
     if (store_.CondCount() < 1 || !OnDrawingPage()) return;
+    Redraw();
+}
+
+// Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
+// event loop, in which the timer would otherwise tick on a half-built picture.
+void TForm1::Redraw() {
     Timer.stop();
     Solver.DrawLines();
     Image->update();
 }
 
 void TForm1::SpeedButton1Click() {
-    Timer.stop();
-    Solver.DrawLines();
+    Redraw();
     Image->repaint();
 }
 

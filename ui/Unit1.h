@@ -123,6 +123,7 @@ private:
     void ConnectSignals();
     void PlaceClientArea();
     void FormCreate();
+    void Redraw();
     // A failure of a file operation goes to the application's error box.
     template <typename F> void ReportingFileErrors(F&& f);
 
