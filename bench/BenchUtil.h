@@ -18,7 +18,9 @@ template <typename F> double BestNs(int runs, F&& f) {
     return best;
 }
 
-inline std::size_t HeapInUse() { return mallinfo2().uordblks; }
+inline std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
 
 inline void Report(const char* what, double value, const char* unit, double target,
                    bool below = true) {

@@ -7,7 +7,6 @@
 using namespace tesselo;
 using namespace tesselo::bench;
 
-
 int main() {
     const int w = 1920, h = 1080;
     {
@@ -33,7 +32,8 @@ int main() {
             TPoly p = poly;
             ClipPoly(p, 0, 1080, 1920, 0, true);
         });
-        std::printf("%-58s %12.2f ns\n", "ClipPoly on a 1,000-vertex polygon, per vertex", ns / 1000);
+        std::printf("%-58s %12.2f ns\n", "ClipPoly on a 1,000-vertex polygon, per vertex",
+                    ns / 1000);
     }
     THeadlessHost host;
     TLineList lines;
@@ -64,7 +64,8 @@ int main() {
         std::uniform_real_distribution<double> angle(0.2, 3.14159265358979 / 2 - 0.2);
         for (int i = 0; i < 10000; ++i) {
             const double t = angle(rng);
-            const int a = int(std::lround(1000 * std::cos(t))), b = int(std::lround(1000 * std::sin(t)));
+            const int a = int(std::lround(1000 * std::cos(t))),
+                      b = int(std::lround(1000 * std::sin(t)));
             if (i % 100 == 0)
                 store.AddPoint(a, b, int(std::lround(100 * std::hypot(a, b))), 0);
             else

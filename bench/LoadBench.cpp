@@ -9,7 +9,6 @@
 using namespace tesselo;
 using namespace tesselo::bench;
 
-
 int main() {
     constexpr int n = 1'000'000;
     const std::string path =

@@ -36,7 +36,8 @@ double Distance(const std::int32_t l[4], TPoint v) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reader r{data, size};
     std::int32_t s[8];
-    for (auto& v : s) v = r.Coord();
+    for (auto& v : s)
+        v = r.Coord();
     double x, y;
     SegmentCross(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], x, y);
     if (!(x == NoCross && y == NoCross)) {
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t line[4] = {s[0], s[1], s[2], s[3]};
     const bool keepBelow = (size % 2) == 0;
     TPoly poly;
-    while (r.Size >= 4 && poly.size() < 64) AddVertex(poly, {r.Coord(), r.Coord()});
+    while (r.Size >= 4 && poly.size() < 64)
+        AddVertex(poly, {r.Coord(), r.Coord()});
     TPoly clipped = poly;
     ClipPoly(clipped, line[0], line[1], line[2], line[3], keepBelow);
     if (clipped.size() > 2 * poly.size() + 2) std::abort();

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (v.X < 0 || v.Y < 0 || v.X >= w || v.Y >= h) std::abort();
     if (host.Detail && host.Pauses != store.CondCount() && std::min(w, h) > 20) std::abort();
 
-    const double bound = std::ceil(2.0 * (w + 4) / solver.StepX) +
-                         std::ceil(2.0 * (h + 4) / solver.StepY) + 4;
+    const double bound =
+        std::ceil(2.0 * (w + 4) / solver.StepX) + std::ceil(2.0 * (h + 4) / solver.StepY) + 4;
     const double budget = std::min(bound, 20000.0);
     std::int64_t ticks = 0;
     while (host.Timer && ticks < budget) {

@@ -10,7 +10,9 @@ void AddVertex(TPoly& poly, TPoint pt) {
     poly.push_back(pt);
 }
 
-void ClearPoly(TPoly& poly) { poly.clear(); }
+void ClearPoly(TPoly& poly) {
+    poly.clear();
+}
 
 void FillPoly(const TPoly& poly, TCanvas& canvas, const TBitmap& pattern) {
     canvas.Brush.SetPattern(pattern);
@@ -21,7 +23,8 @@ void DrawPolyOutline(const TPoly& poly, TCanvas& canvas) {
     if (poly.empty()) return;
     canvas.Polyline(poly);
     canvas.Line(poly.back(), poly.front());
-    for (const TPoint& v : poly) canvas.Rectangle(v.X - 2, v.Y - 2, v.X + 2, v.Y + 2);
+    for (const TPoint& v : poly)
+        canvas.Rectangle(v.X - 2, v.Y - 2, v.X + 2, v.Y + 2);
 }
 
 void DrawVertexNumbers(const TPoly& poly, TCanvas& canvas) {

@@ -25,18 +25,22 @@ TIoError IoErrorFromErrno(int err) {
     }
 }
 
-TIoError ReadBeyondEnd() { return TIoError(100, "Read beyond end of file"); }
+TIoError ReadBeyondEnd() {
+    return TIoError(100, "Read beyond end of file");
+}
 
 namespace {
 
 void PutInt32(std::uint8_t* at, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
 std::int32_t GetInt32(const std::uint8_t* at) {
     std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t{at[i]} << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        u |= std::uint32_t{at[i]} << (8 * i);
     return static_cast<std::int32_t>(u); // two's complement, defined since C++20
 }
 

@@ -10,11 +10,11 @@ namespace tesselo {
 
 // An input/output failure, with the text the application's error box shows.
 class TIoError : public std::runtime_error {
-public:
+  public:
     TIoError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
     int Code() const { return code_; }
 
-private:
+  private:
     int code_;
 };
 

@@ -45,7 +45,8 @@ void TConditionStore::ClearPending() {
 void TConditionStore::RebuildList() {
     list_.BeginUpdate();
     list_.ClearLines();
-    for (const TCondition& c : Conds) list_.AppendLine(ConditionLine(c));
+    for (const TCondition& c : Conds)
+        list_.AppendLine(ConditionLine(c));
     list_.EndUpdate();
 }
 

@@ -9,7 +9,7 @@ namespace tesselo {
 
 // The condition list a person sees: committed lines first, then pending ones.
 class TConditionList {
-public:
+  public:
     virtual ~TConditionList() = default;
     virtual void AppendLine(const std::string& line) = 0;
     virtual void DeleteLine(int index) = 0;
@@ -21,7 +21,7 @@ public:
 
 // The condition list as plain lines, for drivers without a window.
 class TLineList : public TConditionList {
-public:
+  public:
     std::vector<std::string> Lines;
     void AppendLine(const std::string& line) override { Lines.push_back(line); }
     void DeleteLine(int index) override { Lines.erase(Lines.begin() + index); }
@@ -39,8 +39,9 @@ enum class TAddResult { Added, Dropped, Invalid };
 // Invariants after every operation: Conds and Intercepts have CondCount() records and
 // Intercepts[i] is the intercept form of Conds[i]; NewConds has NewCount() records.
 class TConditionStore {
-public:
-    TConditionStore(TConditionList& list, TMessageBox& messages) : list_(list), messages_(messages) {}
+  public:
+    TConditionStore(TConditionList& list, TMessageBox& messages)
+        : list_(list), messages_(messages) {}
 
     std::vector<TCondition> Conds;
     std::vector<TIntercept> Intercepts;
@@ -70,7 +71,7 @@ public:
     TConditionList& List() { return list_; }
     TMessageBox& Messages() { return messages_; }
 
-private:
+  private:
     TConditionList& list_;
     TMessageBox& messages_;
 };

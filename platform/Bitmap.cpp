@@ -25,8 +25,8 @@ void TBitmap::Assign(const TBitmap& other) {
 bool TBitmap::SavePng(const std::string& path) const {
     if (Empty()) return false;
     EnsureGuiRuntime();
-    const QImage image(reinterpret_cast<const uchar*>(data_.data()), width_, height_,
-                       width_ * 4, QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(data_.data()), width_, height_, width_ * 4,
+                       QImage::Format_RGB32);
     return image.save(QString::fromStdString(path), "PNG");
 }
 

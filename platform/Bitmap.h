@@ -9,7 +9,7 @@ namespace tesselo {
 // A bitmap of 32-bit RGB pixels, stored row by row from the top-left corner. Each pixel is
 // kept as 0xFFRRGGBB so that the glyph and PNG code can wrap the buffer without a copy.
 class TBitmap {
-public:
+  public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fill = clWhite);
 
@@ -37,7 +37,7 @@ public:
         return a.width_ == b.width_ && a.height_ == b.height_ && a.data_ == b.data_;
     }
 
-private:
+  private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

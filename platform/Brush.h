@@ -9,7 +9,7 @@ enum class TBrushStyle { Solid, Clear };
 // A brush answers "what colour at (x, y)?": a plain colour, or a pattern bitmap tiled from the
 // top-left corner of the bitmap being painted (not from the shape).
 class TBrush {
-public:
+  public:
     TColor Color() const { return color_; }
     TBrushStyle Style() const { return style_; }
     bool HasPattern() const { return pattern_ != nullptr; }
@@ -27,7 +27,7 @@ public:
     // Paints the pixels x0 <= x < x1 of a row y of the target (already clipped to the target).
     void FillSpan(std::uint32_t* row, int y, int x0, int x1) const;
 
-private:
+  private:
     struct Pattern {
         TBitmap Tile;
         int Width = 0;

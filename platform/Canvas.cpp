@@ -82,7 +82,8 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Polyline(std::span<const TPoint> points) {
     if (points.empty()) return;
     MoveTo(points[0].X, points[0].Y);
-    for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].X, points[i].Y);
 }
 
 // Even-odd fill sampled at pixel centres, then the outline with the pen.
@@ -167,7 +168,8 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
     const Box b = NormalBox(x1, y1, x2, y2);
     const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, bitmap_->Height());
     const int left = std::max(b.Left, 0), right = std::min(b.Right, bitmap_->Width());
-    for (int y = top; y < bottom; ++y) Brush.FillSpan(bitmap_->Row(y), y, left, right);
+    for (int y = top; y < bottom; ++y)
+        Brush.FillSpan(bitmap_->Row(y), y, left, right);
 }
 
 } // namespace tesselo

@@ -28,7 +28,7 @@ struct TFont {
 //  - text has its top-left corner at the given point, on an opaque box in the brush colour
 //    unless the brush is clear.
 class TCanvas {
-public:
+  public:
     explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
 
     TPen Pen;
@@ -51,7 +51,7 @@ public:
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
-private:
+  private:
     void PlotPen(int x, int y) {
         if (bitmap_->Contains(x, y)) bitmap_->SetPixel(x, y, Pen.Color);
     }

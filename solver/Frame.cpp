@@ -48,8 +48,10 @@ bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame) {
     }
     // Below one pixel per unit: the smallest whole k for which maxIntercept / k fits.
     auto k = static_cast<std::int64_t>(std::ceil(maxIntercept / available));
-    while (k > 1 && maxIntercept / double(k - 1) <= available) --k;
-    while (maxIntercept / double(k) > available) ++k;
+    while (k > 1 && maxIntercept / double(k - 1) <= available)
+        --k;
+    while (maxIntercept / double(k) > available)
+        ++k;
     frame.ScaleDiv = k;
     frame.Scale = 1.0 / double(k);
     return true;

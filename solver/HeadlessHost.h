@@ -7,7 +7,7 @@ namespace tesselo {
 // A solver host without a window: the timer is a flag that the driver polls, tick after tick,
 // and the report is a list of lines.
 class THeadlessHost : public TSolverHost {
-public:
+  public:
     bool Timer = false;
     bool Detail = false;
     int c1 = 2, c2 = 3;

@@ -1,12 +1,11 @@
-#include "Solver.h"
 #include "Decimal.h"
+#include "Solver.h"
 #include <cmath>
 
 namespace tesselo {
 
 const char* const NoFeasibleText = "Nincs lehetséges megoldás.";
-const char* const UnboundedText =
-    "A célfüggvény felülről nem korlátos, nincs optimális megoldás.";
+const char* const UnboundedText = "A célfüggvény felülről nem korlátos, nincs optimális megoldás.";
 
 std::string VertexLine(TPoint v, const TFrame& frame, char separator) {
     const double x1 = std::fabs(frame.Units(std::int64_t{OX} - v.X));
@@ -22,7 +21,8 @@ std::string VertexLine(TPoint v, const TFrame& frame, char separator) {
 std::vector<std::string> ReportLines(const TPoly& region, TPoint touch, const TFrame& frame,
                                      char separator) {
     std::vector<std::string> lines{"Lehetséges megoldások:"};
-    for (const TPoint& v : region) lines.push_back(VertexLine(v, frame, separator));
+    for (const TPoint& v : region)
+        lines.push_back(VertexLine(v, frame, separator));
     lines.emplace_back();
     // The vertex nearest to the last contact point; the first of equally near ones. Squared
     // distances in 64 bits order the vertices as the distances do.
@@ -43,7 +43,8 @@ TBitmap MakeBrickPattern() {
     TBitmap b(16, 16, brick);
     for (int y = 0; y < 16; ++y) {
         if (y % 4 == 3) {
-            for (int x = 0; x < 16; ++x) b.SetPixel(x, y, mortar);
+            for (int x = 0; x < 16; ++x)
+                b.SetPixel(x, y, mortar);
             continue;
         }
         // The joints shift from course to course: columns 0, 4, 1, 5 (and 8 further on).

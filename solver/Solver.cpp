@@ -18,7 +18,8 @@ std::vector<TSolver::TCut> TSolver::Cuts() const {
         if (!Drawable(c)) continue;
         cuts.push_back({{Frame.X(c.X1), h - OY}, {OX, Frame.Y(c.X2)}, c.Rel != RelGreaterEqual});
     }
-    const auto start = std::find_if(cuts.begin(), cuts.end(), [](const TCut& c) { return c.KeepBelow; });
+    const auto start =
+        std::find_if(cuts.begin(), cuts.end(), [](const TCut& c) { return c.KeepBelow; });
     if (start != cuts.end()) std::rotate(cuts.begin(), start, start + 1);
     return cuts;
 }
@@ -74,7 +75,8 @@ void TSolver::DrawLines() {
 
     DrawCoord(Canvas, Frame); // wipes what detail mode drew
     FillPoly(p, Canvas, Brick);
-    for (const TPoint& v : p) Canvas.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
+    for (const TPoint& v : p)
+        Canvas.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
 
     if (Region.empty()) {
         host_.AppendReport(NoFeasibleText);
@@ -229,6 +231,8 @@ std::string TSolver::TrackBar1Change(int position) {
     return "Step: " + FormatFixed2(Step, host_.DecimalSeparator());
 }
 
-void TSolver::SpeedButton2Click() { host_.SetTimerEnabled(!host_.TimerEnabled()); }
+void TSolver::SpeedButton2Click() {
+    host_.SetTimerEnabled(!host_.TimerEnabled());
+}
 
 } // namespace tesselo

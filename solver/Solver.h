@@ -12,7 +12,7 @@ namespace tesselo {
 
 // What the solver needs from the window that shows it (or from a headless driver).
 class TSolverHost {
-public:
+  public:
     virtual ~TSolverHost() = default;
     virtual void SetTimerEnabled(bool enabled) = 0;
     virtual bool TimerEnabled() const = 0;
@@ -42,7 +42,7 @@ extern const char* const NoFeasibleText;
 extern const char* const UnboundedText;
 
 class TSolver {
-public:
+  public:
     TSolver(const TConditionStore& store, TSolverHost& host);
 
     // The picture shown by the drawing page; its size is the page's.
@@ -78,11 +78,10 @@ public:
     // Empties the region (the store's Delete all).
     void ClearRegion() { ClearPoly(Region); }
 
-
-private:
+  private:
     struct TCut {
-        TPoint OnX1;   // the line's point on the x1 axis
-        TPoint OnX2;   // and on the x2 axis
+        TPoint OnX1; // the line's point on the x1 axis
+        TPoint OnX2; // and on the x2 axis
         bool KeepBelow;
     };
     std::vector<TCut> Cuts() const;

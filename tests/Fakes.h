@@ -34,8 +34,10 @@ struct StoreFixture {
                 return false;
         }
         std::vector<std::string> expected;
-        for (const auto& c : Store.Conds) expected.push_back(ConditionLine(c));
-        for (const auto& c : Store.NewConds) expected.push_back(ConditionLine(c));
+        for (const auto& c : Store.Conds)
+            expected.push_back(ConditionLine(c));
+        for (const auto& c : Store.NewConds)
+            expected.push_back(ConditionLine(c));
         return expected == List.Lines;
     }
     static bool SameReal(double a, double b) { return a == b || (a != a && b != b); }

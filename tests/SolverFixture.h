@@ -15,7 +15,8 @@ struct SolverFixture : StoreFixture {
     SolverFixture() { Solver.Picture.SetSize(418, 282); }
 
     void Commit(std::initializer_list<TCondition> conds) {
-        for (const auto& c : conds) Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+        for (const auto& c : conds)
+            Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
         Store.FixPoints();
         Store.ClearPending();
     }

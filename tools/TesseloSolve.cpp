@@ -39,8 +39,8 @@ int IntOption(const std::string& name, const std::string& value, long long lo, l
     long long v = 0;
     if (!ParseInt(value, v)) throw TUsageError(name + ": not a whole number: " + value);
     if (v < lo || v > hi)
-        throw TUsageError(name + ": " + value + " is out of range (" + std::to_string(lo) +
-                          " to " + std::to_string(hi) + ")");
+        throw TUsageError(name + ": " + value + " is out of range (" + std::to_string(lo) + " to " +
+                          std::to_string(hi) + ")");
     return int(v);
 }
 
@@ -49,7 +49,8 @@ int StepOption(std::string value, char separator) {
     for (char& c : value)
         if (c == separator) c = '.';
     const auto dot = value.find('.');
-    std::string whole = value.substr(0, dot), frac = dot == std::string::npos ? "" : value.substr(dot + 1);
+    std::string whole = value.substr(0, dot),
+                frac = dot == std::string::npos ? "" : value.substr(dot + 1);
     long long w = 0, f = 0;
     const bool ok = (whole.empty() || ParseInt(whole, w)) && (frac.empty() || ParseInt(frac, f)) &&
                     !(whole.empty() && frac.empty()) && frac.size() <= 2 &&
@@ -106,7 +107,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
 }
 
 class TConsoleMessages : public TMessageBox {
-public:
+  public:
     void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
@@ -176,8 +177,7 @@ int Solve(int argc, char** argv) {
     // Each "Next condition" pause of detail mode is a picture in the steps folder.
     host.OnPause = [&] {
         if (options.StepsDir.empty()) return;
-        const std::string path =
-            options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
+        const std::string path = options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
         if (!solver.Picture.SavePng(path)) {
             std::cerr << "tesselo-solve: cannot write " << path << '\n';
             failed = true;
@@ -192,9 +192,11 @@ int Solve(int argc, char** argv) {
                   << " is too small to draw in (it needs more than 20 pixels each way)\n";
         return 1;
     }
-    while (host.Timer) solver.TimerTimer();
+    while (host.Timer)
+        solver.TimerTimer();
 
-    for (const std::string& line : host.Report) std::cout << line << '\n';
+    for (const std::string& line : host.Report)
+        std::cout << line << '\n';
     if (!options.Png.empty() && !solver.Picture.SavePng(options.Png)) {
         std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
         return 1;

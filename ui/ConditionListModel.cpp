@@ -7,8 +7,7 @@ int TConditionListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(lines_.size()))
-        return {};
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(lines_.size())) return {};
     return QString::fromStdString(lines_[std::size_t(index.row())]);
 }
 

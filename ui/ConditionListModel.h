@@ -8,7 +8,7 @@ namespace tesselo {
 
 // The lines of the condition list, shown by a list view: one row each, however many.
 class TConditionListModel : public QAbstractListModel, public TConditionList {
-public:
+  public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -20,7 +20,7 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     int updating_ = 0;
 };

@@ -6,7 +6,9 @@ namespace tesselo {
 
 TWindowDrag::TWindowDrag(QWidget* window) : QObject(window), window_(window) {}
 
-void TWindowDrag::Watch(QWidget* control) { Watch(control, control); }
+void TWindowDrag::Watch(QWidget* control) {
+    Watch(control, control);
+}
 
 void TWindowDrag::Watch(QWidget* control, QWidget* reporter) {
     reporter->setMouseTracking(true); // moves without a button reach the handler too

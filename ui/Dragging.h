@@ -12,7 +12,7 @@ namespace tesselo {
 // controls it watches. The anchor (DragX, DragY) is taken on the first move with the button
 // after a move without it, in the client coordinates of the control that reported the move.
 class TWindowDrag : public QObject {
-public:
+  public:
     explicit TWindowDrag(QWidget* window);
 
     // Watches a control; moves over `reporter` (a child, such as a spin box's text field or a
@@ -27,10 +27,10 @@ public:
     int DragX = 0;
     int DragY = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* window_;
     std::vector<std::pair<QWidget*, QWidget*>> reporters_; // reporter, control
     // The screen position and buttons of the move last handled.

@@ -16,7 +16,9 @@ QString QtFilter() {
     return f.left(bar) + " (" + f.mid(bar + 1) + ")";
 }
 
-QWidget* ActiveParent() { return QApplication::activeWindow(); }
+QWidget* ActiveParent() {
+    return QApplication::activeWindow();
+}
 
 } // namespace
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace tesselo {
 
 class TPrompts : public TMessageBox {
-public:
+  public:
     // The application's error box, for failures of files.
     virtual void ShowError(std::string_view text) = 0;
     virtual std::optional<std::string> AskOpenFile(QWidget* parent) = 0;
@@ -25,7 +25,7 @@ public:
 extern const char* const ConditionFileFilter;
 
 class TQtPrompts : public TPrompts {
-public:
+  public:
     void ShowMessage(std::string_view text) override;
     void ShowError(std::string_view text) override;
     std::optional<std::string> AskOpenFile(QWidget* parent) override;

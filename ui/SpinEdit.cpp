@@ -27,6 +27,8 @@ void TSpinEdit::SetValue(int v) {
 }
 
 // Any text may stand in the field while it is typed: what it counts as is decided by Value().
-QValidator::State TSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State TSpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
 
 } // namespace tesselo

@@ -6,14 +6,14 @@ namespace tesselo {
 
 // A spin edit whose value is the whole number its text holds; any other text counts as 0.
 class TSpinEdit : public QSpinBox {
-public:
+  public:
     // Limits of 0 and 0 mean none.
     TSpinEdit(QWidget* parent, int minimum, int maximum);
     int Value() const;
     void SetValue(int v);
     QLineEdit* Edit() const { return lineEdit(); }
 
-protected:
+  protected:
     QValidator::State validate(QString& text, int& pos) const override;
 };
 

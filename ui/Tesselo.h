@@ -10,7 +10,7 @@
 namespace tesselo {
 
 class TTesselo {
-public:
+  public:
     explicit TTesselo(TPrompts& prompts);
     TTesselo(const TTesselo&) = delete;
     TTesselo& operator=(const TTesselo&) = delete;

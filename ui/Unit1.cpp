@@ -97,8 +97,8 @@ void TForm1::CreateControls() {
 
     Drag = new TWindowDrag(this);
     for (QWidget* w : std::initializer_list<QWidget*>{this, StatusBar1, Panel2, GroupBox1,
-                                                      GroupBox2, GroupBox3, Label1, Label2,
-                                                      Label3, Label4, Label5, SpinEdit1, SpinEdit2})
+                                                      GroupBox2, GroupBox3, Label1, Label2, Label3,
+                                                      Label4, Label5, SpinEdit1, SpinEdit2})
         Drag->Watch(w);
     Drag->Watch(Notebook);
     Drag->Watch(Notebook, Page1); // the page's bare area belongs to the page book
@@ -267,7 +267,9 @@ int TForm1::SelectedLine() const {
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-bool TForm1::OnDrawingPage() const { return Notebook->currentIndex() == 1; }
+bool TForm1::OnDrawingPage() const {
+    return Notebook->currentIndex() == 1;
+}
 
 void TForm1::Button1Click() {
     // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
@@ -314,9 +316,13 @@ void TForm1::Button4Click() {
     form2_->show();
 }
 
-void TForm1::Button5Click() { store_.DeleteCondition(SelectedLine()); }
+void TForm1::Button5Click() {
+    store_.DeleteCondition(SelectedLine());
+}
 
-void TForm1::Button8Click() { store_.DeleteAll(); }
+void TForm1::Button8Click() {
+    store_.DeleteAll();
+}
 
 void TForm1::Button6Click() {
     if (const auto name = prompts_.AskOpenFile(this))
@@ -359,7 +365,9 @@ void TForm1::SpeedButton1Click() {
     Image->repaint();
 }
 
-void TForm1::SpeedButton2Click() { Solver.SpeedButton2Click(); }
+void TForm1::SpeedButton2Click() {
+    Solver.SpeedButton2Click();
+}
 
 void TForm1::TrackBar1Change() {
     Label6->setText(QString::fromStdString(Solver.TrackBar1Change(TrackBar1->value())));
@@ -377,8 +385,12 @@ void TForm1::SetTimerEnabled(bool enabled) {
         Timer.stop();
 }
 
-bool TForm1::TimerEnabled() const { return Timer.isActive(); }
-bool TForm1::DetailChecked() const { return detail->isChecked(); }
+bool TForm1::TimerEnabled() const {
+    return Timer.isActive();
+}
+bool TForm1::DetailChecked() const {
+    return detail->isChecked();
+}
 
 void TForm1::ShowNextCondition() {
     repaint();
@@ -386,9 +398,15 @@ void TForm1::ShowNextCondition() {
     prompts_.ShowMessage("Next condition");
 }
 
-int TForm1::C1() const { return SpinEdit1->Value(); }
-int TForm1::C2() const { return SpinEdit2->Value(); }
-char TForm1::DecimalSeparator() const { return UserDecimalSeparator(); }
+int TForm1::C1() const {
+    return SpinEdit1->Value();
+}
+int TForm1::C2() const {
+    return SpinEdit2->Value();
+}
+char TForm1::DecimalSeparator() const {
+    return UserDecimalSeparator();
+}
 void TForm1::ClearReport() {
     if (form3_) form3_->ClearReport();
 }

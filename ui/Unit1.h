@@ -28,18 +28,18 @@ class TForm3;
 
 // The picture of the drawing page: paints the solver's bitmap and nothing else.
 class TImage : public QWidget {
-public:
+  public:
     TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const TBitmap& picture_;
 };
 
 class TForm1 : public QWidget, public TSolverHost {
-public:
+  public:
     TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prompts);
 
     // The other two windows, created after this one.
@@ -112,11 +112,11 @@ public:
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void CreatePage1();
     void CreatePage2();

@@ -88,14 +88,17 @@ void TForm2::CreateControls() {
     Drag = new TWindowDrag(this);
     Drag->Watch(this);
     Drag->Watch(Panel1);
-    for (QLabel* l : {Label1, Label2, Label3}) Drag->Watch(l);
+    for (QLabel* l : {Label1, Label2, Label3})
+        Drag->Watch(l);
     for (TSpinEdit* s : {SpinEdit1, SpinEdit2}) {
         Drag->Watch(s);
         Drag->Watch(s, s->Edit());
     }
 }
 
-bool TForm2::AddMode() const { return !Button2->isHidden(); }
+bool TForm2::AddMode() const {
+    return !Button2->isHidden();
+}
 
 std::uint8_t TForm2::RelationByte() const {
     return static_cast<std::uint8_t>(ComboBox1->currentIndex()); // -1 becomes 255

@@ -16,7 +16,7 @@ class QPushButton;
 namespace tesselo {
 
 class TForm2 : public QWidget {
-public:
+  public:
     TForm2(TConditionStore& store, TPrompts& prompts);
 
     QFrame* Panel1;
@@ -46,11 +46,11 @@ public:
     // Enter adds, Escape cancels, Space runs Ok; the key then goes on to the field.
     void SpinEdit1KeyDown(int key);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void FocusFirstField();
 

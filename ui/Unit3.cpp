@@ -39,19 +39,25 @@ void TForm3::CreateControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
 
-void TForm3::ClearReport() { Memo->clear(); }
+void TForm3::ClearReport() {
+    Memo->clear();
+}
 
 void TForm3::AppendReport(const std::string& line) {
     Memo->appendPlainText(QString::fromStdString(line));
 }
 
-std::string TForm3::Text() const { return Memo->toPlainText().toStdString(); }
+std::string TForm3::Text() const {
+    return Memo->toPlainText().toStdString();
+}
 
 void TForm3::Button1Click() {
     Memo->selectAll();
     QGuiApplication::clipboard()->setText(Memo->toPlainText());
 }
 
-void TForm3::Button2Click() { hide(); }
+void TForm3::Button2Click() {
+    hide();
+}
 
 } // namespace tesselo

@@ -10,7 +10,7 @@ class QFrame;
 namespace tesselo {
 
 class TForm3 : public QWidget {
-public:
+  public:
     TForm3();
 
     QPlainTextEdit* Memo;
@@ -25,7 +25,7 @@ public:
     void Button1Click();
     void Button2Click();
 
-private:
+  private:
     void CreateControls();
 };
 

@@ -21,21 +21,46 @@ TEST(ClipPolyTest, GoldenCases) {
         bool keepBelow;
         TPoly out;
     } cases[] = {
-        {"triangle, keep below", {{10, 390}, {210, 390}, {10, 230}}, {130, 391, 10, 150}, true,
+        {"triangle, keep below",
+         {{10, 390}, {210, 390}, {10, 230}},
+         {130, 391, 10, 150},
+         true,
          {{10, 390}, {130, 390}, {76, 283}, {10, 230}}},
-        {"triangle, keep above", {{10, 390}, {210, 390}, {10, 230}}, {130, 391, 10, 150}, false,
+        {"triangle, keep above",
+         {{10, 390}, {210, 390}, {10, 230}},
+         {130, 391, 10, 150},
+         false,
          {{130, 390}, {210, 390}, {76, 283}}},
-        {"line misses", {{1, 1}, {5, 1}, {3, 4}}, {0, 100, 100, 100}, false, {{1, 1}, {5, 1}, {3, 4}}},
-        {"repeated last vertex dropped", {{1, 1}, {5, 1}, {3, 4}, {1, 1}}, {0, 100, 100, 100}, false,
+        {"line misses",
+         {{1, 1}, {5, 1}, {3, 4}},
+         {0, 100, 100, 100},
+         false,
          {{1, 1}, {5, 1}, {3, 4}}},
-        {"parallel, below", Square, {-10, 50, 110, 50}, true,
+        {"repeated last vertex dropped",
+         {{1, 1}, {5, 1}, {3, 4}, {1, 1}},
+         {0, 100, 100, 100},
+         false,
+         {{1, 1}, {5, 1}, {3, 4}}},
+        {"parallel, below",
+         Square,
+         {-10, 50, 110, 50},
+         true,
          {{100, 50}, {100, 100}, {0, 100}, {0, 50}}},
-        {"parallel, above", Square, {-10, 50, 110, 50}, false,
+        {"parallel, above",
+         Square,
+         {-10, 50, 110, 50},
+         false,
          {{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
-        {"corner cut, above", Square, {-10, 50, 50, 110}, false,
+        {"corner cut, above",
+         Square,
+         {-10, 50, 50, 110},
+         false,
          {{0, 0}, {100, 0}, {100, 100}, {40, 100}, {0, 60}}},
         {"corner cut, below", Square, {-10, 50, 50, 110}, true, {{40, 100}, {0, 100}, {0, 60}}},
-        {"touching a vertex", Square, {-50, 50, 50, -50}, true,
+        {"touching a vertex",
+         Square,
+         {-50, 50, 50, -50},
+         true,
          {{0, 0}, {0, 0}, {100, 0}, {100, 100}, {0, 100}}},
         {"touching the far vertex", Square, {50, 150, 150, 50}, true, {{100, 100}, {100, 100}}},
         {"single vertex", {{5, 5}}, {0, 100, 100, 100}, false, {}},
@@ -57,8 +82,11 @@ TEST(ClipPolyTest, LineThroughVertexKeepsNoDroppedVertex) {
     struct Case {
         int line[4];
         bool keepBelow;
-    } cases[] = {{{0, 100, 100, 0}, false}, {{0, 100, 100, 0}, true}, {{0, 50, 100, 50}, false},
-                 {{50, 100, 50, 0}, true},  {{0, 101, 101, 0}, false}};
+    } cases[] = {{{0, 100, 100, 0}, false},
+                 {{0, 100, 100, 0}, true},
+                 {{0, 50, 100, 50}, false},
+                 {{50, 100, 50, 0}, true},
+                 {{0, 101, 101, 0}, false}};
     for (const auto& k : cases) {
         TPoly p = tri;
         ClipPoly(p, k.line[0], k.line[1], k.line[2], k.line[3], k.keepBelow);
@@ -84,7 +112,8 @@ TEST(ClipPolyTest, RandomConvexPolygonsProperty) {
     for (int round = 0; round < 3000; ++round) {
         const int cx = coord(rng), cy = coord(rng), r = 5 + coord(rng) / 4, n = count(rng);
         std::vector<double> angles(n);
-        for (double& a : angles) a = angle(rng);
+        for (double& a : angles)
+            a = angle(rng);
         std::sort(angles.begin(), angles.end());
         TPoly poly;
         for (double a : angles)

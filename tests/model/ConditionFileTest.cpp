@@ -14,7 +14,7 @@ using namespace tesselo::testing;
 namespace {
 
 class ConditionFileTest : public ::testing::Test, public StoreFixture {
-protected:
+  protected:
     TempDir Dir;
     const TCondition A = Cond(2, 3, 1, 12), B = Cond(1, 1, 0, 2), C = Cond(5, 4, 7, 20);
 
@@ -43,11 +43,15 @@ TEST(RecordTest, LittleEndianLayoutWithZeroReservedBytes) {
 TEST(SaveFileNameTest, AppendsExtensionUnlessTscAppearsAnywhere) {
     struct Case {
         const char *in, *out;
-    } cases[] = {{"plan", "plan.TSC"},          {"plan.tsc", "plan.tsc"},
-                 {"Plan.Tsc", "Plan.Tsc"},      {"plan.tsc.old", "plan.tsc.old"},
-                 {"plan.ts", "plan.ts.TSC"},    {"/a.TSC/b", "/a.TSC/b"},
+    } cases[] = {{"plan", "plan.TSC"},
+                 {"plan.tsc", "plan.tsc"},
+                 {"Plan.Tsc", "Plan.Tsc"},
+                 {"plan.tsc.old", "plan.tsc.old"},
+                 {"plan.ts", "plan.ts.TSC"},
+                 {"/a.TSC/b", "/a.TSC/b"},
                  {"", ".TSC"}};
-    for (const auto& k : cases) EXPECT_EQ(SaveFileName(k.in), k.out) << k.in;
+    for (const auto& k : cases)
+        EXPECT_EQ(SaveFileName(k.in), k.out) << k.in;
 }
 
 TEST_F(ConditionFileTest, RoundTripKeepsOrderAndOddRelations) {
@@ -232,7 +236,8 @@ TEST(IoErrorTest, TextsForErrnoValues) {
                  {EROFS, "File access denied"},
                  {ENOSPC, "Disk full"},
                  {EIO, "I/O error 5"}};
-    for (const auto& k : cases) EXPECT_STREQ(IoErrorFromErrno(k.err).what(), k.text);
+    for (const auto& k : cases)
+        EXPECT_STREQ(IoErrorFromErrno(k.err).what(), k.text);
 }
 
 } // namespace

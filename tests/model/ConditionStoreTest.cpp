@@ -8,9 +8,10 @@ using namespace tesselo::testing;
 namespace {
 
 class ConditionStoreTest : public ::testing::Test, public StoreFixture {
-protected:
+  protected:
     void Commit(std::initializer_list<TCondition> conds) {
-        for (const auto& c : conds) Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+        for (const auto& c : conds)
+            Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
         Store.FixPoints();
         Store.ClearPending();
     }
@@ -27,7 +28,8 @@ TEST(ConditionLineTest, TextsForEachRelation) {
         {Cond(2, 3, 255, 4), "2x1   +   3x2      4"},
         {Cond(-5, 0, 1, -2147483647 - 1), "-5x1   +   0x2   <=   -2147483648"},
     };
-    for (const auto& k : cases) EXPECT_EQ(ConditionLine(k.c), k.line);
+    for (const auto& k : cases)
+        EXPECT_EQ(ConditionLine(k.c), k.line);
 }
 
 TEST_F(ConditionStoreTest, AddPointValidatesSignBeforeZero) {
@@ -35,19 +37,15 @@ TEST_F(ConditionStoreTest, AddPointValidatesSignBeforeZero) {
         int x1, x2, rhs;
         bool error;
     } cases[] = {
-        {0, 5, 10, false}, // zero coefficient: dropped without a word
-        {5, 0, 10, false},
-        {0, 0, 0, true}, // the sign test comes first
-        {-1, 5, 10, true},
-        {1, -1, 10, true},
-        {1, 1, 0, true},
-        {1, 1, -3, true},
+        {0, 5, 10, false},                  // zero coefficient: dropped without a word
+        {5, 0, 10, false}, {0, 0, 0, true}, // the sign test comes first
+        {-1, 5, 10, true}, {1, -1, 10, true}, {1, 1, 0, true}, {1, 1, -3, true},
     };
     for (const auto& k : cases) {
         Messages.Shown.clear();
         Store.AddPoint(k.x1, k.x2, k.rhs, 1);
-        EXPECT_EQ(Messages.Shown, k.error ? std::vector<std::string>{"ERROR"}
-                                           : std::vector<std::string>{})
+        EXPECT_EQ(Messages.Shown,
+                  k.error ? std::vector<std::string>{"ERROR"} : std::vector<std::string>{})
             << k.x1 << " " << k.x2 << " " << k.rhs;
         EXPECT_EQ(Store.NewCount(), 0);
         EXPECT_TRUE(List.Lines.empty());

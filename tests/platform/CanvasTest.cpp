@@ -28,17 +28,17 @@ TEST(CanvasLineTest, PaintsStartButNotEnd) {
         {{2, 0}, {2, 3}, {{2, 0}, {2, 1}, {2, 2}}},
         {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
         {{3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
-        {{2, 2}, {2, 2}, {}},                       // a line to its own start paints nothing
+        {{2, 2}, {2, 2}, {}}, // a line to its own start paints nothing
         {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}}, // minor step rounds half up
         {{-5, 1}, {3, 1}, {{0, 1}, {1, 1}, {2, 1}}},        // clipped at the left edge
-        {{6, 6}, {9, 9}, {}},                                // entirely outside
+        {{6, 6}, {9, 9}, {}},                               // entirely outside
     };
     for (const auto& k : cases) {
         TBitmap b(6, 6);
         TCanvas c(b);
         c.Line(k.from, k.to);
-        EXPECT_EQ(Painted(b), k.expected) << k.from.X << "," << k.from.Y << " -> " << k.to.X << ","
-                                          << k.to.Y;
+        EXPECT_EQ(Painted(b), k.expected)
+            << k.from.X << "," << k.from.Y << " -> " << k.to.X << "," << k.to.Y;
     }
 }
 
@@ -47,7 +47,8 @@ TEST(CanvasLineTest, FarAwayEndsAreClippedWithoutWalking) {
     TCanvas c(b);
     c.Line({-2000000000, 3}, {2000000000, 3});
     Pixels row;
-    for (int x = 0; x < 8; ++x) row.insert({x, 3});
+    for (int x = 0; x < 8; ++x)
+        row.insert({x, 3});
     EXPECT_EQ(Painted(b), row);
     TBitmap d(8, 8);
     TCanvas cd(d);
@@ -163,7 +164,8 @@ TEST(CanvasTextTest, OpaqueOnSolidBrushAndBareOnClear) {
     EXPECT_EQ(b.Pixel(3 + w, 4 + h), clBlue);
     int black = 0;
     for (int y = 4; y < 4 + h; ++y)
-        for (int x = 3; x < 3 + w; ++x) black += b.Pixel(x, y) == clBlack;
+        for (int x = 3; x < 3 + w; ++x)
+            black += b.Pixel(x, y) == clBlack;
     EXPECT_GT(black, 5); // glyphs in the font colour, no blending
 
     TBitmap t(60, 30, clBlue);
@@ -172,7 +174,8 @@ TEST(CanvasTextTest, OpaqueOnSolidBrushAndBareOnClear) {
     ct.Font.Color = clBlack;
     ct.TextOut(3, 4, "42");
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 60; ++x) EXPECT_NE(t.Pixel(x, y), clRed);
+        for (int x = 0; x < 60; ++x)
+            EXPECT_NE(t.Pixel(x, y), clRed);
     EXPECT_EQ(t.Pixel(3, 4), clBlue);
 }
 

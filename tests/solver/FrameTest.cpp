@@ -12,10 +12,15 @@ TEST(FrameTest, ScaleChoice) {
         double scale;
         std::int64_t div;
     } cases[] = {
-        {8, 418, 282, 32, 1},     {262, 418, 282, 1, 1},   {100, 418, 282, 2, 1},
-        {6, 418, 282, 43, 1},     {8, 282, 418, 32, 1},    // taller than wide: the width
-        {263, 418, 282, 0.5, 2},  {1000, 418, 282, 0.25, 4}, // 1000 / 4 = 250 fits 262
-        {524, 418, 282, 0.5, 2},  {525, 418, 282, 1.0 / 3, 3},
+        {8, 418, 282, 32, 1},
+        {262, 418, 282, 1, 1},
+        {100, 418, 282, 2, 1},
+        {6, 418, 282, 43, 1},
+        {8, 282, 418, 32, 1}, // taller than wide: the width
+        {263, 418, 282, 0.5, 2},
+        {1000, 418, 282, 0.25, 4}, // 1000 / 4 = 250 fits 262
+        {524, 418, 282, 0.5, 2},
+        {525, 418, 282, 1.0 / 3, 3},
         {2147483647.0, 418, 282, 1.0 / 8196503, 8196503},
     };
     for (const auto& k : cases) {
@@ -35,8 +40,8 @@ TEST(FrameTest, TickSpacing) {
         double scale;
         std::int64_t div;
         double units;
-    } cases[] = {{32, 1, 1}, {4, 1, 1}, {3, 1, 2}, {2, 1, 2}, {1, 1, 5},
-                 {0.5, 2, 10}, {0.25, 4, 20}, {1.0 / 30, 30, 200}};
+    } cases[] = {{32, 1, 1}, {4, 1, 1},    {3, 1, 2},     {2, 1, 2},
+                 {1, 1, 5},  {0.5, 2, 10}, {0.25, 4, 20}, {1.0 / 30, 30, 200}};
     for (const auto& k : cases) {
         TFrame f;
         f.Scale = k.scale;
@@ -73,13 +78,15 @@ TEST(FrameTest, DrawCoordTicksAndRepeatability) {
     ASSERT_TRUE(ChooseScale(8, 418, 282, f));
     DrawCoord(c, f);
     std::vector<int> xs, ys;
-    for (int i = 1; i <= 12; ++i) xs.push_back(10 + 32 * i);
-    for (int i = 8; i >= 1; --i) ys.push_back(272 - 32 * i);
+    for (int i = 1; i <= 12; ++i)
+        xs.push_back(10 + 32 * i);
+    for (int i = 8; i >= 1; --i)
+        ys.push_back(272 - 32 * i);
     EXPECT_EQ(TicksOnX1(b), xs);
     EXPECT_EQ(TicksOnX2(b), ys);
-    EXPECT_EQ(b.Pixel(OX, 0), clBlack);          // the x2 axis reaches the top edge
-    EXPECT_EQ(b.Pixel(417, 272), clBlack);       // the x1 axis reaches the right edge
-    EXPECT_EQ(b.Pixel(OX - 5, 5), clWhite);      // an arrow head's end is not painted
+    EXPECT_EQ(b.Pixel(OX, 0), clBlack);     // the x2 axis reaches the top edge
+    EXPECT_EQ(b.Pixel(417, 272), clBlack);  // the x1 axis reaches the right edge
+    EXPECT_EQ(b.Pixel(OX - 5, 5), clWhite); // an arrow head's end is not painted
     EXPECT_EQ(b.Pixel(OX - 4, 4), clBlack);
     EXPECT_EQ(c.Brush.Color(), clWhite);
     EXPECT_EQ(c.Font.Color, clBlack);

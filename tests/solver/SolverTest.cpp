@@ -88,7 +88,9 @@ TEST_F(SolverTest, StepsFollowTheCoefficients) {
     struct Case {
         int c1, c2, position;
         double stepX, stepY;
-    } cases[] = {{2, 3, 100, 1, 2.0 / 3}, {5, 5, 50, 0.5, 0.5}, {1, 1000000, 100, 1, 1e-6},
+    } cases[] = {{2, 3, 100, 1, 2.0 / 3},
+                 {5, 5, 50, 0.5, 0.5},
+                 {1, 1000000, 100, 1, 1e-6},
                  {1000000, 1, 200, 2e-6, 2}};
     for (const auto& k : cases) {
         Host.c1 = k.c1;
@@ -142,7 +144,8 @@ TEST_F(SolverTest, RegionsWithoutASweep) {
     };
     for (const auto& k : cases) {
         Store.DeleteAll();
-        for (const auto& c : k.conds) Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+        for (const auto& c : k.conds)
+            Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
         Store.FixPoints();
         Store.ClearPending();
         Solver.DrawLines();
@@ -192,7 +195,8 @@ TEST(BrickTest, PatternRows) {
     const TBitmap b = MakeBrickPattern();
     int mortar = 0;
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) mortar += b.Pixel(x, y) == RGB(254, 166, 1);
+        for (int x = 0; x < 16; ++x)
+            mortar += b.Pixel(x, y) == RGB(254, 166, 1);
     EXPECT_EQ(mortar, 88);
     EXPECT_EQ(b.Pixel(8, 0), RGB(254, 166, 1));
     EXPECT_EQ(b.Pixel(12, 5), RGB(254, 166, 1));
@@ -209,7 +213,8 @@ namespace {
 // grow with every cut.
 TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
     Store.AddPoint(1, 1, 5000, 1);
-    for (int i = 0; i < 24; ++i) Store.AddPoint(50 + i, 60, 1, 0);
+    for (int i = 0; i < 24; ++i)
+        Store.AddPoint(50 + i, 60, 1, 0);
     Store.FixPoints();
     Store.ClearPending();
     Solver.DrawLines();

@@ -19,7 +19,8 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
     std::filesystem::create_directory(dir.File("folder.tsc"));
     std::mt19937 rng(99);
     std::vector<std::uint8_t> noise(1 << 20);
-    for (auto& b : noise) b = std::uint8_t(rng());
+    for (auto& b : noise)
+        b = std::uint8_t(rng());
     WriteBytes(dir.File("noise.tsc"), noise);
     const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("ro.tsc"), ReadBytes(good));
@@ -65,7 +66,8 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
     // a megabyte of noise: one "ERROR" at most, then whatever valid records it holds are solved
     const RunResult r = RunSolve(dir.File("noise.tsc"), dir);
     std::size_t errors = 0;
-    for (std::size_t at = r.Err.find("ERROR"); at != std::string::npos; at = r.Err.find("ERROR", at + 1))
+    for (std::size_t at = r.Err.find("ERROR"); at != std::string::npos;
+         at = r.Err.find("ERROR", at + 1))
         ++errors;
     EXPECT_LE(errors, 1u);
     EXPECT_TRUE(r.Exit == 0 || r.Err.find("no condition to draw") != std::string::npos) << r.Err;
@@ -85,7 +87,8 @@ TEST(ExtremeInputTest, ExtremeValuesThroughTheStore) {
         {big, 1, 1, 255, true, "2147483647x1   +   1x2      1"},
         {1, 1, -2147483647 - 1, 1, false, nullptr},
     };
-    for (const auto& k : cases) f.Store.AddPoint(k.x1, k.x2, k.rhs, std::uint8_t(k.rel));
+    for (const auto& k : cases)
+        f.Store.AddPoint(k.x1, k.x2, k.rhs, std::uint8_t(k.rel));
     f.Store.FixPoints();
     f.Store.ClearPending();
     std::vector<std::string> expected;

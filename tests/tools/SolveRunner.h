@@ -15,7 +15,8 @@ struct RunResult {
     std::string Out, Err;
 };
 
-inline RunResult RunSolve(const std::string& args, const TempDir& dir, const std::string& env = "") {
+inline RunResult RunSolve(const std::string& args, const TempDir& dir,
+                          const std::string& env = "") {
     const std::string err = dir.File("stderr.txt");
     const std::string cmd = env + " " + std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
     RunResult r;
@@ -23,7 +24,8 @@ inline RunResult RunSolve(const std::string& args, const TempDir& dir, const std
     if (!p) return r;
     std::array<char, 4096> buf{};
     std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0)
+        r.Out.append(buf.data(), n);
     const int status = ::pclose(p);
     r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const auto bytes = ReadBytes(err);

@@ -16,7 +16,8 @@ namespace {
 std::pair<double, double> Optimum(const std::string& out) {
     const auto start = out.rfind(" {x1=");
     double x1 = -1, x2 = -1;
-    if (start != std::string::npos) std::sscanf(out.c_str() + start, " {x1=%lf   ;   x2=%lf}", &x1, &x2);
+    if (start != std::string::npos)
+        std::sscanf(out.c_str() + start, " {x1=%lf   ;   x2=%lf}", &x1, &x2);
     return {x1, x2};
 }
 
@@ -38,9 +39,8 @@ TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
     };
     for (const auto& k : cases) {
         const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
-        const RunResult r = RunSolve("--c1 " + std::to_string(k.c1) + " --c2 " +
-                                         std::to_string(k.c2) + " " + file,
-                                     dir);
+        const RunResult r = RunSolve(
+            "--c1 " + std::to_string(k.c1) + " --c2 " + std::to_string(k.c2) + " " + file, dir);
         ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
         const double pixel = 1.0 / std::floor(262 / k.largest);
         const auto [x1, x2] = Optimum(r.Out);

@@ -5,8 +5,8 @@
 #include "TempDir.h"
 #include "Tesselo.h"
 #include <QApplication>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace tesselo::testing {
 
 // Answers every box and dialog at once, and remembers what was shown.
 class FakePrompts : public TPrompts {
-public:
+  public:
     std::vector<std::string> Messages, Errors;
     std::deque<std::optional<std::string>> OpenAnswers, SaveAnswers;
 
@@ -32,7 +32,7 @@ public:
         return ReplaceAnswer;
     }
 
-private:
+  private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {
         if (q.empty()) return {};
         auto v = q.front();
@@ -43,7 +43,7 @@ private:
 
 // The whole program, started in a folder of its own (where def.tsc is looked for).
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     TempDir Dir;
     FakePrompts Prompts;
     std::unique_ptr<TTesselo> App;
@@ -65,9 +65,7 @@ protected:
     TForm3& F3() { return App->Form3; }
     const std::vector<std::string>& Lines() { return App->List.Lines(); }
 
-    void Select(int row) {
-        F1().ListBox->setCurrentIndex(App->List.index(row));
-    }
+    void Select(int row) { F1().ListBox->setCurrentIndex(App->List.index(row)); }
     void Type(TSpinEdit* s, const char* text) { s->Edit()->setText(text); }
     void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
     bool WaitForSweep(int ms = 20000) {

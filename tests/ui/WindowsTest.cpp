@@ -23,7 +23,8 @@ TEST_F(UiTest, StartUpLoadsDefaultFileWithOneErrorBox) {
     const auto def = Records({{6, 4, 1, 24}, {-1, 2, 1, 3}, {1, 2, 1, 6}, {1, 1, 0, -5}});
     Start(&def);
     EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"6x1   +   4x2   <=   24", "1x1   +   2x2   <=   6"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"6x1   +   4x2   <=   24", "1x1   +   2x2   <=   6"}));
     EXPECT_EQ(App->Store.CondCount(), 2);
     EXPECT_FALSE(F2().isVisible());
     EXPECT_FALSE(F3().isVisible());
@@ -52,7 +53,8 @@ TEST_F(UiTest, AddFlowWithEnterThenSpace) {
     Type(F2().SpinEdit2, "3");
     Type(F2().SpinEdit3, "12");
     Key(F2().SpinEdit2, Qt::Key_Return);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"1x1   +   1x2   <=   5", "2x1   +   3x2   <=   12"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"1x1   +   1x2   <=   5", "2x1   +   3x2   <=   12"}));
     EXPECT_EQ(App->Store.CondCount(), 1);
     EXPECT_EQ(F2().SpinEdit1->Value(), 0);
     EXPECT_EQ(F2().SpinEdit2->Value(), 0);
@@ -303,8 +305,10 @@ TEST_F(UiTest, DraggingBothWindows) {
     struct Case {
         QWidget* window;
         QWidget* control;
-    } cases[] = {{&F1(), F1().Label1},          {&F1(), F1().SpinEdit2->Edit()},
-                 {&F1(), F1().GroupBox1},       {&F2(), F2().Panel1},
+    } cases[] = {{&F1(), F1().Label1},
+                 {&F1(), F1().SpinEdit2->Edit()},
+                 {&F1(), F1().GroupBox1},
+                 {&F2(), F2().Panel1},
                  {&F2(), F2().SpinEdit1->Edit()}};
     for (const auto& k : cases) {
         const QPoint start = k.window->pos();
