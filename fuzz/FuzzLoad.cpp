@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(kept < store.Conds.size() && store.Conds[kept] == c);
         Check(lines.Lines[kept] == ConditionLine(c));
         const TIntercept i = InterceptForm(c);
-        Check(store.Intercepts[kept].X1 == i.X1 && store.Intercepts[kept].X2 == i.X2);
+        Check(store.Intercepts[kept].AtX1 == i.X1 && store.Intercepts[kept].AtX2 == i.X2);
         ++kept;
     }
     Check(kept == store.Conds.size());

@@ -9,18 +9,37 @@ namespace tesselo {
 struct TCondition {
     std::int32_t X2 = 0;
     std::int32_t X1 = 0;
-    std::uint8_t Rel = 0; // 0 ">=", 1 "<=", any other value kept as it is
+    std::uint8_t Rel = 0; // 0 ">=", 1 "<=", 2 "="; any other value is kept and cuts as "<="
     std::int32_t Rhs = 0;
     friend bool operator==(const TCondition&, const TCondition&) = default;
 };
 
 constexpr std::uint8_t RelGreaterEqual = 0;
 constexpr std::uint8_t RelLessEqual = 1;
+constexpr std::uint8_t RelEqual = 2;
+
+// The one test every condition passes before it is stored, whoever brings it (the Add
+// Condition window, a file, the tool): any signed 32-bit values are a condition, except that
+// one with both coefficients 0 names no line and is dropped without a word.
+enum class TAddResult { Added, Dropped };
+TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs);
+
+// The target c1·x1 + c2·x2 and whether it is minimised.
+struct TTarget {
+    std::int32_t C1 = 2;
+    std::int32_t C2 = 3;
+    bool Minimize = false;
+    friend bool operator==(const TTarget&, const TTarget&) = default;
+};
+
+constexpr std::int32_t TargetLimit = 1000000; // |c1| and |c2| at most this
+// Empty when the target is usable, otherwise what is wrong with it, for the person.
+std::string CheckTarget(std::int64_t c1, std::int64_t c2);
 
 // A condition in intercept form: where its line meets the axes, in problem units.
 struct TIntercept {
-    double X2 = 0; // Rhs / X2, on the x2 axis
-    double X1 = 0; // Rhs / X1, on the x1 axis
+    double AtX2 = 0; // Rhs / X2, on the x2 axis
+    double AtX1 = 0; // Rhs / X1, on the x1 axis
     std::uint8_t Rel = 0;
     std::int32_t Rhs = 0;
     friend bool operator==(const TIntercept&, const TIntercept&) = default;
@@ -29,7 +48,14 @@ struct TIntercept {
 // The true axis intercepts of a·x1 + b·x2 = c: (c / a, 0) and (0, c / b).
 TIntercept InterceptForm(const TCondition& c);
 
-// The text of a condition in the condition list: "2x1   +   3x2   <=   12".
+// The text of a relation byte: ">=", "<=", "=", or nothing for any other value.
+const char* RelationText(std::uint8_t rel);
+
+// c1·x1 + c2·x2 as a person writes it: "3x1 - 2x2", "x1", "-x2", "0" when both are zero.
+std::string LinearText(std::int64_t c1, std::int64_t c2, const char* gap = " ");
+
+// The text of a condition in the condition list, as a person writes it, with three blanks
+// around each sign: "3x1   -   2x2   <=   -4", "x1   <=   4".
 std::string ConditionLine(const TCondition& c);
 
 } // namespace tesselo

@@ -105,16 +105,13 @@ void Load(TConditionStore& store, const std::string& name) {
     TConditionList& list = store.List();
     list.BeginUpdate();
     store.DeleteAll();
-    bool invalidSeen = false;
     for (std::size_t at = 0; at < size; at += RecordSize) {
         const TCondition c = DecodeRecord(&bytes[at]);
-        if (store.TryAddPoint(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Invalid) invalidSeen = true;
+        store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
     }
     store.FixPoints();
     store.ClearPending();
     list.EndUpdate();
-    // One box for the whole file, shown once the list is complete.
-    if (invalidSeen) store.Messages().ShowMessage("ERROR");
 }
 
 std::string SaveFileName(const std::string& chosen) {

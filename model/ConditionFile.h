@@ -33,8 +33,8 @@ TCondition DecodeRecord(const std::uint8_t* bytes);
 
 // Replaces the store's conditions by the file's records. A name that is not an existing
 // regular file changes nothing and reports nothing. The whole file is read and checked before
-// anything changes: a failure (TIoError) leaves every condition as it was. Records that fail
-// the test of AddPoint are left out; one "ERROR" box at most is shown for the whole file.
+// anything changes: a failure (TIoError) leaves every condition as it was. Records that
+// CheckCondition drops (both coefficients 0) are left out without a word.
 void Load(TConditionStore& store, const std::string& name);
 
 // The file name the Save button writes to: the chosen name when its lower-case form contains

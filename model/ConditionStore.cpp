@@ -2,14 +2,7 @@
 
 namespace tesselo {
 
-TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    // The sign test comes first: 0, 0, 0 is reported, not dropped.
-    if (x1 < 0 || x2 < 0 || rhs < 1) return TAddResult::Invalid;
-    if (x1 == 0 || x2 == 0) return TAddResult::Dropped;
-    return TAddResult::Added;
-}
-
-TAddResult TConditionStore::TryAddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
+TAddResult TConditionStore::AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
                                         std::uint8_t rel) {
     const TAddResult result = CheckCondition(x1, x2, rhs);
     if (result != TAddResult::Added) return result;
@@ -21,11 +14,6 @@ TAddResult TConditionStore::TryAddPoint(std::int32_t x1, std::int32_t x2, std::i
     NewConds.push_back(c);
     list_.AppendLine(ConditionLine(c));
     return result;
-}
-
-void TConditionStore::AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
-                               std::uint8_t rel) {
-    if (TryAddPoint(x1, x2, rhs, rel) == TAddResult::Invalid) messages_.ShowMessage("ERROR");
 }
 
 void TConditionStore::FixPoints() {

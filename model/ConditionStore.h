@@ -31,9 +31,6 @@ class TLineList : public TConditionList {
     }
 };
 
-// The outcome of the test a new condition goes through.
-enum class TAddResult { Added, Dropped, Invalid };
-
 // The committed conditions as entered (Conds), the same in intercept form (Intercepts), and the
 // pending ones (NewConds) that the Add Condition window collects until Ok or Cancel.
 // Invariants after every operation: Conds and Intercepts have CondCount() records and
@@ -54,11 +51,9 @@ class TConditionStore {
     // Emptying the store also empties the feasible region, which the solver owns.
     std::function<void()> OnDeleteAll;
 
-    // A negative coefficient or a right-hand side below 1 shows "ERROR"; a zero coefficient is
-    // dropped silently; anything else becomes pending, with its line under the others.
-    void AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
-    // AddPoint without the message: the caller decides what to show.
-    TAddResult TryAddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
+    // A condition that passes CheckCondition becomes pending, with its line under the others;
+    // one with both coefficients 0 is dropped without a word.
+    TAddResult AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
     void FixPoints();
     void ClearPending();
     void RebuildList();
@@ -75,8 +70,5 @@ class TConditionStore {
     TConditionList& list_;
     TMessageBox& messages_;
 };
-
-// The test of AddPoint, for callers that check a condition before they store it.
-TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs);
 
 } // namespace tesselo

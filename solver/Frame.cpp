@@ -23,13 +23,13 @@ double TFrame::TickUnits() const {
 }
 
 bool Drawable(const TIntercept& c) {
-    return std::isfinite(c.X1) && std::isfinite(c.X2) && c.X1 > 0 && c.X2 > 0;
+    return std::isfinite(c.AtX1) && std::isfinite(c.AtX2) && c.AtX1 > 0 && c.AtX2 > 0;
 }
 
 double MaxIntercept(const std::vector<TIntercept>& intercepts) {
     double m = 0;
     for (const TIntercept& c : intercepts)
-        if (Drawable(c)) m = std::max({m, c.X2, c.X1});
+        if (Drawable(c)) m = std::max({m, c.AtX2, c.AtX1});
     return m;
 }
 

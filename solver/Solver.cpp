@@ -16,7 +16,7 @@ std::vector<TSolver::TCut> TSolver::Cuts() const {
     const int h = Frame.H;
     for (const TIntercept& c : store_.Intercepts) {
         if (!Drawable(c)) continue;
-        cuts.push_back({{Frame.X(c.X1), h - OY}, {OX, Frame.Y(c.X2)}, c.Rel != RelGreaterEqual});
+        cuts.push_back({{Frame.X(c.AtX1), h - OY}, {OX, Frame.Y(c.AtX2)}, c.Rel != RelGreaterEqual});
     }
     const auto start =
         std::find_if(cuts.begin(), cuts.end(), [](const TCut& c) { return c.KeepBelow; });

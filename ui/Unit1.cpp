@@ -311,7 +311,7 @@ void TForm1::Button4Click() {
     form2_->SpinEdit1->SetValue(c.X1);
     form2_->SpinEdit2->SetValue(c.X2);
     form2_->SpinEdit3->SetValue(c.Rhs);
-    form2_->ComboBox1->setCurrentIndex(c.Rel <= 1 ? c.Rel : -1);
+    form2_->ComboBox1->setCurrentIndex(c.Rel <= RelEqual ? c.Rel : -1);
     form2_->Button2->hide();
     form2_->show();
 }

@@ -57,7 +57,7 @@ void TForm2::CreateControls() {
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
-    ComboBox1->addItems({">=", "<="});
+    ComboBox1->addItems({">=", "<=", "="});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(232, 24, 41, 24);
     QFont comboFont = WindowFont();
@@ -131,10 +131,6 @@ void TForm2::Button2Click() {
 
 void TForm2::Button1Click() {
     const int x1 = SpinEdit1->Value(), x2 = SpinEdit2->Value(), rhs = SpinEdit3->Value();
-    if (x1 < 0 || x2 < 0 || rhs < 0) {
-        prompts_.ShowMessage("ERROR");
-        return;
-    }
     if (AddMode()) {
         Button2Click();
         store_.FixPoints();
@@ -142,7 +138,7 @@ void TForm2::Button1Click() {
         return;
     }
     // Edit mode writes to the selected committed condition, and only a condition that Add would
-    // accept: anything else would be lost by the next save and load.
+    // keep: one with both coefficients 0 would be lost by the next save and load.
     const int i = SelectedLine ? SelectedLine() : -1;
     if (!store_.IsCommittedIndex(i)) return;
     if (CheckCondition(x1, x2, rhs) != TAddResult::Added) {

@@ -17,38 +17,44 @@ class ConditionStoreTest : public ::testing::Test, public StoreFixture {
     }
 };
 
-TEST(ConditionLineTest, TextsForEachRelation) {
+TEST(ConditionLineTest, WrittenAsAPersonWritesIt) {
     struct Case {
         TCondition c;
         const char* line;
     } cases[] = {
         {Cond(2, 3, 1, 12), "2x1   +   3x2   <=   12"},
         {Cond(2, 3, 0, 12), "2x1   +   3x2   >=   12"},
-        {Cond(2, 3, 7, 12), "2x1   +   3x2      12"},
-        {Cond(2, 3, 255, 4), "2x1   +   3x2      4"},
-        {Cond(-5, 0, 1, -2147483647 - 1), "-5x1   +   0x2   <=   -2147483648"},
+        {Cond(1, -1, 2, 0), "x1   -   x2   =   0"},
+        {Cond(3, -2, 1, -4), "3x1   -   2x2   <=   -4"},
+        {Cond(1, 0, 1, 4), "x1   <=   4"},
+        {Cond(0, 2, 1, 12), "2x2   <=   12"},
+        {Cond(-1, 1, 1, 2), "-x1   +   x2   <=   2"},
+        {Cond(0, -1, 0, -3), "-x2   >=   -3"},
+        {Cond(2, 3, 7, 12), "2x1   +   3x2      12"}, // an unknown relation byte shows nothing
+        {Cond(-2147483647 - 1, -2147483647 - 1, 1, -2147483647 - 1),
+         "-2147483648x1   -   2147483648x2   <=   -2147483648"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(ConditionLine(k.c), k.line);
 }
 
-TEST_F(ConditionStoreTest, AddPointValidatesSignBeforeZero) {
+TEST_F(ConditionStoreTest, AnySignIsAConditionButTwoZeroCoefficientsAreDropped) {
     struct Case {
         int x1, x2, rhs;
-        bool error;
+        bool kept;
     } cases[] = {
-        {0, 5, 10, false},                  // zero coefficient: dropped without a word
-        {5, 0, 10, false}, {0, 0, 0, true}, // the sign test comes first
-        {-1, 5, 10, true}, {1, -1, 10, true}, {1, 1, 0, true}, {1, 1, -3, true},
+        {0, 0, 1, false}, {0, 0, 0, false}, {0, 0, -5, false}, // no line: dropped without a word
+        {0, 5, 10, true}, {5, 0, 10, true}, {-1, 5, -10, true},  {1, -1, 0, true},
+        {-2147483647 - 1, 2147483647, -2147483647 - 1, true},
     };
     for (const auto& k : cases) {
-        Messages.Shown.clear();
-        Store.AddPoint(k.x1, k.x2, k.rhs, 1);
-        EXPECT_EQ(Messages.Shown,
-                  k.error ? std::vector<std::string>{"ERROR"} : std::vector<std::string>{})
-            << k.x1 << " " << k.x2 << " " << k.rhs;
-        EXPECT_EQ(Store.NewCount(), 0);
-        EXPECT_TRUE(List.Lines.empty());
+        Store.ClearPending();
+        List.Lines.clear();
+        const TAddResult r = Store.AddPoint(k.x1, k.x2, k.rhs, 1);
+        EXPECT_EQ(r, k.kept ? TAddResult::Added : TAddResult::Dropped);
+        EXPECT_TRUE(Messages.Shown.empty());
+        EXPECT_EQ(Store.NewCount(), k.kept ? 1 : 0) << k.x1 << " " << k.x2 << " " << k.rhs;
+        EXPECT_EQ(List.Lines.size(), k.kept ? 1u : 0u);
     }
 }
 
@@ -60,8 +66,8 @@ TEST_F(ConditionStoreTest, PendingThenCommitted) {
     Store.FixPoints();
     ASSERT_EQ(Store.CondCount(), 1);
     EXPECT_EQ(Store.NewCount(), 1); // FixPoints leaves the pending list to ClearPending
-    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X1, 6.0);
-    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X2, 4.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].AtX1, 6.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].AtX2, 4.0);
     EXPECT_EQ(Store.Intercepts[0].Rhs, 12);
     EXPECT_EQ(Store.Intercepts[0].Rel, 1);
     Store.ClearPending();
@@ -70,11 +76,11 @@ TEST_F(ConditionStoreTest, PendingThenCommitted) {
 
 TEST_F(ConditionStoreTest, InterceptsAreRealQuotients) {
     Commit({Cond(1, 1, 1, 2147483647), Cond(3, 7, 0, 10), Cond(2147483647, 1, 1, 1)});
-    EXPECT_DOUBLE_EQ(Store.Intercepts[0].X1, 2147483647.0);
-    EXPECT_DOUBLE_EQ(Store.Intercepts[1].X1, 10.0 / 3);
-    EXPECT_DOUBLE_EQ(Store.Intercepts[1].X2, 10.0 / 7);
-    EXPECT_DOUBLE_EQ(Store.Intercepts[2].X1, 1.0 / 2147483647);
-    EXPECT_DOUBLE_EQ(Store.Intercepts[2].X2, 1.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[0].AtX1, 2147483647.0);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[1].AtX1, 10.0 / 3);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[1].AtX2, 10.0 / 7);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[2].AtX1, 1.0 / 2147483647);
+    EXPECT_DOUBLE_EQ(Store.Intercepts[2].AtX2, 1.0);
     EXPECT_TRUE(Consistent());
 }
 

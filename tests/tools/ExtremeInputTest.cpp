@@ -96,8 +96,8 @@ TEST(ExtremeInputTest, ExtremeValuesThroughTheStore) {
         if (k.kept) expected.push_back(k.line);
     EXPECT_EQ(f.List.Lines, expected);
     EXPECT_EQ(f.Messages.Shown, std::vector<std::string>{"ERROR"});
-    EXPECT_DOUBLE_EQ(f.Store.Intercepts[2].X1, 2147483647.0);
-    EXPECT_DOUBLE_EQ(f.Store.Intercepts[3].X1, 1.0 / 2147483647);
+    EXPECT_DOUBLE_EQ(f.Store.Intercepts[2].AtX1, 2147483647.0);
+    EXPECT_DOUBLE_EQ(f.Store.Intercepts[3].AtX1, 1.0 / 2147483647);
     EXPECT_TRUE(f.Consistent());
 }
 

@@ -20,7 +20,7 @@ bool StoreConsistent(const TTesselo& app) {
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < s.Conds.size(); ++i) {
         const TIntercept a = InterceptForm(s.Conds[i]), &b = s.Intercepts[i];
-        if (a.Rel != b.Rel || a.Rhs != b.Rhs || a.X1 != b.X1 || a.X2 != b.X2) return false;
+        if (a.Rel != b.Rel || a.Rhs != b.Rhs || a.AtX1 != b.AtX1 || a.AtX2 != b.AtX2) return false;
         expected.push_back(ConditionLine(s.Conds[i]));
     }
     for (const auto& c : s.NewConds)

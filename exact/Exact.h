@@ -1,0 +1,81 @@
+#pragma once
+// The feasible region and the optimum of a two-variable linear program, in exact arithmetic.
+// Nothing here draws and nothing here decides in floating point.
+#include "Condition.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tesselo {
+
+// 128-bit integers: every bound below is stated against their range, |v| < 2^127.
+__extension__ typedef __int128 TInt128;
+
+// A reduced fraction: Den > 0 and gcd(|Num|, Den) = 1, so equal values have equal fields.
+struct TFraction {
+    TInt128 Num = 0;
+    TInt128 Den = 1;
+    friend bool operator==(const TFraction&, const TFraction&) = default;
+    double ToDouble() const;
+    // "7/2", "-3", "0".
+    std::string Text() const;
+};
+
+// num / den reduced; den must not be 0.
+TFraction MakeFraction(TInt128 num, TInt128 den);
+// Exact order of two fractions whose numerators and denominators stay below 2^63 in size.
+bool Less(const TFraction& a, const TFraction& b);
+std::string Int128Text(TInt128 v);
+
+struct TExactPoint {
+    TFraction X1, X2;
+    friend bool operator==(const TExactPoint&, const TExactPoint&) = default;
+};
+
+// A direction with whole coordinates whose greatest common divisor is 1.
+struct TDirection {
+    std::int64_t DX1 = 0, DX2 = 0;
+    friend bool operator==(const TDirection&, const TDirection&) = default;
+};
+
+enum class TRegionKind { Empty, Point, Segment, Polygon, Unbounded };
+
+// The conditions together with x1 >= 0 and x2 >= 0.
+struct TExactRegion {
+    TRegionKind Kind = TRegionKind::Empty;
+    // Bounded: counterclockwise from the lowest vertex (the leftmost of equally low ones), so
+    // the origin comes first when it is a vertex. A segment lists its two ends, lower first.
+    // Unbounded: along the boundary in the same direction, from the end of the incoming ray to
+    // the start of the outgoing one (a ray-shaped region has one vertex).
+    std::vector<TExactPoint> Vertices;
+    // Unbounded only: the incoming ray runs from infinity to Vertices.front() and is given
+    // here as the direction from that vertex out to infinity; the outgoing ray starts at
+    // Vertices.back().
+    TDirection InRay, OutRay;
+    // The boundary's direction of travel (counterclockwise, whole numbers, not reduced):
+    // Leaving[i] runs from Vertices[i] toward the next vertex (for an unbounded region the last
+    // one is OutRay); Arriving runs into Vertices[0] (for an unbounded region, the reverse of
+    // InRay). A single point has no direction: Leaving is empty.
+    std::vector<TDirection> Leaving;
+    TDirection Arriving;
+};
+
+TExactRegion ExactRegion(const std::vector<TCondition>& conds);
+
+enum class TOptimumKind { Infeasible, Vertex, Edge, Unbounded };
+
+struct TExactOptimum {
+    TOptimumKind Kind = TOptimumKind::Infeasible;
+    // The target's value at every vertex, in the region's order.
+    std::vector<TFraction> Values;
+    // Vertex: one index. Edge: the two ends in the region's order, or one end when the
+    // optimal edge is a ray from it (Ray then holds its direction).
+    std::vector<std::size_t> Optimal;
+    std::optional<TDirection> Ray;
+    std::optional<TFraction> Value; // the optimal value, when there is one
+};
+
+TExactOptimum ExactOptimum(const TExactRegion& region, const TTarget& target);
+
+} // namespace tesselo
