@@ -1,1 +1,448 @@
 #include "Exact.h"
+#include <algorithm>
+#include <cstdlib>
+
+// The region is cut into vertical slices: x1 lies between the bounds that conditions without
+// an x2 term set (x1 >= 0 among them), x2 lies above the largest of the lower lines (x2 >= 0
+// among them) and below the smallest of the upper lines. Both envelopes come from lines
+// sorted by slope (O(n log n)); one walk along x1 finds where the upper one is not below the
+// lower one, and the boundary is read off the two envelopes between those ends.
+//
+// Sizes. A condition becomes A·x + B·y <= C with |A|, |B|, |C| <= 2^31 (a ">=" is negated).
+// - The crossing of two lines: x = (C1·B2 - C2·B1) / (A1·B2 - A2·B1), and y alike; numerator
+//   and denominator are each at most 2·2^31·2^31 = 2^63 in size.
+// - Two such values compare by cross products of at most 2^63·2^63 = 2^126, never subtracted.
+// - A line's y at such an x: (C·D - A·N) / (B·D), numerator at most 2^95, denominator 2^94;
+//   reduced, it is a vertex coordinate again, so at most 2^63.
+// - Slopes, parallel tests and intercepts compare products of two inputs: at most 2^62.
+// - The target at a vertex: |c| <= 2^20 times coordinates over their common denominator,
+//   which divides the crossing's denominator: at most 2·2^20·2^63 = 2^84.
+// Everything stays far inside the signed 128-bit range.
+
+namespace tesselo {
+
+namespace {
+
+using i128 = TInt128;
+__extension__ typedef unsigned __int128 u128;
+
+u128 Abs(i128 v) {
+    return v < 0 ? u128(0) - u128(v) : u128(v);
+}
+
+u128 Gcd(u128 a, u128 b) {
+    while (b != 0) {
+        const u128 t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// A condition's half-plane A·x + B·y <= C.
+struct THalf {
+    std::int64_t A = 0, B = 0, C = 0;
+};
+
+// Counterclockwise travel along the boundary of A·x + B·y <= C keeps the region on the left.
+TDirection Travel(const THalf& h) {
+    return {-h.B, h.A};
+}
+
+// A position on the x axis: N / D with D > 0, or beyond every finite one.
+struct TX {
+    i128 N = 0, D = 1;
+    bool Infinite = false;
+};
+
+TX Finite(i128 n, i128 d) {
+    return d < 0 ? TX{-n, -d, false} : TX{n, d, false};
+}
+constexpr TX PlusInfinity{0, 1, true};
+
+bool Less(const TX& a, const TX& b) {
+    if (a.Infinite) return false;
+    if (b.Infinite) return true;
+    return a.N * b.D < b.N * a.D;
+}
+bool Equal(const TX& a, const TX& b) {
+    return a.Infinite == b.Infinite && (a.Infinite || a.N * b.D == b.N * a.D);
+}
+
+// Where two lines that are not parallel cross, on the x axis.
+TX CrossX(const THalf& p, const THalf& q) {
+    return Finite(i128(p.C) * q.B - i128(q.C) * p.B, i128(p.A) * q.B - i128(q.A) * p.B);
+}
+
+bool Parallel(const THalf& p, const THalf& q) {
+    return i128(p.A) * q.B == i128(q.A) * p.B;
+}
+
+// The point of line h (B != 0) at x.
+TExactPoint PointAt(const THalf& h, const TX& x) {
+    return {MakeFraction(x.N, x.D),
+            MakeFraction(i128(h.C) * x.D - i128(h.A) * x.N, i128(h.B) * x.D)};
+}
+
+// The lower envelope of lines y = (C - A·x) / B, all with B > 0: the lines that are lowest
+// somewhere, left to right, and the x where each hands over to the next.
+struct TEnvelope {
+    std::vector<THalf> Lines;
+    std::vector<TX> Breaks; // Breaks[i] lies between Lines[i] and Lines[i + 1]
+
+    // The line in force just right of x (right) or just left of it.
+    const THalf& At(const TX& x, bool right) const {
+        const auto it = right
+                            ? std::upper_bound(Breaks.begin(), Breaks.end(), x,
+                                               [](const TX& a, const TX& b) { return Less(a, b); })
+                            : std::lower_bound(Breaks.begin(), Breaks.end(), x,
+                                               [](const TX& a, const TX& b) { return Less(a, b); });
+        return Lines[std::size_t(it - Breaks.begin())];
+    }
+};
+
+TEnvelope LowerEnvelope(std::vector<THalf> lines) {
+    // Slope -A/B, largest first (the lowest line far to the left); of parallel lines only the
+    // lowest, the smallest C/B, counts. B > 0, so both orders are products of two inputs.
+    std::sort(lines.begin(), lines.end(), [](const THalf& p, const THalf& q) {
+        const i128 l = i128(q.A) * p.B, r = i128(p.A) * q.B;
+        if (l != r) return l > r;
+        return i128(p.C) * q.B < i128(q.C) * p.B;
+    });
+    TEnvelope env;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0 && Parallel(lines[k], lines[k - 1])) continue;
+        // The last line is lowest only between where it takes over and where the new line
+        // does; when that stretch is empty or a single point, it is not part of the envelope.
+        while (env.Lines.size() >= 2 &&
+               !Less(CrossX(env.Lines[env.Lines.size() - 2], env.Lines.back()),
+                     CrossX(env.Lines.back(), lines[k]))) {
+            env.Lines.pop_back();
+            env.Breaks.pop_back();
+        }
+        if (!env.Lines.empty()) env.Breaks.push_back(CrossX(env.Lines.back(), lines[k]));
+        env.Lines.push_back(lines[k]);
+    }
+    return env;
+}
+
+// The same line seen with x2 mirrored: lower lines become upper ones, and back.
+THalf Mirror(THalf h) {
+    h.B = -h.B;
+    return h;
+}
+
+struct TBoundary {
+    TExactPoint P;
+    TDirection Leaving; // toward the next point
+};
+
+TDirection Reduced(TDirection d) {
+    const auto g = std::int64_t(Gcd(Abs(d.DX1), Abs(d.DX2)));
+    return g > 1 ? TDirection{d.DX1 / g, d.DX2 / g} : d;
+}
+
+TDirection Reverse(TDirection d) {
+    return {-d.DX1, -d.DX2};
+}
+
+// Compares two reduced fractions whose parts stay below 2^63 in size.
+bool LessPoint(const TExactPoint& a, const TExactPoint& b) {
+    if (!(a.X2 == b.X2)) return Less(a.X2, b.X2);
+    return Less(a.X1, b.X1);
+}
+
+// The conditions as half-planes, with x1 >= 0 and x2 >= 0. False when a condition without
+// any x term can never hold (0 <= C with C < 0).
+bool HalfPlanes(const std::vector<TCondition>& conds, std::vector<THalf>& uppers,
+                std::vector<THalf>& lowers, TX& xLow, THalf& left, TX& xHigh, THalf& right) {
+    left = {-1, 0, 0};
+    xLow = Finite(0, 1);
+    xHigh = PlusInfinity;
+    lowers.push_back({0, -1, 0});
+    bool possible = true;
+    auto add = [&](THalf h) {
+        if (h.B > 0) {
+            uppers.push_back(h);
+        } else if (h.B < 0) {
+            lowers.push_back(h);
+        } else if (h.A > 0) { // x <= C / A
+            const TX x = Finite(h.C, h.A);
+            if (Less(x, xHigh)) xHigh = x, right = h;
+        } else if (h.A < 0) { // x >= C / A
+            const TX x = Finite(h.C, h.A);
+            if (Less(xLow, x)) xLow = x, left = h;
+        } else if (h.C < 0) {
+            possible = false;
+        }
+    };
+    for (const TCondition& c : conds) {
+        const THalf h{c.X1, c.X2, c.Rhs};
+        const THalf negated{-h.A, -h.B, -h.C};
+        if (c.Rel == RelGreaterEqual) {
+            add(negated);
+        } else {
+            add(h);
+            if (c.Rel == RelEqual) add(negated);
+        }
+    }
+    return possible;
+}
+
+// The x interval on which the upper envelope is not below the lower one, within
+// [xLow, xHigh]: false when there is none. With no upper line every x counts.
+bool FeasibleInterval(const TEnvelope* upper, const TEnvelope& lower, const TX& xLow,
+                      const TX& xHigh, TX& p, TX& q) {
+    if (Less(xHigh, xLow)) return false;
+    if (!upper) {
+        p = xLow;
+        q = xHigh;
+        return true;
+    }
+    // Every break of either envelope strictly inside, in order: the slices between them.
+    std::vector<TX> cuts{xLow};
+    std::size_t i = 0, j = 0;
+    auto inside = [&](const TX& x) { return Less(xLow, x) && Less(x, xHigh); };
+    while (i < upper->Breaks.size() || j < lower.Breaks.size()) {
+        const bool takeUpper =
+            j == lower.Breaks.size() ||
+            (i < upper->Breaks.size() && !Less(lower.Breaks[j], upper->Breaks[i]));
+        const TX& x = takeUpper ? upper->Breaks[i++] : lower.Breaks[j++];
+        if (inside(x) && !Equal(x, cuts.back())) cuts.push_back(x);
+    }
+    cuts.push_back(xHigh);
+
+    bool found = false;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const TX &s = cuts[k], &e = cuts[k + 1];
+        const bool point = Equal(s, e); // xLow = xHigh: a single slice of width 0
+        const THalf& u = upper->At(s, !point);
+        const THalf& l = lower.At(s, !point);
+        TX from = s, to = e;
+        if (Parallel(u, l)) {
+            // The gap is constant: compare the heights at x = 0, C_u/B_u against C_l/B_l, with
+            // B_u > 0 and B_l < 0, so the order of the products is reversed.
+            if (i128(u.C) * l.B > i128(l.C) * u.B) continue;
+        } else {
+            const TX cross = CrossX(u, l);
+            // The gap grows with x when the upper line's slope exceeds the lower one's:
+            // (-A_u/B_u + A_l/B_l) times -B_u·B_l > 0.
+            const bool growing = i128(u.A) * l.B > i128(l.A) * u.B;
+            if (growing) {
+                if (Less(from, cross)) from = cross;
+            } else if (Less(cross, to)) {
+                to = cross;
+            }
+            if (Less(to, from)) continue;
+        }
+        if (!found) p = from;
+        q = to;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace
+
+TFraction MakeFraction(TInt128 num, TInt128 den) {
+    if (den < 0) num = -num, den = -den;
+    const u128 g = Gcd(Abs(num), Abs(den));
+    if (g > 1) num /= i128(g), den /= i128(g);
+    return {num, den};
+}
+
+bool Less(const TFraction& a, const TFraction& b) {
+    return a.Num * b.Den < b.Num * a.Den;
+}
+
+std::string Int128Text(TInt128 v) {
+    u128 m = Abs(v);
+    std::string s;
+    do {
+        s.insert(s.begin(), char('0' + int(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) s.insert(s.begin(), '-');
+    return s;
+}
+
+double TFraction::ToDouble() const {
+    return double(static_cast<long double>(Num) / static_cast<long double>(Den));
+}
+
+std::string TFraction::Text() const {
+    return Den == 1 ? Int128Text(Num) : Int128Text(Num) + "/" + Int128Text(Den);
+}
+
+TExactRegion ExactRegion(const std::vector<TCondition>& conds) {
+    TExactRegion region;
+    std::vector<THalf> uppers, lowers;
+    TX xLow, xHigh;
+    THalf left, right;
+    if (!HalfPlanes(conds, uppers, lowers, xLow, left, xHigh, right)) return region;
+
+    // Lower lines are mirrored so that one envelope routine serves both: the largest of the
+    // lower lines is the mirror of the smallest of the mirrored ones.
+    for (THalf& h : lowers)
+        h = Mirror(h);
+    TEnvelope lower = LowerEnvelope(std::move(lowers));
+    for (THalf& h : lower.Lines)
+        h = Mirror(h);
+    const bool hasUpper = !uppers.empty();
+    const TEnvelope upper = hasUpper ? LowerEnvelope(std::move(uppers)) : TEnvelope{};
+
+    TX p, q;
+    if (!FeasibleInterval(hasUpper ? &upper : nullptr, lower, xLow, xHigh, p, q)) return region;
+    const bool wide = Less(p, q);
+    const TDirection up = Travel(right.A != 0 ? right : THalf{1, 0, 0}), down = Travel(left);
+
+    // The boundary counterclockwise: the lower envelope left to right, up the right side, the
+    // upper envelope right to left, down the left side. A side of length 0 gives a point twice;
+    // the repeat is dropped below.
+    std::vector<TBoundary> b;
+    auto lowerChain = [&] {
+        b.push_back({PointAt(lower.At(p, true), p), wide ? Travel(lower.At(p, true)) : up});
+        for (std::size_t k = 0; k < lower.Breaks.size(); ++k)
+            if (Less(p, lower.Breaks[k]) && Less(lower.Breaks[k], q))
+                b.push_back(
+                    {PointAt(lower.Lines[k + 1], lower.Breaks[k]), Travel(lower.Lines[k + 1])});
+    };
+    auto upperChain = [&] {
+        for (std::size_t k = upper.Breaks.size(); k-- > 0;)
+            if (Less(p, upper.Breaks[k]) && Less(upper.Breaks[k], q))
+                b.push_back({PointAt(upper.Lines[k], upper.Breaks[k]), Travel(upper.Lines[k])});
+        b.push_back({PointAt(upper.At(p, wide), p), down});
+    };
+    const bool bounded = hasUpper && !q.Infinite;
+    if (bounded) {
+        lowerChain();
+        if (wide) {
+            b.push_back({PointAt(lower.At(q, false), q), up});
+            b.push_back({PointAt(upper.At(q, false), q), Travel(upper.At(q, false))});
+        }
+        upperChain();
+    } else {
+        if (hasUpper) {
+            region.InRay = Reduced(Reverse(Travel(upper.Lines.back())));
+            upperChain();
+        } else {
+            region.InRay = Reduced(Reverse(down));
+        }
+        lowerChain();
+        if (!q.Infinite && wide) b.push_back({PointAt(lower.At(q, false), q), up});
+        b.back().Leaving = q.Infinite ? Travel(lower.Lines.back()) : up;
+        region.OutRay = Reduced(b.back().Leaving);
+    }
+
+    // Repeated points: the edge between them has length 0, so the first takes the second's
+    // way out.
+    std::vector<TBoundary> v;
+    for (const TBoundary& x : b) {
+        if (!v.empty() && v.back().P == x.P)
+            v.back().Leaving = x.Leaving;
+        else
+            v.push_back(x);
+    }
+    if (bounded && v.size() > 1 && v.back().P == v.front().P) {
+        v.back().Leaving = v.front().Leaving;
+        v.erase(v.begin());
+    }
+    if (bounded) {
+        const auto lowest =
+            std::min_element(v.begin(), v.end(), [](const TBoundary& a, const TBoundary& c) {
+                return LessPoint(a.P, c.P);
+            });
+        std::rotate(v.begin(), lowest, v.end());
+    }
+
+    for (const TBoundary& x : v) {
+        region.Vertices.push_back(x.P);
+        region.Leaving.push_back(x.Leaving);
+    }
+    if (bounded) {
+        region.Kind = v.size() == 1   ? TRegionKind::Point
+                      : v.size() == 2 ? TRegionKind::Segment
+                                      : TRegionKind::Polygon;
+        if (v.size() == 1) region.Leaving.clear();
+        region.Arriving = region.Leaving.empty() ? TDirection{} : region.Leaving.back();
+    } else {
+        region.Kind = TRegionKind::Unbounded;
+        region.Arriving = Reverse(region.InRay);
+    }
+    return region;
+}
+
+namespace {
+
+// c1·x1 + c2·x2 at a vertex. The coordinates' common denominator divides that of the crossing
+// they come from, so each scaled numerator stays within 2^63 (see the sizes above).
+TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
+    const i128 g = i128(Gcd(u128(v.X1.Den), u128(v.X2.Den)));
+    const i128 common = v.X1.Den / g * v.X2.Den;
+    const i128 n = i128(t.C1) * (v.X1.Num * (common / v.X1.Den)) +
+                   i128(t.C2) * (v.X2.Num * (common / v.X2.Den));
+    return MakeFraction(n, common);
+}
+
+} // namespace
+
+TExactOptimum ExactOptimum(const TExactRegion& region, const TTarget& target) {
+    TExactOptimum o;
+    if (region.Kind == TRegionKind::Empty) return o;
+    for (const TExactPoint& v : region.Vertices)
+        o.Values.push_back(ValueAt(v, target));
+
+    // The gain of moving along d, in the sense of the target: Max as it is, Min negated.
+    const std::int64_t g1 = target.Minimize ? -std::int64_t{target.C1} : target.C1;
+    const std::int64_t g2 = target.Minimize ? -std::int64_t{target.C2} : target.C2;
+    auto gain = [&](TDirection d) {
+        const i128 s = i128(g1) * d.DX1 + i128(g2) * d.DX2;
+        return s > 0 ? 1 : s < 0 ? -1 : 0;
+    };
+    const std::size_t n = region.Vertices.size();
+    if (region.Kind == TRegionKind::Point) {
+        o.Kind = TOptimumKind::Vertex;
+        o.Optimal = {0};
+        o.Value = o.Values[0];
+        return o;
+    }
+    const bool unbounded = region.Kind == TRegionKind::Unbounded;
+    if (unbounded && (gain(region.InRay) > 0 || gain(region.OutRay) > 0)) {
+        o.Kind = TOptimumKind::Unbounded;
+        return o;
+    }
+    // A vertex is optimal when neither the edge into it nor the edge out of it gains: on a
+    // convex region that is the whole test. An edge that neither gains nor loses is optimal
+    // as a whole.
+    for (std::size_t i = 0; i < n; ++i) {
+        const TDirection in = i == 0 ? region.Arriving : region.Leaving[i - 1];
+        if (gain(in) < 0 || gain(region.Leaving[i]) > 0) continue;
+        o.Value = o.Values[i];
+        const bool lastOut = i + 1 == n;
+        if (gain(region.Leaving[i]) == 0) {
+            o.Kind = TOptimumKind::Edge;
+            if (unbounded && lastOut) {
+                o.Optimal = {i};
+                o.Ray = region.OutRay;
+            } else {
+                o.Optimal = {i, lastOut ? 0 : i + 1};
+            }
+        } else if (gain(in) == 0) {
+            o.Kind = TOptimumKind::Edge;
+            if (unbounded && i == 0) {
+                o.Optimal = {0};
+                o.Ray = region.InRay;
+            } else {
+                o.Optimal = {i == 0 ? n - 1 : i - 1, i};
+            }
+        } else {
+            o.Kind = TOptimumKind::Vertex;
+            o.Optimal = {i};
+        }
+        std::sort(o.Optimal.begin(), o.Optimal.end());
+        return o;
+    }
+    return o; // not reached on a convex region
+}
+
+} // namespace tesselo
