@@ -467,12 +467,11 @@ std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
 }
 
-std::uint8_t RandomRel(TRng& rng) {
+std::uint8_t RandomRel(TRng& rng, int equalPercent = 15) {
     const auto r = Uniform(rng, 0, 99);
-    if (r < 40) return RelLessEqual;
-    if (r < 75) return RelGreaterEqual;
-    if (r < 93) return RelEqual;
-    return std::uint8_t(Uniform(rng, 3, 255)); // cuts as "<="
+    if (r < 5) return std::uint8_t(Uniform(rng, 3, 255)); // cuts as "<="
+    if (r < 5 + equalPercent) return RelEqual;
+    return Uniform(rng, 0, 99) < 55 ? RelLessEqual : RelGreaterEqual;
 }
 
 // Small coefficients, so that lines are often parallel, coincident or meet in one point.
@@ -498,6 +497,25 @@ std::vector<TCondition> SmallProblem(TRng& rng) {
         if (how < 5) // through a lattice point, so that three lines may meet there
             rhs = x1 * int(Uniform(rng, 0, 3)) + x2 * int(Uniform(rng, 0, 3));
         v.push_back(Make(x1, x2, RandomRel(rng), rhs));
+    }
+    return v;
+}
+
+// Many small conditions that all hold at one lattice point, so that the region is not empty
+// and its boundary has many sides, often with several lines through one vertex.
+std::vector<TCondition> AnchoredProblem(TRng& rng) {
+    const int p = int(Uniform(rng, 0, 4)), q = int(Uniform(rng, 0, 4));
+    std::vector<TCondition> v;
+    const int n = int(Uniform(rng, 8, 16));
+    while (int(v.size()) < n) {
+        const int x1 = int(Uniform(rng, -5, 5)), x2 = int(Uniform(rng, -5, 5));
+        if (x1 == 0 && x2 == 0) continue;
+        const int at = x1 * p + x2 * q;
+        const int rhs = Uniform(rng, 0, 9) == 0 ? at : at + int(Uniform(rng, -20, 20));
+        std::uint8_t rel = RandomRel(rng, rhs == at ? 5 : 0);
+        if (rhs != at && (rel == RelGreaterEqual) != (rhs < at)) // make it hold at (p, q)
+            rel = rhs < at ? RelGreaterEqual : RelLessEqual;
+        v.push_back(Make(x1, x2, rel, rhs));
     }
     return v;
 }
@@ -587,6 +605,7 @@ TEST(ExactRandomTest, AgreesWithTheReference) {
     const TFamily families[] = {
         {"small", 1, 20000, SmallProblem, false},
         {"small, wide targets", 2, 4000, SmallProblem, true},
+        {"many around a point", 5, 1500, AnchoredProblem, false},
         {"scaled to 32 bits", 3, 4000, ScaledProblem, true},
         {"wide", 4, 4000, WideProblem, true},
     };
