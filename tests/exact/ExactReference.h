@@ -20,31 +20,31 @@ using TInt = TInt128;
 template <class Q> Q QFrom(TInt num, TInt den = 1);
 template <class Q> std::string QText(const Q& q);
 
+__extension__ typedef unsigned __int128 TUInt;
+
+// Safe for every value, the most negative one too.
+inline TUInt Magnitude(TInt v) {
+    return v < 0 ? TUInt(0) - TUInt(v) : TUInt(v);
+}
+
+// Below 2^127 unless one argument is 0 and the other -2^127.
+inline TInt Gcd(TInt a, TInt b) {
+    TUInt x = Magnitude(a), y = Magnitude(b);
+    while (y != 0) {
+        const TUInt t = x % y;
+        x = y;
+        y = t;
+    }
+    return TInt(x);
+}
+
 inline std::string IntText(TInt v) {
     if (v == 0) return "0";
     const bool neg = v < 0;
     std::string s;
-    while (v != 0) {
-        const int digit = int(v % 10);
-        s.insert(s.begin(), char('0' + (digit < 0 ? -digit : digit)));
-        v /= 10;
-    }
+    for (TUInt m = Magnitude(v); m != 0; m /= 10)
+        s.insert(s.begin(), char('0' + int(m % 10)));
     return neg ? "-" + s : s;
-}
-
-inline TInt Abs(TInt v) {
-    return v < 0 ? -v : v;
-}
-
-inline TInt Gcd(TInt a, TInt b) {
-    a = Abs(a);
-    b = Abs(b);
-    while (b != 0) {
-        const TInt t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
 }
 
 // A·x1 + B·x2 <= C. Every field fits in 33 bits.

@@ -28,10 +28,8 @@ void PrintTo(const TDirection& d, std::ostream* os) {
 
 namespace reference {
 
-__extension__ typedef unsigned __int128 TUInt128;
-
 inline mpz_class BigInt(TInt v) {
-    const TUInt128 u = v < 0 ? TUInt128(0) - TUInt128(v) : TUInt128(v);
+    const TUInt u = Magnitude(v);
     mpz_class r = static_cast<unsigned long>(u >> 64);
     r <<= 64;
     r += static_cast<unsigned long>(u & ~0ul);
