@@ -126,7 +126,7 @@ TEST(ExactFractionTest, MakeFractionReducesWithPositiveDenominator) {
         EXPECT_EQ(f.Text(), k.Text);
     }
     EXPECT_DOUBLE_EQ(MakeFraction(7, 2).ToDouble(), 3.5);
-    const TInt top = ~(TInt(1) << 127); // 2^127 - 1
+    const TInt top = TInt(~TUInt(0) >> 1); // 2^127 - 1
     EXPECT_EQ(Int128Text(top), "170141183460469231731687303715884105727");
     EXPECT_EQ(Int128Text(-top), "-170141183460469231731687303715884105727");
 }
@@ -518,6 +518,27 @@ std::vector<TCondition> AnchoredProblem(TRng& rng) {
     return v;
 }
 
+// Lines tangent to a circle, in random order: each is a side unless the axes cut it off, so
+// the region has many sides.
+std::vector<TCondition> TangentProblem(TRng& rng) {
+    static const std::int64_t triples[][3] = {{3, 4, 5},    {5, 12, 13},  {8, 15, 17}, {7, 24, 25},
+                                              {20, 21, 29}, {12, 35, 37}, {9, 40, 41}};
+    const std::int64_t r = Uniform(rng, 1, 60);
+    const std::int64_t cx = Uniform(rng, -r, 3 * r), cy = Uniform(rng, -r, 3 * r);
+    std::vector<TCondition> v;
+    for (const auto& t : triples)
+        for (int k = 0; k < 8; ++k) {
+            if (Uniform(rng, 0, 2) == 0) continue;
+            const std::int64_t a = (k & 1 ? -1 : 1) * t[k & 4 ? 1 : 0];
+            const std::int64_t b = (k & 2 ? -1 : 1) * t[k & 4 ? 0 : 1];
+            const auto rhs = std::int32_t(a * cx + b * cy + r * t[2]); // touches the circle
+            v.push_back(Uniform(rng, 0, 1) ? Le(std::int32_t(a), std::int32_t(b), rhs)
+                                           : Ge(std::int32_t(-a), std::int32_t(-b), -rhs));
+        }
+    std::shuffle(v.begin(), v.end(), rng);
+    return v;
+}
+
 // A small problem with every condition scaled up as far as 32 bits allow: the same shape in
 // large numbers.
 std::vector<TCondition> ScaledProblem(TRng& rng) {
@@ -604,6 +625,7 @@ TEST(ExactRandomTest, AgreesWithTheReference) {
         {"small", 1, 20000, SmallProblem, false},
         {"small, wide targets", 2, 4000, SmallProblem, true},
         {"many around a point", 5, 1500, AnchoredProblem, false},
+        {"tangent to a circle", 6, 150, TangentProblem, true},
         {"scaled to 32 bits", 3, 4000, ScaledProblem, true},
         {"wide", 4, 4000, WideProblem, true},
     };
