@@ -3,6 +3,9 @@
 #include "ConditionFile.h"
 #include "Decimal.h"
 #include "HeadlessHost.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -15,11 +18,13 @@ using namespace tesselo;
 
 namespace {
 
-const char* const Usage = "usage: tesselo-solve [--c1 N] [--c2 N] [--size WxH] [--step S] "
-                          "[--detail] [--png FILE] [--steps-dir DIR] FILE";
+const char* const Usage =
+    "usage: tesselo-solve [--c1 N] [--c2 N] [--max | --min] [--size WxH] [--step S] "
+    "[--detail] [--png FILE] [--steps-dir DIR] [--json] FILE";
 
 struct TOptions {
-    int C1 = 2, C2 = 3;
+    TTarget Target;
+    bool Json = false;
     int W = 418, H = 282;
     int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
     bool Detail = false;
@@ -76,9 +81,13 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             std::cout << Usage << '\n';
             std::exit(0);
         } else if (arg == "--c1") {
-            o.C1 = IntOption(arg, value(), 1, 1000000);
+            o.Target.C1 = IntOption(arg, value(), -TargetLimit, TargetLimit);
         } else if (arg == "--c2") {
-            o.C2 = IntOption(arg, value(), 1, 1000000);
+            o.Target.C2 = IntOption(arg, value(), -TargetLimit, TargetLimit);
+        } else if (arg == "--max" || arg == "--min") {
+            o.Target.Minimize = arg == "--min";
+        } else if (arg == "--json") {
+            o.Json = true;
         } else if (arg == "--size") {
             const std::string v = value();
             const auto x = v.find('x');
@@ -103,7 +112,51 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         }
     }
     if (o.File.empty()) throw TUsageError("no condition file given");
+    if (const std::string wrong = CheckTarget(o.Target.C1, o.Target.C2); !wrong.empty())
+        throw TUsageError(wrong);
     return o;
+}
+
+QJsonObject FractionJson(const TFraction& f) {
+    return {{"fraction", QString::fromStdString(f.Text())}, {"value", f.ToDouble()}};
+}
+
+QJsonObject DirectionJson(const TDirection& d) {
+    return {{"dx1", double(d.DX1)}, {"dx2", double(d.DX2)}};
+}
+
+// The exact result: status, sense and target, every vertex with x1, x2 and z as fractions
+// and numbers, the optimal vertices, and the rays of an unbounded region.
+std::string ResultJson(const TExactRegion& region, const TExactOptimum& optimum,
+                       const TTarget& target) {
+    static const char* const regionKinds[] = {"empty", "point", "segment", "polygon", "unbounded"};
+    static const char* const statuses[] = {"infeasible", "optimal", "optimal", "unbounded"};
+    QJsonObject o;
+    o["status"] = statuses[int(optimum.Kind)];
+    o["optimum"] = optimum.Kind == TOptimumKind::Edge     ? "edge"
+                   : optimum.Kind == TOptimumKind::Vertex ? "vertex"
+                                                          : QJsonValue();
+    o["region"] = regionKinds[int(region.Kind)];
+    o["sense"] = target.Minimize ? "min" : "max";
+    o["target"] = QJsonObject{{"c1", target.C1}, {"c2", target.C2}};
+    QJsonArray vertices;
+    for (std::size_t i = 0; i < region.Vertices.size(); ++i) {
+        QJsonObject v{{"x1", FractionJson(region.Vertices[i].X1)},
+                      {"x2", FractionJson(region.Vertices[i].X2)}};
+        if (i < optimum.Values.size()) v["z"] = FractionJson(optimum.Values[i]);
+        vertices.append(v);
+    }
+    o["vertices"] = vertices;
+    QJsonArray optimal;
+    for (std::size_t i : optimum.Optimal)
+        optimal.append(double(i));
+    o["optimal"] = optimal;
+    if (optimum.Value) o["value"] = FractionJson(*optimum.Value);
+    if (optimum.Ray) o["optimal_ray"] = DirectionJson(*optimum.Ray);
+    if (region.Kind == TRegionKind::Unbounded)
+        o["rays"] = QJsonObject{{"in", DirectionJson(region.InRay)},
+                                {"out", DirectionJson(region.OutRay)}};
+    return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
 }
 
 class TConsoleMessages : public TMessageBox {
@@ -168,36 +221,38 @@ int Solve(int argc, char** argv) {
     }
 
     THeadlessHost host;
-    host.c1 = options.C1;
-    host.c2 = options.C2;
+    host.Goal = options.Target;
     host.Detail = options.Detail;
     host.Separator = separator;
     TSolver solver(store, host);
     bool failed = false;
     // Each "Next condition" pause of detail mode is a picture in the steps folder.
     host.OnPause = [&] {
-        if (options.StepsDir.empty()) return;
+        if (options.StepsDir.empty()) return true;
         const std::string path = options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
-        if (!solver.Picture.SavePng(path)) {
+        if (!solver.Picture().SavePng(path)) {
             std::cerr << "tesselo-solve: cannot write " << path << '\n';
             failed = true;
         }
+        return true;
     };
-    solver.DrawEveryTick = false;
-    solver.Picture.SetSize(options.W, options.H);
+    solver.SetDrawEveryTick(false);
+    solver.SetPictureSize(options.W, options.H);
     solver.TrackBar1Change(options.StepPosition);
     solver.DrawLines();
-    if (!solver.FrameDrawn) {
+    if (!solver.FrameDrawn()) {
         std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
                   << " is too small to draw in (it needs more than 20 pixels each way)\n";
         return 1;
     }
-    while (host.Timer)
-        solver.TimerTimer();
+    RunSweep(solver, host);
 
-    for (const std::string& line : host.Report)
-        std::cout << line << '\n';
-    if (!options.Png.empty() && !solver.Picture.SavePng(options.Png)) {
+    if (options.Json)
+        std::cout << ResultJson(solver.Exact(), solver.Optimum(), solver.Target());
+    else
+        for (const std::string& line : host.Report)
+            std::cout << line << '\n';
+    if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
         std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
         return 1;
     }

@@ -1,6 +1,10 @@
 // End-to-end runs of tesselo-solve on textbook problems whose optimum is known.
 #include "ConditionFile.h"
 #include "SolveRunner.h"
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,32 +25,75 @@ std::pair<double, double> Optimum(const std::string& out) {
     return {x1, x2};
 }
 
-TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
+TEST(SolveToolTest, TextbookProblemsExactly) {
     TempDir dir;
     struct Case {
         const char* name;
         std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
         int c1, c2;
         double x1, x2;  // the true optimal vertex
-        double largest; // largest intercept: one pixel is 1 / ((262) div largest) units
     } cases[] = {
-        {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1, 4},
-        {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60, 100},
-        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 1, 1, 8.0 / 3, 8.0 / 3, 8},
-        {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5, 6},
-        {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5, 6},
-        {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10, 15},
+        {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1},
+        {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60},
+        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 2, 1, 4, 0},
+        {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5},
+        {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5},
+        {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10},
+        {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, 3, 5, 2, 6},
     };
     for (const auto& k : cases) {
         const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
         const RunResult r = RunSolve(
             "--c1 " + std::to_string(k.c1) + " --c2 " + std::to_string(k.c2) + " " + file, dir);
         ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
-        const double pixel = 1.0 / std::floor(262 / k.largest);
         const auto [x1, x2] = Optimum(r.Out);
-        EXPECT_NEAR(x1, k.x1, pixel + 0.005) << k.name << "\n" << r.Out;
-        EXPECT_NEAR(x2, k.x2, pixel + 0.005) << k.name << "\n" << r.Out;
+        EXPECT_NEAR(x1, k.x1, 0.005) << k.name << "\n" << r.Out; // two decimals printed
+        EXPECT_NEAR(x2, k.x2, 0.005) << k.name << "\n" << r.Out;
     }
+}
+
+// The one-condition example's final picture and its detail stop, pixel for pixel as they
+// have always been drawn.
+TEST(SolveToolTest, GoldenTrianglePictures) {
+    TempDir dir;
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}});
+    const RunResult r = RunSolve("--detail --steps-dir " + dir.Path.string() + " --png " +
+                                     dir.File("final.png") + " " + file,
+                                 dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+                     " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
+                     "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
+    auto same = [](const std::string& a, const std::string& b) {
+        const QImage x(QString::fromStdString(a)), y(QString::fromStdString(b));
+        return !x.isNull() && x.convertToFormat(QImage::Format_RGB32) ==
+                                  y.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(same(dir.File("final.png"), TESSELO_GOLDEN "/triangle.png"));
+    EXPECT_TRUE(same(dir.File("step-1.png"), TESSELO_GOLDEN "/triangle-detail-step-1.png"));
+}
+
+// --json: the exact result, fractions as text and as numbers.
+TEST(SolveToolTest, JsonResult) {
+    TempDir dir;
+    const std::string file =
+        Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}});
+    const RunResult r = RunSolve("--json --c1 1 --c2 2 " + file, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+    EXPECT_EQ(o["status"].toString(), "optimal");
+    EXPECT_EQ(o["sense"].toString(), "max");
+    EXPECT_EQ(o["value"].toObject()["fraction"].toString(), "17/2");
+    const QJsonArray v = o["vertices"].toArray();
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_EQ(v[3].toObject()["x1"].toObject()["fraction"].toString(), "3/2");
+    EXPECT_EQ(v[3].toObject()["x2"].toObject()["value"].toDouble(), 3.5);
+    EXPECT_EQ(o["optimal"].toArray(), QJsonArray{3});
+
+    const RunResult u = RunSolve("--json --min --c1 -1 --c2 0 " + file, dir);
+    const QJsonObject w = QJsonDocument::fromJson(QByteArray::fromStdString(u.Out)).object();
+    EXPECT_EQ(w["status"].toString(), "optimal");
+    EXPECT_EQ(w["value"].toObject()["fraction"].toString(), "-4");
 }
 
 TEST(SolveToolTest, ReportLinesAndPictures) {

@@ -187,8 +187,8 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_TRUE(F3().isVisible());
     EXPECT_EQ(F3().x(), F1().x() + F1().frameGeometry().width());
     EXPECT_EQ(F3().y(), F1().y());
-    EXPECT_EQ(F1().Solver.Picture.Width(), F1().Notebook->width());
-    EXPECT_EQ(F1().Solver.Picture.Height(), F1().Notebook->height());
+    EXPECT_EQ(F1().Solver.Picture().Width(), F1().Notebook->width());
+    EXPECT_EQ(F1().Solver.Picture().Height(), F1().Notebook->height());
 }
 
 TEST_F(UiTest, SweepReportCopyBackAndExit) {
@@ -227,7 +227,7 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
     EXPECT_EQ(F1().Label6->text().toStdString(),
               "Step: 0" + std::string(1, F1().DecimalSeparator()) + "01");
     F1().TrackBar1->setValue(200);
-    EXPECT_DOUBLE_EQ(F1().Solver.Step, 2.0);
+    EXPECT_DOUBLE_EQ(F1().Solver.Sweep().Step, 2.0);
 }
 
 TEST_F(UiTest, LoadAndSaveThroughDialogs) {
