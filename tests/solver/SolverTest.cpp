@@ -190,8 +190,8 @@ TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
         // a single point has no sweep
         {{Cond(1, 1, 1, 0)},
          {2, 3, false},
-         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", "", "Optimális megoldás:",
-          " {x1=0.00   ;   x2=0.00}"}},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", "",
+          "Optimális megoldás:", " {x1=0.00   ;   x2=0.00}"}},
     };
     for (const auto& k : cases) {
         Store.DeleteAll();
@@ -219,7 +219,7 @@ TEST_F(SolverTest, SweepEndsOnTheOptimalVertex) {
         const TExactPoint& v = Solver.Exact().Vertices[best];
         const TPoint p{Solver.Frame().X(v.X1.ToDouble()), Solver.Frame().Y(v.X2.ToDouble())};
         EXPECT_EQ(Solver.Sweep().Touch, p);
-        EXPECT_EQ(Solver.Picture().Pixel(p.X + 1, p.Y + 1), clRed) << t.C1 << " " << t.C2;
+        EXPECT_EQ(Solver.Picture().Pixel(p.X, p.Y), clRed) << t.C1 << " " << t.C2;
     }
 }
 
@@ -249,10 +249,10 @@ TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
     EXPECT_EQ(Solver.Region().size(), 2u);
     EXPECT_LT(RunSweep(100000), 100000);
     EXPECT_FALSE(Host.Timer);
-    EXPECT_EQ(Host.Report, (std::vector<std::string>{
-                               "Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
-                               " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
-                               " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}"}));
+    EXPECT_EQ(Host.Report,
+              (std::vector<std::string>{"Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
+                                        " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
+                                        " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}"}));
 }
 
 TEST(ReportTest, TableOfExactValues) {

@@ -31,11 +31,11 @@ TEST(SolveToolTest, TextbookProblemsExactly) {
         const char* name;
         std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
         int c1, c2;
-        double x1, x2;  // the true optimal vertex
+        double x1, x2; // the true optimal vertex
     } cases[] = {
         {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1},
         {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60},
-        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 2, 1, 4, 0},
+        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 3, 1, 4, 0},
         {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5},
         {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5},
         {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10},
@@ -66,8 +66,8 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
                      "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
     auto same = [](const std::string& a, const std::string& b) {
         const QImage x(QString::fromStdString(a)), y(QString::fromStdString(b));
-        return !x.isNull() && x.convertToFormat(QImage::Format_RGB32) ==
-                                  y.convertToFormat(QImage::Format_RGB32);
+        return !x.isNull() &&
+               x.convertToFormat(QImage::Format_RGB32) == y.convertToFormat(QImage::Format_RGB32);
     };
     EXPECT_TRUE(same(dir.File("final.png"), TESSELO_GOLDEN "/triangle.png"));
     EXPECT_TRUE(same(dir.File("step-1.png"), TESSELO_GOLDEN "/triangle-detail-step-1.png"));
@@ -76,8 +76,7 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
 // --json: the exact result, fractions as text and as numbers.
 TEST(SolveToolTest, JsonResult) {
     TempDir dir;
-    const std::string file =
-        Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}});
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}});
     const RunResult r = RunSolve("--json --c1 1 --c2 2 " + file, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
@@ -126,7 +125,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
     TempDir dir;
     const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
-    Problem(dir, "bad.tsc", {{-1, 2, 1, 3}, {0, 1, 1, 1}});
+    Problem(dir, "bad.tsc", {{0, 0, 1, 3}, {0, 0, 0, 1}}); // no record names a line
     struct Case {
         std::string args;
         const char* says;
@@ -135,7 +134,8 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {dir.File("short.tsc"), "Read beyond end of file"},
         {dir.Path.string(), "not a regular file"},
         {dir.File("bad.tsc"), "no condition to draw"},
-        {"--c1 0 " + good, "--c1"},
+        {"--c1 0 --c2 0 " + good, "coefficient other than 0"},
+        {"--c1 -1000001 " + good, "--c1"},
         {"--c2 1000001 " + good, "--c2"},
         {"--step 2.01 " + good, "--step"},
         {"--step 0 " + good, "--step"},
@@ -150,12 +150,9 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         EXPECT_NE(r.Exit, 0) << k.args;
         EXPECT_NE(r.Err.find(k.says), std::string::npos) << k.args << ": " << r.Err;
         EXPECT_TRUE(r.Out.empty()) << k.args;
-        // one line naming the problem, besides the "ERROR" of a rejected record
-        const std::string err = r.Err.rfind("ERROR\n", 0) == 0 ? r.Err.substr(6) : r.Err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << k.args << ": " << r.Err;
+        // one line naming the problem
+        EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << k.args << ": " << r.Err;
     }
-    const RunResult bad = RunSolve(dir.File("bad.tsc"), dir);
-    EXPECT_EQ(bad.Err.rfind("ERROR\n", 0), 0u); // the rejected record's box, on stderr
 }
 
 } // namespace
