@@ -8,4 +8,5 @@ bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release
 export QT_QPA_PLATFORM=offscreen
 "$BUILD_DIR/bench/load_bench"
 "$BUILD_DIR/bench/draw_bench"
+"$BUILD_DIR/bench/exact_bench"
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve"

@@ -1,0 +1,633 @@
+// The exact core: fractions, textbook problems with known answers, and many seeded random
+// problems held against the plain reference solver in ExactReference.h, in GMP rationals.
+#include "ExactReference.h"
+#include <climits>
+#include <functional>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+namespace tesselo {
+
+// gtest prints these in failure messages.
+void PrintTo(const TFraction& f, std::ostream* os) {
+    *os << reference::IntText(f.Num) << "/" << reference::IntText(f.Den);
+}
+void PrintTo(const TExactPoint& p, std::ostream* os) {
+    *os << "(";
+    PrintTo(p.X1, os);
+    *os << ", ";
+    PrintTo(p.X2, os);
+    *os << ")";
+}
+void PrintTo(const TDirection& d, std::ostream* os) {
+    *os << "(" << d.DX1 << ", " << d.DX2 << ")";
+}
+
+namespace reference {
+
+__extension__ typedef unsigned __int128 TUInt128;
+
+inline mpz_class BigInt(TInt v) {
+    const TUInt128 u = v < 0 ? TUInt128(0) - TUInt128(v) : TUInt128(v);
+    mpz_class r = static_cast<unsigned long>(u >> 64);
+    r <<= 64;
+    r += static_cast<unsigned long>(u & ~0ul);
+    return v < 0 ? mpz_class(-r) : r;
+}
+
+template <> mpq_class QFrom<mpq_class>(TInt num, TInt den) {
+    mpq_class q(BigInt(num), BigInt(den));
+    q.canonicalize();
+    return q;
+}
+
+template <> std::string QText<mpq_class>(const mpq_class& q) {
+    return q.get_str();
+}
+
+} // namespace reference
+} // namespace tesselo
+
+using namespace tesselo;
+using namespace tesselo::reference;
+
+namespace {
+
+using Q = mpq_class;
+
+TCondition Make(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
+    TCondition c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.Rel = rel;
+    c.Rhs = rhs;
+    return c;
+}
+TCondition Le(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
+    return Make(x1, x2, RelLessEqual, rhs);
+}
+TCondition Ge(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
+    return Make(x1, x2, RelGreaterEqual, rhs);
+}
+TCondition Eq(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
+    return Make(x1, x2, RelEqual, rhs);
+}
+
+TTarget Max(std::int32_t c1, std::int32_t c2) {
+    return {c1, c2, false};
+}
+TTarget Min(std::int32_t c1, std::int32_t c2) {
+    return {c1, c2, true};
+}
+
+// "7/2" or "-3", as written in the tables: already reduced.
+TFraction Frac(const std::string& s) {
+    const auto slash = s.find('/');
+    if (slash == std::string::npos) return {std::stoll(s), 1};
+    return {std::stoll(s.substr(0, slash)), std::stoll(s.substr(slash + 1))};
+}
+
+// "0,0 3/2,7/2": the points in order.
+std::vector<TExactPoint> Points(const std::string& s) {
+    std::vector<TExactPoint> v;
+    std::istringstream in(s);
+    std::string p;
+    while (in >> p) {
+        const auto comma = p.find(',');
+        v.push_back({Frac(p.substr(0, comma)), Frac(p.substr(comma + 1))});
+    }
+    return v;
+}
+
+// ---- Fractions ---------------------------------------------------------------------------
+
+TEST(ExactFractionTest, MakeFractionReducesWithPositiveDenominator) {
+    const TInt big = TInt(1) << 100;
+    struct Case {
+        TInt Num, Den;
+        TFraction Want;
+        const char* Text;
+    } cases[] = {
+        {6, -4, {-3, 2}, "-3/2"},
+        {-7, -14, {1, 2}, "1/2"},
+        {0, -5, {0, 1}, "0"},
+        {-12, 4, {-3, 1}, "-3"},
+        {big * 3, big * 6, {1, 2}, "1/2"},
+        {-(big - 1),
+         big,
+         {-(big - 1), big},
+         "-1267650600228229401496703205375/"
+         "1267650600228229401496703205376"},
+    };
+    for (const auto& k : cases) {
+        const TFraction f = MakeFraction(k.Num, k.Den);
+        EXPECT_EQ(f, k.Want) << k.Text;
+        EXPECT_EQ(f.Text(), k.Text);
+    }
+    EXPECT_DOUBLE_EQ(MakeFraction(7, 2).ToDouble(), 3.5);
+    const TInt top = ~(TInt(1) << 127); // 2^127 - 1
+    EXPECT_EQ(Int128Text(top), "170141183460469231731687303715884105727");
+    EXPECT_EQ(Int128Text(-top), "-170141183460469231731687303715884105727");
+}
+
+// Fractions that a double cannot tell apart: 1 + 1/(2^63 - 2) against 1 + 1/(2^63 - 3).
+TEST(ExactFractionTest, LessDecidesWhereDoublesTie) {
+    const TInt m = (TInt(1) << 63) - 1;
+    const TFraction a = MakeFraction(m, m - 1), b = MakeFraction(m - 1, m - 2);
+    const TFraction na = MakeFraction(-m, m - 1), nb = MakeFraction(-(m - 1), m - 2);
+    ASSERT_EQ(a.ToDouble(), b.ToDouble());
+    EXPECT_TRUE(Less(a, b));
+    EXPECT_FALSE(Less(b, a));
+    EXPECT_TRUE(Less(nb, na));
+    EXPECT_FALSE(Less(na, nb));
+    EXPECT_FALSE(Less(a, a));
+    EXPECT_TRUE(Less(na, a));
+    EXPECT_TRUE(Less(MakeFraction(-1, m), MakeFraction(0, 1)));
+}
+
+// ---- Textbook problems -------------------------------------------------------------------
+
+struct TTextbook {
+    const char* Name;
+    std::vector<TCondition> Conds;
+    TTarget Target;
+    TRegionKind Kind;
+    const char* Vertices;
+    TDirection In, Out; // unbounded regions only
+    TOptimumKind Optimum;
+    std::vector<std::size_t> Optimal;
+    std::optional<TDirection> Ray;
+    const char* Value; // empty when there is no optimal value
+};
+
+using R = TRegionKind;
+using O = TOptimumKind;
+
+const std::vector<TCondition> Wyndor = {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)};
+const std::vector<TCondition> Corners = {Le(3, 2, 12), Le(1, 1, 5), Le(1, 3, 12)};
+const std::vector<TCondition> NearOne = {Le(2147483647, 1, 2147483647), Le(1, 1, 6)};
+const char* const NearOneVertices = "0,0 1,0 2147483641/2147483646,10737418235/2147483646 0,6";
+
+const TTextbook Textbook[] = {
+    {"max 3x1 + 5x2",
+     Wyndor,
+     Max(3, 5),
+     R::Polygon,
+     "0,0 4,0 4,3 2,6 0,6",
+     {},
+     {},
+     O::Vertex,
+     {3},
+     {},
+     "36"},
+    {"the optimal edge closes the polygon",
+     Wyndor,
+     Min(1, 0),
+     R::Polygon,
+     "0,0 4,0 4,3 2,6 0,6",
+     {},
+     {},
+     O::Edge,
+     {0, 4},
+     {},
+     "0"},
+    {"min with a negative coefficient",
+     Corners,
+     Min(-1, 1),
+     R::Polygon,
+     "0,0 4,0 2,3 3/2,7/2 0,4",
+     {},
+     {},
+     O::Vertex,
+     {1},
+     {},
+     "-4"},
+    {"fractional corner",
+     Corners,
+     Max(2, 3),
+     R::Polygon,
+     "0,0 4,0 2,3 3/2,7/2 0,4",
+     {},
+     {},
+     O::Vertex,
+     {3},
+     {},
+     "27/2"},
+    {"optimal edge",
+     Corners,
+     Max(1, 1),
+     R::Polygon,
+     "0,0 4,0 2,3 3/2,7/2 0,4",
+     {},
+     {},
+     O::Edge,
+     {2, 3},
+     {},
+     "5"},
+    {"unbounded max",
+     {Ge(1, 1, 2)},
+     Max(1, 1),
+     R::Unbounded,
+     "0,2 2,0",
+     {0, 1},
+     {1, 0},
+     O::Unbounded,
+     {},
+     {},
+     ""},
+    {"min at a vertex of an unbounded region",
+     {Ge(1, 1, 2)},
+     Min(2, 1),
+     R::Unbounded,
+     "0,2 2,0",
+     {0, 1},
+     {1, 0},
+     O::Vertex,
+     {0},
+     {},
+     "2"},
+    {"the incoming ray is optimal",
+     {Ge(1, 1, 2)},
+     Max(-1, 0),
+     R::Unbounded,
+     "0,2 2,0",
+     {0, 1},
+     {1, 0},
+     O::Edge,
+     {0},
+     TDirection{0, 1},
+     "0"},
+    {"unbounded min",
+     {Le(1, -1, 1)},
+     Min(1, -2),
+     R::Unbounded,
+     "0,0 1,0",
+     {0, 1},
+     {1, 1},
+     O::Unbounded,
+     {},
+     {},
+     ""},
+    {"min along the outgoing ray",
+     {Le(1, -1, 1)},
+     Min(-1, 1),
+     R::Unbounded,
+     "0,0 1,0",
+     {0, 1},
+     {1, 1},
+     O::Edge,
+     {1},
+     TDirection{1, 1},
+     "-1"},
+    {"the first quadrant",
+     {},
+     Max(-1, -1),
+     R::Unbounded,
+     "0,0",
+     {0, 1},
+     {1, 0},
+     O::Vertex,
+     {0},
+     {},
+     "0"},
+    {"the x1 axis is optimal",
+     {},
+     Min(0, 1),
+     R::Unbounded,
+     "0,0",
+     {0, 1},
+     {1, 0},
+     O::Edge,
+     {0},
+     TDirection{1, 0},
+     "0"},
+    {"a ray-shaped region",
+     {Eq(0, 1, 1)},
+     Max(0, 1),
+     R::Unbounded,
+     "0,1",
+     {1, 0},
+     {1, 0},
+     O::Edge,
+     {0},
+     TDirection{1, 0},
+     "1"},
+    {"a half strip",
+     {Ge(0, 1, 1), Le(0, 2, 4)},
+     Min(1, 0),
+     R::Unbounded,
+     "0,2 0,1",
+     {1, 0},
+     {1, 0},
+     O::Edge,
+     {0, 1},
+     {},
+     "0"},
+    {"an = condition",
+     {Eq(1, 1, 4), Le(1, 0, 3)},
+     Max(1, 2),
+     R::Segment,
+     "3,1 0,4",
+     {},
+     {},
+     O::Vertex,
+     {1},
+     {},
+     "8"},
+    {"the whole segment is optimal",
+     {Eq(1, 1, 4), Le(1, 0, 3)},
+     Max(1, 1),
+     R::Segment,
+     "3,1 0,4",
+     {},
+     {},
+     O::Edge,
+     {0, 1},
+     {},
+     "4"},
+    {"coincident <= and >=",
+     {Le(1, 1, 4), Ge(2, 2, 8)},
+     Max(1, 0),
+     R::Segment,
+     "4,0 0,4",
+     {},
+     {},
+     O::Vertex,
+     {0},
+     {},
+     "4"},
+    {"a single point",
+     {Eq(1, 0, 2), Eq(0, 1, 3)},
+     Max(1, 1),
+     R::Point,
+     "2,3",
+     {},
+     {},
+     O::Vertex,
+     {0},
+     {},
+     "5"},
+    {"the origin alone",
+     {Le(1, 1, 0)},
+     Min(-3, 7),
+     R::Point,
+     "0,0",
+     {},
+     {},
+     O::Vertex,
+     {0},
+     {},
+     "0"},
+    {"an infeasible pair",
+     {Le(1, 1, 2), Ge(1, 1, 3)},
+     Max(1, 1),
+     R::Empty,
+     "",
+     {},
+     {},
+     O::Infeasible,
+     {},
+     {},
+     ""},
+    {">= with a negative right side",
+     {Ge(-1, -1, -4)},
+     Max(0, 1),
+     R::Polygon,
+     "0,0 4,0 0,4",
+     {},
+     {},
+     O::Vertex,
+     {2},
+     {},
+     "4"},
+    {"an unknown relation cuts as <=",
+     {Make(1, 1, 7, 3)},
+     Max(1, 0),
+     R::Polygon,
+     "0,0 3,0 0,3",
+     {},
+     {},
+     O::Vertex,
+     {1},
+     {},
+     "3"},
+    {"a vertex just left of x1 = 1",
+     NearOne,
+     Max(3, 2),
+     R::Polygon,
+     NearOneVertices,
+     {},
+     {},
+     O::Vertex,
+     {2},
+     {},
+     "27917287393/2147483646"},
+    {"an edge next to the steep side",
+     NearOne,
+     Max(1, 1),
+     R::Polygon,
+     NearOneVertices,
+     {},
+     {},
+     O::Edge,
+     {2, 3},
+     {},
+     "6"},
+};
+
+TEST(ExactTextbookTest, KnownAnswers) {
+    for (const TTextbook& k : Textbook) {
+        SCOPED_TRACE(k.Name);
+        const TExactRegion r = ExactRegion(k.Conds);
+        EXPECT_EQ(r.Kind, k.Kind);
+        EXPECT_EQ(r.Vertices, Points(k.Vertices));
+        if (k.Kind == R::Unbounded) {
+            EXPECT_EQ(r.InRay, k.In);
+            EXPECT_EQ(r.OutRay, k.Out);
+        }
+        const TExactOptimum o = ExactOptimum(r, k.Target);
+        EXPECT_EQ(o.Kind, k.Optimum);
+        EXPECT_EQ(o.Optimal, k.Optimal);
+        EXPECT_EQ(o.Ray, k.Ray);
+        if (*k.Value)
+            EXPECT_EQ(o.Value, Frac(k.Value));
+        else
+            EXPECT_FALSE(o.Value.has_value());
+    }
+}
+
+// ---- Random problems against the reference -----------------------------------------------
+
+using TRng = std::mt19937_64;
+
+std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
+}
+
+std::uint8_t RandomRel(TRng& rng, int equalPercent = 15) {
+    const auto r = Uniform(rng, 0, 99);
+    if (r < 5) return std::uint8_t(Uniform(rng, 3, 255)); // cuts as "<="
+    if (r < 5 + equalPercent) return RelEqual;
+    return Uniform(rng, 0, 99) < 55 ? RelLessEqual : RelGreaterEqual;
+}
+
+// Small coefficients, so that lines are often parallel, coincident or meet in one point.
+std::vector<TCondition> SmallProblem(TRng& rng) {
+    std::vector<TCondition> v;
+    const int n = int(Uniform(rng, 0, 6));
+    while (int(v.size()) < n) {
+        const auto how = Uniform(rng, 0, 9);
+        if (how < 2 && !v.empty()) { // a multiple of an earlier line, maybe moved
+            TCondition c = v[std::size_t(Uniform(rng, 0, std::int64_t(v.size()) - 1))];
+            const int k = int(Uniform(rng, -3, 3));
+            if (k == 0) continue;
+            c.X1 *= k;
+            c.X2 *= k;
+            c.Rhs = c.Rhs * k + int(Uniform(rng, -1, 1)) * int(Uniform(rng, 0, 2));
+            c.Rel = RandomRel(rng);
+            v.push_back(c);
+            continue;
+        }
+        const int x1 = int(Uniform(rng, -5, 5)), x2 = int(Uniform(rng, -5, 5));
+        if (x1 == 0 && x2 == 0) continue;
+        int rhs = int(Uniform(rng, -10, 10));
+        if (how < 5) // through a lattice point, so that three lines may meet there
+            rhs = x1 * int(Uniform(rng, 0, 3)) + x2 * int(Uniform(rng, 0, 3));
+        v.push_back(Make(x1, x2, RandomRel(rng), rhs));
+    }
+    return v;
+}
+
+// Many small conditions that all hold at one lattice point, so that the region is not empty
+// and its boundary has many sides, often with several lines through one vertex.
+std::vector<TCondition> AnchoredProblem(TRng& rng) {
+    const int p = int(Uniform(rng, 0, 4)), q = int(Uniform(rng, 0, 4));
+    std::vector<TCondition> v;
+    const int n = int(Uniform(rng, 8, 16));
+    while (int(v.size()) < n) {
+        const int x1 = int(Uniform(rng, -5, 5)), x2 = int(Uniform(rng, -5, 5));
+        if (x1 == 0 && x2 == 0) continue;
+        const int at = x1 * p + x2 * q;
+        const int rhs = Uniform(rng, 0, 9) == 0 ? at : at + int(Uniform(rng, -20, 20));
+        std::uint8_t rel = RandomRel(rng, rhs == at ? 5 : 0);
+        if (rhs != at && (rel == RelGreaterEqual) != (rhs < at)) // make it hold at (p, q)
+            rel = rhs < at ? RelGreaterEqual : RelLessEqual;
+        v.push_back(Make(x1, x2, rel, rhs));
+    }
+    return v;
+}
+
+// A small problem with every condition scaled up as far as 32 bits allow: the same shape in
+// large numbers.
+std::vector<TCondition> ScaledProblem(TRng& rng) {
+    std::vector<TCondition> v = SmallProblem(rng);
+    for (TCondition& c : v) {
+        const std::int64_t m = std::max({std::abs(std::int64_t(c.X1)), std::abs(std::int64_t(c.X2)),
+                                         std::abs(std::int64_t(c.Rhs)), std::int64_t(1)});
+        const std::int64_t k = Uniform(rng, 1, INT32_MAX / m);
+        c.X1 = std::int32_t(c.X1 * k);
+        c.X2 = std::int32_t(c.X2 * k);
+        c.Rhs = std::int32_t(c.Rhs * k);
+    }
+    return v;
+}
+
+std::int32_t WideValue(TRng& rng) {
+    static const std::int32_t edges[] = {INT32_MIN, INT32_MIN + 1, -(1 << 30),    -1,       0,
+                                         1,         1 << 30,       INT32_MAX - 1, INT32_MAX};
+    const auto how = Uniform(rng, 0, 9);
+    if (how < 3) return edges[Uniform(rng, 0, 8)];
+    if (how < 5) return std::int32_t(Uniform(rng, -20, 20));
+    return std::int32_t(Uniform(rng, INT32_MIN, INT32_MAX));
+}
+
+// Any 32-bit values, the extremes often, and nearly parallel pairs of steep lines.
+std::vector<TCondition> WideProblem(TRng& rng) {
+    std::vector<TCondition> v;
+    const int n = int(Uniform(rng, 0, 6));
+    while (int(v.size()) < n) {
+        TCondition c = Make(WideValue(rng), WideValue(rng), RandomRel(rng), WideValue(rng));
+        if (Uniform(rng, 0, 3) == 0 && !v.empty()) {
+            c = v.back();
+            c.X1 = std::int32_t(std::clamp<std::int64_t>(std::int64_t(c.X1) + Uniform(rng, -2, 2),
+                                                         INT32_MIN, INT32_MAX));
+            c.X2 = std::int32_t(std::clamp<std::int64_t>(std::int64_t(c.X2) + Uniform(rng, -2, 2),
+                                                         INT32_MIN, INT32_MAX));
+            c.Rel = RandomRel(rng);
+        }
+        if (c.X1 == 0 && c.X2 == 0) continue;
+        v.push_back(c);
+    }
+    return v;
+}
+
+TTarget RandomTarget(TRng& rng, bool wide) {
+    TTarget t;
+    do {
+        const std::int64_t lim = wide && Uniform(rng, 0, 1) ? TargetLimit : 3;
+        t.C1 = std::int32_t(Uniform(rng, -lim, lim));
+        t.C2 = std::int32_t(Uniform(rng, -lim, lim));
+    } while (t.C1 == 0 && t.C2 == 0);
+    t.Minimize = Uniform(rng, 0, 1) == 1;
+    return t;
+}
+
+std::string Check(const std::vector<TCondition>& conds, const TTarget& t) {
+    const TExactRegion r = ExactRegion(conds);
+    return Mismatch<Q>(conds, t, r, ExactOptimum(r, t));
+}
+
+// The failing problem with every condition dropped that it can fail without.
+std::string Shrunk(std::vector<TCondition> conds, const TTarget& t) {
+    for (std::size_t i = 0; i < conds.size();) {
+        std::vector<TCondition> fewer = conds;
+        fewer.erase(fewer.begin() + std::ptrdiff_t(i));
+        if (!Check(fewer, t).empty())
+            conds = fewer;
+        else
+            ++i;
+    }
+    return ProblemText(conds, t) + "\n  " + Check(conds, t);
+}
+
+struct TFamily {
+    const char* Name;
+    std::uint64_t Seed;
+    int Count;
+    std::function<std::vector<TCondition>(TRng&)> Make;
+    bool WideTargets;
+};
+
+TEST(ExactRandomTest, AgreesWithTheReference) {
+    const TFamily families[] = {
+        {"small", 1, 20000, SmallProblem, false},
+        {"small, wide targets", 2, 4000, SmallProblem, true},
+        {"many around a point", 5, 1500, AnchoredProblem, false},
+        {"scaled to 32 bits", 3, 4000, ScaledProblem, true},
+        {"wide", 4, 4000, WideProblem, true},
+    };
+    for (const TFamily& f : families) {
+        TRng rng(f.Seed);
+        int failures = 0;
+        for (int i = 0; i < f.Count && failures < 5; ++i) {
+            const std::vector<TCondition> conds = f.Make(rng);
+            const TRegionQ<Q> want = Region<Q>(conds);
+            const TExactRegion got = ExactRegion(conds);
+            std::string m = RegionMismatch(got, want);
+            TTarget failed;
+            for (int j = 0; j < 4 && m.empty(); ++j) {
+                failed = RandomTarget(rng, f.WideTargets);
+                m = OptimumMismatch(ExactOptimum(got, failed), Optimum(want, failed));
+            }
+            if (m.empty()) continue;
+            ++failures;
+            ADD_FAILURE() << f.Name << " #" << i << ": " << m
+                          << "\n  smallest failing input: " << Shrunk(conds, failed);
+        }
+    }
+}
+
+} // namespace
