@@ -52,7 +52,7 @@ int main() {
         const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Picture()); });
         const double tick = BestNs(50, [&] {
             solver.TimerTimer();
-            if (!host.Timer) solver.DrawLines();
+            if (!host.Ticking) solver.DrawLines();
         });
         std::printf("tick %.0f us, plain copy %.0f us\n", tick / 1e3, plainCopy / 1e3);
         Report("One sweep tick / one plain bitmap copy, 1920x1080", tick / plainCopy, "ratio", 1.5);

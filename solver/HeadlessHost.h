@@ -8,7 +8,7 @@ namespace tesselo {
 // and the report is a list of lines.
 class THeadlessHost : public TSolverHost {
   public:
-    bool Timer = false;
+    bool Ticking = false; // the timer, as a flag
     bool Detail = false;
     TTarget Goal;
     char Separator = '.';
@@ -20,8 +20,8 @@ class THeadlessHost : public TSolverHost {
     // the drawing without further stops.
     std::function<bool()> OnPause;
 
-    void SetTimerEnabled(bool enabled) override { Timer = enabled; }
-    bool TimerEnabled() const override { return Timer; }
+    void SetTimerEnabled(bool enabled) override { Ticking = enabled; }
+    bool TimerEnabled() const override { return Ticking; }
     bool DetailChecked() const override { return Detail; }
     bool ShowNextCondition(const std::string& text) override {
         ++Pauses;
@@ -39,7 +39,7 @@ class THeadlessHost : public TSolverHost {
 inline std::int64_t RunSweep(TSolver& solver, const THeadlessHost& host,
                              std::int64_t limit = INT64_MAX) {
     std::int64_t n = 0;
-    while (host.Timer && n < limit) {
+    while (host.Ticking && n < limit) {
         solver.TimerTimer();
         ++n;
     }

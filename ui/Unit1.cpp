@@ -24,8 +24,6 @@
 
 namespace tesselo {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr int StatusBarHeight = 19;
@@ -45,7 +43,6 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TForm1::TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prompts)
     : QWidget(nullptr), Solver(store, *this), store_(store), list_(list), prompts_(prompts) {
-    Form1 = this;
     setWindowTitle("Tesselo   v1.2         Wendor Interactive");
     setFont(WindowFont());
     move(282, 117);

@@ -134,6 +134,4 @@ class TForm1 : public QWidget, public TSolverHost {
     TForm3* form3_ = nullptr;
 };
 
-extern TForm1* Form1;
-
 } // namespace tesselo

@@ -10,8 +10,6 @@
 
 namespace tesselo {
 
-TForm3* Form3 = nullptr;
-
 namespace {
 
 constexpr int TableHeight = 150;
@@ -25,7 +23,6 @@ QString Cell(const std::string& exact, double value) {
 } // namespace
 
 TForm3::TForm3() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    Form3 = this;
     setWindowTitle("Result and report");
     setFont(WindowFont());
     setFixedSize(323, 285 + TableHeight);

@@ -37,6 +37,4 @@ class TForm3 : public QWidget {
     std::vector<TReportRow> rows_;
 };
 
-extern TForm3* Form3;
-
 } // namespace tesselo

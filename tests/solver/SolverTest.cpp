@@ -24,7 +24,7 @@ TEST_F(SolverTest, SingleConditionTriangleAndSweep) {
     Solver.DrawLines();
     EXPECT_EQ(Solver.Frame().Scale, 43);
     EXPECT_EQ(Solver.Region(), (TPoly{{10, 272}, {182, 272}, {10, 14}}));
-    EXPECT_TRUE(Host.Timer);
+    EXPECT_TRUE(Host.Ticking);
     EXPECT_DOUBLE_EQ(Solver.Sweep().StepX, 1);
     EXPECT_DOUBLE_EQ(Solver.Sweep().StepY, 2.0 / 3);
     // the vertex circles, inside the brick pattern
@@ -66,7 +66,7 @@ TEST_F(SolverTest, PauseResumeAtTheEndAppendsASecondReport) {
     Solver.DrawLines();
     RunSweep();
     Solver.SpeedButton2Click();
-    EXPECT_TRUE(Host.Timer);
+    EXPECT_TRUE(Host.Ticking);
     RunSweep();
     std::vector<std::string> twice = TriangleReport;
     twice.insert(twice.end(), TriangleReport.begin(), TriangleReport.end());
@@ -203,7 +203,7 @@ TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
         Solver.DrawLines();
         const std::int64_t ticks = RunSweep(1'000'000);
         EXPECT_LT(ticks, 1'000'000);
-        EXPECT_FALSE(Host.Timer);
+        EXPECT_FALSE(Host.Ticking);
         EXPECT_EQ(Host.Report, k.report) << ConditionLine(k.conds.front());
     }
 }
@@ -236,7 +236,7 @@ TEST_F(SolverTest, TooSmallPictureStaysWhite) {
     Commit({Cond(3, 2, 1, 12)});
     Solver.SetPictureSize(20, 300);
     Solver.DrawLines();
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
     EXPECT_EQ(Solver.Picture(), TBitmap(20, 300));
 }
 
@@ -248,7 +248,7 @@ TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
     Solver.DrawLines();
     EXPECT_EQ(Solver.Region().size(), 2u);
     EXPECT_LT(RunSweep(100000), 100000);
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
     EXPECT_EQ(Host.Report,
               (std::vector<std::string>{"Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
                                         " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
@@ -301,7 +301,7 @@ TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
     for (std::size_t i = 0; i + 1 < Solver.Region().size(); ++i)
         EXPECT_NE(Solver.Region()[i], Solver.Region()[i + 1]);
     RunSweep();
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
 }
 
 } // namespace
@@ -317,7 +317,7 @@ TEST_F(SolverTest, ResumeAfterDeleteAllStopsQuietly) {
     Store.DeleteAll();
     Solver.SpeedButton2Click(); // resume
     Solver.TimerTimer();
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
     EXPECT_TRUE(Host.Report.empty());
 }
 

@@ -185,6 +185,30 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(F1().Solver.Picture().Height(), F1().Notebook->height());
 }
 
+// The target box takes Max or Min and coefficients of any sign; a target without a
+// coefficient is refused before the drawing page opens.
+TEST_F(UiTest, MinimiseAndRefuseAnEmptyTarget) {
+    const auto def = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    Start(&def);
+    EXPECT_TRUE(F1().ComboBox1->isEnabled());
+    Type(F1().SpinEdit1, "0");
+    Type(F1().SpinEdit2, "0");
+    F1().Button1Click();
+    EXPECT_EQ(Prompts.Messages,
+              std::vector<std::string>{"The target needs a coefficient other than 0."});
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+
+    // minimise -x1 - 2x2: the corner (2, 6), where the value is -14
+    Type(F1().SpinEdit1, "-1");
+    Type(F1().SpinEdit2, "-2");
+    F1().ComboBox1->setCurrentIndex(1);
+    F1().Button1Click();
+    ASSERT_TRUE(WaitForSweep());
+    EXPECT_NE(F3().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"), std::string::npos)
+        << F3().Text();
+    EXPECT_EQ(F3().Table->item(3, 2)->text(), "-14");
+}
+
 TEST_F(UiTest, SweepReportCopyBackAndExit) {
     const auto def = Records({{3, 2, 1, 12}});
     Start(&def);
