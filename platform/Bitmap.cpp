@@ -1,6 +1,6 @@
 #include "Bitmap.h"
-#include "GuiRuntime.h"
 #include "BitmapImage.h"
+#include "GuiRuntime.h"
 #include <algorithm>
 
 namespace tesselo {

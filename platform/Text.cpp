@@ -1,9 +1,9 @@
 // Text output on a bitmap: glyphs come from Qt, painted straight onto the bitmap's pixels.
+#include "BitmapImage.h"
 #include "Canvas.h"
 #include "GuiRuntime.h"
 #include <QFont>
 #include <QFontMetrics>
-#include "BitmapImage.h"
 #include <QPainter>
 
 namespace tesselo {

@@ -34,8 +34,9 @@ double MaxIntercept(const std::vector<TIntercept>& intercepts) {
     return m;
 }
 
-bool ChooseFrame(const std::vector<TIntercept>& intercepts, const std::vector<double>& vertexExtents,
-                 bool bounded, int w, int h, TFrame& frame) {
+bool ChooseFrame(const std::vector<TIntercept>& intercepts,
+                 const std::vector<double>& vertexExtents, bool bounded, int w, int h,
+                 TFrame& frame) {
     double far = 0;
     for (double v : vertexExtents)
         far = std::max(far, v);

@@ -43,8 +43,9 @@ bool ChooseScale(double extent, int w, int h, TFrame& frame);
 // The scale for the conditions' intercepts and the region's vertices, where they fit. A
 // bounded region that would then span less than a third of the picture's shorter side is
 // fitted instead, with a quarter of its size to spare, and far lines leave the picture.
-bool ChooseFrame(const std::vector<TIntercept>& intercepts, const std::vector<double>& vertexExtents,
-                 bool bounded, int w, int h, TFrame& frame);
+bool ChooseFrame(const std::vector<TIntercept>& intercepts,
+                 const std::vector<double>& vertexExtents, bool bounded, int w, int h,
+                 TFrame& frame);
 
 // Clears the picture to white and draws both axes with arrow heads, labels and ticks. Leaves
 // the brush solid white and the font colour black; draws with the pen as it finds it.

@@ -15,7 +15,8 @@ TPoint Nearest(TPixelPoint p) {
 namespace {
 
 // One side of the clip box: keeps the points with Side(p) <= 0 (Sutherland and Hodgman).
-template <typename F> std::vector<TPixelPoint> ClipSide(const std::vector<TPixelPoint>& in, F side) {
+template <typename F>
+std::vector<TPixelPoint> ClipSide(const std::vector<TPixelPoint>& in, F side) {
     std::vector<TPixelPoint> out;
     for (std::size_t i = 0; i < in.size(); ++i) {
         const TPixelPoint& a = in[(i + in.size() - 1) % in.size()];

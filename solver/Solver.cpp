@@ -64,8 +64,7 @@ void TSolver::DrawLines() {
     std::vector<double> extents;
     for (const TExactPoint& v : exact_.Vertices)
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
-    const bool bounded =
-        exact_.Kind == TRegionKind::Polygon || exact_.Kind == TRegionKind::Segment;
+    const bool bounded = exact_.Kind == TRegionKind::Polygon || exact_.Kind == TRegionKind::Segment;
     frameDrawn_ = ChooseFrame(store_.Intercepts, extents, bounded, w, h, frame_);
     if (!frameDrawn_) {
         // Too small a picture for a frame: the picture stays white.
@@ -135,8 +134,8 @@ double Along(TPixelPoint n, TPixelPoint p) {
 }
 
 TPixelPoint WorstCorner(TPixelPoint n, const TFrame& f, double& span) {
-    const TPixelPoint corners[] = {{0, 0}, {double(f.W - 1), 0}, {0, double(f.H - 1)},
-                                   {double(f.W - 1), double(f.H - 1)}};
+    const TPixelPoint corners[] = {
+        {0, 0}, {double(f.W - 1), 0}, {0, double(f.H - 1)}, {double(f.W - 1), double(f.H - 1)}};
     TPixelPoint worst = corners[0];
     double lo = INFINITY, hi = -INFINITY;
     for (const TPixelPoint& c : corners) {
@@ -280,7 +279,8 @@ void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
             canvas_.Line(a, b);
             // The label beside the line's upper end, kept within the picture.
             const TPoint top = a.Y < b.Y ? a : b;
-            const int x = std::clamp(top.X + 10, 0, std::max(0, frame_.W - canvas_.TextWidth(label)));
+            const int x =
+                std::clamp(top.X + 10, 0, std::max(0, frame_.W - canvas_.TextWidth(label)));
             const int y = std::clamp(top.Y + 4, 0, std::max(0, h - OY - 14));
             canvas_.Pen.Color = clBlack;
             canvas_.TextOut(x, y, label);
@@ -306,9 +306,9 @@ void TSolver::EndSweep() {
         const TPoint a = vertices[optimum_.Optimal.front()];
         TPoint b = optimum_.Optimal.size() > 1 ? vertices[optimum_.Optimal.back()] : a;
         if (optimum_.Ray) {
-            const auto seg = LineInPicture(ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_),
-                                           {double(optimum_.Ray->DX1), -double(optimum_.Ray->DX2)},
-                                           frame_);
+            const auto seg =
+                LineInPicture(ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_),
+                              {double(optimum_.Ray->DX1), -double(optimum_.Ray->DX2)}, frame_);
             if (seg) b = Nearest(seg->second);
         }
         canvas_.Pen.Color = clRed;

@@ -154,8 +154,8 @@ std::string ResultJson(const TExactRegion& region, const TExactOptimum& optimum,
     if (optimum.Value) o["value"] = FractionJson(*optimum.Value);
     if (optimum.Ray) o["optimal_ray"] = DirectionJson(*optimum.Ray);
     if (region.Kind == TRegionKind::Unbounded)
-        o["rays"] = QJsonObject{{"in", DirectionJson(region.InRay)},
-                                {"out", DirectionJson(region.OutRay)}};
+        o["rays"] =
+            QJsonObject{{"in", DirectionJson(region.InRay)}, {"out", DirectionJson(region.OutRay)}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
 }
 
