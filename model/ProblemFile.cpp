@@ -150,7 +150,8 @@ std::string GlpkReason(const std::string& output, const std::string& name,
     }
     for (std::string line : lines) {
         if (line.compare(0, 7, "Reading") == 0 || line.compare(0, 7, "Writing") == 0) continue;
-        for (std::size_t at; (at = line.find(name)) != std::string::npos;)
+        for (std::size_t at = line.find(name); at != std::string::npos;
+             at = line.find(name, at + shownName.size()))
             line.replace(at, name.size(), shownName);
         return line;
     }

@@ -70,7 +70,10 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format);
 // path under another name, read back and compared, and only then replaces path: names that the
 // format cannot keep (an LP name with a space, a fixed-MPS name longer than 8 characters, ...)
 // are refused with TProblemError and leave any earlier file untouched. A problem without
-// conditions is refused: an LP file holds at least one. Returns the notes.
+// conditions is refused: an LP file holds at least one. Two additions to what GLPK writes keep
+// a file read back the same: an MPS file of a maximised target gets the OBJSENSE section (MAX),
+// and an LP file whose target leaves x1 out starts the target with "+ 0 x1", since LP's variables
+// come in the order of their first appearance. Returns the notes.
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
                                       TProblemFormat format);
 
