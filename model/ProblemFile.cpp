@@ -600,3 +600,24 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
 }
 
 } // namespace tesselo
+
+namespace tesselo {
+
+TProblemRead ReadProblemFile(const std::string& path) {
+    const auto format = FormatFromName(path);
+    if (!format) throw TProblemError(path, "not an LP (.lp) or MPS (.mps) file");
+    if (*format != TProblemFormat::FreeMps) return ReadProblem(path, *format);
+    // An .mps file may be in either form: fixed MPS, with its names in columns, is read when
+    // the free form cannot read it; the free form's reason is the one reported.
+    try {
+        return ReadProblem(path, TProblemFormat::FreeMps);
+    } catch (const TProblemError& free) {
+        try {
+            return ReadProblem(path, TProblemFormat::FixedMps);
+        } catch (const TProblemError&) {
+            throw free;
+        }
+    }
+}
+
+} // namespace tesselo

@@ -64,6 +64,10 @@ struct TProblemRead {
 //    (GLPK does not read that section: it is taken out before GLPK reads the rest).
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format);
 
+// ReadProblem in the format the name asks for; an .mps file in free form or, failing that, in
+// fixed form. A name that is neither .lp nor .mps is refused.
+TProblemRead ReadProblemFile(const std::string& path);
+
 // Writes the problem with its names, the variables at least 0 and no other bounds, one row per
 // condition. A condition whose relation byte is not one of the three is written as "<=" (how it
 // cuts), one with both coefficients 0 is left out; the notes say so. The file is written beside

@@ -3,6 +3,7 @@
 #include "ConditionFile.h"
 #include "Decimal.h"
 #include "HeadlessHost.h"
+#include "ProblemFile.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,11 +21,16 @@ namespace {
 
 const char* const Usage =
     "usage: tesselo-solve [--c1 N] [--c2 N] [--max | --min] [--size WxH] [--step S] "
-    "[--detail] [--png FILE] [--steps-dir DIR] [--json] FILE";
+    "[--detail] [--png FILE] [--steps-dir DIR] [--json] [--write-lp FILE] [--write-mps FILE] "
+    "FILE (.tsc, .lp or .mps)";
 
 struct TOptions {
     TTarget Target;
+    // Which parts of the target the command line gave: an LP or MPS file's own target fills
+    // in the rest.
+    bool C1Given = false, C2Given = false, SenseGiven = false;
     bool Json = false;
+    std::string WriteLp, WriteMps;
     int W = 418, H = 282;
     int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
     bool Detail = false;
@@ -82,10 +88,17 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             std::exit(0);
         } else if (arg == "--c1") {
             o.Target.C1 = IntOption(arg, value(), -TargetLimit, TargetLimit);
+            o.C1Given = true;
         } else if (arg == "--c2") {
             o.Target.C2 = IntOption(arg, value(), -TargetLimit, TargetLimit);
+            o.C2Given = true;
         } else if (arg == "--max" || arg == "--min") {
             o.Target.Minimize = arg == "--min";
+            o.SenseGiven = true;
+        } else if (arg == "--write-lp") {
+            o.WriteLp = value();
+        } else if (arg == "--write-mps") {
+            o.WriteMps = value();
         } else if (arg == "--json") {
             o.Json = true;
         } else if (arg == "--size") {
@@ -112,8 +125,6 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         }
     }
     if (o.File.empty()) throw TUsageError("no condition file given");
-    if (const std::string wrong = CheckTarget(o.Target.C1, o.Target.C2); !wrong.empty())
-        throw TUsageError(wrong);
     return o;
 }
 
@@ -209,11 +220,34 @@ int Solve(int argc, char** argv) {
     TConsoleMessages messages;
     TLineList list;
     TConditionStore store(list, messages);
+    TProblem problem; // the names an LP or MPS file gave its variables, kept for writing
     try {
-        Load(store, options.File);
+        if (FormatFromName(options.File)) {
+            const TProblemRead read = ReadProblemFile(options.File);
+            problem = read.Problem;
+            for (const TCondition& c : problem.Conds)
+                store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+            store.FixPoints();
+            store.ClearPending();
+            if (!options.C1Given) options.Target.C1 = problem.Target.C1;
+            if (!options.C2Given) options.Target.C2 = problem.Target.C2;
+            if (!options.SenseGiven) options.Target.Minimize = problem.Target.Minimize;
+            if (!read.Notes.empty())
+                std::cerr << "tesselo-solve: " << options.File << ": " << read.NoteLine() << '\n';
+        } else {
+            Load(store, options.File);
+        }
     } catch (const TIoError& e) {
         std::cerr << "tesselo-solve: " << options.File << ": " << e.what() << '\n';
         return 1;
+    } catch (const TProblemError& e) {
+        std::cerr << "tesselo-solve: " << e.what() << '\n';
+        return 1;
+    }
+    if (const std::string wrong = CheckTarget(options.Target.C1, options.Target.C2);
+        !wrong.empty()) {
+        std::cerr << "tesselo-solve: " << wrong << '\n';
+        return 2;
     }
     if (store.CondCount() == 0) {
         std::cerr << "tesselo-solve: " << options.File << ": no condition to draw\n";
@@ -255,6 +289,19 @@ int Solve(int argc, char** argv) {
     if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
         std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
         return 1;
+    }
+    // The problem as solved, for another LP tool.
+    problem.Conds = store.Conds;
+    problem.Target = options.Target;
+    for (const auto& [path, format] : {std::pair{options.WriteLp, TProblemFormat::Lp},
+                                       std::pair{options.WriteMps, TProblemFormat::FreeMps}}) {
+        if (path.empty()) continue;
+        try {
+            WriteProblem(problem, path, format);
+        } catch (const TProblemError& e) {
+            std::cerr << "tesselo-solve: " << e.what() << '\n';
+            return 1;
+        }
     }
     return failed ? 1 : 0;
 }

@@ -156,3 +156,78 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
 }
 
 } // namespace
+
+namespace {
+
+// glpsol's optimal value of an LP file, or NaN when it reports none.
+double GlpsolValue(const std::string& lp, const TempDir& dir) {
+    const std::string out = dir.File("glpsol.txt");
+    if (std::system(("glpsol --lp '" + lp + "' -o '" + out + "' >/dev/null 2>&1").c_str()) != 0)
+        return NAN;
+    const auto bytes = ReadBytes(out);
+    const std::string text(bytes.begin(), bytes.end());
+    const auto at = text.find("Objective:");
+    const auto eq = text.find('=', at);
+    if (at == std::string::npos || eq == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + eq + 1, nullptr);
+}
+
+// The problem Tesselo solved, written as an LP file, has the same optimum in glpsol; read back,
+// the LP file gives Tesselo the same problem, its target and sense included.
+TEST(SolveToolTest, WrittenLpAgreesWithGlpsol) {
+    if (std::system("command -v glpsol >/dev/null 2>&1") != 0) GTEST_SKIP() << "no glpsol";
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::initializer_list<std::array<int, 4>> conds;
+        const char* target;
+    } cases[] = {
+        {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, "--c1 3 --c2 5"},
+        {"diet", {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}}, "--min --c1 3 --c2 2"},
+        {"negative", {{-1, 1, 1, 2}, {1, -1, 1, 3}, {1, 1, 1, 11}}, "--c1 -1 --c2 4"},
+        {"equal", {{1, 1, 2, 7}, {2, -1, 0, -1}}, "--min --c1 1 --c2 -3"},
+        {"fractions", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}}, "--c1 1 --c2 2"},
+    };
+    for (const auto& k : cases) {
+        const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
+        const std::string lp = dir.File(std::string(k.name) + ".lp");
+        const RunResult r =
+            RunSolve(std::string("--json --write-lp ") + lp + " " + k.target + " " + file, dir);
+        ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+        ASSERT_EQ(o["status"].toString(), "optimal") << k.name;
+        const double ours = o["value"].toObject()["value"].toDouble();
+        EXPECT_NEAR(GlpsolValue(lp, dir), ours, 1e-6 * (1 + std::fabs(ours))) << k.name;
+
+        // Read back with no target on the command line: the file's own.
+        const RunResult back = RunSolve("--json " + lp, dir);
+        ASSERT_EQ(back.Exit, 0) << k.name << back.Err;
+        const QJsonObject b = QJsonDocument::fromJson(QByteArray::fromStdString(back.Out)).object();
+        EXPECT_EQ(b["target"], o["target"]) << k.name;
+        EXPECT_EQ(b["sense"], o["sense"]) << k.name;
+        EXPECT_EQ(b["vertices"], o["vertices"]) << k.name;
+    }
+    // An MPS file written by the tool reads back to the same answer.
+    const std::string mps = dir.File("t.mps");
+    const RunResult w =
+        RunSolve("--json --min --c1 3 --c2 2 --write-mps " + mps + " " + dir.File("diet.tsc"), dir);
+    const RunResult m = RunSolve("--json " + mps, dir);
+    EXPECT_EQ(m.Exit, 0) << m.Err;
+    EXPECT_EQ(m.Out, w.Out);
+}
+
+// A file Tesselo cannot show is refused with its reason, exit 1, and nothing on the output.
+TEST(SolveToolTest, LpFileItCannotShowIsRefused) {
+    TempDir dir;
+    const std::string three = dir.File("three.lp");
+    WriteBytes(three, [] {
+        const std::string t = "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 4\nEnd\n";
+        return std::vector<std::uint8_t>(t.begin(), t.end());
+    }());
+    const RunResult r = RunSolve(three, dir);
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Out.empty());
+    EXPECT_NE(r.Err.find("three.lp"), std::string::npos) << r.Err;
+}
+
+} // namespace
