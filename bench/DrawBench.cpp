@@ -1,6 +1,7 @@
 // Filling, clipping, one sweep tick and a whole drawing at 1920 x 1080.
 #include "BenchUtil.h"
 #include "HeadlessHost.h"
+#include "PolyDraw.h"
 #include <cmath>
 #include <random>
 
@@ -45,13 +46,13 @@ int main() {
         store.FixPoints();
         store.ClearPending();
         TSolver solver(store, host);
-        solver.Picture.SetSize(w, h);
+        solver.SetPictureSize(w, h);
         solver.DrawLines();
         TBitmap copy;
-        const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Background); });
+        const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Picture()); });
         const double tick = BestNs(50, [&] {
             solver.TimerTimer();
-            if (!host.Timer) solver.DrawLines();
+            if (!host.Ticking) solver.DrawLines();
         });
         std::printf("tick %.0f us, plain copy %.0f us\n", tick / 1e3, plainCopy / 1e3);
         Report("One sweep tick / one plain bitmap copy, 1920x1080", tick / plainCopy, "ratio", 1.5);
@@ -74,9 +75,9 @@ int main() {
         store.FixPoints();
         store.ClearPending();
         TSolver solver(store, host);
-        solver.Picture.SetSize(w, h);
+        solver.SetPictureSize(w, h);
         const double ns = BestNs(5, [&] { solver.DrawLines(); });
-        std::printf("region of %zu vertices\n", solver.Region.size());
+        std::printf("region of %zu vertices\n", solver.Region().size());
         Report("DrawLines with 10,000 random conditions, 1920x1080", ns / 1e6, "ms", 30);
     }
 }

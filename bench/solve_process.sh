@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# tesselo-solve on a three-condition problem, whole process: the best of 20 runs.
+# tesselo-solve as a whole process: a three-condition problem (best of 20 runs) and 30,000
+# random conditions (best of 5).
 set -euo pipefail
 solve="$1"
 file="$(mktemp --suffix=.tsc)"
@@ -15,3 +16,26 @@ for _ in $(seq 20); do
 done
 verdict="met"; [ "$best" -lt 150 ] || verdict="NOT MET"
 printf '%-58s %12d %-8s target < 150: %s\n' "tesselo-solve, three conditions, whole process" "$best" "ms" "$verdict"
+
+# 30,000 random conditions (coefficients and right-hand sides of any sign), whole process.
+big="$(mktemp --suffix=.tsc)"
+trap 'rm -f "$file" "$big"' EXIT
+python3 - "$big" <<'PY'
+import random, struct, sys
+rng = random.Random(30000)
+with open(sys.argv[1], "wb") as f:
+    for _ in range(30000):
+        a, b = rng.randint(-1000, 1000), rng.randint(1, 1000)
+        rel = rng.choice((0, 1, 1, 1))
+        rhs = rng.randint(10000, 1000000) if rel == 1 else rng.randint(-1000000, 100)
+        f.write(struct.pack("<iiB3xi", b, a, rel, rhs))
+PY
+best=999999
+for _ in $(seq 5); do
+  start=$(date +%s%N)
+  "$solve" --c1 5 --c2 4 "$big" >/dev/null
+  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ "$ms" -lt "$best" ] && best=$ms
+done
+verdict="met"; [ "$best" -lt 500 ] || verdict="NOT MET"
+printf '%-58s %12d %-8s target < 500: %s\n' "tesselo-solve, 30,000 random conditions, whole process" "$best" "ms" "$verdict"

@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(kept < store.Conds.size() && store.Conds[kept] == c);
         Check(lines.Lines[kept] == ConditionLine(c));
         const TIntercept i = InterceptForm(c);
-        Check(store.Intercepts[kept].AtX1 == i.X1 && store.Intercepts[kept].AtX2 == i.X2);
+        auto same = [](double a, double b) { return a == b || (a != a && b != b); }; // NaN
+        Check(same(store.Intercepts[kept].AtX1, i.AtX1) &&
+              same(store.Intercepts[kept].AtX2, i.AtX2));
         ++kept;
     }
     Check(kept == store.Conds.size());

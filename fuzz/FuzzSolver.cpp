@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRecordedMessages messages;
     const int w = 1 + Take<std::uint16_t>(data, size) % 4000;
     const int h = 1 + Take<std::uint16_t>(data, size) % 4000;
-    host.c1 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
-    host.c2 = 1 + int(Take<std::uint32_t>(data, size) % 1000000);
+    host.Goal.C1 = int(Take<std::uint32_t>(data, size) % 2000001) - 1000000;
+    host.Goal.C2 = int(Take<std::uint32_t>(data, size) % 2000001) - 1000000;
+    host.Goal.Minimize = Take<std::uint8_t>(data, size) % 2;
+    if (host.Goal.C1 == 0 && host.Goal.C2 == 0) host.Goal.C2 = 1;
     const int position = 1 + Take<std::uint8_t>(data, size) % 200;
     host.Detail = Take<std::uint8_t>(data, size) % 2;
     // Large pictures cost their area on every tick: keep the runs brisk.
@@ -56,23 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (store.CondCount() == 0) return 0;
 
     TSolver solver(store, host);
-    solver.DrawEveryTick = false;
-    solver.Picture.SetSize(w, h);
+    solver.SetDrawEveryTick(false);
+    solver.SetPictureSize(w, h);
     solver.TrackBar1Change(position);
     solver.DrawLines();
-    for (const TPoint& v : solver.Region)
-        if (v.X < 0 || v.Y < 0 || v.X >= w || v.Y >= h) std::abort();
+    // The region is clipped to the picture with two pixels to spare.
+    for (const TPoint& v : solver.Region())
+        if (v.X < -2 || v.Y < -2 || v.X > w + 1 || v.Y > h + 1) std::abort();
     if (host.Detail && host.Pauses != store.CondCount() && std::min(w, h) > 20) std::abort();
 
-    const double bound =
-        std::ceil(2.0 * (w + 4) / solver.StepX) + std::ceil(2.0 * (h + 4) / solver.StepY) + 4;
+    // The classic sweep's ends cross twice the picture (plus the slack of the edge tests)
+    // in this many ticks; the level sweep crosses it at right angles, Step pixels a tick.
+    const auto sweep = solver.Sweep();
+    const double bound = std::ceil(2.0 * (w + 4) / sweep.StepX) +
+                         std::ceil(2.0 * (h + 4) / sweep.StepY) +
+                         std::ceil((w + h + 4) / sweep.Step) + 4;
     const double budget = std::min(bound, 20000.0);
-    std::int64_t ticks = 0;
-    while (host.Timer && ticks < budget) {
-        solver.TimerTimer();
-        ++ticks;
-    }
-    if (host.Timer && bound <= budget) std::abort(); // the sweep outran its bound
-    if (!host.Timer && solver.Region.size() > 1 && host.Report.empty()) std::abort();
+    const std::int64_t ticks = RunSweep(solver, host, std::int64_t(budget));
+    if (host.Ticking && ticks >= bound) std::abort(); // the sweep outran its bound
+    if (!host.Ticking && solver.Exact().Kind != TRegionKind::Empty && host.Report.empty())
+        std::abort();
     return 0;
 }

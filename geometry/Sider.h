@@ -1,7 +1,5 @@
 #pragma once
 // Polygons and plane routines in pixel coordinates (X to the right, Y downward).
-#include "Bitmap.h"
-#include "Canvas.h"
 #include "Point.h"
 #include <cstdint>
 #include <vector>
@@ -17,14 +15,6 @@ constexpr double NoCross = -1.0;
 
 void AddVertex(TPoly& poly, TPoint pt);
 void ClearPoly(TPoly& poly);
-
-// Fills the polygon with the pattern tiled from the canvas's top-left corner, outlined with
-// the current pen. The pattern stays in the brush afterwards, even for an empty polygon.
-void FillPoly(const TPoly& poly, TCanvas& canvas, const TBitmap& pattern);
-// The edges and a 4 x 4 square on every vertex, in the canvas's current pen and brush.
-void DrawPolyOutline(const TPoly& poly, TCanvas& canvas);
-// Each vertex's index, its text's top-left corner at (X + 5, Y).
-void DrawVertexNumbers(const TPoly& poly, TCanvas& canvas);
 
 // True when (px, py) lies strictly above the line through (lx1, ly1) and (lx2, ly2) on the
 // screen, that is at a smaller Y.

@@ -3,7 +3,7 @@
 namespace tesselo {
 
 TAddResult TConditionStore::AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
-                                        std::uint8_t rel) {
+                                     std::uint8_t rel) {
     const TAddResult result = CheckCondition(x1, x2, rhs);
     if (result != TAddResult::Added) return result;
     TCondition c;

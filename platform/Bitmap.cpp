@@ -1,6 +1,6 @@
 #include "Bitmap.h"
+#include "BitmapImage.h"
 #include "GuiRuntime.h"
-#include <QImage>
 #include <algorithm>
 
 namespace tesselo {
@@ -25,9 +25,7 @@ void TBitmap::Assign(const TBitmap& other) {
 bool TBitmap::SavePng(const std::string& path) const {
     if (Empty()) return false;
     EnsureGuiRuntime();
-    const QImage image(reinterpret_cast<const uchar*>(data_.data()), width_, height_, width_ * 4,
-                       QImage::Format_RGB32);
-    return image.save(QString::fromStdString(path), "PNG");
+    return ImageOf(*this).save(QString::fromStdString(path), "PNG");
 }
 
 } // namespace tesselo

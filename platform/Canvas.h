@@ -39,7 +39,6 @@ class TCanvas {
 
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     void LineTo(int x, int y);
-    TPoint PenPos() const { return penPos_; }
     void Line(TPoint from, TPoint to);
     void Polyline(std::span<const TPoint> points);
     void Polygon(std::span<const TPoint> points);

@@ -1,9 +1,9 @@
 // Text output on a bitmap: glyphs come from Qt, painted straight onto the bitmap's pixels.
+#include "BitmapImage.h"
 #include "Canvas.h"
 #include "GuiRuntime.h"
 #include <QFont>
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
 
 namespace tesselo {
@@ -47,8 +47,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         for (int yy = std::max(y, 0); yy < std::min(y + h, bitmap_->Height()); ++yy)
             plain.FillSpan(bitmap_->Row(yy), yy, std::max(x, 0), std::min(x + w, bitmap_->Width()));
     }
-    QImage image(reinterpret_cast<uchar*>(bitmap_->Row(0)), bitmap_->Width(), bitmap_->Height(),
-                 bitmap_->Width() * 4, QImage::Format_RGB32);
+    QImage image = ImageOf(*bitmap_);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(0xFF000000u | Font.Color));

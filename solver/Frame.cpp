@@ -6,7 +6,11 @@
 namespace tesselo {
 
 std::int32_t TFrame::Pixels(double units) const {
-    return RoundToPixel(ScaleDiv > 1 ? units / double(ScaleDiv) : units * Scale);
+    return RoundToPixel(PixelDistance(units));
+}
+
+double TFrame::PixelDistance(double units) const {
+    return ScaleDiv > 1 ? units / double(ScaleDiv) : units * Scale;
 }
 
 double TFrame::Units(std::int64_t pixels) const {
@@ -22,15 +26,26 @@ double TFrame::TickUnits() const {
             if (m * decade * pixelsPerUnit >= 4) return m * decade;
 }
 
-bool Drawable(const TIntercept& c) {
-    return std::isfinite(c.AtX1) && std::isfinite(c.AtX2) && c.AtX1 > 0 && c.AtX2 > 0;
-}
-
 double MaxIntercept(const std::vector<TIntercept>& intercepts) {
     double m = 0;
     for (const TIntercept& c : intercepts)
-        if (Drawable(c)) m = std::max({m, c.AtX2, c.AtX1});
+        for (double v : {c.AtX2, c.AtX1})
+            if (std::isfinite(v) && v > m) m = v;
     return m;
+}
+
+bool ChooseFrame(const std::vector<TIntercept>& intercepts,
+                 const std::vector<double>& vertexExtents, bool bounded, int w, int h,
+                 TFrame& frame) {
+    double far = 0;
+    for (double v : vertexExtents)
+        far = std::max(far, v);
+    // Nothing but the origin to show: one unit across the picture.
+    const double extent = std::max({MaxIntercept(intercepts), far, 0.0});
+    if (!ChooseScale(extent > 0 ? extent : 1, w, h, frame)) return false;
+    if (bounded && far > 0 && frame.PixelDistance(far) < std::min(w, h) / 3.0)
+        return ChooseScale(far * 1.25, w, h, frame);
+    return true;
 }
 
 bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame) {

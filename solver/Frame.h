@@ -20,6 +20,10 @@ struct TFrame {
 
     // Problem units to a pixel distance, rounded to the nearest pixel (ties to even).
     std::int32_t Pixels(double units) const;
+    // The same before rounding, and a point in problem units to the picture's pixels.
+    double PixelDistance(double units) const;
+    double PixelX(double x1) const { return OX + PixelDistance(x1); }
+    double PixelY(double x2) const { return H - OY - PixelDistance(x2); }
     std::int32_t X(double x1) const { return OX + Pixels(x1); }
     std::int32_t Y(double x2) const { return H - OY - Pixels(x2); }
     // A pixel distance back to problem units.
@@ -28,17 +32,20 @@ struct TFrame {
     double TickUnits() const;
 };
 
-// A condition the frame can draw: both intercepts finite and positive. Every condition that
-// passed the test of the Add Condition window or of a load is one.
-bool Drawable(const TIntercept& c);
-
-// The largest x1 or x2 intercept of the drawable conditions; 0 when there is none.
+// The largest positive and finite axis intercept of the conditions; 0 when there is none.
 double MaxIntercept(const std::vector<TIntercept>& intercepts);
 
-// Fills in the scale for a picture of w x h pixels so that every intercept up to maxIntercept
-// fits within min(w, h) - 20 pixels. False when the picture is too small to hold a frame
+// Fills in the scale for a picture of w x h pixels so that every value up to extent fits
+// within min(w, h) - 20 pixels. False when the picture is too small to hold a frame
 // (min(w, h) <= 20) or there is nothing to fit.
-bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame);
+bool ChooseScale(double extent, int w, int h, TFrame& frame);
+
+// The scale for the conditions' intercepts and the region's vertices, where they fit. A
+// bounded region that would then span less than a third of the picture's shorter side is
+// fitted instead, with a quarter of its size to spare, and far lines leave the picture.
+bool ChooseFrame(const std::vector<TIntercept>& intercepts,
+                 const std::vector<double>& vertexExtents, bool bounded, int w, int h,
+                 TFrame& frame);
 
 // Clears the picture to white and draws both axes with arrow heads, labels and ticks. Leaves
 // the brush solid white and the font colour black; draws with the pen as it finds it.

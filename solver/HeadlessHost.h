@@ -8,27 +8,42 @@ namespace tesselo {
 // and the report is a list of lines.
 class THeadlessHost : public TSolverHost {
   public:
-    bool Timer = false;
+    bool Ticking = false; // the timer, as a flag
     bool Detail = false;
-    int c1 = 2, c2 = 3;
+    TTarget Goal;
     char Separator = '.';
     int Pauses = 0;
+    std::vector<std::string> PauseTexts; // the text of every "Next condition" stop
     std::vector<std::string> Report;
-    // Called at each "Next condition" pause of detail mode, after counting it.
-    std::function<void()> OnPause;
+    std::vector<TReportRow> Table;
+    // Called at each "Next condition" stop of detail mode, after counting it; false finishes
+    // the drawing without further stops.
+    std::function<bool()> OnPause;
 
-    void SetTimerEnabled(bool enabled) override { Timer = enabled; }
-    bool TimerEnabled() const override { return Timer; }
+    void SetTimerEnabled(bool enabled) override { Ticking = enabled; }
+    bool TimerEnabled() const override { return Ticking; }
     bool DetailChecked() const override { return Detail; }
-    void ShowNextCondition() override {
+    bool ShowNextCondition(const std::string& text) override {
         ++Pauses;
-        if (OnPause) OnPause();
+        PauseTexts.push_back(text);
+        return OnPause ? OnPause() : true;
     }
-    int C1() const override { return c1; }
-    int C2() const override { return c2; }
+    TTarget Target() const override { return Goal; }
     char DecimalSeparator() const override { return Separator; }
     void ClearReport() override { Report.clear(); }
     void AppendReport(const std::string& line) override { Report.push_back(line); }
+    void ReportTable(const std::vector<TReportRow>& rows) override { Table = rows; }
 };
+
+// Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.
+inline std::int64_t RunSweep(TSolver& solver, const THeadlessHost& host,
+                             std::int64_t limit = INT64_MAX) {
+    std::int64_t n = 0;
+    while (host.Ticking && n < limit) {
+        solver.TimerTimer();
+        ++n;
+    }
+    return n;
+}
 
 } // namespace tesselo

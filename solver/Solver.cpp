@@ -1,5 +1,7 @@
 #include "Solver.h"
 #include "Decimal.h"
+#include "Picture.h"
+#include "PolyDraw.h"
 #include <algorithm>
 #include <cmath>
 
@@ -7,228 +9,339 @@ namespace tesselo {
 
 TSolver::TSolver(const TConditionStore& store, TSolverHost& host) : store_(store), host_(host) {}
 
-// The drawable conditions in the order they cut: first the one whose triangle starts the region
-// (the first that reads "<="), then the others in list order. A ">=" condition's region lies
-// above its line, so its triangle cannot start the region; with no "<=" condition at all the
-// start is the visible part of the first quadrant and every condition cuts it.
-std::vector<TSolver::TCut> TSolver::Cuts() const {
-    std::vector<TCut> cuts;
-    const int h = Frame.H;
-    for (const TIntercept& c : store_.Intercepts) {
-        if (!Drawable(c)) continue;
-        cuts.push_back({{Frame.X(c.AtX1), h - OY}, {OX, Frame.Y(c.AtX2)}, c.Rel != RelGreaterEqual});
-    }
-    const auto start =
-        std::find_if(cuts.begin(), cuts.end(), [](const TCut& c) { return c.KeepBelow; });
-    if (start != cuts.end()) std::rotate(cuts.begin(), start, start + 1);
-    return cuts;
+void TSolver::ClearRegion() {
+    ClearPoly(region_);
+    exact_ = {};
+    optimum_ = {};
 }
 
-void TSolver::DrawDetail(const TCut& cut, const TPoly& poly) {
-    if (!host_.DetailChecked()) return;
-    DrawPolyOutline(poly, Canvas);
-    Canvas.Pen.Color = clBlue;
-    Canvas.Line(cut.OnX1, cut.OnX2);
-    Canvas.Pen.Color = clBlack;
-    host_.ShowNextCondition();
-    Canvas.Pen.Color = clGray;
-    Canvas.Line(cut.OnX1, cut.OnX2);
-    Canvas.Pen.Color = clBlack;
+std::vector<TPoint> TSolver::VertexPixels() const {
+    std::vector<TPoint> v;
+    for (const TExactPoint& p : exact_.Vertices)
+        v.push_back(Nearest(ToPixels(p, frame_)));
+    return v;
+}
+
+// Detail mode: the exact region after each condition, with that condition's line in blue,
+// and a stop until the person goes on. The person may finish without further stops.
+void TSolver::DrawDetail() {
+    const std::vector<TCondition>& conds = store_.Conds;
+    std::vector<TCondition> cut;
+    for (std::size_t k = 0; k < conds.size(); ++k) {
+        if (!host_.DetailChecked()) return;
+        cut.push_back(conds[k]);
+        DrawPolyOutline(RegionPixels(ExactRegion(cut), frame_), canvas_);
+        const auto line = ConditionLineInPicture(conds[k], frame_);
+        if (line) {
+            canvas_.Pen.Color = clBlue;
+            canvas_.Line(line->first, line->second);
+            canvas_.Pen.Color = clBlack;
+        }
+        const std::string text = "Condition " + std::to_string(k + 1) + " of " +
+                                 std::to_string(conds.size()) + ": " +
+                                 LinearText(conds[k].X1, conds[k].X2) + " " +
+                                 RelationText(conds[k].Rel) + " " + std::to_string(conds[k].Rhs);
+        const bool goOn = host_.ShowNextCondition(text);
+        if (line) {
+            canvas_.Pen.Color = clGray;
+            canvas_.Line(line->first, line->second);
+            canvas_.Pen.Color = clBlack;
+        }
+        if (!goOn) return;
+    }
 }
 
 void TSolver::DrawLines() {
-    Approaching = true;
+    approaching_ = true;
     host_.ClearReport();
-    ClearPoly(Region);
-    const int w = Picture.Width(), h = Picture.Height();
-    FrameDrawn = ChooseScale(MaxIntercept(store_.Intercepts), w, h, Frame);
-    if (!FrameDrawn) {
-        // Too small a picture for a frame, or nothing to draw: the picture stays white.
-        Canvas.Brush.SetColor(clWhite);
-        Canvas.FillRect(0, 0, w, h);
+    host_.ReportTable({});
+    target_ = host_.Target();
+    exact_ = ExactRegion(store_.Conds);
+    optimum_ = ExactOptimum(exact_, target_);
+    ClearPoly(region_);
+
+    const int w = picture_.Width(), h = picture_.Height();
+    std::vector<double> extents;
+    for (const TExactPoint& v : exact_.Vertices)
+        extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
+    const bool bounded = exact_.Kind == TRegionKind::Polygon || exact_.Kind == TRegionKind::Segment;
+    frameDrawn_ = ChooseFrame(store_.Intercepts, extents, bounded, w, h, frame_);
+    if (!frameDrawn_) {
+        // Too small a picture for a frame: the picture stays white.
+        canvas_.Brush.SetColor(clWhite);
+        canvas_.FillRect(0, 0, w, h);
         return;
     }
-    DrawCoord(Canvas, Frame);
+    DrawCoord(canvas_, frame_);
+    DrawDetail();
 
-    const std::vector<TCut> cuts = Cuts();
-    const TPoint origin{OX, h - OY};
-    const bool bounded = !cuts.empty() && cuts.front().KeepBelow;
-    TPoly p;
-    if (!bounded) { // the visible part of the first quadrant
-        p = {origin, {w - 1, h - OY}, {w - 1, 0}, {OX, 0}};
-    }
-    for (std::size_t k = 0; k < cuts.size(); ++k) {
-        const TCut& cut = cuts[k];
-        if (k == 0 && bounded) {
-            p = {origin, cut.OnX1, cut.OnX2};
-        } else {
-            // The line's x1 end lies one pixel below the x1 axis.
-            ClipPoly(p, cut.OnX1.X, cut.OnX1.Y + 1, cut.OnX2.X, cut.OnX2.Y, cut.KeepBelow);
-            // A cut through a vertex puts in its crossing next to the vertex itself. Kept, such
-            // repeats would be cut again by every further line near them, and a list of lines
-            // that crowd one corner would double the region's vertices with each cut.
-            DropRepeatedVertices(p);
-        }
-        DrawDetail(cut, p);
-    }
-    Region = p;
+    region_ = RegionPixels(exact_, frame_);
+    DrawCoord(canvas_, frame_); // wipes what detail mode drew
+    FillPoly(region_, canvas_, brick_);
+    for (const TPoint& v : VertexPixels())
+        canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
 
-    DrawCoord(Canvas, Frame); // wipes what detail mode drew
-    FillPoly(p, Canvas, Brick);
-    for (const TPoint& v : p)
-        Canvas.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
-
-    if (Region.empty()) {
+    if (exact_.Kind == TRegionKind::Empty) {
         host_.AppendReport(NoFeasibleText);
-    } else if (!bounded) {
-        host_.AppendReport(UnboundedText);
-    } else if (Region.size() == 1) {
+    } else if (exact_.Kind == TRegionKind::Point) {
         // A single point is the only possible and so the optimal solution: nothing to sweep.
-        TouchX = Region[0].X;
-        TouchY = Region[0].Y;
+        const TPoint p = VertexPixels().front();
+        touchX_ = p.X;
+        touchY_ = p.Y;
         WriteReport();
     } else {
         SetUpSweep();
     }
 }
 
-void TSolver::ComputeSteps() {
-    const double c1 = host_.C1(), c2 = host_.C2();
-    const double d = std::max(c1, c2);
-    StepX = c2 / (d / Step);
-    StepY = c1 / (d / Step);
+// Max with both coefficients at least 1 and an optimum: the level line's ends run out along
+// the axes from the origin, as the method is taught. Any other target moves the level line
+// at right angles to itself from the picture's corner of worst value.
+bool TSolver::ClassicSweep() const {
+    return !target_.Minimize && target_.C1 >= 1 && target_.C2 >= 1 &&
+           optimum_.Kind != TOptimumKind::Unbounded;
 }
+
+void TSolver::ComputeSteps() {
+    const double c1 = std::abs(target_.C1), c2 = std::abs(target_.C2);
+    const double d = std::max(c1, c2);
+    stepX_ = c2 / (d / step_);
+    stepY_ = c1 / (d / step_);
+    // A lopsided target would move one end a millionth of a pixel a tick, for days: both
+    // steps grow alike, keeping the line's slope, until the slower end crosses the picture
+    // in MaxSweepTicks.
+    if (!ClassicSweep() || frame_.W <= OX || frame_.H <= OY) return;
+    const double ticks = std::max((frame_.W - OX) / stepX_, (frame_.H - OY) / stepY_);
+    if (ticks > MaxSweepTicks) {
+        const double grow = ticks / MaxSweepTicks;
+        stepX_ *= grow;
+        stepY_ *= grow;
+    }
+}
+
+namespace {
+
+// The level line's direction of improvement in pixels (x to the right, y downward), unit
+// length; and the picture's corner of worst value, from which it starts.
+TPixelPoint Improving(const TTarget& t) {
+    const double g1 = t.Minimize ? -double(t.C1) : t.C1, g2 = t.Minimize ? -double(t.C2) : t.C2;
+    const double len = std::hypot(g1, g2);
+    return {g1 / len, -g2 / len};
+}
+
+double Along(TPixelPoint n, TPixelPoint p) {
+    return n.X * p.X + n.Y * p.Y;
+}
+
+TPixelPoint WorstCorner(TPixelPoint n, const TFrame& f, double& span) {
+    const TPixelPoint corners[] = {
+        {0, 0}, {double(f.W - 1), 0}, {0, double(f.H - 1)}, {double(f.W - 1), double(f.H - 1)}};
+    TPixelPoint worst = corners[0];
+    double lo = INFINITY, hi = -INFINITY;
+    for (const TPixelPoint& c : corners) {
+        const double v = Along(n, c);
+        if (v < lo) lo = v, worst = c;
+        hi = std::max(hi, v);
+    }
+    span = hi - lo;
+    return worst;
+}
+
+} // namespace
 
 void TSolver::SetUpSweep() {
     ComputeSteps();
-    LineX = OX + StepX;
-    LineY = (Frame.H - OY) + StepY;
+    lineX_ = OX + stepX_;
+    lineY_ = (frame_.H - OY) + stepY_;
+    level_ = 0;
+    if (!ClassicSweep()) {
+        const TPixelPoint n = Improving(target_);
+        double span = 0;
+        const TPixelPoint corner = WorstCorner(n, frame_, span);
+        // A finite optimum ends the sweep on its level; an unbounded one once the line has
+        // left the picture.
+        levelEnd_ = span + step_;
+        if (optimum_.Value) {
+            const TPixelPoint best = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
+            levelEnd_ = Along(n, best) - Along(n, corner);
+        }
+    }
     // Contact points belong to one sweep.
-    TouchX = TouchY = 0;
-    Background.Assign(Picture);
+    touchX_ = touchY_ = 0;
+    background_.Assign(picture_);
     lastMark_ = {INT32_MIN, INT32_MIN};
-    BackgroundCanvas = TCanvas(Background);
-    BackgroundCanvas.Brush.SetColor(clBlack);
-    Canvas.Brush.SetStyle(TBrushStyle::Clear);
-    Canvas.Font.Color = clRed;
+    backgroundCanvas_ = TCanvas(background_);
+    backgroundCanvas_.Brush.SetColor(clBlack);
+    canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    canvas_.Font.Color = clRed;
     host_.SetTimerEnabled(true);
 }
 
 // True when every vertex lies strictly on the origin's side of the line from (lineX, H - OY)
 // to (OX, lineY).
 bool TSolver::PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const {
-    const std::int64_t a = std::int64_t{lineX} - OX, b = std::int64_t{Frame.H} - OY - lineY;
-    if (a <= 0 || b <= 0 || Region.empty()) return false;
-    for (const TPoint& v : Region) {
-        const long double u = std::int64_t{v.X} - OX, w = std::int64_t{Frame.H} - OY - v.Y;
+    const std::int64_t a = std::int64_t{lineX} - OX, b = std::int64_t{frame_.H} - OY - lineY;
+    if (a <= 0 || b <= 0 || region_.empty()) return false;
+    for (const TPoint& v : region_) {
+        const long double u = std::int64_t{v.X} - OX, w = std::int64_t{frame_.H} - OY - v.Y;
         if (u * b + w * a >= static_cast<long double>(a) * b) return false;
     }
     return true;
 }
 
-// The vertex of the largest target value; the first of equal ones. One scale serves both axes,
-// so pixel distances from the origin compare as problem units do.
-TPoint TSolver::BestVertex() const {
-    const long double c1 = host_.C1(), c2 = host_.C2();
-    auto value = [&](TPoint v) {
-        return c1 * (std::int64_t{v.X} - OX) + c2 * (std::int64_t{Frame.H} - OY - v.Y);
-    };
-    TPoint best = Region.front();
-    for (const TPoint& v : Region)
-        if (value(v) > value(best)) best = v;
-    return best;
-}
-
-void TSolver::TimerTimer() {
-    // The region is emptied by Delete all; a tick resumed after that has nothing to sweep.
-    if (Region.empty()) {
-        host_.SetTimerEnabled(false);
-        return;
-    }
-    const int h = Frame.H;
-    const std::int32_t drawnX = RoundToPixel(LineX), drawnY = RoundToPixel(LineY);
-    LineX += StepX;
-    LineY -= StepY;
-    const std::int32_t testX = RoundToPixel(LineX), testY = RoundToPixel(LineY);
+// One tick of the classic sweep: the line's ends step out along the axes; the line is tested
+// against every edge of the region, and the sweep ends on the first tick after contact whose
+// line meets no edge.
+void TSolver::ClassicTick(std::int32_t h, bool& ending, std::int32_t& drawnX,
+                          std::int32_t& drawnY) {
+    drawnX = RoundToPixel(lineX_);
+    drawnY = RoundToPixel(lineY_);
+    lineX_ += stepX_;
+    lineY_ -= stepY_;
+    const std::int32_t testX = RoundToPixel(lineX_), testY = RoundToPixel(lineY_);
 
     // The edge tests come first and only collect their marks: the picture of this tick is the
     // background as it stood before them, so the order of drawing is unchanged.
-    std::vector<TPoint>& marks = marks_; // reused from tick to tick
-    marks.clear();
-    const std::size_t n = Region.size();
-    bool contact = Approaching;
+    marks_.clear();
+    const std::size_t n = region_.size();
+    bool contact = approaching_;
     auto test = [&](TPoint a, TPoint b, bool mark) {
         double x, y;
         SegmentCross(a.X, a.Y, b.X, b.Y, testX, h - OY, OX, testY, x, y);
         if (x == NoCross && y == NoCross) return false;
-        TouchX = RoundToPixel(x);
-        TouchY = RoundToPixel(y);
-        if (mark) marks.push_back({TouchX, TouchY});
+        touchX_ = RoundToPixel(x);
+        touchY_ = RoundToPixel(y);
+        if (mark) marks_.push_back({touchX_, touchY_});
         return true;
     };
-    const bool wasApproaching = Approaching;
+    const bool wasApproaching = approaching_;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (!test(Region[i], Region[i + 1], !wasApproaching)) continue;
+        if (!test(region_[i], region_[i + 1], !wasApproaching)) continue;
         if (wasApproaching)
-            Approaching = false;
+            approaching_ = false;
         else
             contact = true;
     }
-    if (n > 2 && test(Region[n - 1], Region[0], true)) contact = true;
+    if (n > 2 && test(region_[n - 1], region_[0], true)) contact = true;
 
     // A sweep whose line never meets an edge (an edge parallel to it gives no crossing) ends
-    // once its line has passed every vertex; the contact is the vertex of largest value.
-    bool ending = !contact;
-    if (!ending && Approaching && PassedEveryVertex(testX, testY)) {
-        const TPoint best = BestVertex();
-        TouchX = best.X;
-        TouchY = best.Y;
+    // once its line has passed every vertex.
+    ending = !contact || (approaching_ && PassedEveryVertex(testX, testY));
+}
+
+// One tick of the level sweep: the line moves Step pixels at right angles to itself.
+void TSolver::LevelTick(bool& ending) {
+    level_ += step_;
+    if (level_ >= levelEnd_) {
+        level_ = levelEnd_;
         ending = true;
     }
+}
 
-    if (DrawEveryTick || ending) {
-        Picture.Assign(Background);
-        Canvas.Pen.Color = clRed;
-        Canvas.Line({drawnX, h - OY}, {OX, drawnY});
-        Canvas.Pen.Color = clBlack;
-        // The target function c1·x1 + c2·x2 that the level line belongs to.
-        Canvas.TextOut(OX + 10, drawnY - 10, LevelLineLabel(host_.C1(), host_.C2()));
-        DrawVertexNumbers(Region, Canvas);
+void TSolver::TimerTimer() {
+    // The region is emptied by Delete all; a tick resumed after that has nothing to sweep.
+    if (exact_.Kind == TRegionKind::Empty) {
+        host_.SetTimerEnabled(false);
+        return;
     }
-    for (const TPoint& m : marks) {
+    const std::int32_t h = frame_.H;
+    bool ending = false;
+    std::int32_t drawnX = 0, drawnY = 0;
+    if (ClassicSweep())
+        ClassicTick(h, ending, drawnX, drawnY);
+    else
+        LevelTick(ending);
+    if (drawEveryTick_ || ending) DrawTick(drawnX, drawnY);
+    for (const TPoint& m : marks_) {
         if (m == lastMark_) continue; // the same square again would change nothing
-        BackgroundCanvas.Rectangle(m.X - 2, m.Y - 2, m.X + 2, m.Y + 2);
+        backgroundCanvas_.Rectangle(m.X - 2, m.Y - 2, m.X + 2, m.Y + 2);
         lastMark_ = m;
     }
     if (ending) EndSweep();
 }
 
-std::string LevelLineLabel(int c1, int c2) {
-    std::string s = "{";
-    s += std::to_string(c1);
-    s += "x1 + ";
-    s += std::to_string(c2);
-    s += "x2}";
-    return s;
+void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
+    const std::int32_t h = frame_.H;
+    picture_.Assign(background_);
+    canvas_.Pen.Color = clRed;
+    const std::string label = LevelLineLabel(target_);
+    if (ClassicSweep()) {
+        canvas_.Line({drawnX, h - OY}, {OX, drawnY});
+        canvas_.Pen.Color = clBlack;
+        canvas_.TextOut(OX + 10, drawnY - 10, label);
+    } else {
+        const TPixelPoint n = Improving(target_);
+        double span = 0;
+        const TPixelPoint corner = WorstCorner(n, frame_, span);
+        const TPixelPoint on{corner.X + level_ * n.X, corner.Y + level_ * n.Y};
+        if (const auto seg = LineInPicture(on, {-n.Y, n.X}, frame_)) {
+            const TPoint a = Nearest(seg->first), b = Nearest(seg->second);
+            canvas_.Line(a, b);
+            // The label beside the line's upper end, kept within the picture.
+            const TPoint top = a.Y < b.Y ? a : b;
+            const int x =
+                std::clamp(top.X + 10, 0, std::max(0, frame_.W - canvas_.TextWidth(label)));
+            const int y = std::clamp(top.Y + 4, 0, std::max(0, h - OY - 14));
+            canvas_.Pen.Color = clBlack;
+            canvas_.TextOut(x, y, label);
+        }
+        canvas_.Pen.Color = clBlack;
+    }
+    const std::vector<TPoint> vertices = VertexPixels();
+    DrawVertexNumbers(vertices, canvas_);
+}
+
+std::string LevelLineLabel(const TTarget& t) {
+    // Both coefficients positive: the label as the sweep has always written it.
+    if (t.C1 > 0 && t.C2 > 0)
+        return "{" + std::to_string(t.C1) + "x1 + " + std::to_string(t.C2) + "x2}";
+    return "{" + LinearText(t.C1, t.C2) + "}";
 }
 
 void TSolver::EndSweep() {
     host_.SetTimerEnabled(false);
-    Canvas.Brush.SetColor(clRed);
-    Canvas.Rectangle(TouchX - 2, TouchY - 2, TouchX + 2, TouchY + 2);
+    const std::vector<TPoint> vertices = VertexPixels();
+    if (optimum_.Kind == TOptimumKind::Edge) {
+        // The optimal edge in red, three pixels wide, or the optimal ray to the picture's edge.
+        const TPoint a = vertices[optimum_.Optimal.front()];
+        TPoint b = optimum_.Optimal.size() > 1 ? vertices[optimum_.Optimal.back()] : a;
+        if (optimum_.Ray) {
+            const auto seg =
+                LineInPicture(ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_),
+                              {double(optimum_.Ray->DX1), -double(optimum_.Ray->DX2)}, frame_);
+            if (seg) b = Nearest(seg->second);
+        }
+        canvas_.Pen.Color = clRed;
+        for (int d = -1; d <= 1; ++d) {
+            canvas_.Line({a.X + d, a.Y}, {b.X + d, b.Y});
+            canvas_.Line({a.X, a.Y + d}, {b.X, b.Y + d});
+        }
+        canvas_.Pen.Color = clBlack;
+    }
+    if (optimum_.Value) {
+        // The red square stands on the optimal vertex (both ends of an optimal edge).
+        canvas_.Brush.SetColor(clRed);
+        for (std::size_t i : optimum_.Optimal) {
+            touchX_ = vertices[i].X;
+            touchY_ = vertices[i].Y;
+            canvas_.Rectangle(touchX_ - 2, touchY_ - 2, touchX_ + 2, touchY_ + 2);
+        }
+        touchX_ = vertices[optimum_.Optimal.front()].X;
+        touchY_ = vertices[optimum_.Optimal.front()].Y;
+    }
     WriteReport();
 }
 
 void TSolver::WriteReport() {
-    for (const std::string& line :
-         ReportLines(Region, {TouchX, TouchY}, Frame, host_.DecimalSeparator()))
+    for (const std::string& line : ReportLines(exact_, optimum_, target_, host_.DecimalSeparator()))
         host_.AppendReport(line);
+    host_.ReportTable(ReportRows(exact_, optimum_));
 }
 
 std::string TSolver::TrackBar1Change(int position) {
-    Step = position / 100.0;
+    step_ = position / 100.0;
     ComputeSteps();
-    return "Step: " + FormatFixed2(Step, host_.DecimalSeparator());
+    return "Step: " + FormatFixed2(step_, host_.DecimalSeparator());
 }
 
 void TSolver::SpeedButton2Click() {

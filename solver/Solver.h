@@ -3,12 +3,21 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "ConditionStore.h"
+#include "Exact.h"
 #include "Frame.h"
 #include "Sider.h"
 #include <string>
 #include <vector>
 
 namespace tesselo {
+
+// One vertex of the report's table: exact fractions and their decimals.
+struct TReportRow {
+    std::string X1, X2, Z; // "7/2"
+    double X1Value = 0, X2Value = 0, ZValue = 0;
+    bool Optimal = false;
+    friend bool operator==(const TReportRow&, const TReportRow&) = default;
+};
 
 // What the solver needs from the window that shows it (or from a headless driver).
 class TSolverHost {
@@ -17,83 +26,120 @@ class TSolverHost {
     virtual void SetTimerEnabled(bool enabled) = 0;
     virtual bool TimerEnabled() const = 0;
     virtual bool DetailChecked() const = 0;
-    // Shows the picture as it stands, then waits for the person to close the modal
-    // "Next condition" box.
-    virtual void ShowNextCondition() = 0;
-    virtual int C1() const = 0; // target coefficient of x1
-    virtual int C2() const = 0; // target coefficient of x2
+    // Shows the picture as it stands, then waits for the person: true to stop again at the
+    // next condition, false to finish the drawing without further stops. text names the
+    // condition just cut: "Condition 3 of 12: 3x1 + 2x2 <= 18".
+    virtual bool ShowNextCondition(const std::string& text) = 0;
+    // The target as the window holds it; read once at the start of every drawing.
+    virtual TTarget Target() const = 0;
     virtual char DecimalSeparator() const = 0;
     virtual void ClearReport() = 0;
     virtual void AppendReport(const std::string& line) = 0;
+    // The vertices as a table, written with the report (empty when it is cleared).
+    virtual void ReportTable(const std::vector<TReportRow>&) {}
 };
 
 // The 16 x 16 brick pattern that fills the feasible region.
 TBitmap MakeBrickPattern();
 
-// The report text for a region, its last contact point and the frame.
-std::vector<std::string> ReportLines(const TPoly& region, TPoint touch, const TFrame& frame,
-                                     char separator);
-std::string VertexLine(TPoint v, const TFrame& frame, char separator);
+// The report for an exact region and its optimum: the vertices, then the optimal vertex or
+// edge, or why there is none.
+std::vector<std::string> ReportLines(const TExactRegion& region, const TExactOptimum& optimum,
+                                     const TTarget& target, char separator);
+std::vector<TReportRow> ReportRows(const TExactRegion& region, const TExactOptimum& optimum);
+// The table as tab-separated lines under a heading line, for a spreadsheet.
+std::string ReportTableText(const std::vector<TReportRow>& rows);
+std::string VertexLine(double x1, double x2, char separator);
 
 // The label of the level line: the target function, "{2x1 + 3x2}".
-std::string LevelLineLabel(int c1, int c2);
+std::string LevelLineLabel(const TTarget& target);
 
 extern const char* const NoFeasibleText;
-extern const char* const UnboundedText;
+extern const char* const UnboundedText;    // a maximum that does not exist
+extern const char* const UnboundedMinText; // a minimum that does not exist
+
+// The most ticks the slower end of the level line may need to cross the picture.
+constexpr double MaxSweepTicks = 10000;
 
 class TSolver {
   public:
     TSolver(const TConditionStore& store, TSolverHost& host);
+    TSolver(const TSolver&) = delete;
+    TSolver& operator=(const TSolver&) = delete;
 
     // The picture shown by the drawing page; its size is the page's.
-    TBitmap Picture;
-    TCanvas Canvas{Picture};
-    TBitmap Brick = MakeBrickPattern();
-
-    TFrame Frame;
+    const TBitmap& Picture() const { return picture_; }
+    void SetPictureSize(int w, int h) { picture_.SetSize(w, h); }
+    const TBitmap& Brick() const { return brick_; }
+    const TFrame& Frame() const { return frame_; }
     // False when the last drawing found no room for a frame and left the picture white.
-    bool FrameDrawn = false;
-    TPoly Region;
+    bool FrameDrawn() const { return frameDrawn_; }
+    // The region in pixels, clipped to the picture, and the exact region and optimum.
+    const TPoly& Region() const { return region_; }
+    const TExactRegion& Exact() const { return exact_; }
+    const TExactOptimum& Optimum() const { return optimum_; }
+    const TTarget& Target() const { return target_; }
 
-    // Sweep state.
-    double Step = 1.0;
-    double StepX = 0, StepY = 0;
-    double LineX = 0, LineY = 0;
-    bool Approaching = true;
-    std::int32_t TouchX = 0, TouchY = 0;
-    TBitmap Background;
-    TCanvas BackgroundCanvas{Background};
+    // The sweep as it stands.
+    struct TSweepState {
+        double Step, StepX, StepY, LineX, LineY;
+        bool Approaching;
+        TPoint Touch;
+    };
+    TSweepState Sweep() const {
+        return {step_, stepX_, stepY_, lineX_, lineY_, approaching_, {touchX_, touchY_}};
+    }
 
     // When false, a tick draws on the picture only when the sweep ends: a headless driver
     // that shows no intermediate picture gets the same final picture sooner.
-    bool DrawEveryTick = true;
+    void SetDrawEveryTick(bool every) { drawEveryTick_ = every; }
 
     // Builds and draws the region, then starts the sweep. The caller stops the timer first.
     void DrawLines();
     void TimerTimer();
-    // Sets Step from the track bar's position and returns the text of the step label.
+    // Sets the step from the track bar's position and returns the text of the step label.
     std::string TrackBar1Change(int position);
     void SpeedButton2Click();
-    void ComputeSteps();
     // Empties the region (the store's Delete all).
-    void ClearRegion() { ClearPoly(Region); }
+    void ClearRegion();
 
   private:
-    struct TCut {
-        TPoint OnX1; // the line's point on the x1 axis
-        TPoint OnX2; // and on the x2 axis
-        bool KeepBelow;
-    };
-    std::vector<TCut> Cuts() const;
-    void DrawDetail(const TCut& cut, const TPoly& poly);
+    void DrawDetail();
+    void ComputeSteps();
+    bool ClassicSweep() const;
     void SetUpSweep();
+    void ClassicTick(std::int32_t h, bool& ending, std::int32_t& drawnX, std::int32_t& drawnY);
+    void LevelTick(bool& ending);
+    void DrawTick(std::int32_t drawnX, std::int32_t drawnY);
     void EndSweep();
     void WriteReport();
     bool PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const;
-    TPoint BestVertex() const;
+    std::vector<TPoint> VertexPixels() const;
 
     const TConditionStore& store_;
     TSolverHost& host_;
+
+    TBitmap picture_;
+    TCanvas canvas_{picture_};
+    TBitmap brick_ = MakeBrickPattern();
+    TFrame frame_;
+    bool frameDrawn_ = false;
+    TPoly region_;
+    TExactRegion exact_;
+    TExactOptimum optimum_;
+    TTarget target_;
+
+    // Sweep state. The classic sweep moves the line's ends along the axes; any other target
+    // moves the level line at right angles to itself, Level pixels from its worst corner.
+    double step_ = 1.0;
+    double stepX_ = 0, stepY_ = 0;
+    double lineX_ = 0, lineY_ = 0;
+    bool approaching_ = true;
+    std::int32_t touchX_ = 0, touchY_ = 0;
+    double level_ = 0, levelEnd_ = 0;
+    TBitmap background_;
+    TCanvas backgroundCanvas_{background_};
+    bool drawEveryTick_ = true;
     std::vector<TPoint> marks_;
     TPoint lastMark_{INT32_MIN, INT32_MIN};
 };

@@ -30,7 +30,8 @@ struct StoreFixture {
         if (Store.Intercepts.size() != Store.Conds.size()) return false;
         for (std::size_t i = 0; i < Store.Conds.size(); ++i) {
             const TIntercept a = InterceptForm(Store.Conds[i]), &b = Store.Intercepts[i];
-            if (!(a.Rel == b.Rel && a.Rhs == b.Rhs && SameReal(a.AtX1, b.AtX1) && SameReal(a.AtX2, b.AtX2)))
+            if (!(a.Rel == b.Rel && a.Rhs == b.Rhs && SameReal(a.AtX1, b.AtX1) &&
+                  SameReal(a.AtX2, b.AtX2)))
                 return false;
         }
         std::vector<std::string> expected;

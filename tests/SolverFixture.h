@@ -12,7 +12,7 @@ struct SolverFixture : StoreFixture {
     FakeHost Host;
     TSolver Solver{Store, Host};
 
-    SolverFixture() { Solver.Picture.SetSize(418, 282); }
+    SolverFixture() { Solver.SetPictureSize(418, 282); }
 
     void Commit(std::initializer_list<TCondition> conds) {
         for (const auto& c : conds)
@@ -22,12 +22,7 @@ struct SolverFixture : StoreFixture {
     }
     // Runs ticks until the timer stops; returns how many ran.
     std::int64_t RunSweep(std::int64_t limit = 10'000'000) {
-        std::int64_t n = 0;
-        while (Host.Timer && n < limit) {
-            Solver.TimerTimer();
-            ++n;
-        }
-        return n;
+        return tesselo::RunSweep(Solver, Host, limit);
     }
 };
 

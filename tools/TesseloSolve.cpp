@@ -3,6 +3,10 @@
 #include "ConditionFile.h"
 #include "Decimal.h"
 #include "HeadlessHost.h"
+#include "ProblemFile.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -15,11 +19,18 @@ using namespace tesselo;
 
 namespace {
 
-const char* const Usage = "usage: tesselo-solve [--c1 N] [--c2 N] [--size WxH] [--step S] "
-                          "[--detail] [--png FILE] [--steps-dir DIR] FILE";
+const char* const Usage =
+    "usage: tesselo-solve [--c1 N] [--c2 N] [--max | --min] [--size WxH] [--step S] "
+    "[--detail] [--png FILE] [--steps-dir DIR] [--json] [--write-lp FILE] [--write-mps FILE] "
+    "FILE (.tsc, .lp or .mps)";
 
 struct TOptions {
-    int C1 = 2, C2 = 3;
+    TTarget Target;
+    // Which parts of the target the command line gave: an LP or MPS file's own target fills
+    // in the rest.
+    bool C1Given = false, C2Given = false, SenseGiven = false;
+    bool Json = false;
+    std::string WriteLp, WriteMps;
     int W = 418, H = 282;
     int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
     bool Detail = false;
@@ -76,9 +87,20 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             std::cout << Usage << '\n';
             std::exit(0);
         } else if (arg == "--c1") {
-            o.C1 = IntOption(arg, value(), 1, 1000000);
+            o.Target.C1 = IntOption(arg, value(), -TargetLimit, TargetLimit);
+            o.C1Given = true;
         } else if (arg == "--c2") {
-            o.C2 = IntOption(arg, value(), 1, 1000000);
+            o.Target.C2 = IntOption(arg, value(), -TargetLimit, TargetLimit);
+            o.C2Given = true;
+        } else if (arg == "--max" || arg == "--min") {
+            o.Target.Minimize = arg == "--min";
+            o.SenseGiven = true;
+        } else if (arg == "--write-lp") {
+            o.WriteLp = value();
+        } else if (arg == "--write-mps") {
+            o.WriteMps = value();
+        } else if (arg == "--json") {
+            o.Json = true;
         } else if (arg == "--size") {
             const std::string v = value();
             const auto x = v.find('x');
@@ -104,6 +126,48 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     }
     if (o.File.empty()) throw TUsageError("no condition file given");
     return o;
+}
+
+QJsonObject FractionJson(const TFraction& f) {
+    return {{"fraction", QString::fromStdString(f.Text())}, {"value", f.ToDouble()}};
+}
+
+QJsonObject DirectionJson(const TDirection& d) {
+    return {{"dx1", double(d.DX1)}, {"dx2", double(d.DX2)}};
+}
+
+// The exact result: status, sense and target, every vertex with x1, x2 and z as fractions
+// and numbers, the optimal vertices, and the rays of an unbounded region.
+std::string ResultJson(const TExactRegion& region, const TExactOptimum& optimum,
+                       const TTarget& target) {
+    static const char* const regionKinds[] = {"empty", "point", "segment", "polygon", "unbounded"};
+    static const char* const statuses[] = {"infeasible", "optimal", "optimal", "unbounded"};
+    QJsonObject o;
+    o["status"] = statuses[int(optimum.Kind)];
+    o["optimum"] = optimum.Kind == TOptimumKind::Edge     ? "edge"
+                   : optimum.Kind == TOptimumKind::Vertex ? "vertex"
+                                                          : QJsonValue();
+    o["region"] = regionKinds[int(region.Kind)];
+    o["sense"] = target.Minimize ? "min" : "max";
+    o["target"] = QJsonObject{{"c1", target.C1}, {"c2", target.C2}};
+    QJsonArray vertices;
+    for (std::size_t i = 0; i < region.Vertices.size(); ++i) {
+        QJsonObject v{{"x1", FractionJson(region.Vertices[i].X1)},
+                      {"x2", FractionJson(region.Vertices[i].X2)}};
+        if (i < optimum.Values.size()) v["z"] = FractionJson(optimum.Values[i]);
+        vertices.append(v);
+    }
+    o["vertices"] = vertices;
+    QJsonArray optimal;
+    for (std::size_t i : optimum.Optimal)
+        optimal.append(double(i));
+    o["optimal"] = optimal;
+    if (optimum.Value) o["value"] = FractionJson(*optimum.Value);
+    if (optimum.Ray) o["optimal_ray"] = DirectionJson(*optimum.Ray);
+    if (region.Kind == TRegionKind::Unbounded)
+        o["rays"] =
+            QJsonObject{{"in", DirectionJson(region.InRay)}, {"out", DirectionJson(region.OutRay)}};
+    return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
 }
 
 class TConsoleMessages : public TMessageBox {
@@ -156,11 +220,34 @@ int Solve(int argc, char** argv) {
     TConsoleMessages messages;
     TLineList list;
     TConditionStore store(list, messages);
+    TProblem problem; // the names an LP or MPS file gave its variables, kept for writing
     try {
-        Load(store, options.File);
+        if (FormatFromName(options.File)) {
+            const TProblemRead read = ReadProblemFile(options.File);
+            problem = read.Problem;
+            for (const TCondition& c : problem.Conds)
+                store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
+            store.FixPoints();
+            store.ClearPending();
+            if (!options.C1Given) options.Target.C1 = problem.Target.C1;
+            if (!options.C2Given) options.Target.C2 = problem.Target.C2;
+            if (!options.SenseGiven) options.Target.Minimize = problem.Target.Minimize;
+            if (!read.Notes.empty())
+                std::cerr << "tesselo-solve: " << options.File << ": " << read.NoteLine() << '\n';
+        } else {
+            Load(store, options.File);
+        }
     } catch (const TIoError& e) {
         std::cerr << "tesselo-solve: " << options.File << ": " << e.what() << '\n';
         return 1;
+    } catch (const TProblemError& e) {
+        std::cerr << "tesselo-solve: " << e.what() << '\n';
+        return 1;
+    }
+    if (const std::string wrong = CheckTarget(options.Target.C1, options.Target.C2);
+        !wrong.empty()) {
+        std::cerr << "tesselo-solve: " << wrong << '\n';
+        return 2;
     }
     if (store.CondCount() == 0) {
         std::cerr << "tesselo-solve: " << options.File << ": no condition to draw\n";
@@ -168,38 +255,53 @@ int Solve(int argc, char** argv) {
     }
 
     THeadlessHost host;
-    host.c1 = options.C1;
-    host.c2 = options.C2;
+    host.Goal = options.Target;
     host.Detail = options.Detail;
     host.Separator = separator;
     TSolver solver(store, host);
     bool failed = false;
     // Each "Next condition" pause of detail mode is a picture in the steps folder.
     host.OnPause = [&] {
-        if (options.StepsDir.empty()) return;
+        if (options.StepsDir.empty()) return true;
         const std::string path = options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
-        if (!solver.Picture.SavePng(path)) {
+        if (!solver.Picture().SavePng(path)) {
             std::cerr << "tesselo-solve: cannot write " << path << '\n';
             failed = true;
         }
+        return true;
     };
-    solver.DrawEveryTick = false;
-    solver.Picture.SetSize(options.W, options.H);
+    solver.SetDrawEveryTick(false);
+    solver.SetPictureSize(options.W, options.H);
     solver.TrackBar1Change(options.StepPosition);
     solver.DrawLines();
-    if (!solver.FrameDrawn) {
+    if (!solver.FrameDrawn()) {
         std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
                   << " is too small to draw in (it needs more than 20 pixels each way)\n";
         return 1;
     }
-    while (host.Timer)
-        solver.TimerTimer();
+    RunSweep(solver, host);
 
-    for (const std::string& line : host.Report)
-        std::cout << line << '\n';
-    if (!options.Png.empty() && !solver.Picture.SavePng(options.Png)) {
+    if (options.Json)
+        std::cout << ResultJson(solver.Exact(), solver.Optimum(), solver.Target());
+    else
+        for (const std::string& line : host.Report)
+            std::cout << line << '\n';
+    if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
         std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
         return 1;
+    }
+    // The problem as solved, for another LP tool.
+    problem.Conds = store.Conds;
+    problem.Target = options.Target;
+    for (const auto& [path, format] : {std::pair{options.WriteLp, TProblemFormat::Lp},
+                                       std::pair{options.WriteMps, TProblemFormat::FreeMps}}) {
+        if (path.empty()) continue;
+        try {
+            WriteProblem(problem, path, format);
+        } catch (const TProblemError& e) {
+            std::cerr << "tesselo-solve: " << e.what() << '\n';
+            return 1;
+        }
     }
     return failed ? 1 : 0;
 }

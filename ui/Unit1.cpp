@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "BitmapImage.h"
 #include "ConditionFile.h"
 #include "Decimal.h"
 #include "Fonts.h"
@@ -23,17 +24,13 @@
 
 namespace tesselo {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr int StatusBarHeight = 19;
 constexpr int Panel2Height = 33;
 
 QPixmap PixmapOf(const TBitmap& b) {
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(b.Row(0)), b.Width(),
-                                     b.Height(), b.Width() * 4, QImage::Format_RGB32)
-                                  .copy());
+    return QPixmap::fromImage(ImageOf(b).copy());
 }
 
 } // namespace
@@ -41,14 +38,11 @@ QPixmap PixmapOf(const TBitmap& b) {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.Empty()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(picture_.Row(0)), picture_.Width(),
-                             picture_.Height(), picture_.Width() * 4, QImage::Format_RGB32));
+    painter.drawImage(0, 0, ImageOf(picture_));
 }
 
 TForm1::TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prompts)
     : QWidget(nullptr), Solver(store, *this), store_(store), list_(list), prompts_(prompts) {
-    Form1 = this;
     setWindowTitle("Tesselo   v1.2         Wendor Interactive");
     setFont(WindowFont());
     move(282, 117);
@@ -75,7 +69,7 @@ void TForm1::CreateControls() {
     Button2->setFocusPolicy(Qt::ClickFocus);
     Brick = new QLabel(Panel2);
     Brick->setGeometry(112, 8, 16, 16);
-    Brick->setPixmap(PixmapOf(Solver.Brick));
+    Brick->setPixmap(PixmapOf(Solver.Brick()));
     Brick->hide();
     detail = new QCheckBox("detail", Panel2);
     detail->setGeometry(184, 8, 57, 17);
@@ -138,7 +132,7 @@ void TForm1::CreatePage1() {
     ComboBox1->addItems({"Max", "Min"});
     ComboBox1->setGeometry(80, 13, 49, 21);
     ComboBox1->setFont(WindowFont(true));
-    ComboBox1->setEnabled(false); // the target is always maximised
+    ComboBox1->setCurrentIndex(0); // Max
     auto label = [&](const char* text, int left, Qt::Alignment align) {
         auto* l = new QLabel(text, GroupBox3);
         l->setGeometry(left, 13, 24, 21);
@@ -151,7 +145,7 @@ void TForm1::CreatePage1() {
         return l;
     };
     auto spin = [&](int left, int value) {
-        auto* s = new TSpinEdit(GroupBox3, 1, 1000000);
+        auto* s = new TSpinEdit(GroupBox3, -TargetLimit, TargetLimit);
         s->setGeometry(left, 13, 57, 22);
         s->setFont(WindowFont(true));
         s->SetValue(value);
@@ -168,7 +162,7 @@ void TForm1::CreatePage1() {
 
 void TForm1::CreatePage2() {
     Panel1 = new QFrame(Page2);
-    Image = new TImage(Panel1, Solver.Picture);
+    Image = new TImage(Panel1, Solver.Picture());
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setText("Repaint");
     SpeedButton1->setAutoRaise(true);
@@ -257,7 +251,7 @@ void TForm1::FormResize() {
     detail->move(l.DetailLeft, detail->y());
     if (OnDrawingPage()) {
         Timer.stop();
-        Solver.Picture.SetSize(nw, nh);
+        Solver.SetPictureSize(nw, nh);
         Redraw();
     }
 }
@@ -274,6 +268,11 @@ bool TForm1::OnDrawingPage() const {
 void TForm1::Button1Click() {
     // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
     if (OnDrawingPage() || store_.CondCount() < 1) return;
+    const TTarget t = Target();
+    if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
+        prompts_.ShowMessage(wrong);
+        return;
+    }
     Notebook->setCurrentIndex(1);
     Button2->setText("<<< Back");
     form3_->move(x() + frameGeometry().width(), y());
@@ -392,17 +391,15 @@ bool TForm1::DetailChecked() const {
     return detail->isChecked();
 }
 
-void TForm1::ShowNextCondition() {
+bool TForm1::ShowNextCondition(const std::string&) {
     repaint();
     Image->repaint();
     prompts_.ShowMessage("Next condition");
+    return true;
 }
 
-int TForm1::C1() const {
-    return SpinEdit1->Value();
-}
-int TForm1::C2() const {
-    return SpinEdit2->Value();
+TTarget TForm1::Target() const {
+    return {SpinEdit1->Value(), SpinEdit2->Value(), ComboBox1->currentIndex() == 1};
 }
 char TForm1::DecimalSeparator() const {
     return UserDecimalSeparator();
@@ -412,6 +409,9 @@ void TForm1::ClearReport() {
 }
 void TForm1::AppendReport(const std::string& line) {
     if (form3_) form3_->AppendReport(line);
+}
+void TForm1::ReportTable(const std::vector<TReportRow>& rows) {
+    if (form3_) form3_->SetTable(rows);
 }
 
 } // namespace tesselo

@@ -105,12 +105,12 @@ class TForm1 : public QWidget, public TSolverHost {
     void SetTimerEnabled(bool enabled) override;
     bool TimerEnabled() const override;
     bool DetailChecked() const override;
-    void ShowNextCondition() override;
-    int C1() const override;
-    int C2() const override;
+    bool ShowNextCondition(const std::string& text) override;
+    TTarget Target() const override;
     char DecimalSeparator() const override;
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
+    void ReportTable(const std::vector<TReportRow>& rows) override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -133,7 +133,5 @@ class TForm1 : public QWidget, public TSolverHost {
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
 };
-
-extern TForm1* Form1;
 
 } // namespace tesselo

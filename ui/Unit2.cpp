@@ -9,12 +9,9 @@
 
 namespace tesselo {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(TConditionStore& store, TPrompts& prompts)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), store_(store),
       prompts_(prompts) {
-    Form2 = this;
     setWindowTitle("Add Condition");
     setFont(WindowFont());
     setFixedSize(353, 126);

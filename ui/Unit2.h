@@ -58,6 +58,4 @@ class TForm2 : public QWidget {
     TPrompts& prompts_;
 };
 
-extern TForm2* Form2;
-
 } // namespace tesselo

@@ -3,18 +3,29 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace tesselo {
 
-TForm3* Form3 = nullptr;
+namespace {
+
+constexpr int TableHeight = 150;
+
+// "7/2  (3.50)", or the whole number alone.
+QString Cell(const std::string& exact, double value) {
+    if (exact.find('/') == std::string::npos) return QString::fromStdString(exact);
+    return QString::fromStdString(exact) + "  (" + QString::number(value, 'f', 2) + ")";
+}
+
+} // namespace
 
 TForm3::TForm3() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    Form3 = this;
     setWindowTitle("Result and report");
     setFont(WindowFont());
-    setFixedSize(323, 285);
+    setFixedSize(323, 285 + TableHeight);
     move(708, 114);
     CreateControls();
 }
@@ -27,8 +38,15 @@ void TForm3::CreateControls() {
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
+    Table = new QTableWidget(0, 3, this);
+    Table->setGeometry(0, 252, 323, TableHeight);
+    Table->setHorizontalHeaderLabels({"x1", "x2", "z"});
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 252, 323, 33);
+    Panel1->setGeometry(0, 252 + TableHeight, 323, 33);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     Button1 = new QPushButton("Copy to clipboard", Panel1);
@@ -43,6 +61,34 @@ void TForm3::ClearReport() {
     Memo->clear();
 }
 
+void TForm3::SetTable(const std::vector<TReportRow>& rows) {
+    rows_ = rows;
+    Table->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const TReportRow& r = rows[std::size_t(i)];
+        const QString cells[] = {Cell(r.X1, r.X1Value), Cell(r.X2, r.X2Value), Cell(r.Z, r.ZValue)};
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (r.Optimal) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(QColor(255, 210, 210));
+            }
+            Table->setItem(i, c, item);
+        }
+        // The row's number is the vertex's number on the picture; optimal rows are starred.
+        Table->setVerticalHeaderItem(
+            i, new QTableWidgetItem(QString::number(i) + (r.Optimal ? " *" : "")));
+    }
+}
+
+std::string TForm3::ClipboardText() const {
+    std::string text = Text();
+    if (!rows_.empty()) text += "\n\n" + ReportTableText(rows_);
+    return text;
+}
+
 void TForm3::AppendReport(const std::string& line) {
     Memo->appendPlainText(QString::fromStdString(line));
 }
@@ -53,7 +99,7 @@ std::string TForm3::Text() const {
 
 void TForm3::Button1Click() {
     Memo->selectAll();
-    QGuiApplication::clipboard()->setText(Memo->toPlainText());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText()));
 }
 
 void TForm3::Button2Click() {

@@ -1,11 +1,14 @@
 #pragma once
 // The report window: the result of the graphical method, as text that can be copied.
+#include "Solver.h"
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class QTableWidget;
 
 namespace tesselo {
 
@@ -14,21 +17,24 @@ class TForm3 : public QWidget {
     TForm3();
 
     QPlainTextEdit* Memo;
+    QTableWidget* Table; // the vertices as exact fractions and decimals
     QFrame* Panel1;
     QPushButton* Button1; // "Copy to clipboard"
     QPushButton* Button2; // "Close"
 
     void ClearReport();
     void AppendReport(const std::string& line);
+    void SetTable(const std::vector<TReportRow>& rows);
+    // The memo's text; the clipboard gets it followed by the table's tab-separated lines.
     std::string Text() const;
+    std::string ClipboardText() const;
 
     void Button1Click();
     void Button2Click();
 
   private:
     void CreateControls();
+    std::vector<TReportRow> rows_;
 };
-
-extern TForm3* Form3;
 
 } // namespace tesselo

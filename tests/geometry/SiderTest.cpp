@@ -1,4 +1,4 @@
-#include "Sider.h"
+#include "PolyDraw.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

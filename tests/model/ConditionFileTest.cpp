@@ -84,23 +84,18 @@ TEST_F(ConditionFileTest, ReservedBytesAreNotKept) {
     EXPECT_EQ(ReadBytes(Dir.File("out.tsc")), FileOf({A}));
 }
 
-TEST_F(ConditionFileTest, LoadReplacesEverythingAndSkipsBadRecords) {
+// Every record with a line is a condition, whatever its signs; only two zero coefficients
+// are left out, without a word.
+TEST_F(ConditionFileTest, LoadReplacesEverythingAndSkipsLinelessRecords) {
     CommittedAndPending();
-    // a zero coefficient is dropped silently, negatives and rhs < 1 are errors
+    const TCondition negative = Cond(-1, 2, 1, -3), axis = Cond(0, 5, 2, 10);
     WriteBytes(Dir.File("f.tsc"),
-               FileOf({A, Cond(0, 5, 1, 10), Cond(-1, 2, 1, 3), B, Cond(1, 1, 1, 0), C}));
+               FileOf({A, axis, Cond(0, 0, 1, 3), negative, B, Cond(0, 0, 0, -1), C}));
     Load(Store, Dir.File("f.tsc"));
-    EXPECT_EQ(Store.Conds, (std::vector<TCondition>{A, B, C}));
+    EXPECT_EQ(Store.Conds, (std::vector<TCondition>{A, axis, negative, B, C}));
     EXPECT_EQ(Store.NewCount(), 0);
-    EXPECT_EQ(Messages.Shown, std::vector<std::string>{"ERROR"}); // one box for the file
+    EXPECT_TRUE(Messages.Shown.empty());
     EXPECT_TRUE(Consistent());
-}
-
-TEST_F(ConditionFileTest, ManyBadRecordsGiveOneError) {
-    WriteBytes(Dir.File("bad.tsc"), FileOf(std::vector<TCondition>(5000, Cond(-1, -1, 0, -1))));
-    Load(Store, Dir.File("bad.tsc"));
-    EXPECT_EQ(Messages.Shown.size(), 1u);
-    EXPECT_EQ(Store.CondCount(), 0);
 }
 
 TEST_F(ConditionFileTest, NothingChangesWithoutAWholeFile) {

@@ -43,8 +43,13 @@ TEST_F(ConditionStoreTest, AnySignIsAConditionButTwoZeroCoefficientsAreDropped) 
         int x1, x2, rhs;
         bool kept;
     } cases[] = {
-        {0, 0, 1, false}, {0, 0, 0, false}, {0, 0, -5, false}, // no line: dropped without a word
-        {0, 5, 10, true}, {5, 0, 10, true}, {-1, 5, -10, true},  {1, -1, 0, true},
+        {0, 0, 1, false},
+        {0, 0, 0, false},
+        {0, 0, -5, false}, // no line: dropped without a word
+        {0, 5, 10, true},
+        {5, 0, 10, true},
+        {-1, 5, -10, true},
+        {1, -1, 0, true},
         {-2147483647 - 1, 2147483647, -2147483647 - 1, true},
     };
     for (const auto& k : cases) {
@@ -91,7 +96,7 @@ TEST_F(ConditionStoreTest, CancelDropsPendingAndRebuildsList) {
     EXPECT_EQ(List.Lines.size(), 3u);
     Store.RebuildList();
     Store.ClearPending();
-    EXPECT_EQ(List.Lines, std::vector<std::string>{"1x1   +   2x2   <=   3"});
+    EXPECT_EQ(List.Lines, std::vector<std::string>{"x1   +   2x2   <=   3"});
     EXPECT_TRUE(Consistent());
 }
 
@@ -126,7 +131,7 @@ TEST_F(ConditionStoreTest, ReplaceStoresWithoutValidation) {
     EXPECT_EQ(Store.Conds[1], Cond(0, 4, 255, 0));
     EXPECT_EQ(Store.Intercepts[1].Rel, 255);
     Store.RebuildList();
-    EXPECT_EQ(List.Lines[1], "0x1   +   4x2      0");
+    EXPECT_EQ(List.Lines[1], "4x2      0");
     EXPECT_TRUE(Consistent());
 }
 

@@ -18,46 +18,46 @@ const std::vector<std::string> TriangleReport = {
     " {x1=0.00   ;   x2=6.00}",
 };
 
-// 3x1 + 2x2 <= 12 meets the axes at 4 and 6.
+// 3x1 + 2x2 <= 12 meets the axes at 4 and 6: the sweep's golden example, tick by tick.
 TEST_F(SolverTest, SingleConditionTriangleAndSweep) {
     Commit({Cond(3, 2, 1, 12)});
     Solver.DrawLines();
-    EXPECT_EQ(Solver.Frame.Scale, 43);
-    EXPECT_EQ(Solver.Region, (TPoly{{10, 272}, {182, 272}, {10, 14}}));
-    EXPECT_TRUE(Host.Timer);
-    EXPECT_DOUBLE_EQ(Solver.StepX, 1);
-    EXPECT_DOUBLE_EQ(Solver.StepY, 2.0 / 3);
+    EXPECT_EQ(Solver.Frame().Scale, 43);
+    EXPECT_EQ(Solver.Region(), (TPoly{{10, 272}, {182, 272}, {10, 14}}));
+    EXPECT_TRUE(Host.Ticking);
+    EXPECT_DOUBLE_EQ(Solver.Sweep().StepX, 1);
+    EXPECT_DOUBLE_EQ(Solver.Sweep().StepY, 2.0 / 3);
     // the vertex circles, inside the brick pattern
-    EXPECT_EQ(Solver.Picture.Pixel(182, 269), clBlack);
-    EXPECT_EQ(Solver.Picture.Pixel(184, 269), clWhite); // the box's corner, outside the circle
-    EXPECT_EQ(Solver.Picture.Pixel(185, 271), clWhite); // right of the box
+    EXPECT_EQ(Solver.Picture().Pixel(182, 269), clBlack);
+    EXPECT_EQ(Solver.Picture().Pixel(184, 269), clWhite); // the box's corner, outside the circle
+    EXPECT_EQ(Solver.Picture().Pixel(185, 271), clWhite); // right of the box
 
     Solver.TimerTimer(); // tick 1: only the closing edge meets the line
-    EXPECT_TRUE(Solver.Approaching);
-    EXPECT_EQ(Solver.TouchX, 10);
-    EXPECT_EQ(Solver.TouchY, 272);
+    EXPECT_TRUE(Solver.Sweep().Approaching);
+    EXPECT_EQ(Solver.Sweep().Touch, (TPoint{10, 272}));
     Solver.TimerTimer(); // tick 2: the bottom edge is met
-    EXPECT_FALSE(Solver.Approaching);
+    EXPECT_FALSE(Solver.Sweep().Approaching);
 
-    EXPECT_EQ(RunSweep() + 2, 389);
-    EXPECT_EQ(Solver.TouchX, 10);
-    EXPECT_EQ(Solver.TouchY, 14);
+    // The last drawn line runs from (399, 272): the x1 end started at OX + 1 and moved one
+    // pixel a tick, so the sweep ends on tick 399 - 10 = 389, two of which ran above.
+    EXPECT_EQ(RunSweep(), 389 - 2);
+    EXPECT_EQ(Solver.Sweep().Touch, (TPoint{10, 14}));
     EXPECT_EQ(Host.Report, TriangleReport);
-    // the red square on the last contact, the last drawn line from (399, 272) to (10, 14)
-    EXPECT_EQ(Solver.Picture.Pixel(10, 14), clRed);
-    EXPECT_EQ(Solver.Picture.Pixel(399, 272), clRed);
+    // the red square on the optimal vertex, the last drawn line from (399, 272) to (10, 14)
+    EXPECT_EQ(Solver.Picture().Pixel(10, 14), clRed);
+    EXPECT_EQ(Solver.Picture().Pixel(399, 272), clRed);
 }
 
 TEST_F(SolverTest, HeadlessTicksGiveTheSamePicture) {
     Commit({Cond(3, 2, 1, 12), Cond(1, 1, 1, 5)});
     Solver.DrawLines();
     RunSweep();
-    const TBitmap drawn = Solver.Picture;
+    const TBitmap drawn = Solver.Picture();
     const auto report = Host.Report;
-    Solver.DrawEveryTick = false;
+    Solver.SetDrawEveryTick(false);
     Solver.DrawLines();
     RunSweep();
-    EXPECT_EQ(Solver.Picture, drawn);
+    EXPECT_EQ(Solver.Picture(), drawn);
     EXPECT_EQ(Host.Report, report);
 }
 
@@ -66,7 +66,7 @@ TEST_F(SolverTest, PauseResumeAtTheEndAppendsASecondReport) {
     Solver.DrawLines();
     RunSweep();
     Solver.SpeedButton2Click();
-    EXPECT_TRUE(Host.Timer);
+    EXPECT_TRUE(Host.Ticking);
     RunSweep();
     std::vector<std::string> twice = TriangleReport;
     twice.insert(twice.end(), TriangleReport.begin(), TriangleReport.end());
@@ -84,63 +84,114 @@ TEST_F(SolverTest, CommaSeparatorInReportAndStepLabel) {
     EXPECT_EQ(Host.Report.back(), " {x1=0,00   ;   x2=6,00}");
 }
 
+// The x1 end moves c2 / max(c1, c2) steps a tick and the x2 end c1 / max(c1, c2), until the
+// slower end would need more than 10,000 ticks to cross the picture: then both grow alike.
 TEST_F(SolverTest, StepsFollowTheCoefficients) {
+    Commit({Cond(3, 2, 1, 12)});
     struct Case {
         int c1, c2, position;
         double stepX, stepY;
     } cases[] = {{2, 3, 100, 1, 2.0 / 3},
                  {5, 5, 50, 0.5, 0.5},
-                 {1, 1000000, 100, 1, 1e-6},
-                 {1000000, 1, 200, 2e-6, 2}};
+                 // 272 pixels of x2 axis in 10,000 ticks; the slope stays 1 : 1,000,000
+                 {1, 1000000, 100, 1e6 * 0.0272, 0.0272},
+                 {1000000, 1, 200, 0.0408, 0.0408 * 1e6}};
     for (const auto& k : cases) {
-        Host.c1 = k.c1;
-        Host.c2 = k.c2;
+        Host.Goal = {k.c1, k.c2, false};
+        Solver.DrawLines();
         Solver.TrackBar1Change(k.position);
-        EXPECT_DOUBLE_EQ(Solver.StepX, k.stepX);
-        EXPECT_DOUBLE_EQ(Solver.StepY, k.stepY);
+        EXPECT_DOUBLE_EQ(Solver.Sweep().StepX, k.stepX) << k.c1 << " " << k.c2;
+        EXPECT_DOUBLE_EQ(Solver.Sweep().StepY, k.stepY) << k.c1 << " " << k.c2;
     }
+    // A lopsided target ends in ten thousand ticks or so, on the optimal vertex (4, 0).
+    Host.Goal = {1000000, 1, false};
+    Solver.TrackBar1Change(100);
+    Solver.DrawLines();
+    EXPECT_LE(RunSweep(), 10001);
+    EXPECT_EQ(Host.Report.back(), " {x1=4.00   ;   x2=0.00}");
 }
 
 TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     Commit({Cond(3, 2, 1, 12), Cond(1, 1, 1, 5), Cond(1, 3, 0, 3)});
     Solver.DrawLines();
-    const TBitmap plain = Solver.Picture;
-    const TPoly region = Solver.Region;
+    const TBitmap plain = Solver.Picture();
+    const TPoly region = Solver.Region();
 
     Host.Detail = true;
     bool blueSeen = false;
     Host.OnPause = [&] {
         for (int y = 0; y < 282 && !blueSeen; ++y)
             for (int x = 0; x < 418; ++x)
-                if (Solver.Picture.Pixel(x, y) == clBlue) blueSeen = true;
+                if (Solver.Picture().Pixel(x, y) == clBlue) blueSeen = true;
+        return true;
     };
     Solver.DrawLines();
     EXPECT_EQ(Host.Pauses, 3);
+    EXPECT_EQ(Host.PauseTexts, (std::vector<std::string>{"Condition 1 of 3: 3x1 + 2x2 <= 12",
+                                                         "Condition 2 of 3: x1 + x2 <= 5",
+                                                         "Condition 3 of 3: x1 + 3x2 >= 3"}));
     EXPECT_TRUE(blueSeen);
-    EXPECT_EQ(Solver.Region, region);
-    EXPECT_EQ(Solver.Picture, plain); // nothing of detail mode stays
-}
+    EXPECT_EQ(Solver.Region(), region);
+    EXPECT_EQ(Solver.Picture(), plain); // nothing of detail mode stays
 
-// A ">=" condition first: the region starts from the first "<=" condition's triangle.
-TEST_F(SolverTest, RegionStartsFromFirstLessEqualCondition) {
-    Commit({Cond(1, 1, 0, 2), Cond(1, 1, 1, 6)});
+    // Finishing at the first stop draws the same picture without further stops.
+    Host.Pauses = 0;
+    Host.OnPause = [] { return false; };
     Solver.DrawLines();
-    for (const TPoint& v : Solver.Region) {
-        const double x1 = Solver.Frame.Units(v.X - OX), x2 = Solver.Frame.Units(272 - v.Y);
-        EXPECT_GE(x1 + x2, 2 - 0.1) << v.X << "," << v.Y;
-        EXPECT_LE(x1 + x2, 6 + 0.1) << v.X << "," << v.Y;
-    }
-    RunSweep();
-    EXPECT_EQ(Host.Report.back(), " {x1=0.00   ;   x2=6.00}");
+    EXPECT_EQ(Host.Pauses, 1);
+    EXPECT_EQ(Solver.Picture(), plain);
 }
 
-TEST_F(SolverTest, RegionsWithoutASweep) {
+// The report names exact vertices, in counterclockwise order from the origin; the optimum is
+// decided exactly, whatever the sweep's pixels say.
+TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
     struct Case {
         std::vector<TCondition> conds;
+        TTarget target;
         std::vector<std::string> report;
     } cases[] = {
-        {{Cond(1, 1, 1, 2), Cond(1, 1, 0, 10)}, {NoFeasibleText}},
-        {{Cond(1, 1, 0, 2), Cond(1, 3, 0, 3)}, {UnboundedText}},
+        // maximise 3x1 + 5x2: the textbook problem, optimum (2, 6)
+        {{Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)},
+         {3, 5, false},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
+          " {x1=4.00   ;   x2=3.00}", " {x1=2.00   ;   x2=6.00}", " {x1=0.00   ;   x2=6.00}", "",
+          "Optimális megoldás:", " {x1=2.00   ;   x2=6.00}"}},
+        // the corners (2, 3) and (3/2, 7/2), not what the pixels would say
+        {{Cond(3, 2, 1, 12), Cond(1, 1, 1, 5), Cond(1, 3, 1, 12)},
+         {1, 2, false},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
+          " {x1=2.00   ;   x2=3.00}", " {x1=1.50   ;   x2=3.50}", " {x1=0.00   ;   x2=4.00}", "",
+          "Optimális megoldás:", " {x1=1.50   ;   x2=3.50}"}},
+        // an optimal edge: both ends
+        {{Cond(1, 1, 1, 4)},
+         {1, 1, false},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
+          " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:", " {x1=4.00   ;   x2=0.00}",
+          " {x1=0.00   ;   x2=4.00}"}},
+        // a minimum on an unbounded region
+        {{Cond(1, 1, 0, 2), Cond(1, 3, 0, 3)},
+         {2, 1, true},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=2.00}", " {x1=1.50   ;   x2=0.50}",
+          " {x1=3.00   ;   x2=0.00}", "", "Optimális megoldás:", " {x1=0.00   ;   x2=2.00}"}},
+        {{Cond(1, 1, 0, 2), Cond(1, 3, 0, 3)},
+         {2, 3, false},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=2.00}", " {x1=1.50   ;   x2=0.50}",
+          " {x1=3.00   ;   x2=0.00}", "", UnboundedText}},
+        {{Cond(1, -1, 1, 2)},
+         {-1, 0, true},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=2.00   ;   x2=0.00}", "",
+          UnboundedMinText}},
+        // "=": the segment from (3, 0) to (1, 2)
+        {{Cond(1, 1, 2, 3), Cond(0, 1, 1, 2)},
+         {0, 1, true},
+         {"Lehetséges megoldások:", " {x1=3.00   ;   x2=0.00}", " {x1=1.00   ;   x2=2.00}", "",
+          "Optimális megoldás:", " {x1=3.00   ;   x2=0.00}"}},
+        {{Cond(1, 1, 1, 2), Cond(1, 1, 0, 10)}, {2, 3, false}, {NoFeasibleText}},
+        // a single point has no sweep
+        {{Cond(1, 1, 1, 0)},
+         {2, 3, false},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", "",
+          "Optimális megoldás:", " {x1=0.00   ;   x2=0.00}"}},
     };
     for (const auto& k : cases) {
         Store.DeleteAll();
@@ -148,47 +199,75 @@ TEST_F(SolverTest, RegionsWithoutASweep) {
             Store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
         Store.FixPoints();
         Store.ClearPending();
+        Host.Goal = k.target;
         Solver.DrawLines();
-        EXPECT_FALSE(Host.Timer);
-        EXPECT_EQ(Host.Report, k.report);
+        const std::int64_t ticks = RunSweep(1'000'000);
+        EXPECT_LT(ticks, 1'000'000);
+        EXPECT_FALSE(Host.Ticking);
+        EXPECT_EQ(Host.Report, k.report) << ConditionLine(k.conds.front());
     }
+}
+
+// The picture's optimum is the exact one: the red square stands on the optimal vertex's pixel.
+TEST_F(SolverTest, SweepEndsOnTheOptimalVertex) {
+    Commit({Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)});
+    for (const TTarget t : {TTarget{3, 5, false}, TTarget{-1, 2, false}, TTarget{1, 1, true}}) {
+        Host.Goal = t;
+        Solver.DrawLines();
+        RunSweep();
+        const std::size_t best = Solver.Optimum().Optimal.front();
+        const TExactPoint& v = Solver.Exact().Vertices[best];
+        const TPoint p{Solver.Frame().X(v.X1.ToDouble()), Solver.Frame().Y(v.X2.ToDouble())};
+        EXPECT_EQ(Solver.Sweep().Touch, p);
+        EXPECT_EQ(Solver.Picture().Pixel(p.X, p.Y), clRed) << t.C1 << " " << t.C2;
+    }
+}
+
+// A region small next to its farthest intercept is drawn large, the far line out of sight.
+TEST_F(SolverTest, SmallRegionIsFittedNotLost) {
+    Commit({Cond(2147483647, 1, 1, 2147483647), Cond(1, 1, 1, 6)});
+    Solver.DrawLines();
+    EXPECT_EQ(Solver.Frame().Scale, 34); // 262 pixels for 6 units and a quarter to spare
+    RunSweep();
+    EXPECT_EQ(Host.Report.back(), " {x1=0.00   ;   x2=6.00}");
 }
 
 TEST_F(SolverTest, TooSmallPictureStaysWhite) {
     Commit({Cond(3, 2, 1, 12)});
-    Solver.Picture.SetSize(20, 300);
+    Solver.SetPictureSize(20, 300);
     Solver.DrawLines();
-    EXPECT_FALSE(Host.Timer);
-    EXPECT_EQ(Solver.Picture, TBitmap(20, 300));
+    EXPECT_FALSE(Host.Ticking);
+    EXPECT_EQ(Solver.Picture(), TBitmap(20, 300));
 }
 
-// A two-vertex region whose one edge lies along the level line is never crossed; the sweep
-// still ends once the line has passed it, at the vertex of the larger target value.
+// A segment along the level line is never crossed by it; the sweep still ends once its line
+// has passed it, and the whole segment is optimal.
 TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
-    Solver.Region = {{10, 100}, {60, 100}};
-    Solver.Frame.H = 282;
-    Solver.Frame.Scale = 10;
-    Host.c1 = 1;
-    Host.c2 = 1;
-    Solver.TrackBar1Change(100);
-    Solver.LineX = OX + 1;
-    Solver.LineY = 272 + 1;
-    Solver.Approaching = true;
-    Host.Timer = true;
-    const std::int64_t ticks = RunSweep(100000);
-    EXPECT_FALSE(Host.Timer);
-    EXPECT_LT(ticks, 100000);
-    EXPECT_EQ(Host.Report.back(), " {x1=5.00   ;   x2=17.20}");
+    Commit({Cond(1, 1, 2, 4)});
+    Host.Goal = {1, 1, false};
+    Solver.DrawLines();
+    EXPECT_EQ(Solver.Region().size(), 2u);
+    EXPECT_LT(RunSweep(100000), 100000);
+    EXPECT_FALSE(Host.Ticking);
+    EXPECT_EQ(Host.Report,
+              (std::vector<std::string>{"Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
+                                        " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
+                                        " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}"}));
 }
 
-TEST(ReportTest, NearestVertexFirstOnTies) {
-    TFrame f;
-    f.H = 282;
-    f.Scale = 43;
-    const TPoly region{{10, 272}, {182, 272}, {10, 14}, {182, 14}};
-    const auto lines = ReportLines(region, {96, 14}, f, '.');
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines.back(), " {x1=0.00   ;   x2=6.00}");
+TEST(ReportTest, TableOfExactValues) {
+    TCondition a, b, c;
+    a = Cond(3, 2, 1, 12);
+    b = Cond(1, 1, 1, 5);
+    c = Cond(1, 3, 1, 12);
+    const TExactRegion region = ExactRegion({a, b, c});
+    const auto rows = ReportRows(region, ExactOptimum(region, {2, 3, false}));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[3], (TReportRow{"3/2", "7/2", "27/2", 1.5, 3.5, 13.5, true}));
+    EXPECT_FALSE(rows[2].Optimal);
+    EXPECT_EQ(ReportTableText({rows[3]}),
+              "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
+              "0\t3/2\t7/2\t27/2\t1.5\t3.5\t13.5\tyes\n");
 }
 
 TEST(BrickTest, PatternRows) {
@@ -218,11 +297,11 @@ TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
     Store.FixPoints();
     Store.ClearPending();
     Solver.DrawLines();
-    EXPECT_LE(Solver.Region.size(), 8u);
-    for (std::size_t i = 0; i + 1 < Solver.Region.size(); ++i)
-        EXPECT_NE(Solver.Region[i], Solver.Region[i + 1]);
+    EXPECT_LE(Solver.Region().size(), 8u);
+    for (std::size_t i = 0; i + 1 < Solver.Region().size(); ++i)
+        EXPECT_NE(Solver.Region()[i], Solver.Region()[i + 1]);
     RunSweep();
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
 }
 
 } // namespace
@@ -238,7 +317,7 @@ TEST_F(SolverTest, ResumeAfterDeleteAllStopsQuietly) {
     Store.DeleteAll();
     Solver.SpeedButton2Click(); // resume
     Solver.TimerTimer();
-    EXPECT_FALSE(Host.Timer);
+    EXPECT_FALSE(Host.Ticking);
     EXPECT_TRUE(Host.Report.empty());
 }
 

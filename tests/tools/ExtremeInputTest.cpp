@@ -81,11 +81,12 @@ TEST(ExtremeInputTest, ExtremeValuesThroughTheStore) {
         bool kept;
         const char* line;
     } cases[] = {
-        {1, 1, 1, 1, true, "1x1   +   1x2   <=   1"},
+        {1, 1, 1, 1, true, "x1   +   x2   <=   1"},
         {big, big, big, 0, true, "2147483647x1   +   2147483647x2   >=   2147483647"},
-        {1, big, big, 2, true, "1x1   +   2147483647x2      2147483647"},
-        {big, 1, 1, 255, true, "2147483647x1   +   1x2      1"},
-        {1, 1, -2147483647 - 1, 1, false, nullptr},
+        {1, big, big, 2, true, "x1   +   2147483647x2   =   2147483647"},
+        {big, 1, 1, 255, true, "2147483647x1   +   x2      1"},
+        {1, 1, -2147483647 - 1, 1, true, "x1   +   x2   <=   -2147483648"},
+        {0, 0, 5, 1, false, nullptr},
     };
     for (const auto& k : cases)
         f.Store.AddPoint(k.x1, k.x2, k.rhs, std::uint8_t(k.rel));
@@ -95,7 +96,7 @@ TEST(ExtremeInputTest, ExtremeValuesThroughTheStore) {
     for (const auto& k : cases)
         if (k.kept) expected.push_back(k.line);
     EXPECT_EQ(f.List.Lines, expected);
-    EXPECT_EQ(f.Messages.Shown, std::vector<std::string>{"ERROR"});
+    EXPECT_TRUE(f.Messages.Shown.empty());
     EXPECT_DOUBLE_EQ(f.Store.Intercepts[2].AtX1, 2147483647.0);
     EXPECT_DOUBLE_EQ(f.Store.Intercepts[3].AtX1, 1.0 / 2147483647);
     EXPECT_TRUE(f.Consistent());

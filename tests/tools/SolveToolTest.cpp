@@ -1,6 +1,10 @@
 // End-to-end runs of tesselo-solve on textbook problems whose optimum is known.
 #include "ConditionFile.h"
 #include "SolveRunner.h"
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,32 +25,74 @@ std::pair<double, double> Optimum(const std::string& out) {
     return {x1, x2};
 }
 
-TEST(SolveToolTest, TextbookProblemsWithinAPixel) {
+TEST(SolveToolTest, TextbookProblemsExactly) {
     TempDir dir;
     struct Case {
         const char* name;
         std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
         int c1, c2;
-        double x1, x2;  // the true optimal vertex
-        double largest; // largest intercept: one pixel is 1 / ((262) div largest) units
+        double x1, x2; // the true optimal vertex
     } cases[] = {
-        {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1, 4},
-        {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60, 100},
-        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 1, 1, 8.0 / 3, 8.0 / 3, 8},
-        {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5, 6},
-        {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5, 6},
-        {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10, 15},
+        {"two-constraints", {{1, 1, 1, 4}, {1, 3, 1, 6}}, 2, 3, 3, 1},
+        {"products", {{2, 1, 1, 100}, {1, 1, 1, 80}}, 3, 2, 20, 60},
+        {"symmetric", {{2, 1, 1, 8}, {1, 2, 1, 8}}, 3, 1, 4, 0},
+        {"with-lower-bound", {{6, 4, 1, 24}, {1, 2, 1, 6}, {1, 1, 0, 1}}, 5, 4, 3, 1.5},
+        {"lower-bound-first", {{1, 1, 0, 1}, {6, 4, 1, 24}, {1, 2, 1, 6}}, 5, 4, 3, 1.5},
+        {"steep-target", {{1, 1, 1, 10}, {3, 1, 1, 15}}, 1, 5, 0, 10},
+        {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, 3, 5, 2, 6},
     };
     for (const auto& k : cases) {
         const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
         const RunResult r = RunSolve(
             "--c1 " + std::to_string(k.c1) + " --c2 " + std::to_string(k.c2) + " " + file, dir);
         ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
-        const double pixel = 1.0 / std::floor(262 / k.largest);
         const auto [x1, x2] = Optimum(r.Out);
-        EXPECT_NEAR(x1, k.x1, pixel + 0.005) << k.name << "\n" << r.Out;
-        EXPECT_NEAR(x2, k.x2, pixel + 0.005) << k.name << "\n" << r.Out;
+        EXPECT_NEAR(x1, k.x1, 0.005) << k.name << "\n" << r.Out; // two decimals printed
+        EXPECT_NEAR(x2, k.x2, 0.005) << k.name << "\n" << r.Out;
     }
+}
+
+// The one-condition example's final picture and its detail stop, pixel for pixel as they
+// have always been drawn.
+TEST(SolveToolTest, GoldenTrianglePictures) {
+    TempDir dir;
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}});
+    const RunResult r = RunSolve("--detail --steps-dir " + dir.Path.string() + " --png " +
+                                     dir.File("final.png") + " " + file,
+                                 dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+                     " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
+                     "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
+    auto same = [](const std::string& a, const std::string& b) {
+        const QImage x(QString::fromStdString(a)), y(QString::fromStdString(b));
+        return !x.isNull() &&
+               x.convertToFormat(QImage::Format_RGB32) == y.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(same(dir.File("final.png"), TESSELO_GOLDEN "/triangle.png"));
+    EXPECT_TRUE(same(dir.File("step-1.png"), TESSELO_GOLDEN "/triangle-detail-step-1.png"));
+}
+
+// --json: the exact result, fractions as text and as numbers.
+TEST(SolveToolTest, JsonResult) {
+    TempDir dir;
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}});
+    const RunResult r = RunSolve("--json --c1 1 --c2 2 " + file, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+    EXPECT_EQ(o["status"].toString(), "optimal");
+    EXPECT_EQ(o["sense"].toString(), "max");
+    EXPECT_EQ(o["value"].toObject()["fraction"].toString(), "17/2");
+    const QJsonArray v = o["vertices"].toArray();
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_EQ(v[3].toObject()["x1"].toObject()["fraction"].toString(), "3/2");
+    EXPECT_EQ(v[3].toObject()["x2"].toObject()["value"].toDouble(), 3.5);
+    EXPECT_EQ(o["optimal"].toArray(), QJsonArray{3});
+
+    const RunResult u = RunSolve("--json --min --c1 -1 --c2 0 " + file, dir);
+    const QJsonObject w = QJsonDocument::fromJson(QByteArray::fromStdString(u.Out)).object();
+    EXPECT_EQ(w["status"].toString(), "optimal");
+    EXPECT_EQ(w["value"].toObject()["fraction"].toString(), "-4");
 }
 
 TEST(SolveToolTest, ReportLinesAndPictures) {
@@ -79,7 +125,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
     TempDir dir;
     const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
-    Problem(dir, "bad.tsc", {{-1, 2, 1, 3}, {0, 1, 1, 1}});
+    Problem(dir, "bad.tsc", {{0, 0, 1, 3}, {0, 0, 0, 1}}); // no record names a line
     struct Case {
         std::string args;
         const char* says;
@@ -88,7 +134,8 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {dir.File("short.tsc"), "Read beyond end of file"},
         {dir.Path.string(), "not a regular file"},
         {dir.File("bad.tsc"), "no condition to draw"},
-        {"--c1 0 " + good, "--c1"},
+        {"--c1 0 --c2 0 " + good, "coefficient other than 0"},
+        {"--c1 -1000001 " + good, "--c1"},
         {"--c2 1000001 " + good, "--c2"},
         {"--step 2.01 " + good, "--step"},
         {"--step 0 " + good, "--step"},
@@ -103,12 +150,84 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         EXPECT_NE(r.Exit, 0) << k.args;
         EXPECT_NE(r.Err.find(k.says), std::string::npos) << k.args << ": " << r.Err;
         EXPECT_TRUE(r.Out.empty()) << k.args;
-        // one line naming the problem, besides the "ERROR" of a rejected record
-        const std::string err = r.Err.rfind("ERROR\n", 0) == 0 ? r.Err.substr(6) : r.Err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << k.args << ": " << r.Err;
+        // one line naming the problem
+        EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << k.args << ": " << r.Err;
     }
-    const RunResult bad = RunSolve(dir.File("bad.tsc"), dir);
-    EXPECT_EQ(bad.Err.rfind("ERROR\n", 0), 0u); // the rejected record's box, on stderr
+}
+
+} // namespace
+
+namespace {
+
+// glpsol's optimal value of an LP file, or NaN when it reports none.
+double GlpsolValue(const std::string& lp, const TempDir& dir) {
+    const std::string out = dir.File("glpsol.txt");
+    if (std::system(("glpsol --lp '" + lp + "' -o '" + out + "' >/dev/null 2>&1").c_str()) != 0)
+        return NAN;
+    const auto bytes = ReadBytes(out);
+    const std::string text(bytes.begin(), bytes.end());
+    const auto at = text.find("Objective:");
+    const auto eq = text.find('=', at);
+    if (at == std::string::npos || eq == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + eq + 1, nullptr);
+}
+
+// The problem Tesselo solved, written as an LP file, has the same optimum in glpsol; read back,
+// the LP file gives Tesselo the same problem, its target and sense included.
+TEST(SolveToolTest, WrittenLpAgreesWithGlpsol) {
+    if (std::system("command -v glpsol >/dev/null 2>&1") != 0) GTEST_SKIP() << "no glpsol";
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::initializer_list<std::array<int, 4>> conds;
+        const char* target;
+    } cases[] = {
+        {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, "--c1 3 --c2 5"},
+        {"diet", {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}}, "--min --c1 3 --c2 2"},
+        {"negative", {{-1, 1, 1, 2}, {1, -1, 1, 3}, {1, 1, 1, 11}}, "--c1 -1 --c2 4"},
+        {"equal", {{1, 1, 2, 7}, {2, -1, 0, -1}}, "--min --c1 1 --c2 -3"},
+        {"fractions", {{3, 2, 1, 12}, {1, 1, 1, 5}, {1, 3, 1, 12}}, "--c1 1 --c2 2"},
+    };
+    for (const auto& k : cases) {
+        const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
+        const std::string lp = dir.File(std::string(k.name) + ".lp");
+        const RunResult r =
+            RunSolve(std::string("--json --write-lp ") + lp + " " + k.target + " " + file, dir);
+        ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+        ASSERT_EQ(o["status"].toString(), "optimal") << k.name;
+        const double ours = o["value"].toObject()["value"].toDouble();
+        EXPECT_NEAR(GlpsolValue(lp, dir), ours, 1e-6 * (1 + std::fabs(ours))) << k.name;
+
+        // Read back with no target on the command line: the file's own.
+        const RunResult back = RunSolve("--json " + lp, dir);
+        ASSERT_EQ(back.Exit, 0) << k.name << back.Err;
+        const QJsonObject b = QJsonDocument::fromJson(QByteArray::fromStdString(back.Out)).object();
+        EXPECT_EQ(b["target"], o["target"]) << k.name;
+        EXPECT_EQ(b["sense"], o["sense"]) << k.name;
+        EXPECT_EQ(b["vertices"], o["vertices"]) << k.name;
+    }
+    // An MPS file written by the tool reads back to the same answer.
+    const std::string mps = dir.File("t.mps");
+    const RunResult w =
+        RunSolve("--json --min --c1 3 --c2 2 --write-mps " + mps + " " + dir.File("diet.tsc"), dir);
+    const RunResult m = RunSolve("--json " + mps, dir);
+    EXPECT_EQ(m.Exit, 0) << m.Err;
+    EXPECT_EQ(m.Out, w.Out);
+}
+
+// A file Tesselo cannot show is refused with its reason, exit 1, and nothing on the output.
+TEST(SolveToolTest, LpFileItCannotShowIsRefused) {
+    TempDir dir;
+    const std::string three = dir.File("three.lp");
+    WriteBytes(three, [] {
+        const std::string t = "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 4\nEnd\n";
+        return std::vector<std::uint8_t>(t.begin(), t.end());
+    }());
+    const RunResult r = RunSolve(three, dir);
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Out.empty());
+    EXPECT_NE(r.Err.find("three.lp"), std::string::npos) << r.Err;
 }
 
 } // namespace

@@ -20,7 +20,10 @@ bool StoreConsistent(const TTesselo& app) {
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < s.Conds.size(); ++i) {
         const TIntercept a = InterceptForm(s.Conds[i]), &b = s.Intercepts[i];
-        if (a.Rel != b.Rel || a.Rhs != b.Rhs || a.AtX1 != b.AtX1 || a.AtX2 != b.AtX2) return false;
+        // 0 / 0 is NaN, which equals nothing, itself included
+        auto same = [](double x, double y) { return x == y || (x != x && y != y); };
+        if (a.Rel != b.Rel || a.Rhs != b.Rhs || !same(a.AtX1, b.AtX1) || !same(a.AtX2, b.AtX2))
+            return false;
         expected.push_back(ConditionLine(s.Conds[i]));
     }
     for (const auto& c : s.NewConds)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 using namespace tesselo;
@@ -19,13 +20,14 @@ using namespace tesselo::testing;
 
 namespace {
 
-TEST_F(UiTest, StartUpLoadsDefaultFileWithOneErrorBox) {
-    const auto def = Records({{6, 4, 1, 24}, {-1, 2, 1, 3}, {1, 2, 1, 6}, {1, 1, 0, -5}});
+TEST_F(UiTest, StartUpLoadsDefaultFile) {
+    const auto def = Records({{6, 4, 1, 24}, {-1, 2, 1, 3}, {0, 0, 1, 6}, {1, 1, 0, -5}});
     Start(&def);
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_TRUE(Prompts.Messages.empty());
     EXPECT_EQ(Lines(),
-              (std::vector<std::string>{"6x1   +   4x2   <=   24", "1x1   +   2x2   <=   6"}));
-    EXPECT_EQ(App->Store.CondCount(), 2);
+              (std::vector<std::string>{"6x1   +   4x2   <=   24", "-x1   +   2x2   <=   3",
+                                        "x1   +   x2   >=   -5"}));
+    EXPECT_EQ(App->Store.CondCount(), 3);
     EXPECT_FALSE(F2().isVisible());
     EXPECT_FALSE(F3().isVisible());
     EXPECT_EQ(F1().Button2->text(), "Exit");
@@ -54,7 +56,7 @@ TEST_F(UiTest, AddFlowWithEnterThenSpace) {
     Type(F2().SpinEdit3, "12");
     Key(F2().SpinEdit2, Qt::Key_Return);
     EXPECT_EQ(Lines(),
-              (std::vector<std::string>{"1x1   +   1x2   <=   5", "2x1   +   3x2   <=   12"}));
+              (std::vector<std::string>{"x1   +   x2   <=   5", "2x1   +   3x2   <=   12"}));
     EXPECT_EQ(App->Store.CondCount(), 1);
     EXPECT_EQ(F2().SpinEdit1->Value(), 0);
     EXPECT_EQ(F2().SpinEdit2->Value(), 0);
@@ -87,36 +89,28 @@ TEST_F(UiTest, EscapeDropsPendingConditions) {
 TEST_F(UiTest, OkChecksFieldsFirst) {
     const auto def = Records({{1, 1, 1, 5}});
     Start(&def);
-    // a negative field: the window stays open with its fields
-    F1().Button3Click();
-    Type(F2().SpinEdit2, "-1");
-    F2().Button1Click();
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
-    EXPECT_TRUE(F2().isVisible());
-    EXPECT_EQ(F2().SpinEdit2->Value(), -1);
-
-    // add mode, right-hand side 0: "ERROR", then the earlier pending ones are committed
-    Prompts.Messages.clear();
+    // negative values and a right-hand side of 0 are conditions like any other
     F1().Button3Click();
     Type(F2().SpinEdit1, "7");
-    Type(F2().SpinEdit2, "7");
-    Type(F2().SpinEdit3, "7");
+    Type(F2().SpinEdit2, "-7");
+    Type(F2().SpinEdit3, "-7");
     F2().Button2Click();
     Type(F2().SpinEdit1, "2");
     Type(F2().SpinEdit2, "3");
     Type(F2().SpinEdit3, "0");
     F2().Button1Click();
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_TRUE(Prompts.Messages.empty());
     EXPECT_FALSE(F2().isVisible());
-    EXPECT_EQ(App->Store.CondCount(), 2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"x1   +   x2   <=   5", "7x1   -   7x2   <=   -7",
+                                                 "2x1   +   3x2   <=   0"}));
 
-    // edit mode takes the same test as Add: zero values are refused, nothing changes
+    // edit mode takes the same test as Add: two zero coefficients are refused, nothing changes
     Prompts.Messages.clear();
     Select(0);
     F1().Button4Click();
     EXPECT_FALSE(F2().AddMode());
     Type(F2().SpinEdit1, "0");
-    Type(F2().SpinEdit3, "0");
+    Type(F2().SpinEdit2, "0");
     F2().Button1Click();
     EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
     EXPECT_TRUE(F2().isVisible());
@@ -187,8 +181,32 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_TRUE(F3().isVisible());
     EXPECT_EQ(F3().x(), F1().x() + F1().frameGeometry().width());
     EXPECT_EQ(F3().y(), F1().y());
-    EXPECT_EQ(F1().Solver.Picture.Width(), F1().Notebook->width());
-    EXPECT_EQ(F1().Solver.Picture.Height(), F1().Notebook->height());
+    EXPECT_EQ(F1().Solver.Picture().Width(), F1().Notebook->width());
+    EXPECT_EQ(F1().Solver.Picture().Height(), F1().Notebook->height());
+}
+
+// The target box takes Max or Min and coefficients of any sign; a target without a
+// coefficient is refused before the drawing page opens.
+TEST_F(UiTest, MinimiseAndRefuseAnEmptyTarget) {
+    const auto def = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    Start(&def);
+    EXPECT_TRUE(F1().ComboBox1->isEnabled());
+    Type(F1().SpinEdit1, "0");
+    Type(F1().SpinEdit2, "0");
+    F1().Button1Click();
+    EXPECT_EQ(Prompts.Messages,
+              std::vector<std::string>{"The target needs a coefficient other than 0."});
+    EXPECT_EQ(F1().Notebook->currentIndex(), 0);
+
+    // minimise -x1 - 2x2: the corner (2, 6), where the value is -14
+    Type(F1().SpinEdit1, "-1");
+    Type(F1().SpinEdit2, "-2");
+    F1().ComboBox1->setCurrentIndex(1);
+    F1().Button1Click();
+    ASSERT_TRUE(WaitForSweep());
+    EXPECT_NE(F3().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"), std::string::npos)
+        << F3().Text();
+    EXPECT_EQ(F3().Table->item(3, 2)->text(), "-14");
 }
 
 TEST_F(UiTest, SweepReportCopyBackAndExit) {
@@ -202,7 +220,13 @@ TEST_F(UiTest, SweepReportCopyBackAndExit) {
     EXPECT_EQ(report.rfind("Lehetséges megoldások:\n", 0), 0u) << report;
     EXPECT_NE(report.find("Optimális megoldás:\n {x1=0.00   ;   x2=6.00}"), std::string::npos);
     F3().Button1Click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), report);
+    // the memo's text, then the table as tab-separated lines for a spreadsheet
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              report +
+                  "\n\nvertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
+                  "0\t0\t0\t0\t0\t0\t0\t\n1\t4\t0\t8\t4\t0\t8\t\n2\t0\t6\t18\t0\t6\t18\tyes\n");
+    EXPECT_EQ(F3().Table->rowCount(), 3);
+    EXPECT_EQ(F3().Table->item(2, 2)->text(), "18");
 
     F1().SpeedButton1Click(); // Repaint starts again and empties the report first
     EXPECT_TRUE(F1().Timer.isActive());
@@ -227,7 +251,7 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
     EXPECT_EQ(F1().Label6->text().toStdString(),
               "Step: 0" + std::string(1, F1().DecimalSeparator()) + "01");
     F1().TrackBar1->setValue(200);
-    EXPECT_DOUBLE_EQ(F1().Solver.Step, 2.0);
+    EXPECT_DOUBLE_EQ(F1().Solver.Sweep().Step, 2.0);
 }
 
 TEST_F(UiTest, LoadAndSaveThroughDialogs) {

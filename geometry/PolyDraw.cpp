@@ -1,0 +1,24 @@
+#include "PolyDraw.h"
+#include <string>
+
+namespace tesselo {
+
+void FillPoly(const TPoly& poly, TCanvas& canvas, const TBitmap& pattern) {
+    canvas.Brush.SetPattern(pattern);
+    canvas.Polygon(poly);
+}
+
+void DrawPolyOutline(const TPoly& poly, TCanvas& canvas) {
+    if (poly.empty()) return;
+    canvas.Polyline(poly);
+    canvas.Line(poly.back(), poly.front());
+    for (const TPoint& v : poly)
+        canvas.Rectangle(v.X - 2, v.Y - 2, v.X + 2, v.Y + 2);
+}
+
+void DrawVertexNumbers(const TPoly& poly, TCanvas& canvas) {
+    for (std::size_t i = 0; i < poly.size(); ++i)
+        canvas.TextOut(poly[i].X + 5, poly[i].Y, std::to_string(i));
+}
+
+} // namespace tesselo

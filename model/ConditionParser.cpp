@@ -1,0 +1,267 @@
+#include "ConditionParser.h"
+#include "ExactDecimal.h"
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tesselo {
+
+namespace {
+
+constexpr std::string_view LessEqualSign = "\u2264";    // ≤
+constexpr std::string_view GreaterEqualSign = "\u2265"; // ≥
+constexpr std::string_view MinusSign = "\u2212";        // −
+
+constexpr const char* ExpectRelation = "expected a relation <=, >= or =";
+constexpr const char* ExpectVariable = "expected x1 or x2";
+
+// One term of a side: Variable 0 for a bare number, 1 for x1, 2 for x2.
+struct TTerm {
+    int Variable = 0;
+    TDecimal Value;
+    std::size_t At = 0;       // where the term starts, its sign included
+    std::size_t NumberAt = 0; // where its number starts, or its variable when it has none
+    std::size_t VariableAt = 0;
+};
+
+struct TFailure {
+    std::size_t At;
+    const char* Message;
+};
+
+class TParser {
+  public:
+    TParser(std::string_view text, char separator)
+        : text_(text), separator_(separator == '.' ? '\0' : separator) {}
+
+    TConditionParse Run();
+
+  private:
+    std::string_view text_;
+    char separator_;
+    std::size_t pos_ = 0;
+    std::optional<TFailure> failure_;
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool Next(std::string_view s) const { return text_.substr(pos_, s.size()) == s; }
+    void SkipSpaces() {
+        while (!AtEnd() && (text_[pos_] == ' ' || (text_[pos_] >= '\t' && text_[pos_] <= '\r')))
+            ++pos_;
+    }
+    bool Fail(std::size_t at, const char* message) {
+        if (!failure_) failure_ = TFailure{at, message};
+        return false;
+    }
+    // The message for a character that is not what was expected: a comma gets its own, since
+    // it is most likely a decimal comma.
+    bool FailHere(const char* expected) {
+        if (!AtEnd() && text_[pos_] == ',')
+            return Fail(pos_, "use a point as the decimal separator");
+        return Fail(pos_, expected);
+    }
+
+    // +1 or -1 for a sign at pos (consumed), 0 for none.
+    int ReadSign() {
+        if (Next("+")) return ++pos_, 1;
+        if (Next("-")) return ++pos_, -1;
+        if (Next(MinusSign)) return pos_ += MinusSign.size(), -1;
+        return 0;
+    }
+    // 1 or 2 for a variable at pos (consumed), 0 for none. "x12" or "x1a" is no variable.
+    int ReadVariable() {
+        if (AtEnd() || (text_[pos_] != 'x' && text_[pos_] != 'X')) return 0;
+        if (pos_ + 1 >= text_.size() || (text_[pos_ + 1] != '1' && text_[pos_ + 1] != '2'))
+            return 0;
+        if (pos_ + 2 < text_.size()) {
+            const char c = text_[pos_ + 2];
+            if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                c == '_')
+                return 0;
+        }
+        const int v = text_[pos_ + 1] - '0';
+        pos_ += 2;
+        return v;
+    }
+    // The relation at pos (consumed), or nothing.
+    std::optional<std::uint8_t> ReadRelation() {
+        for (const auto& [s, rel] : {std::pair{std::string_view("<="), RelLessEqual},
+                                     {"=<", RelLessEqual},
+                                     {LessEqualSign, RelLessEqual},
+                                     {">=", RelGreaterEqual},
+                                     {"=>", RelGreaterEqual},
+                                     {GreaterEqualSign, RelGreaterEqual},
+                                     {"==", RelEqual},
+                                     {"=", RelEqual}}) {
+            if (Next(s)) {
+                pos_ += s.size();
+                return rel;
+            }
+        }
+        return std::nullopt;
+    }
+    bool AtRelation() {
+        const std::size_t before = pos_;
+        const bool found = ReadRelation().has_value();
+        pos_ = before;
+        return found;
+    }
+    bool AtSign() const { return Next("+") || Next("-") || Next(MinusSign); }
+    bool AtLetter() const {
+        return !AtEnd() && ((text_[pos_] >= 'a' && text_[pos_] <= 'z') ||
+                            (text_[pos_] >= 'A' && text_[pos_] <= 'Z'));
+    }
+
+    bool ReadTerm(std::vector<TTerm>& side);
+    bool ReadSide(std::vector<TTerm>& side, bool left);
+    std::size_t CharIndex(std::size_t byte) const;
+};
+
+bool TParser::ReadTerm(std::vector<TTerm>& side) {
+    TTerm term;
+    term.At = pos_;
+    const int sign = ReadSign();
+    SkipSpaces();
+    term.NumberAt = pos_;
+    switch (ReadDecimal(text_, pos_, term.Value, separator_)) {
+    case TDecimalError::None:
+        SkipSpaces();
+        term.VariableAt = pos_;
+        if (Next("*")) {
+            ++pos_;
+            SkipSpaces();
+            term.VariableAt = pos_;
+            if ((term.Variable = ReadVariable()) == 0) return FailHere(ExpectVariable);
+        } else if ((term.Variable = ReadVariable()) == 0 && AtLetter()) {
+            return FailHere(ExpectVariable);
+        }
+        break;
+    case TDecimalError::TooManyDigits:
+        return Fail(pos_, "too many digits (at most 19 between the first and last that is not 0)");
+    case TDecimalError::ExponentRange:
+        return Fail(pos_, "exponent out of range");
+    case TDecimalError::NotANumber:
+        term.VariableAt = pos_;
+        if ((term.Variable = ReadVariable()) == 0)
+            return FailHere(AtLetter() ? ExpectVariable : "expected a number, x1 or x2");
+        term.Value = TDecimal{false, 1, 0};
+        break;
+    }
+    if (sign < 0 && term.Value.Digits != 0) term.Value.Negative = !term.Value.Negative;
+    for (const TTerm& t : side) {
+        if (t.Variable != term.Variable) continue;
+        if (term.Variable == 1) return Fail(term.VariableAt, "x1 appears twice on this side");
+        if (term.Variable == 2) return Fail(term.VariableAt, "x2 appears twice on this side");
+        return Fail(term.NumberAt, "only one number without x1 or x2 on each side");
+    }
+    side.push_back(term);
+    SkipSpaces();
+    return true;
+}
+
+bool TParser::ReadSide(std::vector<TTerm>& side, bool left) {
+    if (!ReadTerm(side)) return false;
+    for (;;) {
+        if (AtEnd()) return true;
+        if (AtRelation()) return left ? true : Fail(pos_, "only one relation in a condition");
+        if (Next("<") || Next(">"))
+            return Fail(pos_, "strict < and > are not conditions; use <= or >=");
+        if (!AtSign())
+            return FailHere(left ? ExpectRelation : "unexpected text after the condition");
+        if (!ReadTerm(side)) return false;
+    }
+}
+
+std::size_t TParser::CharIndex(std::size_t byte) const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < byte && i < text_.size(); ++i)
+        if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+TConditionParse TParser::Run() {
+    TConditionParse result;
+    auto failed = [&] {
+        result.Position = CharIndex(failure_->At);
+        result.Message = failure_->Message;
+        return result;
+    };
+
+    SkipSpaces();
+    if (AtEnd()) {
+        Fail(pos_, "expected a condition such as 3x1 + 2x2 <= 18");
+        return failed();
+    }
+    std::vector<TTerm> left, right;
+    if (!ReadSide(left, true)) return failed();
+    if (AtEnd()) {
+        Fail(pos_, ExpectRelation);
+        return failed();
+    }
+    std::uint8_t rel = *ReadRelation(); // ReadSide stops only at a relation or the end
+    SkipSpaces();
+    if (AtEnd()) {
+        Fail(pos_, "expected a number, x1 or x2");
+        return failed();
+    }
+    if (!ReadSide(right, false)) return failed();
+
+    auto hasVariable = [](const std::vector<TTerm>& side) {
+        for (const TTerm& t : side)
+            if (t.Variable != 0) return true;
+        return false;
+    };
+    if (!hasVariable(left) && !hasVariable(right)) {
+        Fail(left.front().At, "a condition needs x1 or x2");
+        return failed();
+    }
+    // "4 >= x1" reads as "x1 <= 4": the variables go to the left when none stand there.
+    if (!hasVariable(left)) {
+        std::swap(left, right);
+        if (rel == RelLessEqual)
+            rel = RelGreaterEqual;
+        else if (rel == RelGreaterEqual)
+            rel = RelLessEqual;
+    }
+
+    // Slots 0, 1, 2: x1, x2 and the right-hand side; what stands on the wrong side changes sign.
+    std::vector<TAddend> addends;
+    std::vector<std::size_t> numberAt;
+    std::array<std::optional<std::size_t>, 3> slotAt;
+    for (const bool isLeft : {true, false}) {
+        for (const TTerm& t : isLeft ? left : right) {
+            const std::size_t slot = t.Variable == 0 ? 2 : std::size_t(t.Variable - 1);
+            TAddend a{slot, t.Value};
+            if ((slot == 2) == isLeft && a.Value.Digits != 0) a.Value.Negative = !a.Value.Negative;
+            addends.push_back(a);
+            numberAt.push_back(t.NumberAt);
+            if (!slotAt[slot]) slotAt[slot] = t.NumberAt;
+        }
+    }
+    const TWhole whole = ScaleToWhole(addends, 3);
+    if (whole.Status == TWhole::TStatus::OutOfRange) {
+        Fail(numberAt[whole.At], "number out of range");
+        return failed();
+    }
+    if (whole.Status == TWhole::TStatus::TooLarge) {
+        Fail(slotAt[whole.At].value_or(0), "value does not fit in 32 bits");
+        return failed();
+    }
+    if (CheckCondition(whole.Values[0], whole.Values[1], whole.Values[2]) == TAddResult::Dropped) {
+        Fail(left.front().At, "both coefficients are 0");
+        return failed();
+    }
+    result.Ok = true;
+    result.Condition.X1 = whole.Values[0];
+    result.Condition.X2 = whole.Values[1];
+    result.Condition.Rhs = whole.Values[2];
+    result.Condition.Rel = rel;
+    return result;
+}
+
+} // namespace
+
+TConditionParse ParseCondition(std::string_view text, char decimalSeparator) {
+    return TParser(text, decimalSeparator).Run();
+}
+
+} // namespace tesselo

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace tesselo {
+
+// Runs call(arg), a function that calls GLPK, with GLPK's terminal output collected in output
+// instead of printed, and returns true with call's result in result. GLPK ends the process on a
+// fatal error (a bad argument, a failed internal check, no memory); here such an error returns
+// false instead, with GLPK's message in output. GLPK's state of this thread is freed after one,
+// with every problem object in it: call keeps none beyond its return. Since a fatal error leaves
+// call by longjmp, call holds no object with a destructor while it calls GLPK.
+bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output);
+
+} // namespace tesselo

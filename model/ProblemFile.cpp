@@ -1,0 +1,623 @@
+#include "ProblemFile.h"
+#include "ConditionFile.h"
+#include "ExactDecimal.h"
+#include "GlpkRun.h"
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <glpk.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesselo {
+
+namespace {
+
+const char* FormatName(TProblemFormat format) {
+    switch (format) {
+    case TProblemFormat::Lp:
+        return "an LP file";
+    case TProblemFormat::FreeMps:
+        return "a free MPS file";
+    case TProblemFormat::FixedMps:
+        return "a fixed MPS file";
+    }
+    return "";
+}
+
+bool IsMps(TProblemFormat format) {
+    return format != TProblemFormat::Lp;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+std::string Quoted(const std::string& name) {
+    return "'" + name + "'";
+}
+
+[[noreturn]] void ThrowErrno(const std::string& path, int err) {
+    throw TProblemError(path, IoErrorFromErrno(err).what());
+}
+
+// Closes a descriptor on every path out of a scope.
+struct TFd {
+    int Fd = -1;
+    ~TFd() {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
+
+// Removes a file of ours on every path out of a scope, unless it was kept.
+struct TOwnedFile {
+    std::string Path;
+    ~TOwnedFile() {
+        if (!Path.empty()) ::unlink(Path.c_str());
+    }
+};
+
+std::string ReadText(const std::string& path) {
+    TFd file;
+    file.Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.Fd < 0) ThrowErrno(path, errno);
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.Fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(path, errno);
+        }
+        if (n == 0) return text;
+        text.append(buffer, std::size_t(n));
+    }
+}
+
+// Writes text to the existing file path and flushes it to the disk.
+void WriteText(const std::string& path, const std::string& text) {
+    TFd file;
+    file.Fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (file.Fd < 0) ThrowErrno(path, errno);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(file.Fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(path, errno);
+        }
+        done += std::size_t(n);
+    }
+    if (::fsync(file.Fd) != 0) ThrowErrno(path, errno);
+    const int fd = file.Fd;
+    file.Fd = -1;
+    if (::close(fd) != 0) ThrowErrno(path, errno);
+}
+
+// A new empty file named after prefix, with the mode a newly created file would have.
+std::string NewFile(const std::string& prefix, const std::string& pathForMessages) {
+    std::string name = prefix + ".XXXXXX";
+    TFd file;
+    file.Fd = ::mkstemp(name.data());
+    if (file.Fd < 0) ThrowErrno(pathForMessages, errno);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(file.Fd, 0666 & ~mask) != 0) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        ThrowErrno(pathForMessages, err);
+    }
+    return name;
+}
+
+// The reason in GLPK's messages for a file it was given as name: its error lines read
+// "<name>:<line>: <message>" ("line 4: missing variable name"); warnings are not reasons.
+// Without such a line, the first line that is not GLPK's announcement ("Unable to open ...").
+std::string GlpkReason(const std::string& output, const std::string& name,
+                       const std::string& shownName) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        if (end > start) lines.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string prefix = name + ":";
+    for (const std::string& line : lines) {
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::size_t colon = line.find(": ", prefix.size());
+        if (colon == std::string::npos) continue;
+        const std::string number = line.substr(prefix.size(), colon - prefix.size());
+        const std::string message = line.substr(colon + 2);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+            message.compare(0, 8, "warning:") == 0)
+            continue;
+        return "line " + number + ": " + message;
+    }
+    for (std::string line : lines) {
+        if (line.compare(0, 7, "Reading") == 0 || line.compare(0, 7, "Writing") == 0) continue;
+        for (std::size_t at = line.find(name); at != std::string::npos;
+             at = line.find(name, at + shownName.size()))
+            line.replace(at, name.size(), shownName);
+        return line;
+    }
+    return "GLPK gave no reason";
+}
+
+// ---- Reading ----
+
+// The sense of an MPS file's OBJSENSE section, which GLPK does not know: the section's lines
+// become comment lines ("*"), so that GLPK reads the rest and its line numbers stay right.
+// Accepts "OBJSENSE" with the sense on the next data line, or on the same line.
+std::optional<bool> TakeObjectiveSense(std::string& text, const std::string& path) {
+    std::optional<bool> minimize;
+    std::vector<std::pair<std::size_t, std::size_t>> lines; // start, length without '\r'
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t length = end - start;
+        if (length > 0 && text[start + length - 1] == '\r') --length;
+        lines.emplace_back(start, length);
+        start = end + 1;
+    }
+    auto word = [&](std::size_t line, std::size_t from) {
+        const auto [start, length] = lines[line];
+        std::size_t b = from;
+        while (b < length && (text[start + b] == ' ' || text[start + b] == '\t'))
+            ++b;
+        std::size_t e = b;
+        while (e < length && text[start + e] != ' ' && text[start + e] != '\t')
+            ++e;
+        return text.substr(start + b, e - b);
+    };
+    // The line becomes "*" followed by blanks, keeping the text's length and line breaks.
+    auto blank = [&](std::size_t line) {
+        const auto [start, length] = lines[line];
+        if (length == 0) return;
+        text[start] = '*';
+        for (std::size_t k = 1; k < length; ++k)
+            text[start + k] = ' ';
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (word(i, 0) != "OBJSENSE" || text[lines[i].first] == ' ' || text[lines[i].first] == '\t')
+            continue;
+        std::size_t senseLine = i;
+        std::string sense = word(i, 8);
+        if (sense.empty()) {
+            // The next data line (one that starts with a blank); comment lines are passed over.
+            for (senseLine = i + 1; senseLine < lines.size(); ++senseLine) {
+                const auto [start, length] = lines[senseLine];
+                if (length == 0 || text[start] != '*') break;
+            }
+            if (senseLine < lines.size() && lines[senseLine].second > 0 &&
+                (text[lines[senseLine].first] == ' ' || text[lines[senseLine].first] == '\t'))
+                sense = word(senseLine, 0);
+        }
+        const std::string where = "line " + std::to_string(senseLine + 1) + ": ";
+        if (sense.empty()) throw TProblemError(path, where + "OBJSENSE without a sense");
+        const std::string upper = Upper(sense);
+        if (upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE")
+            minimize = false;
+        else if (upper == "MIN" || upper == "MINIMIZE" || upper == "MINIMISE")
+            minimize = true;
+        else
+            throw TProblemError(path, where + "unknown objective sense " + Quoted(sense));
+        blank(i);
+        blank(senseLine);
+    }
+    return minimize;
+}
+
+struct TReadJob {
+    glp_prob* P = nullptr;
+    const char* Path = nullptr;
+    TProblemFormat Format = TProblemFormat::Lp;
+};
+
+int ReadCall(void* arg) {
+    TReadJob& job = *static_cast<TReadJob*>(arg);
+    job.P = glp_create_prob();
+    switch (job.Format) {
+    case TProblemFormat::Lp:
+        return glp_read_lp(job.P, nullptr, job.Path);
+    case TProblemFormat::FreeMps:
+        return glp_read_mps(job.P, GLP_MPS_FILE, nullptr, job.Path);
+    case TProblemFormat::FixedMps:
+        return glp_read_mps(job.P, GLP_MPS_DECK, nullptr, job.Path);
+    }
+    return 1;
+}
+
+struct TDeleteProblem {
+    void operator()(glp_prob* p) const { glp_delete_prob(p); }
+};
+using TGlpProblem = std::unique_ptr<glp_prob, TDeleteProblem>;
+
+// x1·a1 + x2·a2 (rel) rhs from the file's numbers, scaled to whole numbers; nothing when they do
+// not fit.
+std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel, double rhs) {
+    if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(rhs)) return std::nullopt;
+    const std::array<TAddend, 3> addends = {TAddend{0, DecimalOf(a1)}, TAddend{1, DecimalOf(a2)},
+                                            TAddend{2, DecimalOf(rhs)}};
+    const TWhole whole = ScaleToWhole(addends, 3);
+    if (whole.Status != TWhole::TStatus::Ok) return std::nullopt;
+    TCondition c;
+    c.X1 = whole.Values[0];
+    c.X2 = whole.Values[1];
+    c.Rel = rel;
+    c.Rhs = whole.Values[2];
+    return c;
+}
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+TProblemRead ProblemOf(glp_prob* P, const std::string& path, std::optional<bool> minimize) {
+    TProblemRead read;
+    TProblem& problem = read.Problem;
+    const int columns = glp_get_num_cols(P);
+    if (columns != 2)
+        throw TProblemError(path, "has " + Plural(std::size_t(columns), "variable", "variables") +
+                                      "; Tesselo shows problems in exactly two");
+    const char* names[2] = {glp_get_col_name(P, 1), glp_get_col_name(P, 2)};
+    problem.Name1 = names[0] ? names[0] : "x1";
+    problem.Name2 = names[1] ? names[1] : "x2";
+
+    std::size_t dropped = 0, ranged = 0;
+    auto add = [&](const TCondition& c) {
+        if (CheckCondition(c.X1, c.X2, c.Rhs) == TAddResult::Dropped)
+            ++dropped;
+        else
+            problem.Conds.push_back(c);
+    };
+
+    const int rows = glp_get_num_rows(P);
+    for (int i = 1; i <= rows; ++i) {
+        int ind[3] = {0, 0, 0};
+        double val[3] = {0, 0, 0};
+        const int len = glp_get_mat_row(P, i, ind, val);
+        double a[2] = {0, 0};
+        for (int k = 1; k <= len; ++k)
+            a[ind[k] - 1] = val[k];
+        const char* rowName = glp_get_row_name(P, i);
+        const std::string shown = rowName ? Quoted(rowName) : std::to_string(i);
+        auto condition = [&](std::uint8_t rel, double rhs) {
+            const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs);
+            if (!c)
+                throw TProblemError(path, "row " + shown + " does not fit in 32-bit whole numbers");
+            add(*c);
+        };
+        const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
+        switch (glp_get_row_type(P, i)) {
+        case GLP_LO:
+            condition(RelGreaterEqual, lb);
+            break;
+        case GLP_UP:
+            condition(RelLessEqual, ub);
+            break;
+        case GLP_FX:
+            condition(RelEqual, lb);
+            break;
+        case GLP_DB: // lb <= row <= ub: both sides, the lower first
+            condition(RelGreaterEqual, lb);
+            condition(RelLessEqual, ub);
+            ++ranged;
+            break;
+        default: // a free row bounds nothing; GLPK's MPS reader removes them, LP has none
+            break;
+        }
+    }
+
+    bool integer = false;
+    for (int j = 1; j <= 2; ++j) {
+        const std::string name = Quoted(j == 1 ? problem.Name1 : problem.Name2);
+        const int type = glp_get_col_type(P, j);
+        const double lb = glp_get_col_lb(P, j), ub = glp_get_col_ub(P, j);
+        if (type == GLP_FR)
+            throw TProblemError(path, "variable " + name +
+                                          " is free; Tesselo's variables are at least 0");
+        if (type == GLP_UP)
+            throw TProblemError(path, "variable " + name +
+                                          " has no lower bound; Tesselo's variables start at 0");
+        if (lb != 0.0)
+            throw TProblemError(path, "variable " + name + " has the lower bound " + ShortText(lb) +
+                                          "; Tesselo's variables start at 0");
+        if (type == GLP_DB || type == GLP_FX) {
+            const std::optional<TCondition> c =
+                WholeCondition(j == 1 ? 1.0 : 0.0, j == 2 ? 1.0 : 0.0,
+                               type == GLP_FX ? RelEqual : RelLessEqual, ub);
+            if (!c)
+                throw TProblemError(path, "the upper bound of " + name +
+                                              " does not fit in 32-bit whole numbers");
+            add(*c);
+        }
+        if (glp_get_col_kind(P, j) != GLP_CV) integer = true;
+    }
+
+    const double c1 = glp_get_obj_coef(P, 1), c2 = glp_get_obj_coef(P, 2);
+    const std::array<TAddend, 2> target = {TAddend{0, DecimalOf(c1)}, TAddend{1, DecimalOf(c2)}};
+    const TWhole whole = ScaleToWhole(target, 2);
+    if (whole.Status != TWhole::TStatus::Ok)
+        throw TProblemError(path, "the target does not fit in 32-bit whole numbers");
+    if (const std::string wrong = CheckTarget(whole.Values[0], whole.Values[1]); !wrong.empty())
+        throw TProblemError(path, wrong);
+    problem.Target.C1 = whole.Values[0];
+    problem.Target.C2 = whole.Values[1];
+    problem.Target.Minimize = minimize.value_or(glp_get_obj_dir(P) == GLP_MIN);
+
+    if (integer) read.Notes.push_back("integer markers ignored");
+    if (ranged > 0)
+        read.Notes.push_back(Plural(ranged, "ranged row", "ranged rows") +
+                             " read as two conditions each");
+    if (dropped > 0)
+        read.Notes.push_back(Plural(dropped, "condition", "conditions") +
+                             " without coefficients left out");
+    if (whole.FactorUp != 1 || whole.FactorDown != 1) {
+        std::string factor;
+        if (whole.FactorUp != 0) {
+            factor = " by " + std::to_string(whole.FactorUp);
+            if (whole.FactorDown != 1) factor += "/" + std::to_string(whole.FactorDown);
+        }
+        read.Notes.push_back("target multiplied" + factor + " to make whole numbers");
+    }
+    if (glp_get_obj_coef(P, 0) != 0.0) read.Notes.push_back("constant term of the target ignored");
+    return read;
+}
+
+// ---- Writing ----
+
+struct TRowOut {
+    int Type;
+    double A1, A2, Rhs;
+};
+
+struct TWriteJob {
+    const char* Path = nullptr;
+    TProblemFormat Format = TProblemFormat::Lp;
+    int Direction = GLP_MAX;
+    const char* Name1 = nullptr;
+    const char* Name2 = nullptr;
+    double C1 = 0, C2 = 0;
+    const TRowOut* Rows = nullptr;
+    int RowCount = 0;
+};
+
+// Every argument was checked before: no call here can meet a GLPK error.
+int WriteCall(void* arg) {
+    const TWriteJob& job = *static_cast<const TWriteJob*>(arg);
+    glp_prob* P = glp_create_prob();
+    glp_set_obj_dir(P, job.Direction);
+    glp_add_cols(P, 2);
+    glp_set_col_name(P, 1, job.Name1);
+    glp_set_col_name(P, 2, job.Name2);
+    for (int j = 1; j <= 2; ++j)
+        glp_set_col_bnds(P, j, GLP_LO, 0.0, 0.0);
+    glp_set_obj_coef(P, 1, job.C1);
+    glp_set_obj_coef(P, 2, job.C2);
+    glp_add_rows(P, job.RowCount);
+    for (int i = 0; i < job.RowCount; ++i) {
+        const TRowOut& row = job.Rows[i];
+        int ind[3] = {0, 0, 0};
+        double val[3] = {0, 0, 0};
+        int len = 0;
+        if (row.A1 != 0) ++len, ind[len] = 1, val[len] = row.A1;
+        if (row.A2 != 0) ++len, ind[len] = 2, val[len] = row.A2;
+        glp_set_mat_row(P, i + 1, len, ind, val);
+        glp_set_row_bnds(P, i + 1, row.Type, row.Rhs, row.Rhs);
+    }
+    int result = 1;
+    switch (job.Format) {
+    case TProblemFormat::Lp:
+        result = glp_write_lp(P, nullptr, job.Path);
+        break;
+    case TProblemFormat::FreeMps:
+        result = glp_write_mps(P, GLP_MPS_FILE, nullptr, job.Path);
+        break;
+    case TProblemFormat::FixedMps:
+        result = glp_write_mps(P, GLP_MPS_DECK, nullptr, job.Path);
+        break;
+    }
+    glp_delete_prob(P);
+    return result;
+}
+
+// GLPK takes names of 1 to 255 characters without control characters; anything else would be a
+// fatal error in glp_set_col_name.
+void CheckName(const std::string& name, const std::string& path) {
+    if (name.empty()) throw TProblemError(path, "a variable has no name");
+    if (name.size() > 255)
+        throw TProblemError(path, "the variable name " + Quoted(name.substr(0, 20) + "...") +
+                                      " is longer than 255 characters");
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F)
+            throw TProblemError(path, "a variable name holds a control character");
+    }
+}
+
+} // namespace
+
+std::optional<TProblemFormat> FormatFromName(const std::string& path) {
+    const std::string lower = Lower(std::filesystem::path(path).extension().string());
+    if (lower == ".lp") return TProblemFormat::Lp;
+    if (lower == ".mps") return TProblemFormat::FreeMps;
+    return std::nullopt;
+}
+
+std::string TProblemRead::NoteLine() const {
+    std::string line;
+    for (const std::string& note : Notes) {
+        if (!line.empty()) line += "; ";
+        line += note;
+    }
+    return line;
+}
+
+TProblemRead ReadProblem(const std::string& path, TProblemFormat format) {
+    // Only a regular file is handed to GLPK: a pipe or a device could block or never end.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) ThrowErrno(path, errno);
+    if (!S_ISREG(st.st_mode)) throw TProblemError(path, "not a regular file");
+    std::string text = ReadText(path); // also the test that the file can be read
+
+    std::optional<bool> minimize;
+    std::string glpkPath = path;
+    TOwnedFile copy;
+    if (IsMps(format)) {
+        minimize = TakeObjectiveSense(text, path);
+        if (minimize) {
+            const std::string temp =
+                (std::filesystem::temp_directory_path() / "tesselo-mps").string();
+            copy.Path = NewFile(temp, path);
+            WriteText(copy.Path, text);
+            glpkPath = copy.Path;
+        }
+    }
+
+    TReadJob job;
+    job.Path = glpkPath.c_str();
+    job.Format = format;
+    int result = 1;
+    std::string output;
+    if (!RunGlpk(ReadCall, &job, result, output))
+        throw TProblemError(path, "GLPK failed: " + GlpkReason(output, glpkPath, path));
+    const TGlpProblem problem(job.P);
+    if (result != 0)
+        throw TProblemError(path, "not " + std::string(FormatName(format)) + ": " +
+                                      GlpkReason(output, glpkPath, path));
+    return ProblemOf(problem.get(), path, minimize);
+}
+
+std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
+                                      TProblemFormat format) {
+    if (const std::string wrong = CheckTarget(problem.Target.C1, problem.Target.C2); !wrong.empty())
+        throw TProblemError(path, wrong);
+    CheckName(problem.Name1, path);
+    CheckName(problem.Name2, path);
+    if (problem.Name1 == problem.Name2)
+        throw TProblemError(path, "both variables are named " + Quoted(problem.Name1));
+
+    // What the file will hold, and so what reading it back must give.
+    TProblem expected = problem;
+    expected.Conds.clear();
+    std::vector<TRowOut> rows;
+    std::size_t unknown = 0, dropped = 0;
+    bool x1InRows = false;
+    for (TCondition c : problem.Conds) {
+        if (CheckCondition(c.X1, c.X2, c.Rhs) == TAddResult::Dropped) {
+            ++dropped;
+            continue;
+        }
+        if (c.Rel != RelGreaterEqual && c.Rel != RelLessEqual && c.Rel != RelEqual) {
+            ++unknown; // such a byte cuts as "<=": written so
+            c.Rel = RelLessEqual;
+        }
+        const int type = c.Rel == RelGreaterEqual ? GLP_LO
+                         : c.Rel == RelLessEqual  ? GLP_UP
+                                                  : GLP_FX;
+        rows.push_back({type, double(c.X1), double(c.X2), double(c.Rhs)});
+        x1InRows = x1InRows || c.X1 != 0;
+        expected.Conds.push_back(c);
+    }
+    if (rows.empty()) throw TProblemError(path, "no conditions to write");
+
+    TOwnedFile temp;
+    temp.Path = NewFile(path, path);
+    TWriteJob job;
+    job.Path = temp.Path.c_str();
+    job.Format = format;
+    job.Direction = problem.Target.Minimize ? GLP_MIN : GLP_MAX;
+    job.Name1 = problem.Name1.c_str();
+    job.Name2 = problem.Name2.c_str();
+    job.C1 = problem.Target.C1;
+    job.C2 = problem.Target.C2;
+    job.Rows = rows.data();
+    job.RowCount = int(rows.size());
+    int result = 1;
+    std::string output;
+    if (!RunGlpk(WriteCall, &job, result, output))
+        throw TProblemError(path, "GLPK failed: " + GlpkReason(output, temp.Path, path));
+    if (result != 0) throw TProblemError(path, GlpkReason(output, temp.Path, path));
+
+    std::string text = ReadText(temp.Path);
+    if (format == TProblemFormat::Lp && problem.Target.C1 == 0 && x1InRows) {
+        // An LP file's variables come in the order in which they first appear, and GLPK leaves
+        // a target coefficient of 0 out: x2 would come first. A term "+ 0 x1" at the start of the
+        // target keeps x1 first.
+        const std::string head = "\n obj:";
+        const std::size_t at = text.find(head);
+        if (at != std::string::npos) text.insert(at + head.size(), " + 0 " + problem.Name1);
+    }
+    if (IsMps(format) && !problem.Target.Minimize) {
+        // MPS minimises; GLPK writes no sense. The OBJSENSE section that most programs read
+        // (and ReadProblem too) goes before ROWS.
+        const std::size_t at = text.find("\nROWS\n");
+        if (at != std::string::npos) text.insert(at + 1, "OBJSENSE\n    MAX\n");
+    }
+    WriteText(temp.Path, text);
+
+    TProblemRead back;
+    try {
+        back = ReadProblem(temp.Path, format);
+    } catch (const TProblemError& e) {
+        throw TProblemError(path, "the written file would not read back (" + e.Reason() + ")");
+    }
+    for (const auto& [mine, theirs] :
+         {std::pair{&expected.Name1, &back.Problem.Name1}, {&expected.Name2, &back.Problem.Name2}})
+        if (*mine != *theirs)
+            throw TProblemError(path, "the name " + Quoted(*mine) + " cannot be kept in " +
+                                          FormatName(format) + " (it reads back as " +
+                                          Quoted(*theirs) + ")");
+    if (!(back.Problem == expected))
+        throw TProblemError(path, "the written file would not read back the same");
+
+    if (::rename(temp.Path.c_str(), path.c_str()) != 0) ThrowErrno(path, errno);
+    temp.Path.clear();
+
+    std::vector<std::string> notes;
+    if (unknown > 0)
+        notes.push_back(Plural(unknown, "condition", "conditions") +
+                        " with an unknown relation written as <=");
+    if (dropped > 0)
+        notes.push_back(Plural(dropped, "condition", "conditions") +
+                        " without coefficients left out");
+    return notes;
+}
+
+} // namespace tesselo
+
+namespace tesselo {
+
+TProblemRead ReadProblemFile(const std::string& path) {
+    const auto format = FormatFromName(path);
+    if (!format) throw TProblemError(path, "not an LP (.lp) or MPS (.mps) file");
+    if (*format != TProblemFormat::FreeMps) return ReadProblem(path, *format);
+    // An .mps file may be in either form: fixed MPS, with its names in columns, is read when
+    // the free form cannot read it; the free form's reason is the one reported.
+    try {
+        return ReadProblem(path, TProblemFormat::FreeMps);
+    } catch (const TProblemError& free) {
+        try {
+            return ReadProblem(path, TProblemFormat::FixedMps);
+        } catch (const TProblemError&) {
+            throw free;
+        }
+    }
+}
+
+} // namespace tesselo

@@ -1,0 +1,386 @@
+#include "ProblemFile.h"
+#include "ConditionFile.h"
+#include "Fakes.h"
+#include "GlpkRun.h"
+#include "TempDir.h"
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <glpk.h>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+constexpr int Ge = RelGreaterEqual, Le = RelLessEqual, Eq = RelEqual;
+constexpr TProblemFormat Lp = TProblemFormat::Lp, FreeMps = TProblemFormat::FreeMps,
+                         FixedMps = TProblemFormat::FixedMps;
+const TProblemFormat AllFormats[] = {Lp, FreeMps, FixedMps};
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TTarget Target(int c1, int c2, bool minimize) {
+    TTarget t;
+    t.C1 = c1;
+    t.C2 = c2;
+    t.Minimize = minimize;
+    return t;
+}
+
+TProblem Problem(std::vector<TCondition> conds, TTarget target, std::string name1 = "x1",
+                 std::string name2 = "x2") {
+    TProblem p;
+    p.Conds = std::move(conds);
+    p.Target = target;
+    p.Name1 = std::move(name1);
+    p.Name2 = std::move(name2);
+    return p;
+}
+
+// GLPK's output must never reach the terminal: everything run inside this scope is checked.
+class Silent {
+  public:
+    Silent() {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+    }
+    ~Silent() {
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "");
+    }
+};
+
+class ProblemFileTest : public ::testing::Test {
+  protected:
+    TempDir Dir;
+    Silent Quiet;
+
+    std::string Put(const std::string& name, const std::string& text) {
+        WriteFile(Dir.File(name), text);
+        return Dir.File(name);
+    }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(Dir.Path))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(ProblemFileTest, ConditionFileThroughEveryFormatAndBack) {
+    // Every relation, signs, a missing term, the extremes of 32 bits.
+    const std::vector<TCondition> conds = {Cond(3, 2, Le, 18),
+                                           Cond(-1, 1, Ge, -2),
+                                           Cond(1, -1, Eq, 0),
+                                           Cond(0, 7, Le, 7),
+                                           Cond(INT_MAX, INT_MIN, Ge, INT_MIN),
+                                           Cond(1, 0, Le, 4)};
+    SaveConditions(conds, Dir.File("plan.tsc"));
+    StoreFixture store;
+    Load(store.Store, Dir.File("plan.tsc"));
+    ASSERT_EQ(store.Store.Conds, conds);
+
+    const TTarget targets[] = {Target(2, 3, false), Target(-1000000, 1000000, true),
+                               Target(0, 5, false), // x1 in no target term: still first
+                               Target(7, 0, true)};
+    for (const TProblemFormat format : AllFormats) {
+        for (const TTarget& target : targets) {
+            const TProblem problem = Problem(store.Store.Conds, target, "apples", "pears");
+            const std::string path = Dir.File("plan.out");
+            EXPECT_TRUE(WriteProblem(problem, path, format).empty());
+            const TProblemRead read = ReadProblem(path, format);
+            EXPECT_EQ(read.Problem, problem) << int(format) << " " << target.C1;
+            EXPECT_TRUE(read.Notes.empty()) << read.NoteLine();
+        }
+    }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"plan.out", "plan.tsc"}));
+}
+
+TEST_F(ProblemFileTest, LpThroughMpsAndBackKeepsEverything) {
+    for (const char* sense : {"Maximize", "Minimize"}) {
+        const std::string lp =
+            Put("in.lp", std::string(sense) + "\n"
+                                              " profit: 2.5 apples + 4 pears\n"
+                                              "Subject To\n"
+                                              " land: apples + pears <= 40\n"
+                                              " work: 0.5 apples + 1.5 pears <= 45\n"
+                                              " mix: apples - pears >= -10\n"
+                                              " same: apples - 2 pears = 0\n"
+                                              "Bounds\n"
+                                              " apples <= 30\n"
+                                              "End\n");
+        const TProblemRead first = ReadProblem(lp, Lp);
+        EXPECT_EQ(first.Problem,
+                  Problem({Cond(1, 1, Le, 40), Cond(1, 3, Le, 90), Cond(1, -1, Ge, -10),
+                           Cond(1, -2, Eq, 0), Cond(1, 0, Le, 30)},
+                          Target(5, 8, sense[1] == 'i'), "apples", "pears"));
+        EXPECT_EQ(first.NoteLine(), "target multiplied by 2 to make whole numbers");
+
+        // LP to free MPS to fixed MPS to LP, each file written from the one read before.
+        std::string from = lp;
+        TProblemFormat fromFormat = Lp;
+        for (const TProblemFormat format : {FreeMps, FixedMps, Lp}) {
+            const std::string next = Dir.File("next" + std::to_string(int(format)));
+            WriteProblem(ReadProblem(from, fromFormat).Problem, next, format);
+            EXPECT_EQ(ReadProblem(next, format).Problem, first.Problem) << sense << int(format);
+            from = next;
+            fromFormat = format;
+        }
+    }
+}
+
+// Places fields at the columns of fixed MPS: 2, 5, 15, 25, 40, 50.
+std::string Fixed(const std::string& f1, const std::string& f2, const std::string& f3 = "",
+                  const std::string& f4 = "", const std::string& f5 = "",
+                  const std::string& f6 = "") {
+    std::string line(61, ' ');
+    const std::pair<std::size_t, const std::string*> fields[] = {{1, &f1},  {4, &f2},  {14, &f3},
+                                                                 {24, &f4}, {39, &f5}, {49, &f6}};
+    for (const auto& [at, text] : fields)
+        line.replace(at, text->size(), *text);
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line + "\n";
+}
+
+TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
+    struct Case {
+        const char* name;
+        TProblemFormat format;
+        std::string text;
+        TProblem expected;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"order.lp",
+         Lp,
+         "Maximize\n obj: 3.5 y + 2 x\nSubject To\n c1: 2 x + 3.5 y <= 7\n c2: y - x >= -2\n"
+         "Bounds\n y <= 4.5\nEnd\n",
+         // y comes first; decimals scaled row by row; the bound comes after the rows
+         Problem({Cond(7, 4, Le, 14), Cond(1, -1, Ge, -2), Cond(2, 0, Le, 9)}, Target(7, 4, false),
+                 "y", "x"),
+         {"target multiplied by 2 to make whole numbers"}},
+        {"marked.lp",
+         Lp,
+         "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 1\nBounds\n x = 0\nBinary\n y\nEnd\n",
+         Problem({Cond(1, 1, Ge, 1), Cond(1, 0, Eq, 0), Cond(0, 1, Le, 1)}, Target(1, 1, true), "x",
+                 "y"),
+         {"integer markers ignored"}},
+        {"ranged.mps",
+         FreeMps,
+         "NAME test\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\n E empty\nCOLUMNS\n"
+         " x obj 2 c1 1\n x c2 1\n y obj 3 c1 1\nRHS\n rhs obj -10 c1 4\n rhs c2 1\n"
+         "RANGES\n rng c1 2\nENDATA\n",
+         Problem({Cond(1, 1, Ge, 2), Cond(1, 1, Le, 4), Cond(1, 0, Ge, 1)}, Target(2, 3, false),
+                 "x", "y"),
+         {"1 ranged row read as two conditions each", "1 condition without coefficients left out",
+          "constant term of the target ignored"}},
+        {"sense.mps",
+         FreeMps,
+         "NAME\r\nOBJSENSE MAXIMIZE\r\nROWS\r\n N obj\r\n L c1\r\nCOLUMNS\r\n a obj 1 c1 1\r\n"
+         " b obj 1 c1 2\r\nRHS\r\n rhs c1 4\r\nENDATA\r\n",
+         Problem({Cond(1, 2, Le, 4)}, Target(1, 1, false), "a", "b"),
+         {}},
+        {"fixed.mps",
+         FixedMps,
+         "NAME          FIXED\nROWS\n N  COST\n L  LIM1\nCOLUMNS\n" +
+             Fixed("", "MARKER", "'MARKER'", "", "'INTORG'") +
+             Fixed("", "X", "COST", "1", "LIM1", "1") +
+             Fixed("", "MARKER", "'MARKER'", "", "'INTEND'") +
+             Fixed("", "Y", "COST", "2", "LIM1", "1") + "RHS\n" + Fixed("", "RHS", "LIM1", "4") +
+             "ENDATA\n",
+         // a marked column without bounds has the upper bound 1 in GLPK
+         Problem({Cond(1, 1, Le, 4), Cond(1, 0, Le, 1)}, Target(1, 2, true), "X", "Y"),
+         {"integer markers ignored"}},
+    };
+    for (const auto& k : cases) {
+        const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);
+        EXPECT_EQ(read.Problem, k.expected) << k.name;
+        EXPECT_EQ(read.Notes, k.notes) << k.name;
+    }
+}
+
+TEST_F(ProblemFileTest, RefusesWhatTesseloCannotShow) {
+    const std::string head = "Maximize\n obj: x + y\nSubject To\n";
+    struct Case {
+        TProblemFormat format;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {Lp, "Maximize\n obj: x + y + z\nSubject To\n c: x <= 1\nEnd\n",
+         "has 3 variables; Tesselo shows problems in exactly two"},
+        {Lp, "Maximize\n obj: x\nSubject To\n c: x <= 1\nEnd\n",
+         "has 1 variable; Tesselo shows problems in exactly two"},
+        {Lp, head + " c: x + y <= 4\nBounds\n x >= 2\nEnd\n",
+         "variable 'x' has the lower bound 2; Tesselo's variables start at 0"},
+        {Lp, head + " c: x + y <= 4\nBounds\n -1.5 <= y <= 3\nEnd\n",
+         "variable 'y' has the lower bound -1.5; Tesselo's variables start at 0"},
+        {Lp, head + " c: x + y <= 4\nBounds\n y free\nEnd\n",
+         "variable 'y' is free; Tesselo's variables are at least 0"},
+        {Lp, head + " c: x + y <= 4\nBounds\n -inf <= x <= 5\nEnd\n",
+         "variable 'x' has no lower bound; Tesselo's variables start at 0"},
+        {Lp, head + " c: 0.1234567891 x + y <= 1\nEnd\n",
+         "row 'c' does not fit in 32-bit whole numbers"},
+        {Lp, head + " c: x + y <= 1e12\nEnd\n", "row 'c' does not fit in 32-bit whole numbers"},
+        {Lp, head + " c: x + y <= 4\nBounds\n x <= 3000000000\nEnd\n",
+         "the upper bound of 'x' does not fit in 32-bit whole numbers"},
+        {Lp, "Maximize\n obj: 2000000 x + y\nSubject To\n c: x + y <= 4\nEnd\n",
+         "The target's coefficients lie between -1000000 and 1000000."},
+        {Lp, "Maximize\n obj: 1e-40 x + y\nSubject To\n c: x + y <= 4\nEnd\n",
+         "the target does not fit in 32-bit whole numbers"},
+        {Lp, "Maximize\n obj: 0 x + 0 y\nSubject To\n c: x + y <= 4\nEnd\n",
+         "The target needs a coefficient other than 0."},
+        {Lp, head + " c: x + y 4\nEnd\n", "not an LP file: line 4: missing constraint sense"},
+        {FreeMps, "NAME\nOBJSENSE\n    SIDEWAYS\nROWS\n N obj\nENDATA\n",
+         "line 3: unknown objective sense 'SIDEWAYS'"},
+        {FreeMps, head, "not a free MPS file: line 1: invalid indicator record"},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        const std::string path = Put("bad" + std::to_string(n++), k.text);
+        try {
+            ReadProblem(path, k.format);
+            ADD_FAILURE() << "no error for " << k.text;
+        } catch (const TProblemError& e) {
+            EXPECT_EQ(e.File(), path);
+            EXPECT_EQ(e.Reason(), k.reason) << k.text;
+            EXPECT_EQ(std::string(e.what()), path + ": " + k.reason);
+        }
+    }
+}
+
+TEST_F(ProblemFileTest, FilesThatCannotBeRead) {
+    std::filesystem::create_directory(Dir.File("folder.lp"));
+    const std::string locked =
+        Put("locked.lp", "Maximize\n obj: x + y\nSubject To\n c: x <= 1\nEnd\n");
+    ::chmod(locked.c_str(), 0);
+    struct Case {
+        std::string path, reason;
+    } cases[] = {{Dir.File("missing.lp"), "File not found"},
+                 {Dir.File("folder.lp"), "not a regular file"},
+                 {"/dev/null", "not a regular file"},
+                 {locked, "File access denied"}};
+    for (const auto& k : cases) {
+        EXPECT_TRUE(AsOrdinaryUser([&] {
+            try {
+                ReadProblem(k.path, Lp);
+            } catch (const TProblemError& e) {
+                return e.what() == k.path + ": " + k.reason;
+            }
+            return false;
+        })) << k.path;
+    }
+}
+
+TEST_F(ProblemFileTest, WritingRefusesWhatCannotBeKeptAndLeavesTheOldFile) {
+    const std::vector<TCondition> conds = {Cond(1, 1, Le, 4)};
+    struct Case {
+        TProblemFormat format;
+        TProblem problem;
+        std::string reason;
+    } cases[] = {
+        {Lp, Problem({}, Target(1, 1, false)), "no conditions to write"},
+        {FreeMps, Problem({Cond(0, 0, Le, 4)}, Target(1, 1, false)), "no conditions to write"},
+        {Lp, Problem(conds, Target(0, 0, false)), "The target needs a coefficient other than 0."},
+        {Lp, Problem(conds, Target(1, 1, false), "x", "x"), "both variables are named 'x'"},
+        {Lp, Problem(conds, Target(1, 1, false), "", "y"), "a variable has no name"},
+        {Lp, Problem(conds, Target(1, 1, false), "x\ty", "y"),
+         "a variable name holds a control character"},
+        {Lp, Problem(conds, Target(1, 1, false), std::string(256, 'a'), "y"),
+         "the variable name 'aaaaaaaaaaaaaaaaaaaa...' is longer than 255 characters"},
+        {Lp, Problem(conds, Target(1, 1, false), "my apples", "pears"),
+         "the name 'my apples' cannot be kept in an LP file (it reads back as 'my_apples')"},
+        {Lp, Problem(conds, Target(1, 1, false), "2x", "y"),
+         "the name '2x' cannot be kept in an LP file (it reads back as 'x_1')"},
+        {FixedMps, Problem(conds, Target(1, 1, false), "ninechars", "y"),
+         "the name 'ninechars' cannot be kept in a fixed MPS file (it reads back as 'C0000001')"},
+        {FreeMps, Problem(conds, Target(1, 1, false), "$x", "y"),
+         "the written file would not read back (not a free MPS file: line 15: missing column name "
+         "in field 2)"},
+    };
+    const std::string path = Put("keep.lp", "earlier");
+    for (const auto& k : cases) {
+        try {
+            WriteProblem(k.problem, path, k.format);
+            ADD_FAILURE() << "no error for " << k.reason;
+        } catch (const TProblemError& e) {
+            EXPECT_EQ(e.what(), path + ": " + k.reason);
+        }
+        EXPECT_EQ(ReadFile(path), "earlier");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"keep.lp"}) << k.reason;
+    }
+}
+
+TEST_F(ProblemFileTest, WritingNotesWhatItChanged) {
+    const std::string path = Dir.File("notes.lp");
+    const auto notes = WriteProblem(
+        Problem({Cond(1, 1, 7, 4), Cond(0, 0, Ge, 1), Cond(1, 0, Ge, 1)}, Target(1, 2, false)),
+        path, Lp);
+    EXPECT_EQ(notes, (std::vector<std::string>{"1 condition with an unknown relation written as <=",
+                                               "1 condition without coefficients left out"}));
+    EXPECT_EQ(ReadProblem(path, Lp).Problem,
+              Problem({Cond(1, 1, Le, 4), Cond(1, 0, Ge, 1)}, Target(1, 2, false)));
+}
+
+TEST_F(ProblemFileTest, WritingIntoAReadOnlyFolderFails) {
+    const std::string folder = Dir.File("ro");
+    std::filesystem::create_directory(folder);
+    ::chmod(folder.c_str(), 0555);
+    const std::string path = folder + "/plan.lp";
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        try {
+            WriteProblem(Problem({Cond(1, 1, Le, 4)}, Target(1, 1, false)), path, Lp);
+        } catch (const TProblemError& e) {
+            return e.what() == path + ": File access denied" &&
+                   std::filesystem::is_empty(std::filesystem::path(folder));
+        }
+        return false;
+    }));
+}
+
+TEST(FormatFromNameTest, ByExtensionInAnyCase) {
+    EXPECT_EQ(FormatFromName("/a/plan.lp"), Lp);
+    EXPECT_EQ(FormatFromName("PLAN.LP"), Lp);
+    EXPECT_EQ(FormatFromName("plan.Mps"), FreeMps);
+    EXPECT_EQ(FormatFromName("plan.tsc"), std::nullopt);
+    EXPECT_EQ(FormatFromName("lp"), std::nullopt);
+}
+
+// A call with an argument GLPK refuses as fatal.
+int BadColumnName(void*) {
+    glp_prob* p = glp_create_prob();
+    glp_add_cols(p, 2);
+    glp_set_col_name(p, 3, "x");
+    return 0;
+}
+
+TEST(GlpkRunTest, FatalErrorReturnsInsteadOfEndingTheProcess) {
+    TempDir dir;
+    Silent quiet;
+    int result = 0;
+    std::string output;
+    EXPECT_FALSE(RunGlpk(BadColumnName, nullptr, result, output));
+    EXPECT_NE(output.find("glp_set_col_name: j = 3; column number out of range"), std::string::npos)
+        << output;
+    // GLPK starts afresh afterwards, still silent.
+    const std::string path = dir.File("after.lp");
+    WriteProblem(Problem({Cond(1, 1, Le, 4)}, Target(1, 1, false)), path, Lp);
+    EXPECT_EQ(ReadProblem(path, Lp).Problem, Problem({Cond(1, 1, Le, 4)}, Target(1, 1, false)));
+}
+
+} // namespace
