@@ -85,19 +85,28 @@ TExactPoint PointAt(const THalf& h, const TX& x) {
 }
 
 // The lower envelope of lines y = (C - A·x) / B, all with B > 0: the lines that are lowest
-// somewhere, left to right, and the x where each hands over to the next.
+// somewhere, left to right. Where each hands over to the next is worked out when asked, from
+// the two lines, rather than stored: a million lines cost their own 24 bytes each and no more.
 struct TEnvelope {
     std::vector<THalf> Lines;
-    std::vector<TX> Breaks; // Breaks[i] lies between Lines[i] and Lines[i + 1]
 
-    // The line in force just right of x (right) or just left of it.
+    std::size_t BreakCount() const { return Lines.empty() ? 0 : Lines.size() - 1; }
+    // Where Lines[k] hands over to Lines[k + 1].
+    TX Break(std::size_t k) const { return CrossX(Lines[k], Lines[k + 1]); }
+
+    // The line in force just right of x (right) or just left of it: the number of breaks
+    // before x (or not after it, to the right), found by halving.
     const THalf& At(const TX& x, bool right) const {
-        const auto it = right
-                            ? std::upper_bound(Breaks.begin(), Breaks.end(), x,
-                                               [](const TX& a, const TX& b) { return Less(a, b); })
-                            : std::lower_bound(Breaks.begin(), Breaks.end(), x,
-                                               [](const TX& a, const TX& b) { return Less(a, b); });
-        return Lines[std::size_t(it - Breaks.begin())];
+        std::size_t lo = 0, hi = BreakCount();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const TX b = Break(mid);
+            if (right ? !Less(x, b) : Less(b, x))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return Lines[lo];
     }
 };
 
@@ -109,21 +118,20 @@ TEnvelope LowerEnvelope(std::vector<THalf> lines) {
         if (l != r) return l > r;
         return i128(p.C) * q.B < i128(q.C) * p.B;
     });
-    TEnvelope env;
+    // The envelope is built in place: lines[0, kept) is a stack of the lines kept so far.
+    std::size_t kept = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0 && Parallel(lines[k], lines[k - 1])) continue;
         // The last line is lowest only between where it takes over and where the new line
         // does; when that stretch is empty or a single point, it is not part of the envelope.
-        while (env.Lines.size() >= 2 &&
-               !Less(CrossX(env.Lines[env.Lines.size() - 2], env.Lines.back()),
-                     CrossX(env.Lines.back(), lines[k]))) {
-            env.Lines.pop_back();
-            env.Breaks.pop_back();
-        }
-        if (!env.Lines.empty()) env.Breaks.push_back(CrossX(env.Lines.back(), lines[k]));
-        env.Lines.push_back(lines[k]);
+        while (kept >= 2 &&
+               !Less(CrossX(lines[kept - 2], lines[kept - 1]), CrossX(lines[kept - 1], lines[k])))
+            --kept;
+        lines[kept++] = lines[k];
     }
-    return env;
+    lines.resize(kept);
+    lines.shrink_to_fit();
+    return {std::move(lines)};
 }
 
 // The same line seen with x2 mirrored: lower lines become upper ones, and back.
@@ -131,11 +139,6 @@ THalf Mirror(THalf h) {
     h.B = -h.B;
     return h;
 }
-
-struct TBoundary {
-    TExactPoint P;
-    TDirection Leaving; // toward the next point
-};
 
 TDirection Reduced(TDirection d) {
     const auto g = std::int64_t(Gcd(Abs(d.DX1), Abs(d.DX2)));
@@ -199,26 +202,30 @@ bool FeasibleInterval(const TEnvelope* upper, const TEnvelope& lower, const TX& 
         q = xHigh;
         return true;
     }
-    // Every break of either envelope strictly inside, in order: the slices between them.
-    std::vector<TX> cuts{xLow};
+    // The slices between the breaks of either envelope strictly inside, in order, walked
+    // without a list of them.
     std::size_t i = 0, j = 0;
     auto inside = [&](const TX& x) { return Less(xLow, x) && Less(x, xHigh); };
-    while (i < upper->Breaks.size() || j < lower.Breaks.size()) {
-        const bool takeUpper =
-            j == lower.Breaks.size() ||
-            (i < upper->Breaks.size() && !Less(lower.Breaks[j], upper->Breaks[i]));
-        const TX& x = takeUpper ? upper->Breaks[i++] : lower.Breaks[j++];
-        if (inside(x) && !Equal(x, cuts.back())) cuts.push_back(x);
-    }
-    cuts.push_back(xHigh);
-
+    auto nextCut = [&](const TX& after) -> TX {
+        while (i < upper->BreakCount() || j < lower.BreakCount()) {
+            const bool takeUpper =
+                j == lower.BreakCount() ||
+                (i < upper->BreakCount() && !Less(lower.Break(j), upper->Break(i)));
+            const TX x = takeUpper ? upper->Break(i++) : lower.Break(j++);
+            if (inside(x) && Less(after, x)) return x;
+        }
+        return xHigh;
+    };
     bool found = false;
-    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const TX &s = cuts[k], &e = cuts[k + 1];
+    TX s = xLow;
+    for (bool last = false; !last;) {
+        const TX e = nextCut(s);
+        last = Equal(e, xHigh);
         const bool point = Equal(s, e); // xLow = xHigh: a single slice of width 0
         const THalf& u = upper->At(s, !point);
         const THalf& l = lower.At(s, !point);
         TX from = s, to = e;
+        s = e;
         if (Parallel(u, l)) {
             // The gap is constant: compare the heights at x = 0, C_u/B_u against C_l/B_l, with
             // B_u > 0 and B_l < 0, so the order of the products is reversed.
@@ -299,26 +306,40 @@ TExactRegion ExactRegion(const std::vector<TCondition>& conds) {
     // The boundary counterclockwise: the lower envelope left to right, up the right side, the
     // upper envelope right to left, down the left side. A side of length 0 gives a point twice;
     // the repeat is dropped below.
-    std::vector<TBoundary> b;
+    // Points go straight into the region; a repeated point (an edge of length 0 between the
+    // two) is not kept, and the earlier one takes the later one's way out.
+    std::vector<TExactPoint>& pts = region.Vertices;
+    std::vector<TDirection>& out = region.Leaving;
+    // At most one point per envelope line and four corners: reserved at once, so that growing
+    // never holds two copies.
+    pts.reserve(lower.Lines.size() + upper.Lines.size() + 4);
+    out.reserve(pts.capacity());
+    auto emit = [&](TExactPoint pt, TDirection leaving) {
+        if (!pts.empty() && pts.back() == pt) {
+            out.back() = leaving;
+        } else {
+            pts.push_back(pt);
+            out.push_back(leaving);
+        }
+    };
     auto lowerChain = [&] {
-        b.push_back({PointAt(lower.At(p, true), p), wide ? Travel(lower.At(p, true)) : up});
-        for (std::size_t k = 0; k < lower.Breaks.size(); ++k)
-            if (Less(p, lower.Breaks[k]) && Less(lower.Breaks[k], q))
-                b.push_back(
-                    {PointAt(lower.Lines[k + 1], lower.Breaks[k]), Travel(lower.Lines[k + 1])});
+        emit(PointAt(lower.At(p, true), p), wide ? Travel(lower.At(p, true)) : up);
+        for (std::size_t k = 0; k < lower.BreakCount(); ++k)
+            if (const TX x = lower.Break(k); Less(p, x) && Less(x, q))
+                emit(PointAt(lower.Lines[k + 1], x), Travel(lower.Lines[k + 1]));
     };
     auto upperChain = [&] {
-        for (std::size_t k = upper.Breaks.size(); k-- > 0;)
-            if (Less(p, upper.Breaks[k]) && Less(upper.Breaks[k], q))
-                b.push_back({PointAt(upper.Lines[k], upper.Breaks[k]), Travel(upper.Lines[k])});
-        b.push_back({PointAt(upper.At(p, wide), p), down});
+        for (std::size_t k = upper.BreakCount(); k-- > 0;)
+            if (const TX x = upper.Break(k); Less(p, x) && Less(x, q))
+                emit(PointAt(upper.Lines[k], x), Travel(upper.Lines[k]));
+        emit(PointAt(upper.At(p, wide), p), down);
     };
     const bool bounded = hasUpper && !q.Infinite;
     if (bounded) {
         lowerChain();
         if (wide) {
-            b.push_back({PointAt(lower.At(q, false), q), up});
-            b.push_back({PointAt(upper.At(q, false), q), Travel(upper.At(q, false))});
+            emit(PointAt(lower.At(q, false), q), up);
+            emit(PointAt(upper.At(q, false), q), Travel(upper.At(q, false)));
         }
         upperChain();
     } else {
@@ -329,41 +350,27 @@ TExactRegion ExactRegion(const std::vector<TCondition>& conds) {
             region.InRay = Reduced(Reverse(down));
         }
         lowerChain();
-        if (!q.Infinite && wide) b.push_back({PointAt(lower.At(q, false), q), up});
-        b.back().Leaving = q.Infinite ? Travel(lower.Lines.back()) : up;
-        region.OutRay = Reduced(b.back().Leaving);
+        if (!q.Infinite && wide) emit(PointAt(lower.At(q, false), q), up);
+        out.back() = q.Infinite ? Travel(lower.Lines.back()) : up;
+        region.OutRay = Reduced(out.back());
     }
-
-    // Repeated points: the edge between them has length 0, so the first takes the second's
-    // way out.
-    std::vector<TBoundary> v;
-    for (const TBoundary& x : b) {
-        if (!v.empty() && v.back().P == x.P)
-            v.back().Leaving = x.Leaving;
-        else
-            v.push_back(x);
-    }
-    if (bounded && v.size() > 1 && v.back().P == v.front().P) {
-        v.back().Leaving = v.front().Leaving;
-        v.erase(v.begin());
+    if (bounded && pts.size() > 1 && pts.back() == pts.front()) {
+        out.back() = out.front();
+        pts.erase(pts.begin());
+        out.erase(out.begin());
     }
     if (bounded) {
-        const auto lowest =
-            std::min_element(v.begin(), v.end(), [](const TBoundary& a, const TBoundary& c) {
-                return LessPoint(a.P, c.P);
-            });
-        std::rotate(v.begin(), lowest, v.end());
+        const auto lowest = std::min_element(pts.begin(), pts.end(), LessPoint) - pts.begin();
+        std::rotate(pts.begin(), pts.begin() + lowest, pts.end());
+        std::rotate(out.begin(), out.begin() + lowest, out.end());
     }
+    const std::size_t count = pts.size();
 
-    for (const TBoundary& x : v) {
-        region.Vertices.push_back(x.P);
-        region.Leaving.push_back(x.Leaving);
-    }
     if (bounded) {
-        region.Kind = v.size() == 1   ? TRegionKind::Point
-                      : v.size() == 2 ? TRegionKind::Segment
-                                      : TRegionKind::Polygon;
-        if (v.size() == 1) region.Leaving.clear();
+        region.Kind = count == 1   ? TRegionKind::Point
+                      : count == 2 ? TRegionKind::Segment
+                                   : TRegionKind::Polygon;
+        if (count == 1) region.Leaving.clear();
         region.Arriving = region.Leaving.empty() ? TDirection{} : region.Leaving.back();
     } else {
         region.Kind = TRegionKind::Unbounded;

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double budget = std::min(bound, 20000.0);
     const std::int64_t ticks = RunSweep(solver, host, std::int64_t(budget));
     if (host.Ticking && ticks >= bound) std::abort(); // the sweep outran its bound
-    if (!host.Ticking && solver.Exact().Kind != TRegionKind::Empty && host.Report.empty())
+    if (!host.Ticking && solver.FrameDrawn() && solver.Exact().Kind != TRegionKind::Empty &&
+        host.Report.empty())
         std::abort();
     return 0;
 }

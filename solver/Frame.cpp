@@ -53,7 +53,7 @@ bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame) {
     frame.H = h;
     frame.Scale = 1;
     frame.ScaleDiv = 1;
-    const int available = std::min(w, h) - 20;
+    const int available = std::min(w - frame.Ox, h - frame.Oy) - 10;
     if (available <= 0 || !(maxIntercept > 0) || !std::isfinite(maxIntercept)) return false;
     // Whole pixels per unit, so that whole-number points land on whole pixels.
     const double whole = std::floor(available / maxIntercept);
@@ -76,25 +76,25 @@ void DrawCoord(TCanvas& canvas, const TFrame& f) {
     const int w = f.W, h = f.H;
     canvas.Brush.SetColor(clWhite);
     canvas.FillRect(0, 0, w, h);
-    canvas.Line({OX, h - OY}, {OX, 0});
-    canvas.Line({OX, h - OY}, {w, h - OY});
-    canvas.Line({OX, 0}, {OX - 5, 5});
-    canvas.Line({OX, 0}, {OX + 5, 5});
-    canvas.Line({w, h - OY}, {w - 5, h - OY - 5});
-    canvas.Line({w, h - OY}, {w - 5, h - OY + 5});
+    canvas.Line({f.Ox, h - f.Oy}, {f.Ox, 0});
+    canvas.Line({f.Ox, h - f.Oy}, {w, h - f.Oy});
+    canvas.Line({f.Ox, 0}, {f.Ox - 5, 5});
+    canvas.Line({f.Ox, 0}, {f.Ox + 5, 5});
+    canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy - 5});
+    canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy + 5});
     canvas.Font.Color = clBlack;
-    canvas.TextOut(OX + 7, 0, "x2");
-    canvas.TextOut(w - canvas.TextWidth("x1"), h - OY - canvas.TextHeight("x1") - 7, "x1");
+    canvas.TextOut(f.Ox + 7, 0, "x2");
+    canvas.TextOut(w - canvas.TextWidth("x1"), h - f.Oy - canvas.TextHeight("x1") - 7, "x1");
     const double tick = f.TickUnits();
     for (double i = 1;; ++i) {
-        const std::int64_t x = std::int64_t{OX} + f.Pixels(i * tick);
+        const std::int64_t x = std::int64_t{f.Ox} + f.Pixels(i * tick);
         if (x >= w) break;
-        canvas.Line({int(x), h - OY - 5}, {int(x), h - OY + 5});
+        canvas.Line({int(x), h - f.Oy - 5}, {int(x), h - f.Oy + 5});
     }
     for (double i = 1;; ++i) {
-        const std::int64_t y = std::int64_t{h} - OY - f.Pixels(i * tick);
+        const std::int64_t y = std::int64_t{h} - f.Oy - f.Pixels(i * tick);
         if (y <= 0) break;
-        canvas.Line({OX - 5, int(y)}, {OX + 5, int(y)});
+        canvas.Line({f.Ox - 5, int(y)}, {f.Ox + 5, int(y)});
     }
 }
 

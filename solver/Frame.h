@@ -7,12 +7,16 @@
 
 namespace tesselo {
 
-constexpr std::int32_t OX = 10; // pixels from the picture's left edge to the origin
-constexpr std::int32_t OY = 10; // pixels from the picture's bottom edge up to the origin
+// Pixels from the picture's left edge to the origin, and from its bottom edge up to it, unless
+// the axes' numbers need more room.
+constexpr std::int32_t OX = 10;
+constexpr std::int32_t OY = 10;
 
 struct TFrame {
     int W = 0;
     int H = 0;
+    std::int32_t Ox = OX; // the origin is the pixel (Ox, H - Oy)
+    std::int32_t Oy = OY;
     // Pixels per problem unit on both axes: a whole number, or 1 / ScaleDiv when even one pixel
     // per unit would not let every condition fit.
     double Scale = 1;
@@ -22,10 +26,11 @@ struct TFrame {
     std::int32_t Pixels(double units) const;
     // The same before rounding, and a point in problem units to the picture's pixels.
     double PixelDistance(double units) const;
-    double PixelX(double x1) const { return OX + PixelDistance(x1); }
-    double PixelY(double x2) const { return H - OY - PixelDistance(x2); }
-    std::int32_t X(double x1) const { return OX + Pixels(x1); }
-    std::int32_t Y(double x2) const { return H - OY - Pixels(x2); }
+    double PixelX(double x1) const { return Ox + PixelDistance(x1); }
+    double PixelY(double x2) const { return H - Oy - PixelDistance(x2); }
+    std::int32_t X(double x1) const { return Ox + Pixels(x1); }
+    std::int32_t Y(double x2) const { return H - Oy - Pixels(x2); }
+    std::int32_t AxisY() const { return H - Oy; } // the x1 axis
     // A pixel distance back to problem units.
     double Units(std::int64_t pixels) const;
     // Ticks stand at every multiple of this many units, at least 4 pixels apart.
@@ -36,8 +41,9 @@ struct TFrame {
 double MaxIntercept(const std::vector<TIntercept>& intercepts);
 
 // Fills in the scale for a picture of w x h pixels so that every value up to extent fits
-// within min(w, h) - 20 pixels. False when the picture is too small to hold a frame
-// (min(w, h) <= 20) or there is nothing to fit.
+// between the origin and 10 pixels short of the picture's far edges: min(w, h) - 20 pixels
+// with the usual origin. The origin's place (Ox, Oy) is kept. False when the picture is too
+// small to hold a frame or there is nothing to fit.
 bool ChooseScale(double extent, int w, int h, TFrame& frame);
 
 // The scale for the conditions' intercepts and the region's vertices, where they fit. A

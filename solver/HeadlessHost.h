@@ -11,6 +11,7 @@ class THeadlessHost : public TSolverHost {
     bool Ticking = false; // the timer, as a flag
     bool Detail = false;
     TTarget Goal;
+    TShowOptions Extras;
     char Separator = '.';
     int Pauses = 0;
     std::vector<std::string> PauseTexts; // the text of every "Next condition" stop
@@ -33,6 +34,7 @@ class THeadlessHost : public TSolverHost {
     void ClearReport() override { Report.clear(); }
     void AppendReport(const std::string& line) override { Report.push_back(line); }
     void ReportTable(const std::vector<TReportRow>& rows) override { Table = rows; }
+    TShowOptions Show() const override { return Extras; }
 };
 
 // Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.

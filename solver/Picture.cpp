@@ -89,20 +89,20 @@ std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition
                                                                 const TFrame& frame) {
     const double a = c.X1, b = c.X2, r = c.Rhs;
     if (a > 0 && b > 0 && r > 0) // both intercepts on the axes: the cut as always drawn
-        return std::pair{TPoint{frame.X(r / a), frame.H - OY}, TPoint{OX, frame.Y(r / b)}};
+        return std::pair{TPoint{frame.X(r / a), frame.H - frame.Oy}, TPoint{frame.Ox, frame.Y(r / b)}};
     // Any other line: a point of it and its direction, in pixels, clipped to the quadrant.
     const double norm = a * a + b * b;
     const TPixelPoint on{frame.PixelX(a * r / norm), frame.PixelY(b * r / norm)};
     const auto seg = LineInPicture(on, {b, a}, frame);
     if (!seg) return std::nullopt;
     TPixelPoint s = seg->first, e = seg->second;
-    // Only the first quadrant: x from OX, y up to the x1 axis.
+    // Only the first quadrant: x from frame.Ox, y up to the x1 axis.
     auto clip = [&](TPixelPoint& from, const TPixelPoint& to) {
-        if (from.X < OX && to.X != from.X) {
-            const double t = (OX - from.X) / (to.X - from.X);
-            from = {OX, from.Y + t * (to.Y - from.Y)};
+        if (from.X < frame.Ox && to.X != from.X) {
+            const double t = (frame.Ox - from.X) / (to.X - from.X);
+            from = {double(frame.Ox), from.Y + t * (to.Y - from.Y)};
         }
-        const double axis = frame.H - OY;
+        const double axis = frame.H - frame.Oy;
         if (from.Y > axis && to.Y != from.Y) {
             const double t = (axis - from.Y) / (to.Y - from.Y);
             from = {from.X + t * (to.X - from.X), axis};
@@ -110,7 +110,7 @@ std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition
     };
     clip(s, e);
     clip(e, s);
-    if (s.X < OX - 0.5 || e.X < OX - 0.5 || s.Y > frame.H - OY + 0.5 || e.Y > frame.H - OY + 0.5)
+    if (s.X < frame.Ox - 0.5 || e.X < frame.Ox - 0.5 || s.Y > frame.H - frame.Oy + 0.5 || e.Y > frame.H - frame.Oy + 0.5)
         return std::nullopt; // the line misses the quadrant
     TPoint p = Nearest(s), q = Nearest(e);
     if (q.Y > p.Y || (q.Y == p.Y && q.X < p.X)) std::swap(p, q);

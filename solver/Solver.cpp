@@ -56,6 +56,7 @@ void TSolver::DrawLines() {
     host_.ClearReport();
     host_.ReportTable({});
     target_ = host_.Target();
+    show_ = host_.Show();
     exact_ = ExactRegion(store_.Conds);
     optimum_ = ExactOptimum(exact_, target_);
     ClearPoly(region_);
@@ -65,21 +66,48 @@ void TSolver::DrawLines() {
     for (const TExactPoint& v : exact_.Vertices)
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
     const bool bounded = exact_.Kind == TRegionKind::Polygon || exact_.Kind == TRegionKind::Segment;
+    frame_.Ox = OX;
+    frame_.Oy = OY;
     frameDrawn_ = ChooseFrame(store_.Intercepts, extents, bounded, w, h, frame_);
+    if (frameDrawn_ && show_.AxisNumbers) {
+        MakeRoomForNumbers(canvas_, frame_);
+        // A picture too small for the numbers' margins is drawn without them.
+        if (!ChooseFrame(store_.Intercepts, extents, bounded, w, h, frame_)) {
+            show_.AxisNumbers = false;
+            frame_.Ox = OX;
+            frame_.Oy = OY;
+            ChooseFrame(store_.Intercepts, extents, bounded, w, h, frame_);
+        }
+    }
     if (!frameDrawn_) {
         // Too small a picture for a frame: the picture stays white.
         canvas_.Brush.SetColor(clWhite);
         canvas_.FillRect(0, 0, w, h);
         return;
     }
-    DrawCoord(canvas_, frame_);
+    DrawBackdrop();
     DrawDetail();
 
     region_ = RegionPixels(exact_, frame_);
-    DrawCoord(canvas_, frame_); // wipes what detail mode drew
+    DrawBackdrop(); // wipes what detail mode drew
     FillPoly(region_, canvas_, brick_);
+    if (show_.ConditionLines && !region_.empty()) {
+        DrawConditionLines(canvas_, frame_, store_.Conds, placer_);
+        // The region's own sides over the lines, two pixels wide.
+        canvas_.Pen.Color = clBlack;
+        for (const TPoint d : {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}}) {
+            TPoly shifted = region_;
+            for (TPoint& p : shifted)
+                p = {p.X + d.X, p.Y + d.Y};
+            canvas_.Polyline(shifted);
+            canvas_.Line(shifted.back(), shifted.front());
+        }
+    } else if (show_.ConditionLines) {
+        DrawConditionLines(canvas_, frame_, store_.Conds, placer_);
+    }
     for (const TPoint& v : VertexPixels())
         canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
+    PlaceLabels();
 
     if (exact_.Kind == TRegionKind::Empty) {
         host_.AppendReport(NoFeasibleText);
@@ -91,31 +119,6 @@ void TSolver::DrawLines() {
         WriteReport();
     } else {
         SetUpSweep();
-    }
-}
-
-// Max with both coefficients at least 1 and an optimum: the level line's ends run out along
-// the axes from the origin, as the method is taught. Any other target moves the level line
-// at right angles to itself from the picture's corner of worst value.
-bool TSolver::ClassicSweep() const {
-    return !target_.Minimize && target_.C1 >= 1 && target_.C2 >= 1 &&
-           optimum_.Kind != TOptimumKind::Unbounded;
-}
-
-void TSolver::ComputeSteps() {
-    const double c1 = std::abs(target_.C1), c2 = std::abs(target_.C2);
-    const double d = std::max(c1, c2);
-    stepX_ = c2 / (d / step_);
-    stepY_ = c1 / (d / step_);
-    // A lopsided target would move one end a millionth of a pixel a tick, for days: both
-    // steps grow alike, keeping the line's slope, until the slower end crosses the picture
-    // in MaxSweepTicks.
-    if (!ClassicSweep() || frame_.W <= OX || frame_.H <= OY) return;
-    const double ticks = std::max((frame_.W - OX) / stepX_, (frame_.H - OY) / stepY_);
-    if (ticks > MaxSweepTicks) {
-        const double grow = ticks / MaxSweepTicks;
-        stepX_ *= grow;
-        stepY_ *= grow;
     }
 }
 
@@ -149,10 +152,103 @@ TPixelPoint WorstCorner(TPixelPoint n, const TFrame& f, double& span) {
 
 } // namespace
 
+// The axes, with their numbers when they are shown; the labels start afresh.
+void TSolver::DrawBackdrop() {
+    DrawCoord(canvas_, frame_);
+    placer_ = TLabelPlacer(frame_.W, frame_.H);
+    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+        placer_.Take(b);
+    if (show_.AxisNumbers) DrawAxisNumbers(canvas_, frame_, placer_);
+}
+
+std::string TSolver::ValueLabel() const {
+    return optimum_.Value ? "z = " + optimum_.Value->Text() : std::string();
+}
+
+// Where the optimum's value and the vertex numbers go. With no extras shown, each number
+// stands where the method has always put it, right of its vertex; otherwise it goes outside
+// the region, where no other label or vertex is.
+void TSolver::PlaceLabels() {
+    const std::vector<TPoint> vertices = VertexPixels();
+    vertexLabels_.clear();
+    valueLabel_ = {};
+    const int th = canvas_.TextHeight("0");
+    if (!show_.Any()) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const std::string t = std::to_string(i);
+            vertexLabels_.push_back(
+                {t, vertices[i].X + 5, vertices[i].Y, canvas_.TextWidth(t), th});
+        }
+        return;
+    }
+    for (const TPoint& v : vertices)
+        placer_.Block(v.X - 3, v.Y - 3, 7, 7);
+    if (show_.OptimumLine && optimum_.Value) {
+        const TPixelPoint n = Improving(target_);
+        TPixelPoint at = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
+        if (optimum_.Optimal.size() > 1) { // the middle of an optimal edge
+            const TPixelPoint b = ToPixels(exact_.Vertices[optimum_.Optimal.back()], frame_);
+            at = {(at.X + b.X) / 2, (at.Y + b.Y) / 2};
+        }
+        const std::string t = ValueLabel();
+        valueLabel_ = placer_.Place(t, canvas_.TextWidth(t), th, at, n, region_);
+    }
+    double cx = 0, cy = 0;
+    for (const TPoint& p : region_)
+        cx += p.X, cy += p.Y;
+    if (!region_.empty()) cx /= double(region_.size()), cy /= double(region_.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const std::string t = std::to_string(i);
+        const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
+        vertexLabels_.push_back(
+            placer_.Place(t, canvas_.TextWidth(t), th, v, {v.X - cx, v.Y - cy}, region_));
+    }
+}
+
+void TSolver::DrawVertexLabels() {
+    for (const TLabelBox& b : vertexLabels_)
+        canvas_.TextOut(b.X, b.Y, b.Text);
+}
+
+std::vector<TLabelBox> TSolver::Labels() const {
+    if (!show_.Any()) {
+        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_);
+        all.insert(all.end(), vertexLabels_.begin(), vertexLabels_.end());
+        return all;
+    }
+    return placer_.Labels();
+}
+
+// Max with both coefficients at least 1 and an optimum: the level line's ends run out along
+// the axes from the origin, as the method is taught. Any other target moves the level line
+// at right angles to itself from the picture's corner of worst value.
+bool TSolver::ClassicSweep() const {
+    return !target_.Minimize && target_.C1 >= 1 && target_.C2 >= 1 &&
+           optimum_.Kind != TOptimumKind::Unbounded;
+}
+
+void TSolver::ComputeSteps() {
+    const double c1 = std::abs(target_.C1), c2 = std::abs(target_.C2);
+    const double d = std::max(c1, c2);
+    stepX_ = c2 / (d / step_);
+    stepY_ = c1 / (d / step_);
+    // A lopsided target would move one end a millionth of a pixel a tick, for days: both
+    // steps grow alike, keeping the line's slope, until the slower end crosses the picture
+    // in MaxSweepTicks.
+    if (!ClassicSweep() || frame_.W <= frame_.Ox || frame_.H <= frame_.Oy) return;
+    const double ticks = std::max((frame_.W - frame_.Ox) / stepX_, (frame_.H - frame_.Oy) / stepY_);
+    if (ticks > MaxSweepTicks) {
+        const double grow = ticks / MaxSweepTicks;
+        stepX_ *= grow;
+        stepY_ *= grow;
+    }
+}
+
+
 void TSolver::SetUpSweep() {
     ComputeSteps();
-    lineX_ = OX + stepX_;
-    lineY_ = (frame_.H - OY) + stepY_;
+    lineX_ = frame_.Ox + stepX_;
+    lineY_ = (frame_.H - frame_.Oy) + stepY_;
     level_ = 0;
     if (!ClassicSweep()) {
         const TPixelPoint n = Improving(target_);
@@ -177,13 +273,13 @@ void TSolver::SetUpSweep() {
     host_.SetTimerEnabled(true);
 }
 
-// True when every vertex lies strictly on the origin's side of the line from (lineX, H - OY)
-// to (OX, lineY).
+// True when every vertex lies strictly on the origin's side of the line from (lineX, H - Oy)
+// to (Ox, lineY).
 bool TSolver::PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const {
-    const std::int64_t a = std::int64_t{lineX} - OX, b = std::int64_t{frame_.H} - OY - lineY;
+    const std::int64_t a = std::int64_t{lineX} - frame_.Ox, b = std::int64_t{frame_.H} - frame_.Oy - lineY;
     if (a <= 0 || b <= 0 || region_.empty()) return false;
     for (const TPoint& v : region_) {
-        const long double u = std::int64_t{v.X} - OX, w = std::int64_t{frame_.H} - OY - v.Y;
+        const long double u = std::int64_t{v.X} - frame_.Ox, w = std::int64_t{frame_.H} - frame_.Oy - v.Y;
         if (u * b + w * a >= static_cast<long double>(a) * b) return false;
     }
     return true;
@@ -207,7 +303,7 @@ void TSolver::ClassicTick(std::int32_t h, bool& ending, std::int32_t& drawnX,
     bool contact = approaching_;
     auto test = [&](TPoint a, TPoint b, bool mark) {
         double x, y;
-        SegmentCross(a.X, a.Y, b.X, b.Y, testX, h - OY, OX, testY, x, y);
+        SegmentCross(a.X, a.Y, b.X, b.Y, testX, h - frame_.Oy, frame_.Ox, testY, x, y);
         if (x == NoCross && y == NoCross) return false;
         touchX_ = RoundToPixel(x);
         touchY_ = RoundToPixel(y);
@@ -266,9 +362,9 @@ void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
     canvas_.Pen.Color = clRed;
     const std::string label = LevelLineLabel(target_);
     if (ClassicSweep()) {
-        canvas_.Line({drawnX, h - OY}, {OX, drawnY});
+        canvas_.Line({drawnX, h - frame_.Oy}, {frame_.Ox, drawnY});
         canvas_.Pen.Color = clBlack;
-        canvas_.TextOut(OX + 10, drawnY - 10, label);
+        canvas_.TextOut(frame_.Ox + 10, drawnY - 10, label);
     } else {
         const TPixelPoint n = Improving(target_);
         double span = 0;
@@ -281,25 +377,49 @@ void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
             const TPoint top = a.Y < b.Y ? a : b;
             const int x =
                 std::clamp(top.X + 10, 0, std::max(0, frame_.W - canvas_.TextWidth(label)));
-            const int y = std::clamp(top.Y + 4, 0, std::max(0, h - OY - 14));
+            const int y = std::clamp(top.Y + 4, 0, std::max(0, h - frame_.Oy - 14));
             canvas_.Pen.Color = clBlack;
             canvas_.TextOut(x, y, label);
         }
         canvas_.Pen.Color = clBlack;
     }
-    const std::vector<TPoint> vertices = VertexPixels();
-    DrawVertexNumbers(vertices, canvas_);
+    DrawVertexLabels();
+}
+
+// The level line through the optimum, across the picture, with the optimum's value.
+void TSolver::DrawOptimumLine() {
+    const TPixelPoint n = Improving(target_);
+    const TPixelPoint at = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
+    picture_.Assign(background_);
+    if (const auto seg = LineInPicture(at, {-n.Y, n.X}, frame_)) {
+        canvas_.Pen.Color = clRed;
+        DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 0);
+        canvas_.Pen.Color = clBlack;
+    }
+    canvas_.Font.Color = clRed;
+    canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    canvas_.TextOut(valueLabel_.X, valueLabel_.Y, valueLabel_.Text);
+    DrawVertexLabels();
 }
 
 std::string LevelLineLabel(const TTarget& t) {
+    std::string s = "{";
     // Both coefficients positive: the label as the sweep has always written it.
-    if (t.C1 > 0 && t.C2 > 0)
-        return "{" + std::to_string(t.C1) + "x1 + " + std::to_string(t.C2) + "x2}";
-    return "{" + LinearText(t.C1, t.C2) + "}";
+    if (t.C1 > 0 && t.C2 > 0) {
+        s += std::to_string(t.C1);
+        s += "x1 + ";
+        s += std::to_string(t.C2);
+        s += "x2";
+    } else {
+        s += LinearText(t.C1, t.C2);
+    }
+    s += "}";
+    return s;
 }
 
 void TSolver::EndSweep() {
     host_.SetTimerEnabled(false);
+    if (show_.OptimumLine && optimum_.Value) DrawOptimumLine();
     const std::vector<TPoint> vertices = VertexPixels();
     if (optimum_.Kind == TOptimumKind::Edge) {
         // The optimal edge in red, three pixels wide, or the optimal ray to the picture's edge.

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "ConditionStore.h"
+#include "Decorations.h"
 #include "Exact.h"
 #include "Frame.h"
 #include "Sider.h"
@@ -37,6 +38,8 @@ class TSolverHost {
     virtual void AppendReport(const std::string& line) = 0;
     // The vertices as a table, written with the report (empty when it is cleared).
     virtual void ReportTable(const std::vector<TReportRow>&) {}
+    // The picture's extras; read once at the start of every drawing.
+    virtual TShowOptions Show() const { return {}; }
 };
 
 // The 16 x 16 brick pattern that fills the feasible region.
@@ -79,6 +82,9 @@ class TSolver {
     const TExactRegion& Exact() const { return exact_; }
     const TExactOptimum& Optimum() const { return optimum_; }
     const TTarget& Target() const { return target_; }
+    // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
+    // the optimum's value and the vertex numbers.
+    std::vector<TLabelBox> Labels() const;
 
     // The sweep as it stands.
     struct TSweepState {
@@ -115,6 +121,11 @@ class TSolver {
     void WriteReport();
     bool PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const;
     std::vector<TPoint> VertexPixels() const;
+    void DrawBackdrop();
+    void PlaceLabels();
+    void DrawVertexLabels();
+    void DrawOptimumLine();
+    std::string ValueLabel() const;
 
     const TConditionStore& store_;
     TSolverHost& host_;
@@ -128,6 +139,11 @@ class TSolver {
     TExactRegion exact_;
     TExactOptimum optimum_;
     TTarget target_;
+    TShowOptions show_;
+    std::vector<TLabelBox> fixedLabels_;  // drawn on the background
+    std::vector<TLabelBox> vertexLabels_; // drawn at every tick
+    TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
+    TLabelPlacer placer_{0, 0};
 
     // Sweep state. The classic sweep moves the line's ends along the axes; any other target
     // moves the level line at right angles to itself, Level pixels from its worst corner.

@@ -12,7 +12,11 @@ struct SolverFixture : StoreFixture {
     FakeHost Host;
     TSolver Solver{Store, Host};
 
-    SolverFixture() { Solver.SetPictureSize(418, 282); }
+    // The plain picture of the method unless a test turns the extras on.
+    SolverFixture() {
+        Solver.SetPictureSize(418, 282);
+        Host.Extras = {false, false, false};
+    }
 
     void Commit(std::initializer_list<TCondition> conds) {
         for (const auto& c : conds)

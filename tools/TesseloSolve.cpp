@@ -21,7 +21,8 @@ namespace {
 
 const char* const Usage =
     "usage: tesselo-solve [--c1 N] [--c2 N] [--max | --min] [--size WxH] [--step S] "
-    "[--detail] [--png FILE] [--steps-dir DIR] [--json] [--write-lp FILE] [--write-mps FILE] "
+    "[--detail] [--png FILE] [--steps-dir DIR] [--hide numbers,lines,optimum | --plain] [--json] "
+    "[--write-lp FILE] [--write-mps FILE] "
     "FILE (.tsc, .lp or .mps)";
 
 struct TOptions {
@@ -30,6 +31,7 @@ struct TOptions {
     // in the rest.
     bool C1Given = false, C2Given = false, SenseGiven = false;
     bool Json = false;
+    TShowOptions Show;
     std::string WriteLp, WriteMps;
     int W = 418, H = 282;
     int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
@@ -95,6 +97,23 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         } else if (arg == "--max" || arg == "--min") {
             o.Target.Minimize = arg == "--min";
             o.SenseGiven = true;
+        } else if (arg == "--plain") {
+            o.Show = {false, false, false};
+        } else if (arg == "--hide") {
+            // A comma-separated list of the picture's extras to leave out.
+            std::string list = value() + ",";
+            for (std::size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos;
+                 at = comma + 1) {
+                const std::string item = list.substr(at, comma - at);
+                if (item == "numbers")
+                    o.Show.AxisNumbers = false;
+                else if (item == "lines")
+                    o.Show.ConditionLines = false;
+                else if (item == "optimum")
+                    o.Show.OptimumLine = false;
+                else
+                    throw TUsageError("--hide: not numbers, lines or optimum: " + item);
+            }
         } else if (arg == "--write-lp") {
             o.WriteLp = value();
         } else if (arg == "--write-mps") {
@@ -256,6 +275,7 @@ int Solve(int argc, char** argv) {
 
     THeadlessHost host;
     host.Goal = options.Target;
+    host.Extras = options.Show;
     host.Detail = options.Detail;
     host.Separator = separator;
     TSolver solver(store, host);

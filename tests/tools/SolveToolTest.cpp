@@ -57,7 +57,7 @@ TEST(SolveToolTest, TextbookProblemsExactly) {
 TEST(SolveToolTest, GoldenTrianglePictures) {
     TempDir dir;
     const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}});
-    const RunResult r = RunSolve("--detail --steps-dir " + dir.Path.string() + " --png " +
+    const RunResult r = RunSolve("--plain --detail --steps-dir " + dir.Path.string() + " --png " +
                                      dir.File("final.png") + " " + file,
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;

@@ -1,0 +1,61 @@
+#pragma once
+// Text on the picture that must stay readable: each label gets a box that overlaps no other.
+#include "Canvas.h"
+#include "Picture.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tesselo {
+
+struct TLabelBox {
+    std::string Text;
+    int X = 0, Y = 0, W = 0, H = 0; // top-left corner and size, in pixels
+    bool Overlaps(const TLabelBox& o) const {
+        return X < o.X + o.W && o.X < X + W && Y < o.Y + o.H && o.Y < Y + H;
+    }
+};
+
+// Keeps the boxes already taken on a picture of w x h pixels, and finds room for new labels.
+// The boxes are filed in square cells of the picture, so that a new box is held against the
+// few boxes near it, not against every one: a picture of thousands of lines stays quick.
+class TLabelPlacer {
+  public:
+    TLabelPlacer(int w, int h);
+
+    // Marks a box as taken without being a label (a vertex's circle, say).
+    void Block(int x, int y, int w, int h) { File({"", x, y, w, h}, false); }
+    // Takes the box as it is, whether or not it is free (the axes' names).
+    void Take(const TLabelBox& box) { File(box, true); }
+    bool Free(const TLabelBox& box) const;
+    // A box for text of w x h pixels near anchor, tried first in the direction dir (pixels, any
+    // length) and then turning away from it step by step, at growing distances: the first that
+    // lies within the picture, is free, and (when avoid is not empty) keeps its centre out of
+    // that polygon. When none is, the one within the picture that overlaps least.
+    TLabelBox Place(const std::string& text, int w, int h, TPixelPoint anchor, TPixelPoint dir,
+                    const TPoly& avoid = {});
+    // The same, but only a free place will do: nothing when there is none.
+    std::optional<TLabelBox> PlaceIfFree(const std::string& text, int w, int h,
+                                         TPixelPoint anchor, TPixelPoint dir);
+    const std::vector<TLabelBox>& Labels() const { return labels_; }
+
+  private:
+    static constexpr int Cell = 32;
+    bool Inside(const TLabelBox& b) const {
+        return b.X >= 0 && b.Y >= 0 && b.X + b.W <= w_ && b.Y + b.H <= h_;
+    }
+    void File(const TLabelBox& box, bool label);
+    template <typename F> void ForCells(const TLabelBox& b, F f) const;
+    long Overlap(const TLabelBox& b) const;
+    std::optional<TLabelBox> Search(const std::string& text, int w, int h, TPixelPoint anchor,
+                                    TPixelPoint dir, const TPoly& avoid, TLabelBox& best,
+                                    long& bestOverlap) const;
+    int w_, h_, cols_, rows_;
+    std::vector<TLabelBox> labels_, boxes_;         // the labels; every box, labels included
+    std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
+};
+
+// True when the point lies inside the polygon (even-odd rule).
+bool InsidePoly(const TPoly& poly, double x, double y);
+
+} // namespace tesselo
