@@ -23,7 +23,9 @@ void TLabelPlacer::File(const TLabelBox& box, bool label) {
     ForCells(box, [&](std::size_t cell) { cells_[cell].push_back(boxes_.size() - 1); });
 }
 
-long TLabelPlacer::Overlap(const TLabelBox& b) const {
+// Boxes are held two pixels apart sideways and one up and down, so that no two labels touch.
+long TLabelPlacer::Overlap(const TLabelBox& box) const {
+    const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
     long area = 0;
     ForCells(b, [&](std::size_t cell) {
         for (std::size_t i : cells_[cell]) {
@@ -67,7 +69,18 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
                               w, h};
             if (!Inside(b)) continue;
             const long overlap = Overlap(b);
-            if (overlap == 0 && (avoid.size() < 3 || !InsidePoly(avoid, cx, cy))) return b;
+            // Out of the polygon: its centre and its four corners (a box that reaches over
+            // an edge would hide it).
+            auto out = [&] {
+                if (avoid.size() < 3) return true;
+                for (const auto& [x, y] : {std::pair{cx, cy}, std::pair{b.X - 1.0, b.Y - 1.0},
+                                          std::pair{b.X + b.W + 1.0, b.Y - 1.0},
+                                          std::pair{b.X - 1.0, b.Y + b.H + 1.0},
+                                          std::pair{b.X + b.W + 1.0, b.Y + b.H + 1.0}})
+                    if (InsidePoly(avoid, x, y)) return false;
+                return true;
+            };
+            if (overlap == 0 && out()) return b;
             if (bestOverlap < 0 || overlap < bestOverlap) bestOverlap = overlap, best = b;
         }
     }

@@ -107,6 +107,13 @@ void TSolver::DrawLines() {
     }
     for (const TPoint& v : VertexPixels())
         canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
+    if (show_.Any()) {
+        // The axes' names stay readable over a region that reaches them.
+        canvas_.Brush.SetColor(clWhite);
+        canvas_.Font.Color = clBlack;
+        for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+            canvas_.TextOut(b.X, b.Y, b.Text);
+    }
     PlaceLabels();
 
     if (exact_.Kind == TRegionKind::Empty) {

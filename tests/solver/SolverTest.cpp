@@ -1,4 +1,5 @@
 #include "SolverFixture.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tesselo;
@@ -253,6 +254,45 @@ TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
               (std::vector<std::string>{"Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
                                         " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
                                         " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}"}));
+}
+
+// Ten conditions crowd the picture: every label still has a place of its own, each vertex
+// has its number, and the optimum its value.
+TEST_F(SolverTest, LabelsDoNotOverlapOnACrowdedProblem) {
+    Host.Extras = {};
+    Commit({Cond(1, 0, 1, 8), Cond(0, 1, 1, 7), Cond(1, 1, 1, 12), Cond(2, 1, 1, 20),
+            Cond(1, 2, 1, 18), Cond(3, 1, 1, 27), Cond(1, 3, 1, 24), Cond(-1, 1, 1, 5),
+            Cond(1, -1, 1, 6), Cond(1, 1, 0, 1)});
+    Host.Goal = {2, 3, false};
+    Solver.DrawLines();
+    RunSweep();
+    const std::vector<TLabelBox> labels = Solver.Labels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].Overlaps(labels[j]))
+                << labels[i].Text << " at " << labels[i].X << "," << labels[i].Y << " and "
+                << labels[j].Text << " at " << labels[j].X << "," << labels[j].Y;
+    const std::size_t vertices = Solver.Exact().Vertices.size();
+    ASSERT_GE(vertices, 8u);
+    for (std::size_t v = 0; v < vertices; ++v)
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [&](const TLabelBox& b) { return b.Text == std::to_string(v); }) >=
+                      1,
+                  true)
+            << v;
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                            [](const TLabelBox& b) { return b.Text.rfind("z = ", 0) == 0; }),
+              1);
+    // the optimum's line stays drawn, in red, through the optimal vertex: 2x1 + 3x2 = z runs
+    // three pixels right for every two down
+    const TExactPoint& best = Solver.Exact().Vertices[Solver.Optimum().Optimal.front()];
+    const int x = Solver.Frame().X(best.X1.ToDouble()) + 30,
+              y = Solver.Frame().Y(best.X2.ToDouble()) + 20;
+    bool red = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            red = red || Solver.Picture().Pixel(x + dx, y + dy) == clRed;
+    EXPECT_TRUE(red);
 }
 
 TEST(ReportTest, TableOfExactValues) {

@@ -73,6 +73,35 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
     EXPECT_TRUE(same(dir.File("step-1.png"), TESSELO_GOLDEN "/triangle-detail-step-1.png"));
 }
 
+// The textbook problem's final picture with each extra alone, all of them, and none: none is
+// the plain picture of the method, as it was before there were extras.
+TEST(SolveToolTest, GoldenTextbookPictures) {
+    TempDir dir;
+    const std::string file = Problem(dir, "t.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    struct Case {
+        const char* options;
+        const char* golden;
+    } cases[] = {
+        {"", "textbook-all.png"},
+        {"--plain", "textbook-plain.png"},
+        {"--hide numbers,lines,optimum", "textbook-plain.png"},
+        {"--hide lines,optimum", "textbook-numbers.png"},
+        {"--hide numbers,optimum", "textbook-lines.png"},
+        {"--hide numbers,lines", "textbook-optimum.png"},
+    };
+    for (const auto& k : cases) {
+        const std::string png = dir.File("out.png");
+        const RunResult r =
+            RunSolve(std::string(k.options) + " --c1 3 --c2 5 --png " + png + " " + file, dir);
+        ASSERT_EQ(r.Exit, 0) << k.options << r.Err;
+        const QImage got(QString::fromStdString(png)), want(QString(TESSELO_GOLDEN "/") + k.golden);
+        ASSERT_FALSE(want.isNull()) << k.golden;
+        EXPECT_TRUE(got.convertToFormat(QImage::Format_RGB32) ==
+                    want.convertToFormat(QImage::Format_RGB32))
+            << k.options;
+    }
+}
+
 // --json: the exact result, fractions as text and as numbers.
 TEST(SolveToolTest, JsonResult) {
     TempDir dir;
