@@ -76,8 +76,25 @@ int main() {
         store.ClearPending();
         TSolver solver(store, host);
         solver.SetPictureSize(w, h);
-        const double ns = BestNs(5, [&] { solver.DrawLines(); });
+        // The plain picture of the method, then each extra on its own and all of them.
+        struct Extra {
+            const char* name;
+            TShowOptions show;
+        } extras[] = {{"plain", {false, false, false}},
+                      {"axis numbers", {true, false, false}},
+                      {"condition lines", {false, true, false}},
+                      {"optimum line", {false, false, true}},
+                      {"all extras", {}}};
+        for (const Extra& e : extras) {
+            host.Extras = e.show;
+            const double ns = BestNs(5, [&] { solver.DrawLines(); });
+            char name[96];
+            std::snprintf(name, sizeof name, "DrawLines, 10,000 conditions, 1920x1080, %s", e.name);
+            if (e.show == TShowOptions{false, false, false})
+                Report(name, ns / 1e6, "ms", 30);
+            else
+                std::printf("%-58s %12.2f ms\n", name, ns / 1e6);
+        }
         std::printf("region of %zu vertices\n", solver.Region().size());
-        Report("DrawLines with 10,000 random conditions, 1920x1080", ns / 1e6, "ms", 30);
     }
 }

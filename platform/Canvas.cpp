@@ -63,8 +63,17 @@ void TCanvas::Line(TPoint from, TPoint to) {
         else
             b = mid;
     }
+    if (a > hi) return;
+    // From the first step on, the quotient of minorAt grows by the remainder's carries alone
+    // (dMinor <= dMajor: at most one a step), so no division is needed per pixel. The
+    // remainder stays below 2·dMajor <= 2^33.
+    const Int128 first = Int128{2} * a * dMinor + dMajor;
+    std::int64_t quotient = static_cast<std::int64_t>(first / (Int128{2} * dMajor));
+    std::int64_t remainder = static_cast<std::int64_t>(first % (Int128{2} * dMajor));
     for (std::int64_t i = a; i <= hi; ++i) {
-        const std::int64_t minor = minorAt(i);
+        const std::int64_t minor = minor0 + sMinor * quotient;
+        remainder += 2 * dMinor;
+        if (remainder >= 2 * dMajor) remainder -= 2 * dMajor, ++quotient;
         if (!inside(minor)) break;
         const std::int64_t major = major0 + sMajor * i;
         if (xMajor)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <optional>
 
 namespace tesselo {
 
@@ -20,15 +21,28 @@ QFont ToQFont(const TFont& f) {
     return font;
 }
 
+// The metrics of the font last measured: labels are measured many times in one font, and
+// building a font and its metrics costs microseconds each time.
+const QFontMetrics& MetricsOf(const TFont& f) {
+    thread_local TFont last;
+    thread_local std::optional<QFontMetrics> metrics;
+    if (!metrics || last.Face != f.Face || last.PixelHeight != f.PixelHeight ||
+        last.Bold != f.Bold) {
+        metrics.emplace(ToQFont(f));
+        last = f;
+    }
+    return *metrics;
+}
+
 } // namespace
 
 int TCanvas::TextWidth(std::string_view text) const {
-    const QFontMetrics m(ToQFont(Font));
-    return m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return MetricsOf(Font).horizontalAdvance(
+        QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 int TCanvas::TextHeight(std::string_view) const {
-    return QFontMetrics(ToQFont(Font)).height();
+    return MetricsOf(Font).height();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {

@@ -94,15 +94,15 @@ void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
         canvas.Line(b, {b.X + 1, b.Y}); // the end pixel as well
         return;
     }
+    // One pass along the longer axis, painting the steps that fall in a dash.
+    TBitmap& bitmap = canvas.Bitmap();
     const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
-    const double len = std::max(std::fabs(dx), std::fabs(dy));
-    for (double s = 0; s <= len; s += 2 * dash) {
-        const double e = std::min(len, s + dash);
-        const TPoint p{int(std::lround(a.X + dx * s / std::max(len, 1.0))),
-                       int(std::lround(a.Y + dy * s / std::max(len, 1.0)))};
-        const TPoint q{int(std::lround(a.X + dx * e / std::max(len, 1.0))),
-                       int(std::lround(a.Y + dy * e / std::max(len, 1.0)))};
-        canvas.Line(p, q);
+    const auto steps = std::int64_t(std::max(std::fabs(dx), std::fabs(dy)));
+    for (std::int64_t k = 0; k <= steps; ++k) {
+        if (k % (2 * dash) >= dash) continue;
+        const double t = steps > 0 ? double(k) / double(steps) : 0;
+        const int x = int(std::lround(a.X + dx * t)), y = int(std::lround(a.Y + dy * t));
+        if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, canvas.Pen.Color);
     }
 }
 
@@ -110,6 +110,9 @@ void DrawConditionLines(TCanvas& canvas, const TFrame& f, const std::vector<TCon
                         TLabelPlacer& placer) {
     const int th = canvas.TextHeight("0");
     const TPixelPoint origin{double(f.Ox), double(f.AxisY())};
+    // Once many numbers in a row have found no free place the picture is full of them: the
+    // rest of the lines are drawn without looking for room in vain.
+    int missed = 0;
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const TCondition& c = conds[i];
         const double a = c.X1, b = c.X2, r = c.Rhs, norm = a * a + b * b;
@@ -130,9 +133,11 @@ void DrawConditionLines(TCanvas& canvas, const TFrame& f, const std::vector<TCon
         end.Y = std::clamp(end.Y, 2.0, f.H - 3.0);
         // Where the lines crowd, a number with no free place is left out rather than drawn
         // over another.
+        if (missed >= 32) continue;
         const std::string text = std::to_string(i + 1);
         const auto box = placer.PlaceIfFree(text, canvas.TextWidth(text), th, end,
                                             {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
+        missed = box ? 0 : missed + 1;
         if (!box) continue;
         canvas.Font.Color = ConditionColor(i);
         canvas.Brush.SetStyle(TBrushStyle::Clear);

@@ -10,8 +10,10 @@ TLabelPlacer::TLabelPlacer(int w, int h)
       rows_(std::max(1, (h + Cell - 1) / Cell)), cells_(std::size_t(cols_) * rows_) {}
 
 template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const {
-    const int c0 = std::clamp(b.X / Cell, 0, cols_ - 1), c1 = std::clamp((b.X + b.W) / Cell, 0, cols_ - 1);
-    const int r0 = std::clamp(b.Y / Cell, 0, rows_ - 1), r1 = std::clamp((b.Y + b.H) / Cell, 0, rows_ - 1);
+    const int c0 = std::clamp(b.X / Cell, 0, cols_ - 1),
+              c1 = std::clamp((b.X + b.W) / Cell, 0, cols_ - 1);
+    const int r0 = std::clamp(b.Y / Cell, 0, rows_ - 1),
+              r1 = std::clamp((b.Y + b.H) / Cell, 0, rows_ - 1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             f(std::size_t(r) * cols_ + c);
@@ -39,7 +41,13 @@ long TLabelPlacer::Overlap(const TLabelBox& box) const {
 }
 
 bool TLabelPlacer::Free(const TLabelBox& box) const {
-    return Overlap(box) == 0;
+    const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
+    bool hit = false;
+    ForCells(b, [&](std::size_t cell) {
+        for (std::size_t i : cells_[cell])
+            if (!hit && b.Overlaps(boxes_[i])) hit = true;
+    });
+    return !hit;
 }
 
 bool InsidePoly(const TPoly& poly, double x, double y) {
@@ -55,7 +63,7 @@ bool InsidePoly(const TPoly& poly, double x, double y) {
 // near places first, and among those the preferred direction first.
 std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, int h,
                                               TPixelPoint anchor, TPixelPoint dir,
-                                              const TPoly& avoid, TLabelBox& best,
+                                              const TPoly& avoid, bool weigh, TLabelBox& best,
                                               long& bestOverlap) const {
     const double len = std::hypot(dir.X, dir.Y);
     const double base = len > 0 ? std::atan2(dir.Y, dir.X) : -std::numbers::pi / 4;
@@ -68,19 +76,22 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
             const TLabelBox b{text, int(std::lround(cx - w / 2.0)), int(std::lround(cy - h / 2.0)),
                               w, h};
             if (!Inside(b)) continue;
-            const long overlap = Overlap(b);
+            const bool free = Free(b);
             // Out of the polygon: its centre and its four corners (a box that reaches over
             // an edge would hide it).
             auto out = [&] {
                 if (avoid.size() < 3) return true;
-                for (const auto& [x, y] : {std::pair{cx, cy}, std::pair{b.X - 1.0, b.Y - 1.0},
-                                          std::pair{b.X + b.W + 1.0, b.Y - 1.0},
-                                          std::pair{b.X - 1.0, b.Y + b.H + 1.0},
-                                          std::pair{b.X + b.W + 1.0, b.Y + b.H + 1.0}})
+                for (const auto& [x, y] :
+                     {std::pair{cx, cy}, std::pair{b.X - 1.0, b.Y - 1.0},
+                      std::pair{b.X + b.W + 1.0, b.Y - 1.0}, std::pair{b.X - 1.0, b.Y + b.H + 1.0},
+                      std::pair{b.X + b.W + 1.0, b.Y + b.H + 1.0}})
                     if (InsidePoly(avoid, x, y)) return false;
                 return true;
             };
-            if (overlap == 0 && out()) return b;
+            if (free && out()) return b;
+            // How much a taken place overlaps matters only when no place is free.
+            if (!free && !weigh) continue;
+            const long overlap = free ? 0 : Overlap(b);
             if (bestOverlap < 0 || overlap < bestOverlap) bestOverlap = overlap, best = b;
         }
     }
@@ -91,7 +102,7 @@ TLabelBox TLabelPlacer::Place(const std::string& text, int w, int h, TPixelPoint
                               TPixelPoint dir, const TPoly& avoid) {
     TLabelBox best{text, 0, 0, w, h};
     long bestOverlap = -1;
-    if (const auto b = Search(text, w, h, anchor, dir, avoid, best, bestOverlap)) {
+    if (const auto b = Search(text, w, h, anchor, dir, avoid, true, best, bestOverlap)) {
         File(*b, true);
         return *b;
     }
@@ -107,7 +118,7 @@ std::optional<TLabelBox> TLabelPlacer::PlaceIfFree(const std::string& text, int 
                                                    TPixelPoint anchor, TPixelPoint dir) {
     TLabelBox best;
     long bestOverlap = -1;
-    auto b = Search(text, w, h, anchor, dir, {}, best, bestOverlap);
+    auto b = Search(text, w, h, anchor, dir, {}, false, best, bestOverlap);
     if (!b && bestOverlap == 0) b = best;
     if (b) File(*b, true);
     return b;

@@ -35,12 +35,12 @@ class TLabelPlacer {
     TLabelBox Place(const std::string& text, int w, int h, TPixelPoint anchor, TPixelPoint dir,
                     const TPoly& avoid = {});
     // The same, but only a free place will do: nothing when there is none.
-    std::optional<TLabelBox> PlaceIfFree(const std::string& text, int w, int h,
-                                         TPixelPoint anchor, TPixelPoint dir);
+    std::optional<TLabelBox> PlaceIfFree(const std::string& text, int w, int h, TPixelPoint anchor,
+                                         TPixelPoint dir);
     const std::vector<TLabelBox>& Labels() const { return labels_; }
 
   private:
-    static constexpr int Cell = 32;
+    static constexpr int Cell = 16;
     bool Inside(const TLabelBox& b) const {
         return b.X >= 0 && b.Y >= 0 && b.X + b.W <= w_ && b.Y + b.H <= h_;
     }
@@ -48,10 +48,10 @@ class TLabelPlacer {
     template <typename F> void ForCells(const TLabelBox& b, F f) const;
     long Overlap(const TLabelBox& b) const;
     std::optional<TLabelBox> Search(const std::string& text, int w, int h, TPixelPoint anchor,
-                                    TPixelPoint dir, const TPoly& avoid, TLabelBox& best,
-                                    long& bestOverlap) const;
+                                    TPixelPoint dir, const TPoly& avoid, bool weigh,
+                                    TLabelBox& best, long& bestOverlap) const;
     int w_, h_, cols_, rows_;
-    std::vector<TLabelBox> labels_, boxes_;         // the labels; every box, labels included
+    std::vector<TLabelBox> labels_, boxes_;       // the labels; every box, labels included
     std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
 };
 

@@ -89,7 +89,8 @@ std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition
                                                                 const TFrame& frame) {
     const double a = c.X1, b = c.X2, r = c.Rhs;
     if (a > 0 && b > 0 && r > 0) // both intercepts on the axes: the cut as always drawn
-        return std::pair{TPoint{frame.X(r / a), frame.H - frame.Oy}, TPoint{frame.Ox, frame.Y(r / b)}};
+        return std::pair{TPoint{frame.X(r / a), frame.H - frame.Oy},
+                         TPoint{frame.Ox, frame.Y(r / b)}};
     // Any other line: a point of it and its direction, in pixels, clipped to the quadrant.
     const double norm = a * a + b * b;
     const TPixelPoint on{frame.PixelX(a * r / norm), frame.PixelY(b * r / norm)};
@@ -110,7 +111,8 @@ std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition
     };
     clip(s, e);
     clip(e, s);
-    if (s.X < frame.Ox - 0.5 || e.X < frame.Ox - 0.5 || s.Y > frame.H - frame.Oy + 0.5 || e.Y > frame.H - frame.Oy + 0.5)
+    if (s.X < frame.Ox - 0.5 || e.X < frame.Ox - 0.5 || s.Y > frame.H - frame.Oy + 0.5 ||
+        e.Y > frame.H - frame.Oy + 0.5)
         return std::nullopt; // the line misses the quadrant
     TPoint p = Nearest(s), q = Nearest(e);
     if (q.Y > p.Y || (q.Y == p.Y && q.X < p.X)) std::swap(p, q);

@@ -204,11 +204,18 @@ void TSolver::PlaceLabels() {
     for (const TPoint& p : region_)
         cx += p.X, cy += p.Y;
     if (!region_.empty()) cx /= double(region_.size()), cy /= double(region_.size());
+    // A region of many vertices has more numbers than room: each number then goes only where
+    // it is free, outward from the middle, and the ones that find no room are left out.
+    const bool crowded = vertices.size() > 64;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const std::string t = std::to_string(i);
         const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
-        vertexLabels_.push_back(
-            placer_.Place(t, canvas_.TextWidth(t), th, v, {v.X - cx, v.Y - cy}, region_));
+        const TPixelPoint out{v.X - cx, v.Y - cy};
+        if (!crowded) {
+            vertexLabels_.push_back(placer_.Place(t, canvas_.TextWidth(t), th, v, out, region_));
+        } else if (const auto b = placer_.PlaceIfFree(t, canvas_.TextWidth(t), th, v, out)) {
+            vertexLabels_.push_back(*b);
+        }
     }
 }
 
@@ -251,7 +258,6 @@ void TSolver::ComputeSteps() {
     }
 }
 
-
 void TSolver::SetUpSweep() {
     ComputeSteps();
     lineX_ = frame_.Ox + stepX_;
@@ -283,10 +289,12 @@ void TSolver::SetUpSweep() {
 // True when every vertex lies strictly on the origin's side of the line from (lineX, H - Oy)
 // to (Ox, lineY).
 bool TSolver::PassedEveryVertex(std::int32_t lineX, std::int32_t lineY) const {
-    const std::int64_t a = std::int64_t{lineX} - frame_.Ox, b = std::int64_t{frame_.H} - frame_.Oy - lineY;
+    const std::int64_t a = std::int64_t{lineX} - frame_.Ox,
+                       b = std::int64_t{frame_.H} - frame_.Oy - lineY;
     if (a <= 0 || b <= 0 || region_.empty()) return false;
     for (const TPoint& v : region_) {
-        const long double u = std::int64_t{v.X} - frame_.Ox, w = std::int64_t{frame_.H} - frame_.Oy - v.Y;
+        const long double u = std::int64_t{v.X} - frame_.Ox,
+                          w = std::int64_t{frame_.H} - frame_.Oy - v.Y;
         if (u * b + w * a >= static_cast<long double>(a) * b) return false;
     }
     return true;
