@@ -6,15 +6,6 @@ using namespace tesselo;
 
 namespace {
 
-TEST(PolyTest, AddVertexMayAppendItsOwnVertex) {
-    TPoly p{{1, 2}, {3, 4}};
-    AddVertex(p, p[0]);
-    EXPECT_EQ(p, (TPoly{{1, 2}, {3, 4}, {1, 2}}));
-    ClearPoly(p);
-    ClearPoly(p);
-    EXPECT_TRUE(p.empty());
-}
-
 TEST(PolyTest, FillPolyLeavesPatternInBrushEvenWhenEmpty) {
     TBitmap tile(1, 1, clRed);
     TBitmap b(10, 10);

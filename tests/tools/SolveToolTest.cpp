@@ -131,8 +131,10 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
                                      dir.File("final.png") + " " + file,
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out.rfind("Lehetséges megoldások:\n", 0), 0u);
-    EXPECT_NE(r.Out.find("\n\nOptimális megoldás:\n"), std::string::npos);
+    // 3x1 + 2x2 <= 12 and x1 + x2 <= 5 meet at (2, 3); 2x1 + 3x2 is largest at (0, 5)
+    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
+                     " {x1=2.00   ;   x2=3.00}\n {x1=0.00   ;   x2=5.00}\n\n"
+                     "Optimális megoldás:\n {x1=0.00   ;   x2=5.00}\n");
     for (const char* png : {"step-1.png", "step-2.png", "final.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
     EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
