@@ -138,7 +138,11 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     ASSERT_TRUE(WaitForSweep());
     EXPECT_NE(F3().Text().find("Optimális megoldás:\n {x1=0"), std::string::npos) << F3().Text();
     for (const auto& m : Prompts.Messages)
-        EXPECT_TRUE(m == "ERROR" || m == "Next condition") << m;
+        EXPECT_TRUE(m.find(" must be a whole number from ") != std::string::npos ||
+                    m == "A condition needs a coefficient of x1 or x2 other than 0." ||
+                    m == "Choose the relation: >=, <= or =." ||
+                    m.rfind("Finish adding first", 0) == 0 || m.rfind("The target", 0) == 0)
+            << m;
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
