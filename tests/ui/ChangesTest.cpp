@@ -201,7 +201,7 @@ TEST_F(ChangesTest, DoubleClickOnBackDoesNotExit) {
     QTest::mouseClick(F1().Button2, Qt::LeftButton);
     EXPECT_FALSE(F1().OnDrawingPage());
     EXPECT_EQ(F1().Button2->text(), "Exit");
-    QTest::mouseDClick(F1().Button2, Qt::LeftButton);
+    QTest::mouseClick(F1().Button2, Qt::LeftButton, {}, {}, 20);
     EXPECT_TRUE(F1().isVisible());
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(F1().Button2, Qt::LeftButton);
