@@ -503,6 +503,7 @@ void TForm1::Redraw() {
         Solver.DrawLines();
     }
     resizedInStop_ = false;
+    if (!OnDrawingPage()) Timer.stop();
     Image->update();
 }
 
@@ -511,7 +512,9 @@ void TForm1::SpeedButton1Click() {
     Image->repaint();
 }
 
+// The sweep runs on the drawing page only.
 void TForm1::SpeedButton2Click() {
+    if (!OnDrawingPage() || inStop_) return;
     Solver.SpeedButton2Click();
 }
 
@@ -544,7 +547,9 @@ bool TForm1::ShowNextCondition(const std::string& text) {
     inStop_ = true;
     const bool goOn = prompts_.AskNextCondition(this, text);
     inStop_ = false;
-    return goOn;
+    // Back while the box waited (the box holds the other windows, but not every window
+    // system's requests) finishes the drawing without stops, and the sweep does not start.
+    return goOn && OnDrawingPage();
 }
 
 TTarget TForm1::Target() const {
