@@ -20,6 +20,8 @@ class TNextConditionBox : public QDialog {
   public:
     explicit TNextConditionBox(QWidget* parent) : QDialog(parent) {
         setWindowTitle(QApplication::applicationName());
+        // Wide enough for most conditions, so that the box keeps its size from stop to stop.
+        setMinimumWidth(300);
         Text = new QLabel(this);
         Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Next = new QPushButton("Next condition", this);
