@@ -33,8 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(boxes.Shown.size() <= 1);
     Check(store.Intercepts.size() == store.Conds.size());
+    bool reservedSet = false;
+    for (std::size_t at = 0; at + RecordSize <= size; at += RecordSize)
+        reservedSet = reservedSet || data[at + 9] != 0 || data[at + 10] != 0 || data[at + 11] != 0;
+    Check(failed == (size % RecordSize != 0 || reservedSet));
     if (failed) {
-        Check(size % RecordSize != 0 && store.CondCount() == 0 && store.NewCount() == 1);
+        Check(store.CondCount() == 0 && store.NewCount() == 1);
         return 0;
     }
     Check(store.NewCount() == 0 && lines.Lines.size() == store.Conds.size());

@@ -29,6 +29,46 @@ TIoError ReadBeyondEnd() {
     return TIoError(100, "Read beyond end of file");
 }
 
+TIoError NotConditionFile() {
+    return TIoError(NotConditionFileCode, "Not a condition file");
+}
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Reason(TFileAction action, const TIoError& error) {
+    const bool saving = action == TFileAction::Save;
+    switch (error.Code()) {
+    case 2:
+        return saving ? "its folder does not exist" : "it does not exist";
+    case 5:
+        // A save writes a new file beside the old one, so it is the folder that refuses.
+        return saving ? "the folder is read-only or you may not write in it"
+                      : "you may not read it";
+    case 100:
+        return "its size is not a whole number of " + std::to_string(RecordSize) + "-byte records";
+    case 101:
+        return "the disk is full";
+    case NotConditionFileCode:
+        return "it is not a condition file (the reserved bytes of its records are not 0)";
+    default:
+        return error.Code() > 0 && error.Code() < NotConditionFileCode
+                   ? "the system says: " + std::string(std::strerror(error.Code()))
+                   : "the system refused";
+    }
+}
+
+} // namespace
+
+std::string FileErrorText(TFileAction action, const std::string& path, const TIoError& error) {
+    const char* verb = action == TFileAction::Save ? "Cannot save " : "Cannot open ";
+    return verb + BaseName(path) + ": " + Reason(action, error) + ". (" + error.what() + ")";
+}
+
 namespace {
 
 void PutInt32(std::uint8_t* at, std::int32_t v) {
@@ -87,30 +127,39 @@ TCondition DecodeRecord(const std::uint8_t* bytes) {
     return c;
 }
 
-void Load(TConditionStore& store, const std::string& name) {
+std::optional<std::vector<TCondition>> ReadConditions(const std::string& name) {
     // Only a regular file counts: a directory, a device or a pipe is passed over like a
     // missing name, since reading one could block or never end.
     struct stat st {};
-    if (name.empty() || ::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (name.empty() || ::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     FileHandle file;
     file.Fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (file.Fd < 0) throw IoErrorFromErrno(errno);
     struct stat opened {};
     if (::fstat(file.Fd, &opened) != 0) throw IoErrorFromErrno(errno);
-    if (!S_ISREG(opened.st_mode)) return;
+    if (!S_ISREG(opened.st_mode)) return {};
     const auto size = static_cast<std::size_t>(opened.st_size);
     if (size % RecordSize != 0) throw ReadBeyondEnd();
     const std::vector<std::uint8_t> bytes = ReadWholeFile(file.Fd, size);
 
+    std::vector<TCondition> conds;
+    conds.reserve(size / RecordSize);
+    for (std::size_t at = 0; at < size; at += RecordSize) {
+        if (bytes[at + 9] != 0 || bytes[at + 10] != 0 || bytes[at + 11] != 0)
+            throw NotConditionFile();
+        const TCondition c = DecodeRecord(&bytes[at]);
+        if (CheckCondition(c.X1, c.X2, c.Rhs) == TAddResult::Added) conds.push_back(c);
+    }
+    return conds;
+}
+
+void Load(TConditionStore& store, const std::string& name) {
+    std::optional<std::vector<TCondition>> conds = ReadConditions(name);
+    if (!conds) return;
     TConditionList& list = store.List();
     list.BeginUpdate();
     store.DeleteAll();
-    for (std::size_t at = 0; at < size; at += RecordSize) {
-        const TCondition c = DecodeRecord(&bytes[at]);
-        store.AddPoint(c.X1, c.X2, c.Rhs, c.Rel);
-    }
-    store.FixPoints();
-    store.ClearPending();
+    store.AppendConditions(*conds);
     list.EndUpdate();
 }
 
@@ -118,7 +167,7 @@ std::string SaveFileName(const std::string& chosen) {
     std::string lower = chosen;
     for (char& ch : lower)
         if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return lower.find(".tsc") != std::string::npos ? chosen : chosen + ".TSC";
+    return lower.find(".tsc") != std::string::npos ? chosen : chosen + ".tsc";
 }
 
 void SaveConditions(const std::vector<TCondition>& conds, const std::string& path) {

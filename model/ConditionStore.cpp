@@ -1,4 +1,5 @@
 #include "ConditionStore.h"
+#include <algorithm>
 
 namespace tesselo {
 
@@ -30,6 +31,12 @@ void TConditionStore::ClearPending() {
     NewConds.shrink_to_fit();
 }
 
+void TConditionStore::DropPending() {
+    for (int i = NewCount(); i > 0; --i)
+        list_.DeleteLine(CondCount() + i - 1);
+    ClearPending();
+}
+
 void TConditionStore::RebuildList() {
     list_.BeginUpdate();
     list_.ClearLines();
@@ -54,6 +61,36 @@ void TConditionStore::ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, 
     c.Rel = rel;
     c.Rhs = rhs;
     Intercepts[i] = InterceptForm(c);
+    list_.ReplaceLine(i, ConditionLine(c));
+}
+
+void TConditionStore::InsertCondition(int i, const TCondition& c) {
+    if (i < 0 || i > CondCount()) return;
+    Conds.insert(Conds.begin() + i, c);
+    Intercepts.insert(Intercepts.begin() + i, InterceptForm(c));
+    list_.InsertLine(i, ConditionLine(c));
+}
+
+void TConditionStore::AppendConditions(const std::vector<TCondition>& conds) {
+    Conds.reserve(Conds.size() + conds.size());
+    Intercepts.reserve(Intercepts.size() + conds.size());
+    list_.BeginUpdate();
+    for (const TCondition& c : conds) {
+        list_.InsertLine(CondCount(), ConditionLine(c));
+        Conds.push_back(c);
+        Intercepts.push_back(InterceptForm(c));
+    }
+    list_.EndUpdate();
+}
+
+void TConditionStore::RemoveLast(int n) {
+    n = std::clamp(n, 0, CondCount());
+    list_.BeginUpdate();
+    for (int k = 0; k < n; ++k)
+        list_.DeleteLine(CondCount() - 1 - k);
+    list_.EndUpdate();
+    Conds.resize(Conds.size() - std::size_t(n));
+    Intercepts.resize(Intercepts.size() - std::size_t(n));
 }
 
 void TConditionStore::DeleteAll() {

@@ -13,6 +13,11 @@ class TConditionList {
     virtual ~TConditionList() = default;
     virtual void AppendLine(const std::string& line) = 0;
     virtual void DeleteLine(int index) = 0;
+    virtual void InsertLine(int index, const std::string& line) = 0;
+    virtual void ReplaceLine(int index, const std::string& line) {
+        DeleteLine(index);
+        InsertLine(index, line);
+    }
     virtual void ClearLines() = 0;
     // Brackets a run of many changes (a load), so that a view can redraw once at the end.
     virtual void BeginUpdate() {}
@@ -25,6 +30,9 @@ class TLineList : public TConditionList {
     std::vector<std::string> Lines;
     void AppendLine(const std::string& line) override { Lines.push_back(line); }
     void DeleteLine(int index) override { Lines.erase(Lines.begin() + index); }
+    void InsertLine(int index, const std::string& line) override {
+        Lines.insert(Lines.begin() + index, line);
+    }
     void ClearLines() override {
         Lines.clear();
         Lines.shrink_to_fit();
@@ -54,13 +62,24 @@ class TConditionStore {
     // A condition that passes CheckCondition becomes pending, with its line under the others;
     // one with both coefficients 0 is dropped without a word.
     TAddResult AddPoint(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
+    // FixPoints appends the pending conditions to the committed ones, whose lines they already
+    // are; ClearPending then forgets them as pending. DropPending removes the pending
+    // conditions and their lines.
     void FixPoints();
     void ClearPending();
+    void DropPending();
+    // The list from scratch: the committed lines only.
     void RebuildList();
-    // Both do nothing for an index that is not that of a committed condition.
+    // Each does nothing for an index that is not that of a committed condition (for
+    // InsertCondition: not in 0..CondCount()). The list's line follows the condition.
     void DeleteCondition(int i);
     void ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, std::int32_t rhs,
                           std::uint8_t rel);
+    void InsertCondition(int i, const TCondition& c);
+    // Conditions stored as given, without CheckCondition, after the committed ones and above
+    // any pending line; RemoveLast takes the last n committed ones away again.
+    void AppendConditions(const std::vector<TCondition>& conds);
+    void RemoveLast(int n);
     void DeleteAll();
 
     TConditionList& List() { return list_; }

@@ -33,6 +33,24 @@ void TConditionListModel::DeleteLine(int index) {
     endRemoveRows();
 }
 
+void TConditionListModel::InsertLine(int index, const std::string& line) {
+    if (index < 0 || index > int(lines_.size())) return;
+    if (updating_ > 0) {
+        lines_.insert(lines_.begin() + index, line);
+        return;
+    }
+    beginInsertRows(QModelIndex(), index, index);
+    lines_.insert(lines_.begin() + index, line);
+    endInsertRows();
+}
+
+// The row stays where it is, and so does its selection.
+void TConditionListModel::ReplaceLine(int index, const std::string& line) {
+    if (index < 0 || index >= int(lines_.size())) return;
+    lines_[std::size_t(index)] = line;
+    if (updating_ == 0) emit dataChanged(this->index(index), this->index(index));
+}
+
 void TConditionListModel::ClearLines() {
     if (updating_ > 0) {
         lines_.clear();

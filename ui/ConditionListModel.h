@@ -14,6 +14,8 @@ class TConditionListModel : public QAbstractListModel, public TConditionList {
 
     void AppendLine(const std::string& line) override;
     void DeleteLine(int index) override;
+    void InsertLine(int index, const std::string& line) override;
+    void ReplaceLine(int index, const std::string& line) override;
     void ClearLines() override;
     void BeginUpdate() override;
     void EndUpdate() override;

@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
+
 class QWidget;
 
 namespace tesselo {
+
+enum class TSaveAnswer { Save, Discard, Cancel };
 
 class TPrompts : public TMessageBox {
   public:
@@ -19,9 +23,17 @@ class TPrompts : public TMessageBox {
     virtual std::optional<std::string> AskSaveFile(QWidget* parent) = 0;
     // Asks whether an existing file may be replaced.
     virtual bool AskReplace(std::string_view path) = 0;
+    // Asks what becomes of conditions changed since they were loaded or saved, before the
+    // program ends.
+    virtual TSaveAnswer AskSaveChanges(QWidget* parent) = 0;
+    // The stop of detail mode: shows text beside the window main, whose picture it must not
+    // cover, and waits. True for "Next condition", false for "Finish" or a closed box.
+    virtual bool AskNextCondition(QWidget* main, std::string_view text) = 0;
 };
 
-// "Tesselo conditions (*.TSC)|*.tsc": one entry, its description and its pattern.
+class TNextConditionBox;
+
+// "Tesselo conditions (*.tsc)|*.tsc *.TSC": one entry, its description and its patterns.
 extern const char* const ConditionFileFilter;
 
 class TQtPrompts : public TPrompts {
@@ -31,6 +43,13 @@ class TQtPrompts : public TPrompts {
     std::optional<std::string> AskOpenFile(QWidget* parent) override;
     std::optional<std::string> AskSaveFile(QWidget* parent) override;
     bool AskReplace(std::string_view path) override;
+    TSaveAnswer AskSaveChanges(QWidget* parent) override;
+    bool AskNextCondition(QWidget* main, std::string_view text) override;
+
+  private:
+    // One box serves every stop of detail mode, so that it stays where it was put; it belongs
+    // to the main window and goes with it.
+    QPointer<TNextConditionBox> nextBox_;
 };
 
 } // namespace tesselo

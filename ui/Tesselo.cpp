@@ -3,8 +3,15 @@
 namespace tesselo {
 
 TTesselo::TTesselo(TPrompts& prompts)
-    : Store(List, prompts), Form1(Store, List, prompts), Form2(Store, prompts) {
+    : Store(List, prompts), Edits(Store), Form1(Store, Edits, List, prompts),
+      Form2(Store, Edits, prompts) {
     Form1.Attach(&Form2, &Form3);
+    // The Add Condition window counts the pending conditions whatever changed them (Delete all
+    // and Load drop them).
+    const auto count = [this] { Form2.UpdatePending(); };
+    QObject::connect(&List, &QAbstractItemModel::modelReset, &Form2, count);
+    QObject::connect(&List, &QAbstractItemModel::rowsInserted, &Form2, count);
+    QObject::connect(&List, &QAbstractItemModel::rowsRemoved, &Form2, count);
 }
 
 } // namespace tesselo

@@ -1,5 +1,6 @@
 #pragma once
 // The program's windows and state, created once in order and living for the whole run.
+#include "ConditionEdits.h"
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Prompts.h"
@@ -17,7 +18,8 @@ class TTesselo {
 
     TConditionListModel List;
     TConditionStore Store;
-    TForm1 Form1; // loads "def.tsc" while it is created, before the other two exist
+    TConditionEdits Edits; // the undo history of the condition list
+    TForm1 Form1;          // loads "def.tsc" while it is created, before the other two exist
     TForm2 Form2;
     TForm3 Form3;
 };

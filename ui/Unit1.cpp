@@ -6,16 +6,19 @@
 #include "Layout.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -41,8 +44,10 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, ImageOf(picture_));
 }
 
-TForm1::TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prompts)
-    : QWidget(nullptr), Solver(store, *this), store_(store), list_(list), prompts_(prompts) {
+TForm1::TForm1(TConditionStore& store, TConditionEdits& edits, TConditionListModel& list,
+               TPrompts& prompts)
+    : QWidget(nullptr), Solver(store, *this), store_(store), edits_(edits), list_(list),
+      prompts_(prompts) {
     setWindowTitle("Tesselo   v1.2         Wendor Interactive");
     setFont(WindowFont());
     move(282, 117);
@@ -56,7 +61,6 @@ TForm1::TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prom
 void TForm1::Attach(TForm2* form2, TForm3* form3) {
     form2_ = form2;
     form3_ = form3;
-    form2_->SelectedLine = [this] { return SelectedLine(); };
 }
 
 void TForm1::CreateControls() {
@@ -111,6 +115,7 @@ void TForm1::CreatePage1() {
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->setFocusPolicy(Qt::ClickFocus);
+    ListBox->installEventFilter(this);
 
     GroupBox2 = new QGroupBox(" Operations ", GroupBox1);
     GroupBox2->setGeometry(280, 13, 105, 196);
@@ -185,7 +190,7 @@ void TForm1::CreatePage2() {
 
 void TForm1::ConnectSignals() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Clicked);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -198,20 +203,35 @@ void TForm1::ConnectSignals() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
     connect(&Timer, &QTimer::timeout, this, &TForm1::TimerTimer);
+
+    // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y as well) while the main window has the keyboard.
+    auto* undo = new QAction("Undo", this);
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    auto* redo = new QAction("Redo", this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo, &QAction::triggered, this, &TForm1::Undo);
+    connect(redo, &QAction::triggered, this, &TForm1::Redo);
+    addActions({undo, redo});
 }
 
+// The conditions found at start-up are where the person starts from: nothing to undo, nothing
+// changed.
 void TForm1::FormCreate() {
-    ReportingFileErrors([&] { Load(store_, "def.tsc"); });
+    ReportingFileErrors(TFileAction::Open, "def.tsc", [&] { Load(store_, "def.tsc"); });
 }
 
-template <typename F> void TForm1::ReportingFileErrors(F&& f) {
+template <typename F>
+bool TForm1::ReportingFileErrors(TFileAction action, const std::string& path, F&& f) {
     try {
         f();
+        return true;
     } catch (const TIoError& e) {
-        prompts_.ShowError(e.what());
+        prompts_.ShowError(FileErrorText(action, path, e));
     } catch (const std::bad_alloc&) {
         prompts_.ShowError("Out of memory");
     }
+    return false;
 }
 
 // The client area from the bottom up: the status bar, the bottom panel, the page book.
@@ -250,10 +270,21 @@ void TForm1::FormResize() {
     TrackBar1->move(l.TrackBar1Left, TrackBar1->y());
     detail->move(l.DetailLeft, detail->y());
     if (OnDrawingPage()) {
+        // The drawing waits at a stop of detail mode: the picture keeps its size until the
+        // drawing ends, then it is drawn again at the new size.
+        if (inStop_) {
+            resizedInStop_ = true;
+            return;
+        }
         Timer.stop();
         Solver.SetPictureSize(nw, nh);
         Redraw();
     }
+}
+
+void TForm1::SelectLine(int row) {
+    if (row < 0 || row >= list_.rowCount()) return;
+    ListBox->setCurrentIndex(list_.index(row));
 }
 
 int TForm1::SelectedLine() const {
@@ -268,31 +299,66 @@ bool TForm1::OnDrawingPage() const {
 void TForm1::Button1Click() {
     // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
     if (OnDrawingPage() || store_.CondCount() < 1) return;
-    const TTarget t = Target();
+    const std::pair<TSpinEdit*, const char*> fields[] = {{SpinEdit1, "c1"}, {SpinEdit2, "c2"}};
+    for (const auto& [edit, name] : fields)
+        if (!edit->Number()) {
+            prompts_.ShowMessage(std::string("The target's coefficient ") + name + " must be " +
+                                 edit->RangeText() + ".");
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    const TTarget t{*SpinEdit1->Number(), *SpinEdit2->Number(), ComboBox1->currentIndex() == 1};
     if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
         prompts_.ShowMessage(wrong);
         return;
     }
+    target_ = t;
     Notebook->setCurrentIndex(1);
     Button2->setText("<<< Back");
-    form3_->move(x() + frameGeometry().width(), y());
+    PlaceReport();
     form3_->show();
     activateWindow();
     FormResize();
 }
 
+// The outer size of a window, before the window system has framed it too: the main window's
+// frame is taken as the likely one.
+static QSize OuterSize(const QWidget* w, const QWidget* framed) {
+    if (w->frameGeometry().size() != w->size()) return w->frameGeometry().size();
+    return w->size() + framed->frameGeometry().size() - framed->size();
+}
+
+void TForm1::PlaceReport() {
+    const QRect main = frameGeometry(), screen = this->screen()->availableGeometry();
+    const QSize outer = OuterSize(form3_, this);
+    const TCorner at = tesselo::PlaceReport(
+        {main.x(), main.y(), main.width(), main.height()}, outer.width(), outer.height(),
+        {screen.x(), screen.y(), screen.width(), screen.height()});
+    form3_->move(at.Left, at.Top);
+}
+
 void TForm1::Button2Click() {
-    Timer.stop();
     if (!OnDrawingPage()) {
-        close(); // ends the program
+        close(); // ends the program, once the changes are saved or dropped
         return;
     }
+    Timer.stop();
     Notebook->setCurrentIndex(0);
     Button2->setText("Exit");
+    exitShownAt_.start();
     form3_->hide();
 }
 
+void TForm1::Button2Clicked() {
+    if (!OnDrawingPage() && exitShownAt_.isValid() &&
+        !exitShownAt_.hasExpired(QApplication::doubleClickInterval()))
+        return;
+    Button2Click();
+}
+
 void TForm1::Button3Click() {
+    form2_->SetMode(true);
     form2_->ResetFields();
     const QRect main = frameGeometry(), dialog = form2_->frameGeometry();
     const TCorner at =
@@ -300,50 +366,120 @@ void TForm1::Button3Click() {
     form2_->move(at.Left, at.Top);
     form2_->show();
     form2_->ComboBox1->setCurrentIndex(1);
-    form2_->Button2->show();
 }
 
 void TForm1::Button4Click() {
     const int i = SelectedLine();
     if (!store_.IsCommittedIndex(i)) return;
+    // Conditions typed in the Add Condition window are not dropped for an edit: that window
+    // comes to the front, and the person finishes it first.
+    if (form2_->isVisible() && form2_->AddMode() && store_.NewCount() > 0) {
+        prompts_.ShowMessage("Finish adding first: Ok commits the new conditions, Cancel drops "
+                             "them.");
+        form2_->activateWindow();
+        form2_->raise();
+        return;
+    }
     const TCondition& c = store_.Conds[std::size_t(i)];
+    form2_->EditIndex = i;
+    form2_->SetMode(false);
     form2_->SpinEdit1->SetValue(c.X1);
     form2_->SpinEdit2->SetValue(c.X2);
     form2_->SpinEdit3->SetValue(c.Rhs);
+    // A relation byte that is none of the three shows no choice; Ok asks for one.
     form2_->ComboBox1->setCurrentIndex(c.Rel <= RelEqual ? c.Rel : -1);
-    form2_->Button2->hide();
     form2_->show();
+    form2_->activateWindow();
+    form2_->raise();
 }
 
+// The line below the deleted one takes its place in the selection, so that Delete can be
+// pressed again.
 void TForm1::Button5Click() {
-    store_.DeleteCondition(SelectedLine());
+    const int i = SelectedLine();
+    if (!store_.IsCommittedIndex(i)) return;
+    edits_.Delete(i);
+    SelectLine(std::min(i, store_.CondCount() - 1));
 }
 
 void TForm1::Button8Click() {
-    store_.DeleteAll();
+    edits_.DeleteAll();
 }
 
 void TForm1::Button6Click() {
-    if (const auto name = prompts_.AskOpenFile(this))
-        ReportingFileErrors([&] { Load(store_, *name); });
+    const auto name = prompts_.AskOpenFile(this);
+    if (!name) return;
+    std::optional<std::vector<TCondition>> conds;
+    if (!ReportingFileErrors(TFileAction::Open, *name, [&] { conds = ReadConditions(*name); }))
+        return;
+    if (conds) edits_.Loaded(std::move(*conds));
 }
 
-void TForm1::Button7Click() {
+bool TForm1::Button7Click() {
     const auto name = prompts_.AskSaveFile(this);
-    if (!name) return;
-    // The dialog asked about the name it was given; the name rule may add ".TSC" to it, and a
+    if (!name) return false;
+    // The dialog asked about the name it was given; the name rule may add ".tsc" to it, and a
     // file of that name is not replaced without asking either.
     const std::string target = SaveFileName(*name);
     if (target != *name && ::access(target.c_str(), F_OK) == 0 && !prompts_.AskReplace(target))
-        return;
-    ReportingFileErrors([&] { SaveConditions(store_.Conds, target); });
+        return false;
+    if (!ReportingFileErrors(TFileAction::Save, target,
+                             [&] { SaveConditions(store_.Conds, target); }))
+        return false;
+    edits_.Saved();
+    return true;
 }
 
-// Closing the main window ends the program, as Exit does.
+// Undo and redo change the list of conditions, which the drawing page does not show: they wait
+// for the first page.
+void TForm1::Undo() {
+    if (OnDrawingPage() || inStop_) return;
+    edits_.Stack.undo();
+}
+
+void TForm1::Redo() {
+    if (OnDrawingPage() || inStop_) return;
+    edits_.Stack.redo();
+}
+
+bool TForm1::MayClose() {
+    if (!edits_.Changed()) return true;
+    switch (prompts_.AskSaveChanges(this)) {
+    case TSaveAnswer::Save:
+        return Button7Click(); // a cancelled or failed save keeps the program open
+    case TSaveAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Closing the main window ends the program, as Exit does, once the changes are saved or
+// dropped.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
     Timer.stop();
     QWidget::closeEvent(event);
     QApplication::quit();
+}
+
+// In the condition list, Delete removes the selected condition and Enter edits it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
+            Button5Click();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button4Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::detailClick() {
@@ -354,8 +490,20 @@ void TForm1::detailClick() {
 // Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
 // event loop, in which the timer would otherwise tick on a half-built picture.
 void TForm1::Redraw() {
+    if (inStop_) { // only the drawing under way draws; it is drawn again when it ends
+        resizedInStop_ = true;
+        return;
+    }
     Timer.stop();
     Solver.DrawLines();
+    while (resizedInStop_ && OnDrawingPage()) {
+        resizedInStop_ = false;
+        Timer.stop();
+        Solver.SetPictureSize(Notebook->width(), Notebook->height());
+        Solver.DrawLines();
+    }
+    resizedInStop_ = false;
+    if (!OnDrawingPage()) Timer.stop();
     Image->update();
 }
 
@@ -364,7 +512,9 @@ void TForm1::SpeedButton1Click() {
     Image->repaint();
 }
 
+// The sweep runs on the drawing page only.
 void TForm1::SpeedButton2Click() {
+    if (!OnDrawingPage() || inStop_) return;
     Solver.SpeedButton2Click();
 }
 
@@ -391,15 +541,19 @@ bool TForm1::DetailChecked() const {
     return detail->isChecked();
 }
 
-bool TForm1::ShowNextCondition(const std::string&) {
+bool TForm1::ShowNextCondition(const std::string& text) {
     repaint();
     Image->repaint();
-    prompts_.ShowMessage("Next condition");
-    return true;
+    inStop_ = true;
+    const bool goOn = prompts_.AskNextCondition(this, text);
+    inStop_ = false;
+    // Back while the box waited (the box holds the other windows, but not every window
+    // system's requests) finishes the drawing without stops, and the sweep does not start.
+    return goOn && OnDrawingPage();
 }
 
 TTarget TForm1::Target() const {
-    return {SpinEdit1->Value(), SpinEdit2->Value(), ComboBox1->currentIndex() == 1};
+    return target_;
 }
 char TForm1::DecimalSeparator() const {
     return UserDecimalSeparator();

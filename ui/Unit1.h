@@ -1,11 +1,14 @@
 #pragma once
 // The main window: the condition list and its operations on page "1", the drawing on page "2".
+#include "ConditionEdits.h"
+#include "ConditionFile.h"
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Dragging.h"
 #include "Prompts.h"
 #include "Solver.h"
 #include "SpinEdit.h"
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,7 +43,8 @@ class TImage : public QWidget {
 
 class TForm1 : public QWidget, public TSolverHost {
   public:
-    TForm1(TConditionStore& store, TConditionListModel& list, TPrompts& prompts);
+    TForm1(TConditionStore& store, TConditionEdits& edits, TConditionListModel& list,
+           TPrompts& prompts);
 
     // The other two windows, created after this one.
     void Attach(TForm2* form2, TForm3* form3);
@@ -89,12 +93,21 @@ class TForm1 : public QWidget, public TSolverHost {
     void FormResize();
     void Button1Click(); // Next
     void Button2Click(); // Exit / Back
+    // A click on Button2 as the mouse makes it: the second click of a double-click on Back
+    // does not press the Exit that took its place.
+    void Button2Clicked();
     void Button3Click(); // Add
     void Button4Click(); // Edit
     void Button5Click(); // Delete
     void Button8Click(); // Delete all
     void Button6Click(); // Load
-    void Button7Click(); // Save
+    // Save: true when the conditions were written.
+    bool Button7Click();
+    void Undo();
+    void Redo();
+    // Whether the program may end: true when nothing changed, or the person saved the changes
+    // or chose to drop them.
+    bool MayClose();
     void detailClick();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -115,6 +128,7 @@ class TForm1 : public QWidget, public TSolverHost {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
@@ -124,14 +138,22 @@ class TForm1 : public QWidget, public TSolverHost {
     void PlaceClientArea();
     void FormCreate();
     void Redraw();
-    // A failure of a file operation goes to the application's error box.
-    template <typename F> void ReportingFileErrors(F&& f);
+    // A failure of a file operation goes to the application's error box, naming the file.
+    template <typename F>
+    bool ReportingFileErrors(TFileAction action, const std::string& path, F&& f);
+    void PlaceReport();
+    void SelectLine(int row);
 
     TConditionStore& store_;
+    TConditionEdits& edits_;
     TConditionListModel& list_;
     TPrompts& prompts_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
+    TTarget target_;             // as read by Next, for every drawing until Back
+    bool inStop_ = false;        // a "Next condition" stop is waiting for the person
+    bool resizedInStop_ = false; // the window was resized meanwhile: draw again afterwards
+    QElapsedTimer exitShownAt_;  // when Button2 turned from Back into Exit
 };
 
 } // namespace tesselo

@@ -9,8 +9,8 @@
 
 namespace tesselo {
 
-TForm2::TForm2(TConditionStore& store, TPrompts& prompts)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), store_(store),
+TForm2::TForm2(TConditionStore& store, TConditionEdits& edits, TPrompts& prompts)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), store_(store), edits_(edits),
       prompts_(prompts) {
     setWindowTitle("Add Condition");
     setFont(WindowFont());
@@ -52,8 +52,9 @@ void TForm2::CreateControls() {
     SpinEdit2->SetValue(0);
     SpinEdit3->SetValue(0);
 
+    // A fixed choice: the relation byte is the item's index.
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
+    ComboBox1->setEditable(false);
     ComboBox1->addItems({">=", "<=", "="});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(232, 24, 41, 24);
@@ -61,26 +62,37 @@ void TForm2::CreateControls() {
     comboFont.setPixelSize(13);
     ComboBox1->setFont(comboFont);
 
-    auto button = [&](const char* text, const char* hint, int x, bool tabStop) {
+    auto button = [&](const char* text, const char* hint, int x) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(x, 72, 65, 25);
         b->setToolTip(hint);
-        b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
         return b;
     };
-    Button1 = button("Ok", "Submit all new condition (SPACE)", 16, false);
-    Button2 = button("Add", "Add this condition (ENTER)", 88, true);
-    Button3 = button("Cancel", "Cancel all new condition (ESC)", 168, false);
+    Button1 = button("Ok", "Submit all new condition (SPACE)", 16);
+    Button2 = button("Add", "Add this condition (ENTER)", 88);
+    Button3 = button("Cancel", "Cancel all new condition (ESC)", 168);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
 
+    PendingLabel = new QLabel(this);
+    PendingLabel->setGeometry(244, 72, 101, 25);
+    PendingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PendingLabel->setToolTip("Conditions added with Enter wait here until Ok commits them or "
+                             "Cancel drops them");
+    UpdatePending();
+
+    // Left to right as they stand: the equation, then the buttons.
     setTabOrder(SpinEdit1, SpinEdit2);
-    setTabOrder(SpinEdit2, SpinEdit3);
-    setTabOrder(SpinEdit3, ComboBox1);
-    setTabOrder(ComboBox1, Button2);
-    SpinEdit1->installEventFilter(this);
-    SpinEdit2->installEventFilter(this);
+    setTabOrder(SpinEdit2, ComboBox1);
+    setTabOrder(ComboBox1, SpinEdit3);
+    setTabOrder(SpinEdit3, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1})
+        w->installEventFilter(this);
 
     Drag = new TWindowDrag(this);
     Drag->Watch(this);
@@ -93,18 +105,31 @@ void TForm2::CreateControls() {
     }
 }
 
+void TForm2::SetMode(bool add) {
+    Button2->setVisible(add);
+    PendingLabel->setVisible(add);
+    setWindowTitle(add ? "Add Condition" : "Edit Condition");
+    UpdatePending();
+}
+
 bool TForm2::AddMode() const {
     return !Button2->isHidden();
 }
 
-std::uint8_t TForm2::RelationByte() const {
-    return static_cast<std::uint8_t>(ComboBox1->currentIndex()); // -1 becomes 255
+std::optional<std::uint8_t> TForm2::RelationByte() const {
+    const int i = ComboBox1->currentIndex();
+    if (i < 0) return {};
+    return static_cast<std::uint8_t>(i);
 }
 
 void TForm2::ResetFields() {
     SpinEdit1->SetValue(0);
     SpinEdit2->SetValue(0);
     SpinEdit3->SetValue(1);
+}
+
+void TForm2::UpdatePending() {
+    PendingLabel->setText("Pending: " + QString::number(store_.NewCount()));
 }
 
 void TForm2::FocusFirstField() {
@@ -120,48 +145,123 @@ void TForm2::showEvent(QShowEvent* event) {
     FocusFirstField();
 }
 
-void TForm2::Button2Click() {
-    store_.AddPoint(SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), RelationByte());
+std::optional<TCondition> TForm2::ReadFields() {
+    struct Field {
+        TSpinEdit* edit;
+        const char* name;
+    } fields[] = {{SpinEdit1, "The coefficient of x1"},
+                  {SpinEdit2, "The coefficient of x2"},
+                  {SpinEdit3, "The right-hand side"}};
+    std::int32_t values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const auto v = fields[i].edit->Number();
+        if (!v) {
+            prompts_.ShowMessage(std::string(fields[i].name) + " must be " +
+                                 fields[i].edit->RangeText() + ".");
+            fields[i].edit->setFocus();
+            fields[i].edit->selectAll();
+            return {};
+        }
+        values[i] = *v;
+    }
+    const auto rel = RelationByte();
+    if (!rel) {
+        prompts_.ShowMessage("Choose the relation: >=, <= or =.");
+        ComboBox1->setFocus();
+        return {};
+    }
+    TCondition c;
+    c.X1 = values[0];
+    c.X2 = values[1];
+    c.Rhs = values[2];
+    c.Rel = *rel;
+    return c;
+}
+
+bool TForm2::Button2Click() {
+    const auto c = ReadFields();
+    if (!c) return false;
+    // Both coefficients 0 name no line: such a condition is left out without a word, which
+    // lets Ok commit the others while the fields hold what Add left in them.
+    store_.AddPoint(c->X1, c->X2, c->Rhs, c->Rel);
+    UpdatePending();
     ResetFields();
     FocusFirstField();
+    return true;
 }
 
 void TForm2::Button1Click() {
-    const int x1 = SpinEdit1->Value(), x2 = SpinEdit2->Value(), rhs = SpinEdit3->Value();
     if (AddMode()) {
-        Button2Click();
-        store_.FixPoints();
+        if (!Button2Click()) return;
+        edits_.CommitPending();
         Button3Click();
         return;
     }
-    // Edit mode writes to the selected committed condition, and only a condition that Add would
+    const auto c = ReadFields();
+    if (!c) return;
+    // Edit mode writes to the condition it was opened for, and only a condition that Add would
     // keep: one with both coefficients 0 would be lost by the next save and load.
-    const int i = SelectedLine ? SelectedLine() : -1;
-    if (!store_.IsCommittedIndex(i)) return;
-    if (CheckCondition(x1, x2, rhs) != TAddResult::Added) {
-        prompts_.ShowMessage("ERROR");
-        return;
+    if (store_.IsCommittedIndex(EditIndex)) {
+        if (CheckCondition(c->X1, c->X2, c->Rhs) != TAddResult::Added) {
+            prompts_.ShowMessage("A condition needs a coefficient of x1 or x2 other than 0.");
+            FocusFirstField();
+            return;
+        }
+        edits_.Replace(EditIndex, *c);
     }
-    store_.ReplaceCondition(i, x1, x2, rhs, RelationByte());
     Button3Click();
 }
 
 void TForm2::Button3Click() {
-    store_.RebuildList();
+    store_.DropPending();
+    UpdatePending();
     hide();
-    store_.ClearPending();
 }
 
-void TForm2::SpinEdit1KeyDown(int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) Button2Click();
-    if (key == Qt::Key_Escape) Button3Click();
-    if (key == Qt::Key_Space) Button1Click();
+// Closing the window is Cancel, as in any dialog.
+void TForm2::closeEvent(QCloseEvent* event) {
+    Button3Click();
+    QWidget::closeEvent(event);
+}
+
+bool TForm2::FieldKeyDown(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Without the Add button, Enter finishes the edit.
+        if (AddMode())
+            Button2Click();
+        else
+            Button1Click();
+        return true;
+    case Qt::Key_Escape:
+        Button3Click();
+        return true;
+    case Qt::Key_Space:
+        Button1Click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == SpinEdit1 || watched == SpinEdit2))
-        SpinEdit1KeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress && (watched == SpinEdit1 || watched == SpinEdit2 ||
+                                              watched == SpinEdit3 || watched == ComboBox1)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (FieldKeyDown(key->key())) return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// Escape on a button, too, cancels.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Button3Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace tesselo

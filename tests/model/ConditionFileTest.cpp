@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "TempDir.h"
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,13 +44,14 @@ TEST(RecordTest, LittleEndianLayoutWithZeroReservedBytes) {
 TEST(SaveFileNameTest, AppendsExtensionUnlessTscAppearsAnywhere) {
     struct Case {
         const char *in, *out;
-    } cases[] = {{"plan", "plan.TSC"},
+    } cases[] = {{"plan", "plan.tsc"},
                  {"plan.tsc", "plan.tsc"},
                  {"Plan.Tsc", "Plan.Tsc"},
+                 {"plan.TSC", "plan.TSC"},
                  {"plan.tsc.old", "plan.tsc.old"},
-                 {"plan.ts", "plan.ts.TSC"},
+                 {"plan.ts", "plan.ts.tsc"},
                  {"/a.TSC/b", "/a.TSC/b"},
-                 {"", ".TSC"}};
+                 {"", ".tsc"}};
     for (const auto& k : cases)
         EXPECT_EQ(SaveFileName(k.in), k.out) << k.in;
 }
@@ -74,14 +76,24 @@ TEST_F(ConditionFileTest, RoundTripKeepsOrderAndOddRelations) {
     EXPECT_TRUE(Consistent());
 }
 
-TEST_F(ConditionFileTest, ReservedBytesAreNotKept) {
-    std::vector<std::uint8_t> bytes = FileOf({A});
-    bytes[9] = 0xAA;
-    bytes[11] = 0x55;
-    WriteBytes(Dir.File("in.tsc"), bytes);
-    Load(Store, Dir.File("in.tsc"));
-    SaveConditions(Store.Conds, Dir.File("out.tsc"));
-    EXPECT_EQ(ReadBytes(Dir.File("out.tsc")), FileOf({A}));
+// A record whose reserved bytes are not all 0 makes the whole file no condition file: nothing
+// of it is loaded, whichever byte and whichever record it is.
+TEST_F(ConditionFileTest, NonZeroReservedByteRefusesTheFile) {
+    for (const std::size_t at : {9u, 10u, 11u, 16u + 9u, 32u + 11u}) {
+        std::vector<std::uint8_t> bytes = FileOf({A, B, C});
+        bytes[at] = 1;
+        WriteBytes(Dir.File("in.tsc"), bytes);
+        Store.DeleteAll();
+        CommittedAndPending();
+        try {
+            Load(Store, Dir.File("in.tsc"));
+            ADD_FAILURE() << "loaded with byte " << at << " set";
+        } catch (const TIoError& e) {
+            EXPECT_STREQ(e.what(), "Not a condition file");
+            EXPECT_EQ(e.Code(), NotConditionFileCode);
+        }
+        ExpectCommittedAndPending();
+    }
 }
 
 // Every record with a line is a condition, whatever its signs; only two zero coefficients
@@ -220,6 +232,35 @@ TEST_F(ConditionFileTest, SaveIntoReadOnlyFolderKeepsEarlierFile) {
         }
     }));
     EXPECT_EQ(ReadBytes(path), FileOf({B}));
+}
+
+TEST(IoErrorTest, MessagesNameTheFileAndAReason) {
+    struct Case {
+        TFileAction action;
+        TIoError error;
+        std::string text;
+    } cases[] = {
+        {TFileAction::Save, IoErrorFromErrno(EACCES),
+         "Cannot save plan.tsc: the folder is read-only or you may not write in it. (File access "
+         "denied)"},
+        {TFileAction::Open, IoErrorFromErrno(EACCES),
+         "Cannot open plan.tsc: you may not read it. (File access denied)"},
+        {TFileAction::Open, ReadBeyondEnd(),
+         "Cannot open plan.tsc: its size is not a whole number of 16-byte records. (Read beyond "
+         "end of file)"},
+        {TFileAction::Open, NotConditionFile(),
+         "Cannot open plan.tsc: it is not a condition file (the reserved bytes of its records are "
+         "not 0). (Not a condition file)"},
+        {TFileAction::Save, IoErrorFromErrno(ENOENT),
+         "Cannot save plan.tsc: its folder does not exist. (File not found)"},
+        {TFileAction::Save, IoErrorFromErrno(ENOSPC),
+         "Cannot save plan.tsc: the disk is full. (Disk full)"},
+        {TFileAction::Save, IoErrorFromErrno(EFBIG),
+         "Cannot save plan.tsc: the system says: " + std::string(std::strerror(EFBIG)) +
+             ". (I/O error " + std::to_string(EFBIG) + ")"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(FileErrorText(k.action, "/home/u/plan.tsc", k.error), k.text);
 }
 
 TEST(IoErrorTest, TextsForErrnoValues) {

@@ -1,5 +1,6 @@
 #include "ConditionStore.h"
 #include "Fakes.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tesselo;
@@ -148,6 +149,45 @@ TEST_F(ConditionStoreTest, DeleteAllEmptiesEverythingAndTheRegion) {
     Store.AddPoint(3, 3, 3, 1);
     EXPECT_EQ(Store.NewConds, std::vector<TCondition>{Cond(3, 3, 1, 3)});
     EXPECT_TRUE(Consistent());
+}
+
+// The operations that undo and redo use keep every line where the person sees it: committed
+// lines first, pending ones below them, whatever is inserted, appended or taken away.
+TEST_F(ConditionStoreTest, UndoOperationsKeepPendingLinesBelow) {
+    const TCondition a = Cond(1, 1, 1, 1), b = Cond(2, 2, 0, 2), c = Cond(3, 3, 2, 3);
+    const TCondition p = Cond(9, 9, 1, 9), zero = Cond(0, 0, 1, 5);
+    Commit({a, b});
+    Store.AddPoint(p.X1, p.X2, p.Rhs, p.Rel);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<TCondition> conds;
+    } steps[] = {
+        {"insert in the middle", [&] { Store.InsertCondition(1, c); }, {a, c, b}},
+        {"insert at the end", [&] { Store.InsertCondition(3, a); }, {a, c, b, a}},
+        {"insert past the end", [&] { Store.InsertCondition(5, a); }, {a, c, b, a}},
+        {"insert before the start", [&] { Store.InsertCondition(-1, a); }, {a, c, b, a}},
+        {"remove two", [&] { Store.RemoveLast(2); }, {a, c}},
+        // stored as given: a condition without a line comes back as it was taken away
+        {"append",
+         [&] {
+             Store.AppendConditions({zero, b});
+         },
+         {a, c, zero, b}},
+        {"remove more than there are", [&] { Store.RemoveLast(9); }, {}},
+        {"replace",
+         [&] { Store.AppendConditions({a}), Store.ReplaceCondition(0, 4, 4, 4, 2); },
+         {Cond(4, 4, 2, 4)}},
+    };
+    for (const auto& k : steps) {
+        k.run();
+        EXPECT_EQ(Store.Conds, k.conds) << k.what;
+        EXPECT_EQ(Store.NewConds, std::vector<TCondition>{p}) << k.what;
+        EXPECT_TRUE(Consistent()) << k.what;
+    }
+    Store.DropPending();
+    EXPECT_EQ(Store.NewCount(), 0);
+    EXPECT_EQ(List.Lines, std::vector<std::string>{"4x1   +   4x2   =   4"});
 }
 
 } // namespace

@@ -21,6 +21,10 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
     std::vector<std::uint8_t> noise(1 << 20);
     for (auto& b : noise)
         b = std::uint8_t(rng());
+    // noise in its reserved bytes is no condition file; noise elsewhere is records of any value
+    WriteBytes(dir.File("reserved.tsc"), noise);
+    for (std::size_t at = 0; at < noise.size(); at += RecordSize)
+        noise[at + 9] = noise[at + 10] = noise[at + 11] = 0;
     WriteBytes(dir.File("noise.tsc"), noise);
     const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("ro.tsc"), ReadBytes(good));
@@ -36,6 +40,7 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
         // a file cut short: the platform's text, nothing loaded
         {dir.File("15.tsc"), 1, "Read beyond end of file"},
         {dir.File("40.tsc"), 1, "Read beyond end of file"},
+        {dir.File("reserved.tsc"), 1, "Not a condition file"},
         {dir.File("folder.tsc"), 1, "not a regular file"},
         {dir.File("missing.tsc"), 1, "File not found"},
         // a read-only file loads like any other
@@ -63,7 +68,8 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
         }
     }
 
-    // a megabyte of noise: one "ERROR" at most, then whatever valid records it holds are solved
+    // a megabyte of records of noise: one "ERROR" at most, then whatever valid records it holds are
+    // solved
     const RunResult r = RunSolve(dir.File("noise.tsc"), dir);
     std::size_t errors = 0;
     for (std::size_t at = r.Err.find("ERROR"); at != std::string::npos;

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -30,6 +31,23 @@ class FakePrompts : public TPrompts {
     bool AskReplace(std::string_view path) override {
         ReplaceAsked.emplace_back(path);
         return ReplaceAnswer;
+    }
+    // Asked before the program ends with changed conditions; Cancel when no answer is queued.
+    int SaveChangesAsked = 0;
+    std::deque<TSaveAnswer> SaveChangesAnswers;
+    TSaveAnswer AskSaveChanges(QWidget*) override {
+        ++SaveChangesAsked;
+        if (SaveChangesAnswers.empty()) return TSaveAnswer::Cancel;
+        const TSaveAnswer a = SaveChangesAnswers.front();
+        SaveChangesAnswers.pop_front();
+        return a;
+    }
+    // The stops of detail mode: their texts; "Next condition" unless OnNext says otherwise.
+    std::vector<std::string> NextTexts;
+    std::function<bool()> OnNext;
+    bool AskNextCondition(QWidget*, std::string_view text) override {
+        NextTexts.emplace_back(text);
+        return OnNext ? OnNext() : true;
     }
 
   private:

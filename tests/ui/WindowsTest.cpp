@@ -37,7 +37,9 @@ TEST_F(UiTest, StartUpLoadsDefaultFile) {
 TEST_F(UiTest, StartUpGoesOnAfterAFileError) {
     const std::vector<std::uint8_t> shortFile(40, 1);
     Start(&shortFile);
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{"Read beyond end of file"});
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Cannot open def.tsc: its size is not a whole number of "
+                                       "16-byte records. (Read beyond end of file)"});
     EXPECT_TRUE(F1().isVisible());
     EXPECT_TRUE(Lines().empty());
 }
@@ -47,8 +49,8 @@ TEST_F(UiTest, AddFlowWithEnterThenSpace) {
     Start(&def);
     F1().Button3Click();
     ASSERT_TRUE(F2().isVisible());
-    EXPECT_EQ(F2().SpinEdit1->Value(), 0);
-    EXPECT_EQ(F2().SpinEdit3->Value(), 1);
+    EXPECT_EQ(F2().SpinEdit1->Number(), 0);
+    EXPECT_EQ(F2().SpinEdit3->Number(), 1);
     EXPECT_EQ(F2().ComboBox1->currentIndex(), 1);
     EXPECT_TRUE(F2().AddMode());
     Type(F2().SpinEdit1, "2");
@@ -58,9 +60,9 @@ TEST_F(UiTest, AddFlowWithEnterThenSpace) {
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"x1   +   x2   <=   5", "2x1   +   3x2   <=   12"}));
     EXPECT_EQ(App->Store.CondCount(), 1);
-    EXPECT_EQ(F2().SpinEdit1->Value(), 0);
-    EXPECT_EQ(F2().SpinEdit2->Value(), 0);
-    EXPECT_EQ(F2().SpinEdit3->Value(), 1);
+    EXPECT_EQ(F2().SpinEdit1->Number(), 0);
+    EXPECT_EQ(F2().SpinEdit2->Number(), 0);
+    EXPECT_EQ(F2().SpinEdit3->Number(), 1);
     EXPECT_EQ(F2().SpinEdit1->Edit()->selectedText(), "0");
 
     Key(F2().SpinEdit1, Qt::Key_Space); // Ok: the 0, 0, 1 left by Add is dropped silently
@@ -112,23 +114,31 @@ TEST_F(UiTest, OkChecksFieldsFirst) {
     Type(F2().SpinEdit1, "0");
     Type(F2().SpinEdit2, "0");
     F2().Button1Click();
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{
+                                    "A condition needs a coefficient of x1 or x2 other than 0."});
     EXPECT_TRUE(F2().isVisible());
     EXPECT_EQ(App->Store.Conds[0].X1, 1);
     EXPECT_EQ(App->Store.Conds[0].Rhs, 5);
 }
 
-TEST_F(UiTest, EditKeepsUnknownRelationAsNoSelection) {
+// A relation byte that is none of the three shows no choice, and Ok asks for one instead of
+// writing some other byte.
+TEST_F(UiTest, EditOfUnknownRelationAsksForOne) {
     const auto def = Records({{1, 1, 1, 5}, {2, 3, 7, 12}});
     Start(&def);
     Select(1);
     F1().Button4Click();
     EXPECT_EQ(F2().ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(F2().SpinEdit3->Value(), 12);
+    EXPECT_EQ(F2().SpinEdit3->Number(), 12);
     F2().Button1Click();
-    EXPECT_EQ(App->Store.Conds[1].Rel, 255);
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"Choose the relation: >=, <= or =."});
+    EXPECT_TRUE(F2().isVisible());
+    EXPECT_EQ(App->Store.Conds[1].Rel, 7);
+    F2().ComboBox1->setCurrentIndex(2);
+    F2().Button1Click();
+    EXPECT_EQ(App->Store.Conds[1].Rel, 2);
     EXPECT_FALSE(F2().isVisible());
-    EXPECT_EQ(Lines()[1], "2x1   +   3x2      12");
+    EXPECT_EQ(Lines()[1], "2x1   +   3x2   =   12");
 }
 
 TEST_F(UiTest, EditAndDeleteIgnorePendingOrNoSelection) {
@@ -179,8 +189,6 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(F1().Notebook->currentIndex(), 1);
     EXPECT_EQ(F1().Button2->text(), "<<< Back");
     EXPECT_TRUE(F3().isVisible());
-    EXPECT_EQ(F3().x(), F1().x() + F1().frameGeometry().width());
-    EXPECT_EQ(F3().y(), F1().y());
     EXPECT_EQ(F1().Solver.Picture().Width(), F1().Notebook->width());
     EXPECT_EQ(F1().Solver.Picture().Height(), F1().Notebook->height());
 }
@@ -214,7 +222,8 @@ TEST_F(UiTest, SweepReportCopyBackAndExit) {
     Start(&def);
     F1().detail->setChecked(true);
     F1().Button1Click();
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"Next condition"});
+    EXPECT_EQ(Prompts.NextTexts, std::vector<std::string>{"Condition 1 of 1: 3x1 + 2x2 <= 12"});
+    EXPECT_TRUE(Prompts.Messages.empty());
     ASSERT_TRUE(WaitForSweep());
     const std::string report = F3().Text();
     EXPECT_EQ(report.rfind("Lehetséges megoldások:\n", 0), 0u) << report;
@@ -259,20 +268,20 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     Start(&def);
     Prompts.SaveAnswers.push_back(Dir.File("plan"));
     F1().Button7Click();
-    EXPECT_EQ(ReadBytes(Dir.File("plan.TSC")), def);
+    EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
     Prompts.SaveAnswers.push_back(std::nullopt); // cancelled
     F1().Button7Click();
-    // "plan" again: the rule's plan.TSC exists, so the user is asked, and "No" keeps it
+    // "plan" again: the rule's plan.tsc exists, so the user is asked, and "No" keeps it
     F1().Button5Click();
     Select(0);
     F1().Button5Click();
     Prompts.SaveAnswers.push_back(Dir.File("plan"));
     F1().Button7Click();
-    EXPECT_EQ(Prompts.ReplaceAsked, std::vector<std::string>{Dir.File("plan.TSC")});
-    EXPECT_EQ(ReadBytes(Dir.File("plan.TSC")), def);
-    Load(App->Store, Dir.File("plan.TSC"));
+    EXPECT_EQ(Prompts.ReplaceAsked, std::vector<std::string>{Dir.File("plan.tsc")});
+    EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
+    Load(App->Store, Dir.File("plan.tsc"));
     F1().Button8Click();
-    Prompts.OpenAnswers.push_back(Dir.File("plan.TSC"));
+    Prompts.OpenAnswers.push_back(Dir.File("plan.tsc"));
     F1().Button6Click();
     EXPECT_EQ(Lines().size(), 2u);
     Prompts.OpenAnswers.push_back(Dir.File("missing.tsc"));

@@ -1,0 +1,211 @@
+// Changes to the condition list: undo and redo of each, the changed state they leave, and what
+// Exit and closing the window do with changes not saved.
+#include "Fakes.h"
+#include "UiFixture.h"
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+class ChangesTest : public UiTest {
+  protected:
+    const std::vector<std::uint8_t> Def = Records({{1, 1, 1, 5}, {2, 2, 0, 6}, {3, 3, 2, 7}});
+    std::vector<TCondition> Conds() { return App->Store.Conds; }
+    bool Changed() { return App->Edits.Changed(); }
+    void AddTwo() {
+        F1().Button3Click();
+        for (int x1 : {7, 8}) {
+            F2().SpinEdit1->SetValue(x1);
+            F2().Button2Click();
+        }
+        F2().Button1Click();
+    }
+};
+
+// Each change is one step back and forth, and the list shows exactly the conditions stored.
+TEST_F(ChangesTest, EveryChangeUndoesAndRedoes) {
+    Start(&Def);
+    WriteBytes(Dir.File("other.tsc"), Records({{5, 5, 1, 9}}));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"add", [&] { AddTwo(); }},
+        {"edit",
+         [&] {
+             Select(1);
+             F1().Button4Click();
+             F2().SpinEdit3->SetValue(-4);
+             F2().Button1Click();
+         }},
+        {"delete",
+         [&] {
+             Select(0);
+             F1().Button5Click();
+         }},
+        {"delete all", [&] { F1().Button8Click(); }},
+        {"load",
+         [&] {
+             Prompts.OpenAnswers.push_back(Dir.File("other.tsc"));
+             F1().Button6Click();
+         }},
+    };
+    for (const auto& k : cases) {
+        const auto before = Conds();
+        const auto linesBefore = Lines();
+        k.change();
+        const auto after = Conds();
+        ASSERT_NE(after, before) << k.what;
+        F1().Undo();
+        EXPECT_EQ(Conds(), before) << k.what;
+        EXPECT_EQ(Lines(), linesBefore) << k.what;
+        F1().Redo();
+        EXPECT_EQ(Conds(), after) << k.what;
+        EXPECT_EQ(Lines().size(), after.size()) << k.what;
+    }
+    // all the way back to what def.tsc held, which is not the file last loaded, and forward to
+    // what that file holds
+    while (App->Edits.Stack.canUndo())
+        F1().Undo();
+    EXPECT_EQ(FileOf(Conds()), Def);
+    EXPECT_TRUE(Changed());
+    while (App->Edits.Stack.canRedo())
+        F1().Redo();
+    EXPECT_EQ(Conds(), (std::vector<TCondition>{Cond(5, 5, 1, 9)}));
+    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// The keys are the main window's; on the drawing page they wait.
+TEST_F(ChangesTest, UndoAndRedoKeys) {
+    Start(&Def);
+    F1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F1()));
+    Select(0);
+    F1().Button5Click();
+    ASSERT_EQ(Conds().size(), 2u);
+    QTest::keyClick(&F1(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Conds().size(), 3u);
+    QTest::keyClick(&F1(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Conds().size(), 2u);
+    F1().Button1Click();
+    ASSERT_TRUE(F1().OnDrawingPage());
+    F1().activateWindow();
+    QTest::keyClick(&F1(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Conds().size(), 2u);
+}
+
+// Changed means: different from what was last loaded or saved. Undoing back to that point is
+// unchanged again.
+TEST_F(ChangesTest, LoadAndSaveMarkTheConditionsUnchanged) {
+    Start(&Def);
+    EXPECT_FALSE(Changed());
+    AddTwo();
+    EXPECT_TRUE(Changed());
+    Prompts.SaveAnswers.push_back(Dir.File("saved"));
+    EXPECT_TRUE(F1().Button7Click());
+    EXPECT_FALSE(Changed());
+    F1().Undo();
+    EXPECT_TRUE(Changed());
+    F1().Redo();
+    EXPECT_FALSE(Changed());
+
+    Prompts.OpenAnswers.push_back(Dir.File("def.tsc"));
+    F1().Button6Click();
+    EXPECT_FALSE(Changed());
+    F1().Undo(); // back before the load: not what any file holds now
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(Conds().size(), 5u);
+
+    // a failed load or save changes neither the conditions nor the state
+    WriteBytes(Dir.File("bad.tsc"), std::vector<std::uint8_t>(20, 0));
+    Prompts.OpenAnswers.push_back(Dir.File("bad.tsc"));
+    F1().Button6Click();
+    Prompts.SaveAnswers.push_back(Dir.File("nowhere/x"));
+    EXPECT_FALSE(F1().Button7Click());
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(Conds().size(), 5u);
+    EXPECT_EQ(Prompts.Errors,
+              (std::vector<std::string>{"Cannot open bad.tsc: its size is not a whole number of "
+                                        "16-byte records. (Read beyond end of file)",
+                                        "Cannot save x.tsc: its folder does not exist. (File not "
+                                        "found)"}));
+}
+
+// A file with a reserved byte set is refused by name, and nothing changes, the history
+// included.
+TEST_F(ChangesTest, LoadRefusesReservedBytes) {
+    Start(&Def);
+    auto bytes = Records({{4, 4, 1, 4}});
+    bytes[10] = 3;
+    WriteBytes(Dir.File("odd.tsc"), bytes);
+    Prompts.OpenAnswers.push_back(Dir.File("odd.tsc"));
+    F1().Button6Click();
+    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{
+                                  "Cannot open odd.tsc: it is not a condition file (the reserved "
+                                  "bytes of its records are not 0). (Not a condition file)"});
+    EXPECT_EQ(FileOf(Conds()), Def);
+    EXPECT_FALSE(App->Edits.Stack.canUndo());
+    EXPECT_FALSE(Changed());
+}
+
+// Exit and closing the window ask about changes not saved: Save writes them (and ends only when
+// that worked), Discard ends, Cancel stays.
+TEST_F(ChangesTest, EndingAsksAboutChanges) {
+    struct Case {
+        const char* what;
+        bool change;
+        std::vector<TSaveAnswer> answers;
+        std::optional<std::string> saveAs; // what the save dialog answers
+        bool byExit;
+        int asked;
+        bool ends;
+    } cases[] = {
+        {"unchanged", false, {}, {}, true, 0, true},
+        {"cancel", true, {TSaveAnswer::Cancel}, {}, true, 1, false},
+        {"discard", true, {TSaveAnswer::Discard}, {}, false, 1, true},
+        {"save", true, {TSaveAnswer::Save}, "kept", true, 1, true},
+        {"save dialog cancelled", true, {TSaveAnswer::Save}, std::nullopt, false, 1, false},
+        {"save fails", true, {TSaveAnswer::Save}, "nowhere/kept", true, 1, false},
+    };
+    for (const auto& k : cases) {
+        Start(&Def);
+        if (k.change) AddTwo();
+        Prompts.SaveChangesAsked = 0;
+        Prompts.SaveChangesAnswers.assign(k.answers.begin(), k.answers.end());
+        Prompts.SaveAnswers.assign(1, k.saveAs ? std::optional(Dir.File(*k.saveAs)) : k.saveAs);
+        if (k.byExit)
+            F1().Button2Click();
+        else
+            F1().close();
+        EXPECT_EQ(Prompts.SaveChangesAsked, k.asked) << k.what;
+        EXPECT_EQ(F1().isVisible(), !k.ends) << k.what;
+        if (k.saveAs == "kept") {
+            EXPECT_EQ(ReadBytes(Dir.File("kept.tsc")).size(), 5u * 16);
+        }
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
+// The second click of a double-click on Back falls where Exit now stands: it is not a press
+// of Exit. A click after the double-click time is.
+TEST_F(ChangesTest, DoubleClickOnBackDoesNotExit) {
+    Start(&Def);
+    F1().Button1Click();
+    ASSERT_TRUE(F1().OnDrawingPage());
+    QTest::mouseClick(F1().Button2, Qt::LeftButton);
+    EXPECT_FALSE(F1().OnDrawingPage());
+    EXPECT_EQ(F1().Button2->text(), "Exit");
+    QTest::mouseClick(F1().Button2, Qt::LeftButton, {}, {}, 20);
+    EXPECT_TRUE(F1().isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(F1().Button2, Qt::LeftButton);
+    EXPECT_FALSE(F1().isVisible());
+}
+
+} // namespace
