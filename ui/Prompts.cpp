@@ -103,6 +103,15 @@ std::optional<std::string> TQtPrompts::AskSaveFile(QWidget* parent) {
     return name.toStdString();
 }
 
+std::optional<std::string> TQtPrompts::AskSaveAs(QWidget* parent, std::string_view title,
+                                                 std::string_view filter,
+                                                 std::string_view suggested) {
+    auto q = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+    const QString name = QFileDialog::getSaveFileName(parent, q(title), q(suggested), q(filter));
+    if (name.isEmpty()) return {};
+    return name.toStdString();
+}
+
 bool TQtPrompts::AskReplace(std::string_view path) {
     const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     return QMessageBox::question(ActiveParent(), QApplication::applicationName(),

@@ -23,6 +23,12 @@ class TPrompts : public TMessageBox {
     virtual std::optional<std::string> AskSaveFile(QWidget* parent) = 0;
     // Asks whether an existing file may be replaced.
     virtual bool AskReplace(std::string_view path) = 0;
+    // The save dialog for a file of another kind (a picture, a report): its title, its one
+    // filter ("PNG pictures (*.png)") and the name it suggests. It asks before it replaces an
+    // existing file.
+    virtual std::optional<std::string> AskSaveAs(QWidget* parent, std::string_view title,
+                                                 std::string_view filter,
+                                                 std::string_view suggested) = 0;
     // Asks what becomes of conditions changed since they were loaded or saved, before the
     // program ends.
     virtual TSaveAnswer AskSaveChanges(QWidget* parent) = 0;
@@ -43,6 +49,9 @@ class TQtPrompts : public TPrompts {
     std::optional<std::string> AskOpenFile(QWidget* parent) override;
     std::optional<std::string> AskSaveFile(QWidget* parent) override;
     bool AskReplace(std::string_view path) override;
+    std::optional<std::string> AskSaveAs(QWidget* parent, std::string_view title,
+                                         std::string_view filter,
+                                         std::string_view suggested) override;
     TSaveAnswer AskSaveChanges(QWidget* parent) override;
     bool AskNextCondition(QWidget* main, std::string_view text) override;
 

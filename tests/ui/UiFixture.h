@@ -26,6 +26,13 @@ class FakePrompts : public TPrompts {
     void ShowError(std::string_view text) override { Errors.emplace_back(text); }
     std::optional<std::string> AskOpenFile(QWidget*) override { return Next(OpenAnswers); }
     std::optional<std::string> AskSaveFile(QWidget*) override { return Next(SaveAnswers); }
+    // The other save dialogs (pictures, reports): their filters, and the same queue of answers.
+    std::vector<std::string> SaveAsFilters;
+    std::optional<std::string> AskSaveAs(QWidget*, std::string_view, std::string_view filter,
+                                         std::string_view) override {
+        SaveAsFilters.emplace_back(filter);
+        return Next(SaveAnswers);
+    }
     std::vector<std::string> ReplaceAsked;
     bool ReplaceAnswer = false;
     bool AskReplace(std::string_view path) override {
