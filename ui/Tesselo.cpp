@@ -4,7 +4,7 @@ namespace tesselo {
 
 TTesselo::TTesselo(TPrompts& prompts)
     : Store(List, prompts), Edits(Store), Form1(Store, Edits, List, prompts),
-      Form2(Store, Edits, prompts) {
+      Form2(Store, Edits, prompts), Form3(prompts) {
     Form1.Attach(&Form2, &Form3);
     // The Add Condition window counts the pending conditions whatever changed them (Delete all
     // and Load drop them).

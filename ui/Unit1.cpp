@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -186,6 +188,31 @@ void TForm1::CreatePage2() {
     TrackBar1->setValue(100);
     TrackBar1->setTickInterval(6);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
+
+    // The extras of the picture, all on at first; turning one off or on draws afresh.
+    ShowButton = new QToolButton(Panel1);
+    ShowButton->setText("Show");
+    ShowButton->setAutoRaise(true);
+    ShowButton->setPopupMode(QToolButton::InstantPopup);
+    ShowButton->setGeometry(328, 72, 81, 17);
+    auto* menu = new QMenu(ShowButton);
+    auto option = [&](const char* text) {
+        QAction* a = menu->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, this, [this] {
+            if (OnDrawingPage() && store_.CondCount() > 0) Redraw();
+        });
+        return a;
+    };
+    ShowNumbers = option("Axis numbers");
+    ShowLines = option("Condition lines");
+    ShowOptimum = option("Optimum line");
+    ShowButton->setMenu(menu);
+    SavePicture = new QToolButton(Panel1);
+    SavePicture->setText("Save picture...");
+    SavePicture->setAutoRaise(true);
+    SavePicture->setGeometry(328, 88, 81, 17);
 }
 
 void TForm1::ConnectSignals() {
@@ -201,6 +228,7 @@ void TForm1::ConnectSignals() {
     connect(detail, &QCheckBox::clicked, this, &TForm1::detailClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SavePicture, &QToolButton::clicked, this, &TForm1::SavePictureClick);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
     connect(&Timer, &QTimer::timeout, this, &TForm1::TimerTimer);
 
@@ -268,6 +296,8 @@ void TForm1::FormResize() {
     SpeedButton2->move(l.SpeedButton2Left, SpeedButton2->y());
     Label6->move(l.Label6Left, Label6->y());
     TrackBar1->move(l.TrackBar1Left, TrackBar1->y());
+    ShowButton->move(l.SpeedButton1Left, ShowButton->y());
+    SavePicture->move(l.SpeedButton1Left, SavePicture->y());
     detail->move(l.DetailLeft, detail->y());
     if (OnDrawingPage()) {
         // The drawing waits at a stop of detail mode: the picture keeps its size until the
@@ -566,6 +596,22 @@ void TForm1::AppendReport(const std::string& line) {
 }
 void TForm1::ReportTable(const std::vector<TReportRow>& rows) {
     if (form3_) form3_->SetTable(rows);
+}
+
+TShowOptions TForm1::Show() const {
+    return {ShowNumbers->isChecked(), ShowLines->isChecked(), ShowOptimum->isChecked()};
+}
+
+void TForm1::SavePictureClick() {
+    if (Solver.Picture().Empty()) return;
+    auto path = prompts_.AskSaveAs(this, "Save picture", "PNG pictures (*.png)", "tesselo.png");
+    if (!path) return;
+    // The dialog's filter may not have added the extension: the picture is a PNG file.
+    if (QFileInfo(QString::fromStdString(*path)).suffix().isEmpty()) *path += ".png";
+    if (!Solver.Picture().SavePng(*path))
+        prompts_.ShowError("Cannot save " +
+                           QFileInfo(QString::fromStdString(*path)).fileName().toStdString() +
+                           ": the folder cannot be written to, or the disk is full.");
 }
 
 } // namespace tesselo

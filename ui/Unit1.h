@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -80,6 +81,11 @@ class TForm1 : public QWidget, public TSolverHost {
     TImage* Image;
     QToolButton* SpeedButton1; // Repaint
     QToolButton* SpeedButton2; // Pause/Resume
+    QToolButton* ShowButton;   // "Show": the picture's extras, each on or off
+    QAction* ShowNumbers;      // "Axis numbers"
+    QAction* ShowLines;        // "Condition lines"
+    QAction* ShowOptimum;      // "Optimum line"
+    QToolButton* SavePicture;  // "Save picture..."
     QLabel* Label6;
     QSlider* TrackBar1;
     QTimer Timer;
@@ -124,6 +130,9 @@ class TForm1 : public QWidget, public TSolverHost {
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
     void ReportTable(const std::vector<TReportRow>& rows) override;
+    TShowOptions Show() const override;
+    // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
+    void SavePictureClick();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

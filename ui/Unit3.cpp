@@ -1,11 +1,13 @@
 #include "Unit3.h"
 #include "Fonts.h"
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 
 namespace tesselo {
@@ -22,7 +24,8 @@ QString Cell(const std::string& exact, double value) {
 
 } // namespace
 
-TForm3::TForm3() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+TForm3::TForm3(TPrompts& prompts)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), prompts_(prompts) {
     setWindowTitle("Result and report");
     setFont(WindowFont());
     setFixedSize(323, 285 + TableHeight);
@@ -44,6 +47,9 @@ void TForm3::CreateControls() {
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Rows as tall as a line of text, so that a class sees most vertices at once.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 252 + TableHeight, 323, 33);
@@ -51,8 +57,11 @@ void TForm3::CreateControls() {
 
     Button1 = new QPushButton("Copy to clipboard", Panel1);
     Button1->setGeometry(8, 4, 105, 25);
+    Button3 = new QPushButton("Save report...", Panel1);
+    Button3->setGeometry(120, 4, 105, 25);
     Button2 = new QPushButton("Close", Panel1);
     Button2->setGeometry(240, 4, 75, 25);
+    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
@@ -100,6 +109,18 @@ std::string TForm3::Text() const {
 void TForm3::Button1Click() {
     Memo->selectAll();
     QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText()));
+}
+
+void TForm3::Button3Click() {
+    auto path = prompts_.AskSaveAs(this, "Save report", "Text files (*.txt)", "report.txt");
+    if (!path) return;
+    // The dialog's filter may not have added the extension: a report is a text file.
+    if (QFileInfo(QString::fromStdString(*path)).suffix().isEmpty()) *path += ".txt";
+    QSaveFile file(QString::fromStdString(*path));
+    const QByteArray text = QByteArray::fromStdString(ClipboardText());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        prompts_.ShowError("Cannot save " + QFileInfo(file.fileName()).fileName().toStdString() +
+                           ": " + file.errorString().toStdString());
 }
 
 void TForm3::Button2Click() {

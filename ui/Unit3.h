@@ -1,5 +1,6 @@
 #pragma once
 // The report window: the result of the graphical method, as text that can be copied.
+#include "Prompts.h"
 #include "Solver.h"
 #include <QWidget>
 #include <string>
@@ -14,13 +15,14 @@ namespace tesselo {
 
 class TForm3 : public QWidget {
   public:
-    TForm3();
+    explicit TForm3(TPrompts& prompts);
 
     QPlainTextEdit* Memo;
     QTableWidget* Table; // the vertices as exact fractions and decimals
     QFrame* Panel1;
     QPushButton* Button1; // "Copy to clipboard"
     QPushButton* Button2; // "Close"
+    QPushButton* Button3; // "Save report..."
 
     void ClearReport();
     void AppendReport(const std::string& line);
@@ -31,8 +33,11 @@ class TForm3 : public QWidget {
 
     void Button1Click();
     void Button2Click();
+    // Writes what "Copy to clipboard" copies to a text file of the person's choice.
+    void Button3Click();
 
   private:
+    TPrompts& prompts_;
     void CreateControls();
     std::vector<TReportRow> rows_;
 };

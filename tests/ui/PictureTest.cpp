@@ -1,0 +1,74 @@
+// The drawing page's extras and the two ways to keep the result: the picture and the report.
+#include "HeadlessHost.h"
+#include "Records.h"
+#include "UiFixture.h"
+#include <QAction>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+const auto Textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+
+// Each extra of the "Show" menu draws afresh when it is turned off; with all three off the
+// picture is the plain one of the method, as a headless solver draws it.
+TEST_F(UiTest, ShowMenuTurnsTheExtrasOff) {
+    Start(&Textbook);
+    Type(F1().SpinEdit1, "3");
+    Type(F1().SpinEdit2, "5");
+    F1().Button1Click();
+    ASSERT_TRUE(WaitForSweep());
+    const TBitmap all = F1().Solver.Picture();
+    EXPECT_EQ(F1().Show(), (TShowOptions{}));
+    F1().ShowNumbers->setChecked(false);
+    ASSERT_TRUE(WaitForSweep());
+    EXPECT_NE(F1().Solver.Picture(), all);
+    F1().ShowLines->setChecked(false);
+    F1().ShowOptimum->setChecked(false);
+    ASSERT_TRUE(WaitForSweep());
+    EXPECT_EQ(F1().Show(), (TShowOptions{false, false, false}));
+
+    THeadlessHost host;
+    host.Goal = {3, 5, false};
+    host.Extras = {false, false, false};
+    TSolver plain(App->Store, host);
+    plain.SetPictureSize(F1().Solver.Picture().Width(), F1().Solver.Picture().Height());
+    plain.DrawLines();
+    RunSweep(plain, host);
+    EXPECT_EQ(F1().Solver.Picture(), plain.Picture());
+}
+
+// "Save picture..." writes the picture at the size shown; "Save report..." the text that
+// "Copy to clipboard" copies. A name without an extension gets the right one.
+TEST_F(UiTest, SavePictureAndReport) {
+    Start(&Textbook);
+    F1().Button1Click();
+    ASSERT_TRUE(WaitForSweep());
+    Prompts.SaveAnswers = {Dir.File("picture")};
+    F1().SavePictureClick();
+    const QImage saved(QString::fromStdString(Dir.File("picture.png")));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.width(), F1().Image->width());
+    EXPECT_EQ(saved.height(), F1().Image->height());
+    const TBitmap& shown = F1().Solver.Picture();
+    EXPECT_EQ(saved.pixel(shown.Width() / 2, shown.Height() / 2) & 0xFFFFFFu,
+              shown.Pixel(shown.Width() / 2, shown.Height() / 2));
+
+    Prompts.SaveAnswers = {Dir.File("report")};
+    F3().Button3Click();
+    const auto bytes = ReadBytes(Dir.File("report.txt"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), F3().ClipboardText());
+    EXPECT_EQ(Prompts.SaveAsFilters,
+              (std::vector<std::string>{"PNG pictures (*.png)", "Text files (*.txt)"}));
+
+    // a folder that cannot be written to: a message that names the file
+    Prompts.SaveAnswers = {Dir.File("no/such/folder/p.png")};
+    F1().SavePictureClick();
+    ASSERT_EQ(Prompts.Errors.size(), 1u);
+    EXPECT_NE(Prompts.Errors[0].find("Cannot save p.png"), std::string::npos);
+}
+
+} // namespace
