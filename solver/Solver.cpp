@@ -165,6 +165,9 @@ void TSolver::DrawBackdrop() {
     placer_ = TLabelPlacer(frame_.W, frame_.H);
     for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
         placer_.Take(b);
+    if (show_.Any())
+        for (const TLabelBox& b : host_.CoveredAreas())
+            placer_.Block(b.X, b.Y, b.W, b.H);
     if (show_.AxisNumbers) DrawAxisNumbers(canvas_, frame_, placer_);
 }
 

@@ -40,6 +40,8 @@ class TSolverHost {
     virtual void ReportTable(const std::vector<TReportRow>&) {}
     // The picture's extras; read once at the start of every drawing.
     virtual TShowOptions Show() const { return {}; }
+    // Parts of the picture that the window's own controls cover: no label goes there.
+    virtual std::vector<TLabelBox> CoveredAreas() const { return {}; }
 };
 
 // The 16 x 16 brick pattern that fills the feasible region.

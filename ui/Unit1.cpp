@@ -212,7 +212,7 @@ void TForm1::CreatePage2() {
     SavePicture = new QToolButton(Panel1);
     SavePicture->setText("Save picture...");
     SavePicture->setAutoRaise(true);
-    SavePicture->setGeometry(328, 88, 81, 17);
+    SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
 }
 
 void TForm1::ConnectSignals() {
@@ -297,7 +297,7 @@ void TForm1::FormResize() {
     Label6->move(l.Label6Left, Label6->y());
     TrackBar1->move(l.TrackBar1Left, TrackBar1->y());
     ShowButton->move(l.SpeedButton1Left, ShowButton->y());
-    SavePicture->move(l.SpeedButton1Left, SavePicture->y());
+    SavePicture->move(l.SpeedButton1Left - 9, SavePicture->y());
     detail->move(l.DetailLeft, detail->y());
     if (OnDrawingPage()) {
         // The drawing waits at a stop of detail mode: the picture keeps its size until the
@@ -596,6 +596,15 @@ void TForm1::AppendReport(const std::string& line) {
 }
 void TForm1::ReportTable(const std::vector<TReportRow>& rows) {
     if (form3_) form3_->SetTable(rows);
+}
+
+// The flat buttons, the step label and the track bar stand on the picture's top right corner.
+std::vector<TLabelBox> TForm1::CoveredAreas() const {
+    QRect r;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             SpeedButton1, SpeedButton2, Label6, TrackBar1, ShowButton, SavePicture})
+        r = r.united(w->geometry());
+    return {{"", r.x(), r.y(), r.width(), r.height()}};
 }
 
 TShowOptions TForm1::Show() const {

@@ -131,6 +131,7 @@ class TForm1 : public QWidget, public TSolverHost {
     void AppendReport(const std::string& line) override;
     void ReportTable(const std::vector<TReportRow>& rows) override;
     TShowOptions Show() const override;
+    std::vector<TLabelBox> CoveredAreas() const override;
     // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
     void SavePictureClick();
 
