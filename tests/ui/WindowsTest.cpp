@@ -309,18 +309,19 @@ TEST(LayoutTest, DesignFigures) {
     EXPECT_EQ(c.Top, 207);
 }
 
+// What a person sees when the window grows: the page fills it above the buttons, the list
+// widens one for one, Next keeps its distance from the right edge, the target group its
+// distance from the page's bottom, and the detail box stays centred.
 TEST_F(UiTest, ResizeAppliesTheLayout) {
     Start();
+    const int listAtDesign = F1().ListBox->width();
     F1().resize(500, 400);
     QApplication::processEvents();
-    const TLayout l = ComputeLayout(F1().frameGeometry().width(), F1().Notebook->width(),
-                                    F1().Notebook->height(), F1().Panel2->width());
     EXPECT_EQ(F1().Notebook->height(), 400 - 19 - 33);
-    EXPECT_EQ(F1().Button1->x(), l.Button1Left);
-    EXPECT_EQ(F1().GroupBox1->height(), l.GroupBox1Height);
-    EXPECT_EQ(F1().ListBox->width(), l.ListBoxWidth);
-    EXPECT_EQ(F1().GroupBox3->y(), l.GroupBox3Top);
-    EXPECT_EQ(F1().detail->x(), l.DetailLeft);
+    EXPECT_EQ(F1().ListBox->width() - listAtDesign, 500 - 418);
+    EXPECT_EQ(F1().frameGeometry().width() - (F1().Button1->x() + F1().Button1->width()), 25);
+    EXPECT_EQ(F1().GroupBox3->y() + F1().GroupBox3->height(), F1().Notebook->height() - 10);
+    EXPECT_LE(std::abs(F1().detail->x() + F1().detail->width() / 2 - F1().Panel2->width() / 2), 1);
     F1().resize(30, 30); // far below the design: nothing breaks
     QApplication::processEvents();
     EXPECT_EQ(F1().ListBox->width(), 0);
