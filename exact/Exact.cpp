@@ -24,20 +24,8 @@ namespace tesselo {
 namespace {
 
 using i128 = TInt128;
-__extension__ typedef unsigned __int128 u128;
-
-u128 Abs(i128 v) {
-    return v < 0 ? u128(0) - u128(v) : u128(v);
-}
-
-u128 Gcd(u128 a, u128 b) {
-    while (b != 0) {
-        const u128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
+using u128 = TUInt128;
+constexpr auto Abs = Magnitude;
 
 // A condition's half-plane A·x + B·y <= C.
 struct THalf {

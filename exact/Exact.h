@@ -2,15 +2,13 @@
 // The feasible region and the optimum of a two-variable linear program, in exact arithmetic.
 // Nothing here draws and nothing here decides in floating point.
 #include "Condition.h"
+#include "Int128.h"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tesselo {
-
-// 128-bit integers: every bound below is stated against their range, |v| < 2^127.
-__extension__ typedef __int128 TInt128;
 
 // A reduced fraction: Den > 0 and gcd(|Num|, Den) = 1, so equal values have equal fields.
 struct TFraction {

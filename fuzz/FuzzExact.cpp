@@ -12,6 +12,7 @@
 // -5..5, the relation byte as it is, Rhs -128..127). 32-bit values: four bytes per target
 // coefficient (up to the limit), thirteen per condition.
 #include "ExactReference.h"
+#include "FuzzInput.h"
 #include "WideRational.h"
 #include <cstdio>
 #include <cstdlib>
@@ -33,15 +34,7 @@ using wide::TQ;
 
 namespace {
 
-template <typename T> T Take(const std::uint8_t*& d, std::size_t& n) {
-    T v{};
-    if (n >= sizeof(T)) {
-        std::memcpy(&v, d, sizeof(T));
-        d += sizeof(T);
-        n -= sizeof(T);
-    }
-    return v;
-}
+using fuzz::Take;
 
 struct TPointW {
     TQ X1, X2;
@@ -124,7 +117,7 @@ std::string Invariants(const std::vector<TCondition>& conds, const TTarget& t,
     };
     if (unbounded) {
         for (const TDirection d : {r.InRay, r.OutRay}) {
-            if (d == TDirection{} || Gcd(d.DX1, d.DX2) != 1) return "a ray not reduced";
+            if (d == TDirection{} || reference::Gcd(d.DX1, d.DX2) != 1) return "a ray not reduced";
             for (const THalf& h : halves)
                 if (h.A * d.DX1 + h.B * d.DX2 > 0) return "a ray that leaves the region";
         }

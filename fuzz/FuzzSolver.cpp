@@ -10,6 +10,7 @@
 //     T = ceil(2 (W + 4) / StepX) + ceil(2 (H + 4) / StepY) + 4
 // ticks. T is checked whenever it is small enough to run here (20,000 ticks); larger bounds
 // (a target like x1 + 1000000 x2 at a step of 0.01) are run for that many ticks and not further.
+#include "FuzzInput.h"
 #include "HeadlessHost.h"
 #include <cmath>
 #include <cstdlib>
@@ -19,15 +20,7 @@ using namespace tesselo;
 
 namespace {
 
-template <typename T> T Take(const std::uint8_t*& d, std::size_t& n) {
-    T v{};
-    if (n >= sizeof(T)) {
-        std::memcpy(&v, d, sizeof(T));
-        d += sizeof(T);
-        n -= sizeof(T);
-    }
-    return v;
-}
+using fuzz::Take;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ExactDecimal.h"
+#include "Int128.h"
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,8 +8,8 @@ namespace tesselo {
 
 namespace {
 
-__extension__ typedef __int128 i128;
-__extension__ typedef unsigned __int128 u128;
+using i128 = TInt128;
+using u128 = TUInt128;
 
 constexpr std::uint64_t MaxDigits = 9999999999999999999ull; // 19 significant digits
 constexpr std::int64_t MaxExponentText = 1000000000;
@@ -28,19 +29,6 @@ constexpr i128 Int32Max = std::numeric_limits<std::int32_t>::max();
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-u128 Gcd(u128 a, u128 b) {
-    while (b != 0) {
-        const u128 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-u128 Magnitude(i128 v) {
-    return v < 0 ? u128(0) - u128(v) : u128(v);
 }
 
 } // namespace
