@@ -260,10 +260,18 @@ void TForm2::ShowTypedError(std::size_t position, const std::string& message) {
     const int centre = TypedLine->x() + std::clamp((left + right) / 2, 0, TypedLine->width());
     TypedCaret->move(centre - TypedCaret->width() / 2, TypedCaret->y());
     TypedCaret->show();
-    // Places are counted from 1, as a person counts the characters of the line.
-    const QString where =
-        atEnd ? QString("At the end") : "Character " + QString::number(qulonglong(position) + 1);
-    TypedError->setText(where + ": " + QString::fromStdString(message) + ".");
+    // Places are counted from 1, as a person counts the characters of the line; an empty line
+    // has none to name.
+    QString where;
+    if (atEnd && text.trimmed().isEmpty())
+        where = "";
+    else if (atEnd)
+        where = "At the end: ";
+    else
+        where = "Character " + QString::number(qulonglong(position) + 1) + ": ";
+    QString why = QString::fromStdString(message);
+    if (where.isEmpty() && !why.isEmpty()) why[0] = why[0].toUpper();
+    TypedError->setText(where + why + ".");
     TypedError->show();
 }
 
