@@ -517,9 +517,13 @@ bool TForm1::SaveProblem(const std::string& path, TProblemFormat format) {
         return false;
     }
     edits_.Saved(); // saved in any format: nothing is lost by ending
-    const QString line = QString::fromStdString(Joined(notes));
-    StatusBar1->showMessage(line);
-    StatusBar1->setToolTip(line);
+    // What the writing left out goes to the message line; without it the line keeps what the
+    // load said, which still holds (the names are those written).
+    if (!notes.empty()) {
+        const QString line = QString::fromStdString(Joined(notes));
+        StatusBar1->showMessage(line);
+        StatusBar1->setToolTip(line);
+    }
     return true;
 }
 

@@ -208,6 +208,13 @@ TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
     EXPECT_FALSE(std::filesystem::exists(Dir.File("open.lp")));
     EXPECT_FALSE(std::filesystem::exists(Dir.File("empty.mps")));
     EXPECT_TRUE(App->Edits.Changed());
+
+    // what the writing changed is told on the message line
+    WriteBytes(Dir.File("odd.tsc"), Records({{1, 1, 7, 3}}));
+    LoadFile(Dir.File("odd.tsc"));
+    ASSERT_EQ(Status(), "");
+    EXPECT_TRUE(SaveFile(Dir.File("odd.lp")));
+    EXPECT_EQ(Status(), "1 condition with an unknown relation written as <=");
 }
 
 } // namespace
