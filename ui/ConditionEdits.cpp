@@ -60,17 +60,20 @@ class TDelete : public QUndoCommand {
 
 // Delete all and load: everything goes (pending conditions too, as they are not part of the
 // list that is replaced); undoing brings back the committed conditions, under which any
-// pending ones of the moment stay.
+// pending ones of the moment stay. What a load brings besides conditions follows them.
 class TReplaceAll : public QUndoCommand {
   public:
-    TReplaceAll(TConditionStore& store, std::vector<TCondition> after, const char* text)
-        : QUndoCommand(text), store_(store), before_(store.Conds), after_(std::move(after)) {}
+    TReplaceAll(TConditionStore& store, std::vector<TCondition> after, const char* text,
+                std::function<void(bool)> alongside = {})
+        : QUndoCommand(text), store_(store), before_(store.Conds), after_(std::move(after)),
+          alongside_(std::move(alongside)) {}
     void redo() override {
         TConditionList& list = store_.List();
         list.BeginUpdate();
         store_.DeleteAll();
         store_.AppendConditions(after_);
         list.EndUpdate();
+        if (alongside_) alongside_(true);
     }
     void undo() override {
         TConditionList& list = store_.List();
@@ -78,11 +81,13 @@ class TReplaceAll : public QUndoCommand {
         store_.RemoveLast(store_.CondCount());
         store_.AppendConditions(before_);
         list.EndUpdate();
+        if (alongside_) alongside_(false);
     }
 
   private:
     TConditionStore& store_;
     std::vector<TCondition> before_, after_;
+    std::function<void(bool)> alongside_;
 };
 
 } // namespace
@@ -110,8 +115,9 @@ void TConditionEdits::DeleteAll() {
     Stack.push(new TReplaceAll(store_, {}, "Delete all"));
 }
 
-void TConditionEdits::Loaded(std::vector<TCondition> conds) {
-    Stack.push(new TReplaceAll(store_, std::move(conds), "Load"));
+void TConditionEdits::Loaded(std::vector<TCondition> conds,
+                             std::function<void(bool loaded)> alongside) {
+    Stack.push(new TReplaceAll(store_, std::move(conds), "Load", std::move(alongside)));
     Stack.setClean();
 }
 

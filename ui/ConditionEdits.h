@@ -4,6 +4,7 @@
 // conditions count as changed whenever the stack is elsewhere.
 #include "ConditionStore.h"
 #include <QUndoStack>
+#include <functional>
 #include <vector>
 
 namespace tesselo {
@@ -23,8 +24,10 @@ class TConditionEdits {
     // Removes every condition, pending ones too.
     void DeleteAll();
     // Replaces every condition, pending ones too, by those of a file just read; the result
-    // is what the file holds, so it counts as unchanged.
-    void Loaded(std::vector<TCondition> conds);
+    // is what the file holds, so it counts as unchanged. A file may bring more than conditions
+    // (an LP file's target): alongside is called with true when the load is made or made again,
+    // with false when it is undone, so that the rest comes and goes with the conditions.
+    void Loaded(std::vector<TCondition> conds, std::function<void(bool loaded)> alongside = {});
     void Saved() { Stack.setClean(); }
     bool Changed() const { return !Stack.isClean(); }
 

@@ -12,8 +12,11 @@
 
 namespace tesselo {
 
-// Files saved before the extension was written in lower case end in ".TSC": both are shown.
+// Files saved before the extension was written in lower case end in ".TSC": both are shown,
+// and so for the other kinds, whose names the loader reads in any case.
 const char* const ConditionFileFilter = "Tesselo conditions (*.tsc)|*.tsc *.TSC";
+const char* const LpFileFilter = "CPLEX LP (*.lp)|*.lp *.LP";
+const char* const MpsFileFilter = "MPS (*.mps)|*.mps *.MPS";
 
 // The stop of detail mode: the condition just cut, and the two ways on.
 class TNextConditionBox : public QDialog {
@@ -47,13 +50,27 @@ class TNextConditionBox : public QDialog {
 
 namespace {
 
-// Qt writes a filter as "description (pattern)".
-QString QtFilter() {
-    const QString f = QString::fromUtf8(ConditionFileFilter);
+// Qt writes a filter as "description (patterns)".
+QString QtFilter(const char* entry) {
+    const QString f = QString::fromUtf8(entry);
     const auto bar = f.indexOf('|');
     const auto open = f.indexOf('(');
     return f.left(std::min(open, bar)).trimmed() + " (" + f.mid(bar + 1) + ")";
 }
+
+QString Patterns(const char* entry) {
+    const QString f = QString::fromUtf8(entry);
+    return f.mid(f.indexOf('|') + 1);
+}
+
+// Each kind of file with the ending the save dialog gives a name typed without one; a condition
+// file gets none there, since the Save button's own naming rule adds it.
+struct TFileKind {
+    const char* Entry;
+    const char* Suffix;
+};
+constexpr TFileKind FileKinds[] = {
+    {ConditionFileFilter, ""}, {LpFileFilter, "lp"}, {MpsFileFilter, "mps"}};
 
 QWidget* ActiveParent() {
     return QApplication::activeWindow();
@@ -87,8 +104,16 @@ void TQtPrompts::ShowError(std::string_view text) {
 }
 
 std::optional<std::string> TQtPrompts::AskOpenFile(QWidget* parent) {
+    // Every file that Load reads is shown first; each kind on its own below.
+    QStringList filters, all;
+    for (const TFileKind& kind : FileKinds) {
+        filters << QtFilter(kind.Entry);
+        all << Patterns(kind.Entry);
+    }
+    filters.prepend("Conditions and problems (" + all.join(' ') + ")");
     // A typed name of a missing file is accepted, as the loader passes it over.
-    QFileDialog dialog(parent, QString(), QString(), QtFilter());
+    QFileDialog dialog(parent);
+    dialog.setNameFilters(filters);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -96,11 +121,27 @@ std::optional<std::string> TQtPrompts::AskOpenFile(QWidget* parent) {
 }
 
 std::optional<std::string> TQtPrompts::AskSaveFile(QWidget* parent) {
-    // No default extension: the Save button's own naming rule adds one. Replacing an existing
-    // file is confirmed by the dialog.
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), QtFilter());
-    if (name.isEmpty()) return {};
-    return name.toStdString();
+    // The chosen kind's ending is added to a name typed without one (a condition file's by the
+    // Save button's naming rule); a name typed with an ending keeps it, and the Save button goes
+    // by that: .lp and .mps are whole problems, any other a condition file. Replacing an
+    // existing file is confirmed by the dialog.
+    QStringList filters;
+    for (const TFileKind& kind : FileKinds)
+        filters << QtFilter(kind.Entry);
+    QFileDialog dialog(parent);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    auto suffixFor = [&](const QString& filter) {
+        dialog.setDefaultSuffix(
+            QString::fromUtf8(FileKinds[std::max<qsizetype>(filters.indexOf(filter), 0)].Suffix));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    if (filters.contains(saveFilter_)) dialog.selectNameFilter(saveFilter_);
+    suffixFor(dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    saveFilter_ = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> TQtPrompts::AskSaveAs(QWidget* parent, std::string_view title,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QPointer>
+#include <QString>
 
 class QWidget;
 
@@ -39,8 +40,11 @@ class TPrompts : public TMessageBox {
 
 class TNextConditionBox;
 
-// "Tesselo conditions (*.tsc)|*.tsc *.TSC": one entry, its description and its patterns.
+// The kinds of file that Load and Save offer, each one entry of a file dialog: its description
+// and its patterns, "Tesselo conditions (*.tsc)|*.tsc *.TSC".
 extern const char* const ConditionFileFilter;
+extern const char* const LpFileFilter;
+extern const char* const MpsFileFilter;
 
 class TQtPrompts : public TPrompts {
   public:
@@ -56,6 +60,8 @@ class TQtPrompts : public TPrompts {
     bool AskNextCondition(QWidget* main, std::string_view text) override;
 
   private:
+    // The save dialog starts with the kind of file chosen in it last.
+    QString saveFilter_;
     // One box serves every stop of detail mode, so that it stays where it was put; it belongs
     // to the main window and goes with it.
     QPointer<TNextConditionBox> nextBox_;

@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <filesystem>
 #include <unistd.h>
 
 namespace tesselo {
@@ -329,6 +330,18 @@ bool TForm1::OnDrawingPage() const {
 void TForm1::Button1Click() {
     // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
     if (OnDrawingPage() || store_.CondCount() < 1) return;
+    const auto t = ReadTarget();
+    if (!t) return;
+    target_ = *t;
+    Notebook->setCurrentIndex(1);
+    Button2->setText("<<< Back");
+    PlaceReport();
+    form3_->show();
+    activateWindow();
+    FormResize();
+}
+
+std::optional<TTarget> TForm1::ReadTarget() {
     const std::pair<TSpinEdit*, const char*> fields[] = {{SpinEdit1, "c1"}, {SpinEdit2, "c2"}};
     for (const auto& [edit, name] : fields)
         if (!edit->Number()) {
@@ -336,20 +349,14 @@ void TForm1::Button1Click() {
                                  edit->RangeText() + ".");
             edit->setFocus();
             edit->selectAll();
-            return;
+            return {};
         }
     const TTarget t{*SpinEdit1->Number(), *SpinEdit2->Number(), ComboBox1->currentIndex() == 1};
     if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
         prompts_.ShowMessage(wrong);
-        return;
+        return {};
     }
-    target_ = t;
-    Notebook->setCurrentIndex(1);
-    Button2->setText("<<< Back");
-    PlaceReport();
-    form3_->show();
-    activateWindow();
-    FormResize();
+    return t;
 }
 
 // The outer size of a window, before the window system has framed it too: the main window's
@@ -436,18 +443,125 @@ void TForm1::Button8Click() {
     edits_.DeleteAll();
 }
 
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& p : parts)
+        line += (line.empty() ? "" : "; ") + p;
+    return line;
+}
+
+} // namespace
+
 void TForm1::Button6Click() {
     const auto name = prompts_.AskOpenFile(this);
     if (!name) return;
+    if (FormatFromName(*name)) {
+        LoadProblem(*name);
+        return;
+    }
     std::optional<std::vector<TCondition>> conds;
     if (!ReportingFileErrors(TFileAction::Open, *name, [&] { conds = ReadConditions(*name); }))
         return;
-    if (conds) edits_.Loaded(std::move(*conds));
+    if (!conds) return;
+    // A condition file names no variables: the names of an LP or MPS file loaded before
+    // belonged to that problem and go with it, until undo brings that problem back. The target
+    // is not in the file and stays as it is.
+    const auto before = names_;
+    edits_.Loaded(std::move(*conds), [this, before](bool loaded) {
+        names_ = loaded ? std::pair<std::string, std::string>{"x1", "x2"} : before;
+    });
+    StatusBar1->clearMessage();
+    StatusBar1->setToolTip({});
+}
+
+TForm1::TLoadedRest TForm1::LoadedRest() const {
+    return {SpinEdit1->Edit()->text(), SpinEdit2->Edit()->text(), ComboBox1->currentIndex(),
+            names_};
+}
+
+void TForm1::PutLoadedRest(const TLoadedRest& rest) {
+    SpinEdit1->Edit()->setText(rest.C1);
+    SpinEdit2->Edit()->setText(rest.C2);
+    ComboBox1->setCurrentIndex(rest.Sense);
+    names_ = rest.Names;
+}
+
+void TForm1::ShowProblemError(TFileAction action, const TProblemError& error) {
+    std::string text = action == TFileAction::Save ? "Cannot save " : "Cannot open ";
+    text += std::filesystem::path(error.File()).filename().string() + ": " + error.Reason();
+    if (text.back() != '.') text += '.';
+    prompts_.ShowError(text);
+}
+
+// An LP or MPS file is a whole problem: its conditions replace the list as a condition file's
+// do, and its target and sense replace the main window's, so that what is shown is the
+// problem of the file. Undo takes back all of it: the list, the target's fields as they were
+// (what was typed after the load included) and the variables' names. A file that Tesselo
+// cannot show changes nothing.
+void TForm1::LoadProblem(const std::string& path) {
+    TProblemRead read;
+    try {
+        read = ReadProblemFile(path);
+    } catch (const TProblemError& e) {
+        ShowProblemError(TFileAction::Open, e);
+        return;
+    } catch (const std::bad_alloc&) {
+        prompts_.ShowError("Out of memory");
+        return;
+    }
+    TProblem& p = read.Problem;
+    const TLoadedRest before = LoadedRest();
+    const TLoadedRest after{QString::number(p.Target.C1), QString::number(p.Target.C2),
+                            p.Target.Minimize ? 1 : 0, std::pair{p.Name1, p.Name2}};
+    edits_.Loaded(std::move(p.Conds),
+                  [this, before, after](bool loaded) { PutLoadedRest(loaded ? after : before); });
+    // The list shows x1 and x2 whatever the file called them: the message line says which is
+    // which, then what the reading left out or changed. The whole line is the tooltip too, as
+    // the bar may be too short for it.
+    std::vector<std::string> parts;
+    if (p.Name1 != "x1" || p.Name2 != "x2")
+        parts.push_back("x1 is " + p.Name1 + ", x2 is " + p.Name2);
+    parts.insert(parts.end(), read.Notes.begin(), read.Notes.end());
+    const QString line = QString::fromStdString(Joined(parts));
+    StatusBar1->showMessage(line);
+    StatusBar1->setToolTip(line);
+}
+
+// An LP or MPS file holds the whole problem: the committed conditions, as a condition file
+// does, and the target as the fields hold it (a target that Next would refuse is refused
+// here too, the same way), with the names of the last LP or MPS file loaded.
+bool TForm1::SaveProblem(const std::string& path, TProblemFormat format) {
+    const auto target = ReadTarget();
+    if (!target) return false;
+    const TProblem problem{store_.Conds, *target, names_.first, names_.second};
+    std::vector<std::string> notes;
+    try {
+        notes = WriteProblem(problem, path, format);
+    } catch (const TProblemError& e) {
+        ShowProblemError(TFileAction::Save, e);
+        return false;
+    } catch (const std::bad_alloc&) {
+        prompts_.ShowError("Out of memory");
+        return false;
+    }
+    edits_.Saved(); // saved in any format: nothing is lost by ending
+    // What the writing left out goes to the message line; without it the line keeps what the
+    // load said, which still holds (the names are those written).
+    if (!notes.empty()) {
+        const QString line = QString::fromStdString(Joined(notes));
+        StatusBar1->showMessage(line);
+        StatusBar1->setToolTip(line);
+    }
+    return true;
 }
 
 bool TForm1::Button7Click() {
     const auto name = prompts_.AskSaveFile(this);
     if (!name) return false;
+    // A name ending in .lp or .mps is a whole problem; any other a condition file.
+    if (const auto format = FormatFromName(*name)) return SaveProblem(*name, *format);
     // The dialog asked about the name it was given; the name rule may add ".tsc" to it, and a
     // file of that name is not replaced without asking either.
     const std::string target = SaveFileName(*name);

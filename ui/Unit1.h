@@ -5,6 +5,7 @@
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Dragging.h"
+#include "ProblemFile.h"
 #include "Prompts.h"
 #include "Solver.h"
 #include "SpinEdit.h"
@@ -106,9 +107,14 @@ class TForm1 : public QWidget, public TSolverHost {
     void Button4Click(); // Edit
     void Button5Click(); // Delete
     void Button8Click(); // Delete all
-    void Button6Click(); // Load
-    // Save: true when the conditions were written.
+    // Load: a condition file, or a whole problem from an LP or MPS file.
+    void Button6Click();
+    // Save: true when the conditions were written (with the target, to an LP or MPS file).
     bool Button7Click();
+    // The names of the two variables, from the last LP or MPS file loaded, for the next LP or
+    // MPS file saved.
+    const std::string& Name1() const { return names_.first; }
+    const std::string& Name2() const { return names_.second; }
     void Undo();
     void Redo();
     // Whether the program may end: true when nothing changed, or the person saved the changes
@@ -153,6 +159,21 @@ class TForm1 : public QWidget, public TSolverHost {
     bool ReportingFileErrors(TFileAction action, const std::string& path, F&& f);
     void PlaceReport();
     void SelectLine(int row);
+    // The target the fields hold; when one is not usable, the person is told why, the cursor
+    // goes there, and nothing is returned.
+    std::optional<TTarget> ReadTarget();
+    // What a load puts in place besides the conditions, and undo takes back: the target's
+    // fields as they stand (text that is not yet a number included) and the variables' names.
+    struct TLoadedRest {
+        QString C1, C2;
+        int Sense = 0;
+        std::pair<std::string, std::string> Names;
+    };
+    TLoadedRest LoadedRest() const;
+    void PutLoadedRest(const TLoadedRest& rest);
+    void LoadProblem(const std::string& path);
+    bool SaveProblem(const std::string& path, TProblemFormat format);
+    void ShowProblemError(TFileAction action, const TProblemError& error);
 
     TConditionStore& store_;
     TConditionEdits& edits_;
@@ -164,6 +185,7 @@ class TForm1 : public QWidget, public TSolverHost {
     bool inStop_ = false;        // a "Next condition" stop is waiting for the person
     bool resizedInStop_ = false; // the window was resized meanwhile: draw again afterwards
     QElapsedTimer exitShownAt_;  // when Button2 turned from Back into Exit
+    std::pair<std::string, std::string> names_{"x1", "x2"};
 };
 
 } // namespace tesselo

@@ -1,4 +1,6 @@
 #include "Unit2.h"
+#include "ConditionParser.h"
+#include "Decimal.h"
 #include "Fonts.h"
 #include <QComboBox>
 #include <QFrame>
@@ -6,15 +8,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tesselo {
+
+std::pair<int, int> TTypedLine::CharEdges(int pos) const {
+    // The line knows where its cursor is shown; the character is measured from there in the
+    // line's font.
+    const QFontMetrics metrics(font());
+    const QString t = text();
+    const int origin =
+        cursorRect().center().x() - metrics.horizontalAdvance(t.left(cursorPosition()));
+    const int left = origin + metrics.horizontalAdvance(t.left(pos));
+    const int right = pos < t.size() ? origin + metrics.horizontalAdvance(t.left(pos + 1)) : left;
+    return {left, right};
+}
 
 TForm2::TForm2(TConditionStore& store, TConditionEdits& edits, TPrompts& prompts)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), store_(store), edits_(edits),
       prompts_(prompts) {
     setWindowTitle("Add Condition");
     setFont(WindowFont());
-    setFixedSize(353, 126);
+    setFixedSize(353, 174);
     move(510, 114);
     CreateControls();
 }
@@ -64,7 +79,7 @@ void TForm2::CreateControls() {
 
     auto button = [&](const char* text, const char* hint, int x) {
         auto* b = new QPushButton(text, this);
-        b->setGeometry(x, 72, 65, 25);
+        b->setGeometry(x, 120, 65, 25);
         b->setToolTip(hint);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(true); // Enter presses the button that has the focus
@@ -78,20 +93,51 @@ void TForm2::CreateControls() {
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
 
     PendingLabel = new QLabel(this);
-    PendingLabel->setGeometry(244, 72, 101, 25);
+    PendingLabel->setGeometry(244, 120, 101, 25);
     PendingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PendingLabel->setToolTip("Conditions added with Enter wait here until Ok commits them or "
                              "Cancel drops them");
     UpdatePending();
 
-    // Left to right as they stand: the equation, then the buttons.
+    // Under the number fields, the same condition may be typed as a person writes it. A
+    // condition that cannot be read is refused in place, not in a box that would take the
+    // keyboard away: the character is selected, so that typing replaces it, a caret points at
+    // it from below, and the reason stands under the caret until the line is changed.
+    TypedLine = new TTypedLine(this);
+    TypedLine->setGeometry(16, 57, 329, 22);
+    QFont typedFont = WindowFont();
+    typedFont.setPixelSize(13);
+    TypedLine->setFont(typedFont);
+    TypedLine->setPlaceholderText("or type it: 3x1 + 2x2 <= 18");
+    TypedLine->setToolTip("Type a condition as you write it, such as 3x1 + 2x2 <= 18 or "
+                          "2 x1 + 3.5 x2 >= 7; Enter adds it");
+    QPalette red = palette();
+    red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    TypedCaret = new QLabel("^", this);
+    QFont caretFont = WindowFont(true);
+    caretFont.setPixelSize(15);
+    TypedCaret->setFont(caretFont);
+    TypedCaret->setPalette(red);
+    TypedCaret->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TypedCaret->setGeometry(16, 79, 11, 12);
+    TypedError = new QLabel(this);
+    TypedError->setPalette(red);
+    TypedError->setWordWrap(true);
+    TypedError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TypedError->setGeometry(16, 91, 329, 27);
+    ClearTypedError();
+    connect(TypedLine, &QLineEdit::textEdited, this, &TForm2::ClearTypedError);
+
+    // As they stand: the equation left to right, the typed line under it, then the buttons.
     setTabOrder(SpinEdit1, SpinEdit2);
     setTabOrder(SpinEdit2, ComboBox1);
     setTabOrder(ComboBox1, SpinEdit3);
-    setTabOrder(SpinEdit3, Button1);
+    setTabOrder(SpinEdit3, TypedLine);
+    setTabOrder(TypedLine, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SpinEdit1, SpinEdit2, SpinEdit3, ComboBox1, TypedLine})
         w->installEventFilter(this);
 
     Drag = new TWindowDrag(this);
@@ -110,6 +156,10 @@ void TForm2::SetMode(bool add) {
     PendingLabel->setVisible(add);
     setWindowTitle(add ? "Add Condition" : "Edit Condition");
     UpdatePending();
+    // Each opening starts with an empty typed line: in edit mode the number fields show the
+    // condition, and a leftover line would take the place of what they show.
+    TypedLine->clear();
+    ClearTypedError();
 }
 
 bool TForm2::AddMode() const {
@@ -178,7 +228,74 @@ std::optional<TCondition> TForm2::ReadFields() {
     return c;
 }
 
+bool TForm2::HoldsTyped() const {
+    return !TypedLine->text().trimmed().isEmpty();
+}
+
+std::optional<TCondition> TForm2::ReadTyped() {
+    const TConditionParse r =
+        ParseCondition(TypedLine->text().toStdString(), UserDecimalSeparator());
+    if (!r.Ok) {
+        ShowTypedError(r.Position, r.Message);
+        return {};
+    }
+    ClearTypedError();
+    return r.Condition;
+}
+
+void TForm2::ShowTypedError(std::size_t position, const std::string& message) {
+    // The reader counts characters, the line UTF-16 units: a character beyond the first plane
+    // takes two.
+    const QString text = TypedLine->text();
+    int at = 0;
+    for (std::size_t n = 0; n < position && at < text.size(); ++n)
+        at += text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    const bool atEnd = at >= text.size();
+    TypedLine->setFocus();
+    if (atEnd)
+        TypedLine->setCursorPosition(int(text.size()));
+    else
+        TypedLine->setSelection(at, text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1);
+    const auto [left, right] = TypedLine->CharEdges(at);
+    const int centre = TypedLine->x() + std::clamp((left + right) / 2, 0, TypedLine->width());
+    TypedCaret->move(centre - TypedCaret->width() / 2, TypedCaret->y());
+    TypedCaret->show();
+    // Places are counted from 1, as a person counts the characters of the line; an empty line
+    // has none to name.
+    QString where;
+    if (atEnd && text.trimmed().isEmpty())
+        where = "";
+    else if (atEnd)
+        where = "At the end: ";
+    else
+        where = "Character " + QString::number(qulonglong(position) + 1) + ": ";
+    QString why = QString::fromStdString(message);
+    if (where.isEmpty() && !why.isEmpty()) why[0] = why[0].toUpper();
+    TypedError->setText(where + why + ".");
+    TypedError->show();
+}
+
+void TForm2::ClearTypedError() {
+    TypedCaret->hide();
+    TypedError->hide();
+    TypedError->clear();
+}
+
+bool TForm2::AddTyped() {
+    const auto c = ReadTyped();
+    if (!c) return false;
+    // The reader refuses both coefficients 0, so the store keeps what is added here.
+    store_.AddPoint(c->X1, c->X2, c->Rhs, c->Rel);
+    UpdatePending();
+    TypedLine->clear();
+    TypedLine->setFocus();
+    return true;
+}
+
 bool TForm2::Button2Click() {
+    // A condition in the typed line is what Add adds: the number fields are filled before it
+    // and stay as they are, the line is what the person typed last.
+    if (HoldsTyped()) return AddTyped();
     const auto c = ReadFields();
     if (!c) return false;
     // Both coefficients 0 name no line: such a condition is left out without a word, which
@@ -197,17 +314,20 @@ void TForm2::Button1Click() {
         Button3Click();
         return;
     }
-    const auto c = ReadFields();
-    if (!c) return;
+    const auto c = HoldsTyped() ? ReadTyped() : ReadFields();
+    if (c) FinishEdit(*c);
+}
+
+void TForm2::FinishEdit(const TCondition& c) {
     // Edit mode writes to the condition it was opened for, and only a condition that Add would
     // keep: one with both coefficients 0 would be lost by the next save and load.
     if (store_.IsCommittedIndex(EditIndex)) {
-        if (CheckCondition(c->X1, c->X2, c->Rhs) != TAddResult::Added) {
+        if (CheckCondition(c.X1, c.X2, c.Rhs) != TAddResult::Added) {
             prompts_.ShowMessage("A condition needs a coefficient of x1 or x2 other than 0.");
             FocusFirstField();
             return;
         }
-        edits_.Replace(EditIndex, *c);
+        edits_.Replace(EditIndex, c);
     }
     Button3Click();
 }
@@ -245,11 +365,32 @@ bool TForm2::FieldKeyDown(int key) {
     }
 }
 
+bool TForm2::TypedKeyDown(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter reads the line even when it is empty, so that the person learns what it takes.
+        if (AddMode())
+            AddTyped();
+        else if (const auto c = ReadTyped())
+            FinishEdit(*c);
+        return true;
+    case Qt::Key_Escape:
+        Button3Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == SpinEdit1 || watched == SpinEdit2 ||
-                                              watched == SpinEdit3 || watched == ComboBox1)) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+        const bool plain =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && watched == TypedLine && TypedKeyDown(key->key())) return true;
+        if (plain && (watched == SpinEdit1 || watched == SpinEdit2 || watched == SpinEdit3 ||
+                      watched == ComboBox1))
             if (FieldKeyDown(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -7,8 +7,11 @@
 #include "Dragging.h"
 #include "Prompts.h"
 #include "SpinEdit.h"
+#include <QLineEdit>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QComboBox;
 class QFrame;
@@ -16,6 +19,15 @@ class QLabel;
 class QPushButton;
 
 namespace tesselo {
+
+// The line that takes a condition as text ("3x1 + 2x2 <= 18").
+class TTypedLine : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    // Where the character at pos (a UTF-16 index; the text's length for its end) is shown: its
+    // left and right edges in the line's own coordinates, after any scrolling.
+    std::pair<int, int> CharEdges(int pos) const;
+};
 
 class TForm2 : public QWidget {
   public:
@@ -28,11 +40,14 @@ class TForm2 : public QWidget {
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
-    QComboBox* ComboBox1; // ">=" (0), "<=" (1), "=" (2)
-    QPushButton* Button1; // Ok
-    QPushButton* Button2; // Add
-    QPushButton* Button3; // Cancel
-    QLabel* PendingLabel; // "Pending: 2", in add mode
+    QComboBox* ComboBox1;  // ">=" (0), "<=" (1), "=" (2)
+    QPushButton* Button1;  // Ok
+    QPushButton* Button2;  // Add
+    QPushButton* Button3;  // Cancel
+    QLabel* PendingLabel;  // "Pending: 2", in add mode
+    TTypedLine* TypedLine; // a whole condition typed as text
+    QLabel* TypedCaret;    // "^" under the character the line could not be read at
+    QLabel* TypedError;    // why, with the character's place
     TWindowDrag* Drag;
 
     // The committed condition that edit mode changes.
@@ -52,6 +67,12 @@ class TForm2 : public QWidget {
     void Button3Click(); // Cancel
     // Enter adds (Ok in edit mode), Escape cancels, Space runs Ok; the key goes no further.
     bool FieldKeyDown(int key);
+    // In the typed line: Enter adds what it holds (Ok in edit mode), Escape cancels; Space
+    // is typed.
+    bool TypedKeyDown(int key);
+    // Whether the typed line holds anything but blanks: then Add and Ok take it instead of
+    // the number fields.
+    bool HoldsTyped() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +86,15 @@ class TForm2 : public QWidget {
     // The condition the fields hold; when one of them is not usable, the person is told what is
     // allowed, the cursor goes there, and nothing is returned.
     std::optional<TCondition> ReadFields();
+    // The condition the line holds; when it cannot be read, the character where reading stopped
+    // is marked, the reason shown under it, and nothing is returned.
+    std::optional<TCondition> ReadTyped();
+    void ShowTypedError(std::size_t position, const std::string& message);
+    void ClearTypedError();
+    // Adds the condition of the line as pending; false when it is refused.
+    bool AddTyped();
+    // Edit mode: the edited condition becomes c, when Add would keep it.
+    void FinishEdit(const TCondition& c);
 
     TConditionStore& store_;
     TConditionEdits& edits_;

@@ -184,8 +184,8 @@ TEST_F(FieldsTest, TabVisitsEveryControlInOrder) {
     Start();
     OpenAdd();
     const std::vector<QWidget*> order = {F2().SpinEdit1, F2().SpinEdit2, F2().ComboBox1,
-                                         F2().SpinEdit3, F2().Button1,   F2().Button2,
-                                         F2().Button3,   F2().SpinEdit1};
+                                         F2().SpinEdit3, F2().TypedLine, F2().Button1,
+                                         F2().Button2,   F2().Button3,   F2().SpinEdit1};
     ASSERT_EQ(QApplication::focusWidget(), F2().SpinEdit1);
     for (std::size_t i = 1; i < order.size(); ++i) {
         Key(QApplication::focusWidget(), Qt::Key_Tab);

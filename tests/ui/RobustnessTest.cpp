@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <fstream>
 #include <random>
 
 using namespace tesselo;
@@ -42,6 +43,10 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     reserved[11] = 9;
     WriteBytes(Dir.File("reserved.tsc"), reserved);
     WriteBytes(Dir.File("short.tsc"), std::vector<std::uint8_t>(17, 0));
+    std::ofstream(Dir.File("walk.lp"))
+        << "Minimize\n obj: x + 2 y\nSubject To\n a: x + y >= 2\n b: 3 x - y <= 9\nEnd\n";
+    std::ofstream(Dir.File("three.lp"))
+        << "Maximize\n obj: x + y + z\nSubject To\n c: x + y + z <= 4\nEnd\n";
     int historySteps = 0; // moves of the undo history, by changes, undo and redo
     QObject::connect(&App->Edits.Stack, &QUndoStack::indexChanged, [&] { ++historySteps; });
     std::mt19937 rng(4242);
@@ -66,9 +71,10 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                                 Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Up};
     const char* values[] = {"0",           "1", "2", "3", "12",  "-1",         "2147483647",
                             "-2147483648", "",  "x", "7", "100", "99999999999"};
+    int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
     std::vector<std::string> log;
     for (int step = 0; step < 3000; ++step) {
-        const int action = pick(36);
+        const int action = pick(38);
         log.push_back(std::to_string(action));
         switch (action) {
         case 0:
@@ -196,6 +202,25 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         case 34:
             F1().Button8Click();
             break;
+        case 36: {
+            const char* typed[] = {"3x1 + 2x2 <= 18", "x1 >= 1", "2 x1 + 3.5 x2 <= 7", "x1 <",
+                                   "0x1 = 4",         "",        "x1 \u2264 x2",       "y <= 3"};
+            F2().TypedLine->setText(QString::fromUtf8(typed[pick(8)]));
+            Key(F2().TypedLine, formKeys[pick(6)]);
+            break;
+        }
+        case 37:
+            // whole problems in and out: a target that no field holds, names, undo across them
+            if (pick(2)) {
+                const char* files[] = {"walk.lp", "three.lp", "saved.mps", "saved.lp"};
+                Prompts.OpenAnswers.assign(1, Dir.File(files[pick(4)]));
+                F1().Button6Click();
+                problemsLoaded += F1().Name1() == "x";
+            } else {
+                Prompts.SaveAnswers.assign(1, Dir.File(pick(2) ? "saved.mps" : "saved.lp"));
+                F1().Button7Click();
+            }
+            break;
         default:
             for (int t = 0; t < 50 && F1().Timer.isActive(); ++t)
                 F1().TimerTimer();
@@ -241,6 +266,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     // the walk did reach what it is meant to shake
     EXPECT_GT(historySteps, 100);
     EXPECT_GT(Prompts.NextTexts.size(), 10u);
+    EXPECT_GT(problemsLoaded, 10);
     for (const auto& m : Prompts.Messages)
         EXPECT_TRUE(m.find(" must be a whole number from ") != std::string::npos ||
                     m == "A condition needs a coefficient of x1 or x2 other than 0." ||
@@ -251,7 +277,11 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         EXPECT_TRUE(e.rfind("Cannot open reserved.tsc: ", 0) == 0 ||
                     e.rfind("Cannot open short.tsc: ", 0) == 0 ||
                     e.rfind("Cannot save saved.tsc: ", 0) == 0 ||
-                    e.rfind("Cannot save x.tsc: ", 0) == 0)
+                    e.rfind("Cannot save x.tsc: ", 0) == 0 ||
+                    e.rfind("Cannot open three.lp: has 3 variables", 0) == 0 ||
+                    e == "Cannot open saved.mps: File not found." ||
+                    e == "Cannot open saved.lp: File not found." ||
+                    e.find(": no conditions to write.") != std::string::npos)
             << e;
 }
 

@@ -1,0 +1,220 @@
+// Load and Save with LP and MPS files: a whole problem, target and names included, into and out
+// of the main window, and what stays as it was when a file is refused.
+#include "Fakes.h"
+#include "UiFixture.h"
+#include <QComboBox>
+#include <QStatusBar>
+#include <fstream>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+// The target as the main window shows it: c1's text, c2's text and Max (0) or Min (1).
+struct Shown {
+    std::string C1, C2;
+    int Sense;
+    friend bool operator==(const Shown&, const Shown&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Shown& s) {
+        return o << s.C1 << " " << s.C2 << " " << (s.Sense ? "Min" : "Max");
+    }
+};
+
+class ProblemFilesTest : public UiTest {
+  protected:
+    const std::vector<std::uint8_t> Def = Records({{3, 2, 1, 18}, {1, 0, 1, 4}});
+
+    std::string Put(const std::string& name, const std::string& text) {
+        std::ofstream(Dir.File(name)) << text;
+        return Dir.File(name);
+    }
+    Shown Target() {
+        return {F1().SpinEdit1->Edit()->text().toStdString(),
+                F1().SpinEdit2->Edit()->text().toStdString(), F1().ComboBox1->currentIndex()};
+    }
+    void SetTarget(const Shown& t) {
+        Type(F1().SpinEdit1, t.C1.c_str());
+        Type(F1().SpinEdit2, t.C2.c_str());
+        F1().ComboBox1->setCurrentIndex(t.Sense);
+    }
+    std::pair<std::string, std::string> Names() { return {F1().Name1(), F1().Name2()}; }
+    void LoadFile(const std::string& path) {
+        Prompts.OpenAnswers.push_back(path);
+        F1().Button6Click();
+    }
+    bool SaveFile(const std::string& path) {
+        Prompts.SaveAnswers.push_back(path);
+        return F1().Button7Click();
+    }
+    std::string Status() { return F1().StatusBar1->currentMessage().toStdString(); }
+};
+
+const char* const WorkshopLp = "\\ a workshop\n"
+                               "Maximize\n profit: 3 chairs + 5 tables\n"
+                               "Subject To\n wood: 2 chairs + 4 tables <= 40\n"
+                               " time: chairs + 3.5 tables <= 21\n"
+                               "General\n chairs\nEnd\n";
+
+// A file's conditions, target, sense and names replace the window's; the message line says
+// which name is which and what was left out. The load counts as unchanged, and undo takes
+// back all of it, the target's text as it stood (even when it was no number) included.
+TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
+    Start(&Def);
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+        Shown target;
+        std::pair<std::string, std::string> names;
+        const char* status;
+    } cases[] = {
+        {"workshop.lp",
+         WorkshopLp,
+         {"2x1   +   4x2   <=   40", "2x1   +   7x2   <=   42"},
+         {"3", "5", 0},
+         {"chairs", "tables"},
+         "x1 is chairs, x2 is tables; integer markers ignored"},
+        {"diet.LP",
+         "Minimize\n cost: 2 x1 + 3 x2\nSubject To\n a: x1 + x2 >= 4\n b: x1 - x2 = 0\nEnd\n",
+         {"x1   +   x2   >=   4", "x1   -   x2   =   0"},
+         {"2", "3", 1},
+         {"x1", "x2"},
+         ""},
+        {"plant.mps",
+         "NAME plant\nROWS\n N cost\n G need\nCOLUMNS\n u cost 4 need 1\n v cost -1 need 2\n"
+         "RHS\n rhs need 6\nBOUNDS\n UP bnd u 5\nENDATA\n",
+         {"x1   +   2x2   >=   6", "x1   <=   5"},
+         {"4", "-1", 1},
+         {"u", "v"},
+         "x1 is u, x2 is v"},
+    };
+    const Shown typed{"-7", "", 0}; // what the person left in the fields: c2 not finished
+    for (const auto& k : cases) {
+        Select(0);
+        F1().Button5Click(); // a change of the person's own before the load
+        SetTarget(typed);
+        const auto linesBefore = Lines();
+        const auto namesBefore = Names();
+        LoadFile(Put(k.name, k.text));
+        EXPECT_EQ(Lines(), k.lines) << k.name;
+        EXPECT_EQ(Target(), k.target) << k.name;
+        EXPECT_EQ(Names(), k.names) << k.name;
+        EXPECT_EQ(Status(), k.status) << k.name;
+        EXPECT_FALSE(App->Edits.Changed()) << k.name;
+
+        F1().Undo();
+        EXPECT_EQ(Lines(), linesBefore) << k.name;
+        EXPECT_EQ(Target(), typed) << k.name;
+        EXPECT_EQ(Names(), namesBefore) << k.name;
+        F1().Redo();
+        EXPECT_EQ(Lines(), k.lines) << k.name;
+        EXPECT_EQ(Target(), k.target) << k.name;
+        EXPECT_EQ(Names(), k.names) << k.name;
+    }
+    // a condition file names no variables: the last problem's names go, and come back by undo
+    LoadFile(Put("workshop.lp", WorkshopLp));
+    LoadFile(Dir.File("def.tsc"));
+    EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"x1", "x2"}));
+    EXPECT_EQ(Target(), (Shown{"3", "5", 0})); // not in a condition file: kept
+    EXPECT_EQ(Status(), "");
+    F1().Undo();
+    EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"chairs", "tables"}));
+    EXPECT_TRUE(Prompts.Errors.empty());
+    EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// A file Tesselo cannot show is refused by name and reason; the list, the target, the names,
+// the history and the changed state stay as they were.
+TEST_F(ProblemFilesTest, UnshowableFileChangesNothing) {
+    Start(&Def);
+    LoadFile(Put("workshop.lp", WorkshopLp));
+    Select(1);
+    F1().Button5Click();
+    SetTarget({"12", "-", 1});
+    const struct {
+        const char* name;
+        const char* text; // nothing for no file
+        const char* error;
+    } cases[] = {
+        {"three.lp", "Maximize\n obj: x + y + z\nSubject To\n c: x + y + z <= 4\nEnd\n",
+         "Cannot open three.lp: has 3 variables; Tesselo shows problems in exactly two."},
+        {"free.lp", "Minimize\n obj: x + y\nSubject To\n c: x + y >= 1\nBounds\n x free\nEnd\n",
+         "Cannot open free.lp: variable 'x' is free; Tesselo's variables are at least 0."},
+        {"missing.mps", nullptr, "Cannot open missing.mps: File not found."},
+    };
+    const auto lines = Lines();
+    const Shown target = Target();
+    const auto names = Names();
+    const int steps = App->Edits.Stack.count(), at = App->Edits.Stack.index();
+    const std::string status = Status();
+    for (const auto& k : cases) {
+        Prompts.Errors.clear();
+        LoadFile(k.text ? Put(k.name, k.text) : Dir.File(k.name));
+        EXPECT_EQ(Prompts.Errors, std::vector<std::string>{k.error}) << k.name;
+        EXPECT_EQ(Lines(), lines) << k.name;
+        EXPECT_EQ(Target(), target) << k.name;
+        EXPECT_EQ(Names(), names) << k.name;
+        EXPECT_EQ(App->Edits.Stack.count(), steps) << k.name;
+        EXPECT_EQ(App->Edits.Stack.index(), at) << k.name;
+        EXPECT_TRUE(App->Edits.Changed()) << k.name;
+        EXPECT_EQ(Status(), status) << k.name;
+    }
+}
+
+// What is saved as LP or MPS loads back as the same problem: the committed conditions, the
+// target as the fields hold it, and the names. A save of any kind counts as saved; a condition
+// file saved after a problem holds only its conditions.
+TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
+    Start(&Def);
+    LoadFile(Put("workshop.lp", WorkshopLp));
+    F1().Button3Click();
+    F2().TypedLine->setText("x1 - x2 >= -10");
+    F2().Button1Click();
+    ASSERT_EQ(App->Store.CondCount(), 3);
+    const std::vector<TCondition> conds = App->Store.Conds;
+    const Shown target{"-4", "7", 1};
+    SetTarget(target);
+    for (const char* name : {"plan.lp", "plan.mps"}) {
+        App->Edits.Replace(0, Cond(1, 1, 1, 1)); // two steps that end where they began
+        App->Edits.Replace(0, conds[0]);
+        ASSERT_TRUE(App->Edits.Changed());
+        ASSERT_TRUE(SaveFile(Dir.File(name))) << name;
+        EXPECT_FALSE(App->Edits.Changed()) << name;
+        EXPECT_TRUE(F1().MayClose()) << name;
+
+        F1().Button8Click();
+        SetTarget({"1", "1", 0});
+        LoadFile(Dir.File(name));
+        EXPECT_EQ(App->Store.Conds, conds) << name;
+        EXPECT_EQ(Target(), target) << name;
+        EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"chairs", "tables"})) << name;
+    }
+    EXPECT_EQ(Prompts.SaveChangesAsked, 0);
+    ASSERT_TRUE(SaveFile(Dir.File("plan.tsc")));
+    EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), FileOf(conds));
+
+    // A target the fields cannot give, or nothing to write, is refused and nothing is saved.
+    F1().Button8Click();
+    Type(F1().SpinEdit1, "");
+    EXPECT_FALSE(SaveFile(Dir.File("open.lp")));
+    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"The target's coefficient c1 must be a "
+                                                         "whole number from -1000000 to "
+                                                         "1000000."});
+    Type(F1().SpinEdit1, "2");
+    EXPECT_FALSE(SaveFile(Dir.File("empty.mps")));
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Cannot save empty.mps: no conditions to write."});
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("open.lp")));
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("empty.mps")));
+    EXPECT_TRUE(App->Edits.Changed());
+
+    // what the writing changed is told on the message line
+    WriteBytes(Dir.File("odd.tsc"), Records({{1, 1, 7, 3}}));
+    LoadFile(Dir.File("odd.tsc"));
+    ASSERT_EQ(Status(), "");
+    EXPECT_TRUE(SaveFile(Dir.File("odd.lp")));
+    EXPECT_EQ(Status(), "1 condition with an unknown relation written as <=");
+}
+
+} // namespace
