@@ -2,6 +2,8 @@
 // The drawing frame: problem units to pixels of the picture and back, and the axes.
 #include "Canvas.h"
 #include "Condition.h"
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +13,11 @@ namespace tesselo {
 // the axes' numbers need more room.
 constexpr std::int32_t OX = 10;
 constexpr std::int32_t OY = 10;
+
+// A pixel coordinate held within the signed 32-bit range.
+constexpr std::int32_t Held(std::int64_t v) {
+    return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 struct TFrame {
     int W = 0;
@@ -28,8 +35,9 @@ struct TFrame {
     double PixelDistance(double units) const;
     double PixelX(double x1) const { return Ox + PixelDistance(x1); }
     double PixelY(double x2) const { return H - Oy - PixelDistance(x2); }
-    std::int32_t X(double x1) const { return Ox + Pixels(x1); }
-    std::int32_t Y(double x2) const { return H - Oy - Pixels(x2); }
+    // Far points are held at the 32-bit range, as RoundToPixel holds any pixel.
+    std::int32_t X(double x1) const { return Held(std::int64_t{Ox} + Pixels(x1)); }
+    std::int32_t Y(double x2) const { return Held(std::int64_t{H} - Oy - Pixels(x2)); }
     std::int32_t AxisY() const { return H - Oy; } // the x1 axis
     // A pixel distance back to problem units.
     double Units(std::int64_t pixels) const;

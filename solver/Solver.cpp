@@ -186,8 +186,8 @@ void TSolver::PlaceLabels() {
     if (!show_.Any()) {
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const std::string t = std::to_string(i);
-            vertexLabels_.push_back(
-                {t, vertices[i].X + 5, vertices[i].Y, canvas_.TextWidth(t), th});
+            vertexLabels_.push_back({t, Held(std::int64_t{vertices[i].X} + 5), vertices[i].Y,
+                                     canvas_.TextWidth(t), th});
         }
         return;
     }

@@ -130,3 +130,22 @@ TEST(FrameTest, PixelsBackToUnits) {
 }
 
 } // namespace
+
+namespace {
+
+// A condition's far intercept lands beyond the 32-bit range of pixels: held at its edge, with
+// the origin moved right for the axes' numbers.
+TEST(FrameTest, FarPointsAreHeldInRange) {
+    TFrame f;
+    f.H = 282;
+    f.Ox = 24;
+    f.Oy = 23;
+    f.Scale = 43;
+    EXPECT_EQ(f.X(4), 24 + 172);
+    EXPECT_EQ(f.X(1e12), INT32_MAX);
+    EXPECT_EQ(f.X(-1e12), 24 + INT32_MIN); // the distance is held first, then moved
+    EXPECT_EQ(f.Y(1e12), 282 - 23 - INT32_MAX);
+    EXPECT_EQ(f.Y(-1e12), INT32_MAX);
+}
+
+} // namespace
