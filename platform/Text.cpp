@@ -2,6 +2,7 @@
 #include "BitmapImage.h"
 #include "Canvas.h"
 #include "GuiRuntime.h"
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -22,16 +23,20 @@ QFont ToQFont(const TFont& f) {
 }
 
 // The metrics of the font last measured: labels are measured many times in one font, and
-// building a font and its metrics costs microseconds each time.
+// building a font and its metrics costs microseconds each time. Text is measured on the one
+// GUI thread; the metrics go when the application does, before Qt's fonts are torn down.
+std::optional<QFontMetrics> lastMetrics;
+TFont lastFont;
+
 const QFontMetrics& MetricsOf(const TFont& f) {
-    thread_local TFont last;
-    thread_local std::optional<QFontMetrics> metrics;
-    if (!metrics || last.Face != f.Face || last.PixelHeight != f.PixelHeight ||
-        last.Bold != f.Bold) {
-        metrics.emplace(ToQFont(f));
-        last = f;
+    if (!lastMetrics || lastFont.Face != f.Face || lastFont.PixelHeight != f.PixelHeight ||
+        lastFont.Bold != f.Bold) {
+        const bool first = !lastMetrics;
+        lastMetrics.emplace(ToQFont(f)); // makes sure the application exists
+        if (first) qAddPostRoutine([] { lastMetrics.reset(); });
+        lastFont = f;
     }
-    return *metrics;
+    return *lastMetrics;
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "Decorations.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tesselo {
 
 namespace {
 
+// Whole units as digits; "%.0f" also writes values beyond 64-bit integers.
 std::string NumberText(double units) {
-    return std::to_string(std::llround(units));
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", units);
+    return text;
 }
 
 // Units a pixel distance stands for on the x2 axis at most: the top of the picture.
@@ -114,12 +118,7 @@ void DrawConditionLines(TCanvas& canvas, const TFrame& f, const std::vector<TCon
     // rest of the lines are drawn without looking for room in vain.
     int missed = 0;
     for (std::size_t i = 0; i < conds.size(); ++i) {
-        const TCondition& c = conds[i];
-        const double a = c.X1, b = c.X2, r = c.Rhs, norm = a * a + b * b;
-        if (norm == 0) continue;
-        // The point of the line nearest the origin, and the line's direction, in pixels.
-        const TPixelPoint on{f.PixelX(a * r / norm), f.PixelY(b * r / norm)};
-        const auto seg = LineInPicture(on, {b, a}, f);
+        const auto seg = ConditionLineAcross(conds[i], f);
         if (!seg) continue;
         const TPoint p = Nearest(seg->first), q = Nearest(seg->second);
         canvas.Pen.Color = ConditionColor(i);

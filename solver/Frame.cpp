@@ -48,24 +48,24 @@ bool ChooseFrame(const std::vector<TIntercept>& intercepts,
     return true;
 }
 
-bool ChooseScale(double maxIntercept, int w, int h, TFrame& frame) {
+bool ChooseScale(double extent, int w, int h, TFrame& frame) {
     frame.W = w;
     frame.H = h;
     frame.Scale = 1;
     frame.ScaleDiv = 1;
     const int available = std::min(w - frame.Ox, h - frame.Oy) - 10;
-    if (available <= 0 || !(maxIntercept > 0) || !std::isfinite(maxIntercept)) return false;
+    if (available <= 0 || !(extent > 0) || !std::isfinite(extent)) return false;
     // Whole pixels per unit, so that whole-number points land on whole pixels.
-    const double whole = std::floor(available / maxIntercept);
+    const double whole = std::floor(available / extent);
     if (whole >= 1) {
         frame.Scale = std::min(whole, double(INT32_MAX));
         return true;
     }
-    // Below one pixel per unit: the smallest whole k for which maxIntercept / k fits.
-    auto k = static_cast<std::int64_t>(std::ceil(maxIntercept / available));
-    while (k > 1 && maxIntercept / double(k - 1) <= available)
+    // Below one pixel per unit: the smallest whole k for which extent / k fits.
+    auto k = static_cast<std::int64_t>(std::ceil(extent / available));
+    while (k > 1 && extent / double(k - 1) <= available)
         --k;
-    while (maxIntercept / double(k) > available)
+    while (extent / double(k) > available)
         ++k;
     frame.ScaleDiv = k;
     frame.Scale = 1.0 / double(k);

@@ -85,16 +85,23 @@ std::optional<std::pair<TPixelPoint, TPixelPoint>> LineInPicture(TPixelPoint p, 
                      TPixelPoint{p.X + hi * d.X, p.Y + hi * d.Y}};
 }
 
+std::optional<std::pair<TPixelPoint, TPixelPoint>> ConditionLineAcross(const TCondition& c,
+                                                                       const TFrame& frame) {
+    const double a = c.X1, b = c.X2, r = c.Rhs, norm = a * a + b * b;
+    if (norm == 0) return std::nullopt;
+    // The line's point nearest the origin, and its direction, in pixels (y downward).
+    const TPixelPoint on{frame.PixelX(a * r / norm), frame.PixelY(b * r / norm)};
+    return LineInPicture(on, {b, a}, frame);
+}
+
 std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition& c,
                                                                 const TFrame& frame) {
     const double a = c.X1, b = c.X2, r = c.Rhs;
     if (a > 0 && b > 0 && r > 0) // both intercepts on the axes: the cut as always drawn
         return std::pair{TPoint{frame.X(r / a), frame.H - frame.Oy},
                          TPoint{frame.Ox, frame.Y(r / b)}};
-    // Any other line: a point of it and its direction, in pixels, clipped to the quadrant.
-    const double norm = a * a + b * b;
-    const TPixelPoint on{frame.PixelX(a * r / norm), frame.PixelY(b * r / norm)};
-    const auto seg = LineInPicture(on, {b, a}, frame);
+    // Any other line: across the picture, then clipped to the quadrant.
+    const auto seg = ConditionLineAcross(c, frame);
     if (!seg) return std::nullopt;
     TPixelPoint s = seg->first, e = seg->second;
     // Only the first quadrant: x from frame.Ox, y up to the x1 axis.

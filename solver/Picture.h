@@ -26,6 +26,11 @@ TPoly RegionPixels(const TExactRegion& region, const TFrame& frame);
 std::optional<std::pair<TPixelPoint, TPixelPoint>> LineInPicture(TPixelPoint p, TPixelPoint d,
                                                                  const TFrame& frame);
 
+// A condition's whole line across the picture (two pixels to spare), or nothing when it
+// misses the picture or names no line.
+std::optional<std::pair<TPixelPoint, TPixelPoint>> ConditionLineAcross(const TCondition& c,
+                                                                       const TFrame& frame);
+
 // The line of a condition within the first quadrant of the picture, from its lower (then
 // left) end: for a line with both intercepts positive, from the x1-axis point to the x2-axis
 // point, as the cuts have always been drawn.

@@ -1,6 +1,7 @@
 #include "Decimal.h"
 #include "Solver.h"
 #include <cmath>
+#include <cstdio>
 
 namespace tesselo {
 

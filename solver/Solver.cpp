@@ -91,19 +91,18 @@ void TSolver::DrawLines() {
     region_ = RegionPixels(exact_, frame_);
     DrawBackdrop(); // wipes what detail mode drew
     FillPoly(region_, canvas_, brick_);
-    if (show_.ConditionLines && !region_.empty()) {
+    if (show_.ConditionLines) {
         DrawConditionLines(canvas_, frame_, store_.Conds, placer_);
         // The region's own sides over the lines, two pixels wide.
         canvas_.Pen.Color = clBlack;
         for (const TPoint d : {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}}) {
+            if (region_.empty()) break;
             TPoly shifted = region_;
             for (TPoint& p : shifted)
                 p = {p.X + d.X, p.Y + d.Y};
             canvas_.Polyline(shifted);
             canvas_.Line(shifted.back(), shifted.front());
         }
-    } else if (show_.ConditionLines) {
-        DrawConditionLines(canvas_, frame_, store_.Conds, placer_);
     }
     for (const TPoint& v : VertexPixels())
         canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
@@ -266,17 +265,16 @@ void TSolver::SetUpSweep() {
     lineX_ = frame_.Ox + stepX_;
     lineY_ = (frame_.H - frame_.Oy) + stepY_;
     level_ = 0;
-    if (!ClassicSweep()) {
-        const TPixelPoint n = Improving(target_);
-        double span = 0;
-        const TPixelPoint corner = WorstCorner(n, frame_, span);
-        // A finite optimum ends the sweep on its level; an unbounded one once the line has
-        // left the picture.
-        levelEnd_ = span + step_;
-        if (optimum_.Value) {
-            const TPixelPoint best = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
-            levelEnd_ = Along(n, best) - Along(n, corner);
-        }
+    levelLabel_ = LevelLineLabel(target_);
+    levelDir_ = Improving(target_);
+    double span = 0;
+    levelCorner_ = WorstCorner(levelDir_, frame_, span);
+    // A finite optimum ends the level sweep on its level; an unbounded one once the line has
+    // left the picture.
+    levelEnd_ = span + step_;
+    if (optimum_.Value) {
+        const TPixelPoint best = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
+        levelEnd_ = Along(levelDir_, best) - Along(levelDir_, levelCorner_);
     }
     // Contact points belong to one sweep.
     touchX_ = touchY_ = 0;
@@ -378,15 +376,13 @@ void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
     const std::int32_t h = frame_.H;
     picture_.Assign(background_);
     canvas_.Pen.Color = clRed;
-    const std::string label = LevelLineLabel(target_);
+    const std::string& label = levelLabel_;
     if (ClassicSweep()) {
         canvas_.Line({drawnX, h - frame_.Oy}, {frame_.Ox, drawnY});
         canvas_.Pen.Color = clBlack;
         canvas_.TextOut(frame_.Ox + 10, drawnY - 10, label);
     } else {
-        const TPixelPoint n = Improving(target_);
-        double span = 0;
-        const TPixelPoint corner = WorstCorner(n, frame_, span);
+        const TPixelPoint n = levelDir_, corner = levelCorner_;
         const TPixelPoint on{corner.X + level_ * n.X, corner.Y + level_ * n.Y};
         if (const auto seg = LineInPicture(on, {-n.Y, n.X}, frame_)) {
             const TPoint a = Nearest(seg->first), b = Nearest(seg->second);
@@ -406,7 +402,7 @@ void TSolver::DrawTick(std::int32_t drawnX, std::int32_t drawnY) {
 
 // The level line through the optimum, across the picture, with the optimum's value.
 void TSolver::DrawOptimumLine() {
-    const TPixelPoint n = Improving(target_);
+    const TPixelPoint n = levelDir_;
     const TPixelPoint at = ToPixels(exact_.Vertices[optimum_.Optimal.front()], frame_);
     picture_.Assign(background_);
     if (const auto seg = LineInPicture(at, {-n.Y, n.X}, frame_)) {
@@ -459,11 +455,9 @@ void TSolver::EndSweep() {
     if (optimum_.Value) {
         // The red square stands on the optimal vertex (both ends of an optimal edge).
         canvas_.Brush.SetColor(clRed);
-        for (std::size_t i : optimum_.Optimal) {
-            touchX_ = vertices[i].X;
-            touchY_ = vertices[i].Y;
-            canvas_.Rectangle(touchX_ - 2, touchY_ - 2, touchX_ + 2, touchY_ + 2);
-        }
+        for (std::size_t i : optimum_.Optimal)
+            canvas_.Rectangle(vertices[i].X - 2, vertices[i].Y - 2, vertices[i].X + 2,
+                              vertices[i].Y + 2);
         touchX_ = vertices[optimum_.Optimal.front()].X;
         touchY_ = vertices[optimum_.Optimal.front()].Y;
     }

@@ -6,6 +6,7 @@
 #include "Decorations.h"
 #include "Exact.h"
 #include "Frame.h"
+#include "Picture.h"
 #include "Sider.h"
 #include <string>
 #include <vector>
@@ -155,6 +156,8 @@ class TSolver {
     bool approaching_ = true;
     std::int32_t touchX_ = 0, touchY_ = 0;
     double level_ = 0, levelEnd_ = 0;
+    TPixelPoint levelDir_, levelCorner_; // the way the target improves, and where it is worst
+    std::string levelLabel_;             // the target, "{2x1 + 3x2}", beside the moving line
     TBitmap background_;
     TCanvas backgroundCanvas_{background_};
     bool drawEveryTick_ = true;

@@ -145,12 +145,16 @@ std::optional<std::string> TQtPrompts::AskSaveFile(QWidget* parent) {
 }
 
 std::optional<std::string> TQtPrompts::AskSaveAs(QWidget* parent, std::string_view title,
-                                                 std::string_view filter,
+                                                 std::string_view filter, std::string_view suffix,
                                                  std::string_view suggested) {
     auto q = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-    const QString name = QFileDialog::getSaveFileName(parent, q(title), q(suggested), q(filter));
-    if (name.isEmpty()) return {};
-    return name.toStdString();
+    // The dialog adds the ending itself, so that it asks about the file that will be written.
+    QFileDialog dialog(parent, q(title), q(suggested), q(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(q(suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
 }
 
 bool TQtPrompts::AskReplace(std::string_view path) {

@@ -25,10 +25,11 @@ class TPrompts : public TMessageBox {
     // Asks whether an existing file may be replaced.
     virtual bool AskReplace(std::string_view path) = 0;
     // The save dialog for a file of another kind (a picture, a report): its title, its one
-    // filter ("PNG pictures (*.png)") and the name it suggests. It asks before it replaces an
-    // existing file.
+    // filter ("PNG pictures (*.png)"), the ending it adds to a name typed without one ("png")
+    // and the name it suggests. It asks before it replaces an existing file, by the name with
+    // its ending.
     virtual std::optional<std::string> AskSaveAs(QWidget* parent, std::string_view title,
-                                                 std::string_view filter,
+                                                 std::string_view filter, std::string_view suffix,
                                                  std::string_view suggested) = 0;
     // Asks what becomes of conditions changed since they were loaded or saved, before the
     // program ends.
@@ -54,7 +55,7 @@ class TQtPrompts : public TPrompts {
     std::optional<std::string> AskSaveFile(QWidget* parent) override;
     bool AskReplace(std::string_view path) override;
     std::optional<std::string> AskSaveAs(QWidget* parent, std::string_view title,
-                                         std::string_view filter,
+                                         std::string_view filter, std::string_view suffix,
                                          std::string_view suggested) override;
     TSaveAnswer AskSaveChanges(QWidget* parent) override;
     bool AskNextCondition(QWidget* main, std::string_view text) override;

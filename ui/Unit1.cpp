@@ -419,6 +419,7 @@ void TForm1::Button4Click() {
     }
     const TCondition& c = store_.Conds[std::size_t(i)];
     form2_->EditIndex = i;
+    form2_->EditedCondition = c;
     form2_->SetMode(false);
     form2_->SpinEdit1->SetValue(c.X1);
     form2_->SpinEdit2->SetValue(c.X2);
@@ -727,10 +728,9 @@ TShowOptions TForm1::Show() const {
 
 void TForm1::SavePictureClick() {
     if (Solver.Picture().Empty()) return;
-    auto path = prompts_.AskSaveAs(this, "Save picture", "PNG pictures (*.png)", "tesselo.png");
+    const auto path =
+        prompts_.AskSaveAs(this, "Save picture", "PNG pictures (*.png)", "png", "tesselo.png");
     if (!path) return;
-    // The dialog's filter may not have added the extension: the picture is a PNG file.
-    if (QFileInfo(QString::fromStdString(*path)).suffix().isEmpty()) *path += ".png";
     if (!Solver.Picture().SavePng(*path))
         prompts_.ShowError("Cannot save " +
                            QFileInfo(QString::fromStdString(*path)).fileName().toStdString() +

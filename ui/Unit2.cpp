@@ -320,15 +320,22 @@ void TForm2::Button1Click() {
 
 void TForm2::FinishEdit(const TCondition& c) {
     // Edit mode writes to the condition it was opened for, and only a condition that Add would
-    // keep: one with both coefficients 0 would be lost by the next save and load.
-    if (store_.IsCommittedIndex(EditIndex)) {
-        if (CheckCondition(c.X1, c.X2, c.Rhs) != TAddResult::Added) {
-            prompts_.ShowMessage("A condition needs a coefficient of x1 or x2 other than 0.");
-            FocusFirstField();
-            return;
-        }
-        edits_.Replace(EditIndex, c);
+    // keep: one with both coefficients 0 would be lost by the next save and load. When the
+    // list changed under the edit, another condition may stand at its place: nothing is
+    // replaced then.
+    if (!store_.IsCommittedIndex(EditIndex) ||
+        !(store_.Conds[std::size_t(EditIndex)] == EditedCondition)) {
+        prompts_.ShowMessage("The condition being edited is no longer in its place in the list; "
+                             "nothing was changed.");
+        Button3Click();
+        return;
     }
+    if (CheckCondition(c.X1, c.X2, c.Rhs) != TAddResult::Added) {
+        prompts_.ShowMessage("A condition needs a coefficient of x1 or x2 other than 0.");
+        FocusFirstField();
+        return;
+    }
+    edits_.Replace(EditIndex, c);
     Button3Click();
 }
 

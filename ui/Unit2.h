@@ -50,8 +50,11 @@ class TForm2 : public QWidget {
     QLabel* TypedError;    // why, with the character's place
     TWindowDrag* Drag;
 
-    // The committed condition that edit mode changes.
+    // The committed condition that edit mode changes, and what it held when the edit began:
+    // the main window stays usable meanwhile, and a delete, an undo or a load there may put
+    // another condition at that place.
     int EditIndex = -1;
+    TCondition EditedCondition;
 
     // Add mode shows the Add button and the count of pending conditions; edit mode neither.
     void SetMode(bool add);

@@ -112,10 +112,9 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button3Click() {
-    auto path = prompts_.AskSaveAs(this, "Save report", "Text files (*.txt)", "report.txt");
+    const auto path =
+        prompts_.AskSaveAs(this, "Save report", "Text files (*.txt)", "txt", "report.txt");
     if (!path) return;
-    // The dialog's filter may not have added the extension: a report is a text file.
-    if (QFileInfo(QString::fromStdString(*path)).suffix().isEmpty()) *path += ".txt";
     QSaveFile file(QString::fromStdString(*path));
     const QByteArray text = QByteArray::fromStdString(ClipboardText());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())

@@ -81,6 +81,39 @@ TEST_F(ChangesTest, EveryChangeUndoesAndRedoes) {
 }
 
 // The keys are the main window's; on the drawing page they wait.
+// The edit window leaves the main window usable: when a delete, an undo or a load puts
+// another condition where the edited one stood, Ok replaces nothing and says why.
+TEST_F(ChangesTest, EditOfAConditionThatMovedReplacesNothing) {
+    Start(&Def);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"delete before it",
+         [&] {
+             Select(0);
+             F1().Button5Click();
+         }},
+        {"delete all", [&] { F1().Button8Click(); }},
+    };
+    for (const auto& k : cases) {
+        const auto before = Conds();
+        Select(1);
+        F1().Button4Click();
+        F2().SpinEdit3->SetValue(-4);
+        k.meanwhile();
+        const auto after = Conds();
+        Prompts.Messages.clear();
+        F2().Button1Click();
+        EXPECT_EQ(Conds(), after) << k.what;
+        EXPECT_EQ(Prompts.Messages.size(), 1u) << k.what;
+        EXPECT_FALSE(F2().isVisible()) << k.what;
+        while (App->Edits.Stack.canUndo())
+            App->Edits.Stack.undo();
+        EXPECT_EQ(Conds(), before) << k.what;
+    }
+}
+
 TEST_F(ChangesTest, UndoAndRedoKeys) {
     Start(&Def);
     F1().activateWindow();

@@ -42,7 +42,7 @@ TEST_F(UiTest, ShowMenuTurnsTheExtrasOff) {
 }
 
 // "Save picture..." writes the picture at the size shown; "Save report..." the text that
-// "Copy to clipboard" copies. A name without an extension gets the right one.
+// "Copy to clipboard" copies, each under the name the dialog gives.
 TEST_F(UiTest, SavePictureAndReport) {
     Start(&Textbook);
     F1().Button1Click();

@@ -270,6 +270,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     for (const auto& m : Prompts.Messages)
         EXPECT_TRUE(m.find(" must be a whole number from ") != std::string::npos ||
                     m == "A condition needs a coefficient of x1 or x2 other than 0." ||
+                    m.rfind("The condition being edited is no longer", 0) == 0 ||
                     m == "Choose the relation: >=, <= or =." ||
                     m.rfind("Finish adding first", 0) == 0 || m.rfind("The target", 0) == 0)
             << m;

@@ -28,10 +28,14 @@ class FakePrompts : public TPrompts {
     std::optional<std::string> AskSaveFile(QWidget*) override { return Next(SaveAnswers); }
     // The other save dialogs (pictures, reports): their filters, and the same queue of answers.
     std::vector<std::string> SaveAsFilters;
+    // Like the dialog, it adds the ending to an answer without one.
     std::optional<std::string> AskSaveAs(QWidget*, std::string_view, std::string_view filter,
-                                         std::string_view) override {
+                                         std::string_view suffix, std::string_view) override {
         SaveAsFilters.emplace_back(filter);
-        return Next(SaveAnswers);
+        auto name = Next(SaveAnswers);
+        if (name && std::filesystem::path(*name).extension().empty())
+            *name += "." + std::string(suffix);
+        return name;
     }
     std::vector<std::string> ReplaceAsked;
     bool ReplaceAnswer = false;
