@@ -459,13 +459,17 @@ std::optional<TProblemFormat> FormatFromName(const std::string& path) {
     return std::nullopt;
 }
 
-std::string TProblemRead::NoteLine() const {
+std::string JoinNotes(const std::vector<std::string>& notes) {
     std::string line;
-    for (const std::string& note : Notes) {
+    for (const std::string& note : notes) {
         if (!line.empty()) line += "; ";
         line += note;
     }
     return line;
+}
+
+std::string TProblemRead::NoteLine() const {
+    return JoinNotes(Notes);
 }
 
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format) {

@@ -37,10 +37,13 @@ class TProblemError : public std::runtime_error {
 
 // A problem read from a file, and the notes for the message line about what was left out or
 // changed on the way ("integer markers ignored").
+// Notes as one line, separated by "; ".
+std::string JoinNotes(const std::vector<std::string>& notes);
+
 struct TProblemRead {
     TProblem Problem;
     std::vector<std::string> Notes;
-    // The notes as one line, separated by "; ".
+    // The notes as one line, separated by "; " (JoinNotes).
     std::string NoteLine() const;
 };
 

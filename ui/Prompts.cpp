@@ -1,5 +1,6 @@
 #include "Prompts.h"
 #include "Layout.h"
+#include "WindowGeometry.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -74,17 +75,6 @@ constexpr TFileKind FileKinds[] = {
 
 QWidget* ActiveParent() {
     return QApplication::activeWindow();
-}
-
-TRect RectOf(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-// The outer size of a window that may not have been shown yet, when the window system has not
-// told its frame: the frame of the window beside it is taken as the likely one.
-QSize OuterSize(const QWidget* w, const QWidget* framed) {
-    if (w->frameGeometry().size() != w->size()) return w->frameGeometry().size();
-    return w->size() + framed->frameGeometry().size() - framed->size();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowGeometry.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -160,10 +161,10 @@ void TForm1::CreatePage1() {
         return s;
     };
     Label1 = label(" {", 129, Qt::AlignRight);
-    SpinEdit1 = spin(154, 2);
+    SpinEdit1 = spin(154, TTarget{}.C1);
     Label3 = label(" X1", 209, Qt::AlignHCenter);
     Label5 = label("+", 233, Qt::AlignHCenter);
-    SpinEdit2 = spin(258, 3);
+    SpinEdit2 = spin(258, TTarget{}.C2);
     Label4 = label("X2", 313, Qt::AlignHCenter);
     Label2 = label("}", 337, Qt::AlignLeft);
 }
@@ -359,19 +360,10 @@ std::optional<TTarget> TForm1::ReadTarget() {
     return t;
 }
 
-// The outer size of a window, before the window system has framed it too: the main window's
-// frame is taken as the likely one.
-static QSize OuterSize(const QWidget* w, const QWidget* framed) {
-    if (w->frameGeometry().size() != w->size()) return w->frameGeometry().size();
-    return w->size() + framed->frameGeometry().size() - framed->size();
-}
-
 void TForm1::PlaceReport() {
-    const QRect main = frameGeometry(), screen = this->screen()->availableGeometry();
     const QSize outer = OuterSize(form3_, this);
-    const TCorner at = tesselo::PlaceReport(
-        {main.x(), main.y(), main.width(), main.height()}, outer.width(), outer.height(),
-        {screen.x(), screen.y(), screen.width(), screen.height()});
+    const TCorner at = tesselo::PlaceReport(RectOf(frameGeometry()), outer.width(), outer.height(),
+                                            RectOf(screen()->availableGeometry()));
     form3_->move(at.Left, at.Top);
 }
 
@@ -444,16 +436,7 @@ void TForm1::Button8Click() {
     edits_.DeleteAll();
 }
 
-namespace {
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string line;
-    for (const std::string& p : parts)
-        line += (line.empty() ? "" : "; ") + p;
-    return line;
-}
-
-} // namespace
+namespace {} // namespace
 
 void TForm1::Button6Click() {
     const auto name = prompts_.AskOpenFile(this);
@@ -525,7 +508,7 @@ void TForm1::LoadProblem(const std::string& path) {
     if (p.Name1 != "x1" || p.Name2 != "x2")
         parts.push_back("x1 is " + p.Name1 + ", x2 is " + p.Name2);
     parts.insert(parts.end(), read.Notes.begin(), read.Notes.end());
-    const QString line = QString::fromStdString(Joined(parts));
+    const QString line = QString::fromStdString(JoinNotes(parts));
     StatusBar1->showMessage(line);
     StatusBar1->setToolTip(line);
 }
@@ -551,7 +534,7 @@ bool TForm1::SaveProblem(const std::string& path, TProblemFormat format) {
     // What the writing left out goes to the message line; without it the line keeps what the
     // load said, which still holds (the names are those written).
     if (!notes.empty()) {
-        const QString line = QString::fromStdString(Joined(notes));
+        const QString line = QString::fromStdString(JoinNotes(notes));
         StatusBar1->showMessage(line);
         StatusBar1->setToolTip(line);
     }
