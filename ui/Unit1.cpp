@@ -453,16 +453,24 @@ void TForm1::Button6Click() {
     // belonged to that problem and go with it, until undo brings that problem back. The target
     // is not in the file and stays as it is.
     const auto before = names_;
-    edits_.Loaded(std::move(*conds), [this, before](bool loaded) {
+    const QString message = StatusBar1->currentMessage();
+    edits_.Loaded(std::move(*conds), [this, before, message](bool loaded) {
         names_ = loaded ? std::pair<std::string, std::string>{"x1", "x2"} : before;
+        SetMessageLine(loaded ? QString() : message);
     });
-    StatusBar1->clearMessage();
-    StatusBar1->setToolTip({});
+}
+
+void TForm1::SetMessageLine(const QString& line) {
+    if (line.isEmpty())
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(line);
+    StatusBar1->setToolTip(line);
 }
 
 TForm1::TLoadedRest TForm1::LoadedRest() const {
-    return {SpinEdit1->Edit()->text(), SpinEdit2->Edit()->text(), ComboBox1->currentIndex(),
-            names_};
+    return {SpinEdit1->Edit()->text(), SpinEdit2->Edit()->text(), ComboBox1->currentIndex(), names_,
+            StatusBar1->currentMessage()};
 }
 
 void TForm1::PutLoadedRest(const TLoadedRest& rest) {
@@ -470,6 +478,7 @@ void TForm1::PutLoadedRest(const TLoadedRest& rest) {
     SpinEdit2->Edit()->setText(rest.C2);
     ComboBox1->setCurrentIndex(rest.Sense);
     names_ = rest.Names;
+    SetMessageLine(rest.Message);
 }
 
 void TForm1::ShowProblemError(TFileAction action, const TProblemError& error) {
@@ -496,21 +505,18 @@ void TForm1::LoadProblem(const std::string& path) {
         return;
     }
     TProblem& p = read.Problem;
-    const TLoadedRest before = LoadedRest();
-    const TLoadedRest after{QString::number(p.Target.C1), QString::number(p.Target.C2),
-                            p.Target.Minimize ? 1 : 0, std::pair{p.Name1, p.Name2}};
-    edits_.Loaded(std::move(p.Conds),
-                  [this, before, after](bool loaded) { PutLoadedRest(loaded ? after : before); });
     // The list shows x1 and x2 whatever the file called them: the message line says which is
-    // which, then what the reading left out or changed. The whole line is the tooltip too, as
-    // the bar may be too short for it.
+    // which, then what the reading left out or changed.
     std::vector<std::string> parts;
     if (p.Name1 != "x1" || p.Name2 != "x2")
         parts.push_back("x1 is " + p.Name1 + ", x2 is " + p.Name2);
     parts.insert(parts.end(), read.Notes.begin(), read.Notes.end());
-    const QString line = QString::fromStdString(JoinNotes(parts));
-    StatusBar1->showMessage(line);
-    StatusBar1->setToolTip(line);
+    const TLoadedRest before = LoadedRest();
+    const TLoadedRest after{QString::number(p.Target.C1), QString::number(p.Target.C2),
+                            p.Target.Minimize ? 1 : 0, std::pair{p.Name1, p.Name2},
+                            QString::fromStdString(JoinNotes(parts))};
+    edits_.Loaded(std::move(p.Conds),
+                  [this, before, after](bool loaded) { PutLoadedRest(loaded ? after : before); });
 }
 
 // An LP or MPS file holds the whole problem: the committed conditions, as a condition file
@@ -533,11 +539,7 @@ bool TForm1::SaveProblem(const std::string& path, TProblemFormat format) {
     edits_.Saved(); // saved in any format: nothing is lost by ending
     // What the writing left out goes to the message line; without it the line keeps what the
     // load said, which still holds (the names are those written).
-    if (!notes.empty()) {
-        const QString line = QString::fromStdString(JoinNotes(notes));
-        StatusBar1->showMessage(line);
-        StatusBar1->setToolTip(line);
-    }
+    if (!notes.empty()) SetMessageLine(QString::fromStdString(JoinNotes(notes)));
     return true;
 }
 

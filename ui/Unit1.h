@@ -163,12 +163,16 @@ class TForm1 : public QWidget, public TSolverHost {
     // goes there, and nothing is returned.
     std::optional<TTarget> ReadTarget();
     // What a load puts in place besides the conditions, and undo takes back: the target's
-    // fields as they stand (text that is not yet a number included) and the variables' names.
+    // fields as they stand (text that is not yet a number included), the variables' names and
+    // the message line that speaks of the file.
     struct TLoadedRest {
         QString C1, C2;
         int Sense = 0;
         std::pair<std::string, std::string> Names;
+        QString Message;
     };
+    // The message line, its whole text also as the tooltip: the bar may be too short for it.
+    void SetMessageLine(const QString& line);
     TLoadedRest LoadedRest() const;
     void PutLoadedRest(const TLoadedRest& rest);
     void LoadProblem(const std::string& path);

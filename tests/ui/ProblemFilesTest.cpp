@@ -96,6 +96,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
         SetTarget(typed);
         const auto linesBefore = Lines();
         const auto namesBefore = Names();
+        const std::string statusBefore = Status();
         LoadFile(Put(k.name, k.text));
         EXPECT_EQ(Lines(), k.lines) << k.name;
         EXPECT_EQ(Target(), k.target) << k.name;
@@ -107,10 +108,12 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
         EXPECT_EQ(Lines(), linesBefore) << k.name;
         EXPECT_EQ(Target(), typed) << k.name;
         EXPECT_EQ(Names(), namesBefore) << k.name;
+        EXPECT_EQ(Status(), statusBefore) << k.name; // the line spoke of the file taken back
         F1().Redo();
         EXPECT_EQ(Lines(), k.lines) << k.name;
         EXPECT_EQ(Target(), k.target) << k.name;
         EXPECT_EQ(Names(), k.names) << k.name;
+        EXPECT_EQ(Status(), k.status) << k.name;
     }
     // a condition file names no variables: the last problem's names go, and come back by undo
     LoadFile(Put("workshop.lp", WorkshopLp));
@@ -120,6 +123,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
     EXPECT_EQ(Status(), "");
     F1().Undo();
     EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"chairs", "tables"}));
+    EXPECT_NE(Status(), "");
     EXPECT_TRUE(Prompts.Errors.empty());
     EXPECT_TRUE(Prompts.Messages.empty());
 }
