@@ -352,10 +352,6 @@ const char* BranchStatusName(TBranchStatus s) {
     return "";
 }
 
-QJsonValue OptionalJson(const std::optional<TFraction>& f) {
-    return f ? QJsonValue(FractionJson(*f)) : QJsonValue();
-}
-
 // The integer answer: its status, the integer optimum and its value (null unless optimal), the
 // integer hull's vertices (and its rays when it is unbounded), and the branch-and-bound tree's
 // nodes in the order they were solved, each with its bounds, status, LP bound and LP optimum.
@@ -390,16 +386,6 @@ QJsonObject IntegerJson(const TIntegerAnswer& a) {
     o["nodes"] = nodes;
     o["tree_cut"] = a.TreeCut;
     return o;
-}
-
-// {"fraction": "7/2", "value": 3.5}, a step at a time: there are three for every vertex.
-void WriteFraction(TJsonWriter& w, const TFraction& f) {
-    w.BeginObject();
-    w.Key("fraction");
-    w.String(f.Text());
-    w.Key("value");
-    w.Number(f.ToDouble());
-    w.EndObject();
 }
 
 // The exact result: status, sense and target, the file's variable on each axis, every vertex
@@ -471,7 +457,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                      }});
     if (solution.Integer)
         m.push_back({"integer", [&](TPart o) { o.Value(IntegerJson(*solution.Integer)); }});
-    m.push_back({"sensitivity", [&](TPart o) { o.Value(SensitivityJson(solution.Sensitivity)); }});
+    m.push_back({"sensitivity", [&](TPart o) { WriteSensitivity(o, solution.Sensitivity); }});
     w.Object(std::move(m));
 }
 
