@@ -3,12 +3,14 @@
 #include "LanguageMenu.h"
 #include "UiFixture.h"
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
@@ -59,8 +61,8 @@ std::set<QString> UntranslatedSources(const char* language) {
     QXmlStreamReader xml(&file);
     std::set<QString> sources, translations;
     QString source;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) continue;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"source") source = xml.readElementText();
         if (xml.name() == u"translation") {
             const QString translation = xml.readElementText();
