@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>DetailBox</source>
-        <translation>Részletek</translation>
+        <translation>Részlet</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>

@@ -78,6 +78,8 @@ void TMainWindow::CreateControls() {
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     LanguageButton = new TLanguageButton(StatusBar);
+    LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
+    LanguageButton->setFocusPolicy(Qt::ClickFocus);
     StatusBar->addPermanentWidget(LanguageButton);
 
     BottomPanel = new QFrame(this);
