@@ -3,11 +3,9 @@
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Document.h"
-#include "Dragging.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
 #include "Solver.h"
-#include "SpinEdit.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -28,6 +26,8 @@ class QToolButton;
 
 namespace tesselo {
 
+class TWindowDrag;
+class TSpinEdit;
 class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
