@@ -1,4 +1,5 @@
 #include "Condition.h"
+#include "Translate.h"
 #include <cstdlib>
 
 namespace tesselo {
@@ -27,22 +28,26 @@ std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds) {
     const TCondition& c = conds[found->First];
     // An unknown relation byte is shown as the "<=" it cuts as: the line must say why.
     const char* rel = *RelationText(c.Rel) != '\0' ? RelationText(c.Rel) : "<=";
-    std::vector<std::string> lines{"Condition " + std::to_string(found->First + 1) +
-                                   " (0x1 + 0x2 " + rel + " " + std::to_string(c.Rhs) +
-                                   ") can never hold."};
+    std::vector<std::string> lines{
+        Fill(Tr("Conditions", "Condition %1 (%2) can never hold."),
+             {std::to_string(found->First + 1),
+              std::string("0x1 + 0x2 ") + rel + " " + std::to_string(c.Rhs)})};
     if (found->Count > 1) {
         const std::size_t more = found->Count - 1;
-        lines.push_back(std::to_string(more) +
-                        (more == 1 ? " other condition" : " other conditions") +
-                        " without coefficients can never hold either.");
+        lines.push_back(
+            Fill(more == 1 ? Tr("Conditions", "%1 other condition without coefficients can never "
+                                              "hold either.")
+                           : Tr("Conditions", "%1 other conditions without coefficients can never "
+                                              "hold either."),
+                 {std::to_string(more)}));
     }
     return lines;
 }
 
 std::string CheckTarget(std::int64_t c1, std::int64_t c2) {
     if (std::llabs(c1) > TargetLimit || std::llabs(c2) > TargetLimit)
-        return "The target's coefficients lie between -1000000 and 1000000.";
-    if (c1 == 0 && c2 == 0) return "The target needs a coefficient other than 0.";
+        return Tr("Conditions", "The target's coefficients lie between -1000000 and 1000000.");
+    if (c1 == 0 && c2 == 0) return Tr("Conditions", "The target needs a coefficient other than 0.");
     return {};
 }
 

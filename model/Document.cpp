@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "Translate.h"
 #include <new>
 
 namespace tesselo {
@@ -6,7 +7,8 @@ namespace tesselo {
 std::string TLoadedRest::MessageLine() const {
     std::vector<std::string> parts;
     // The list shows x1 and x2 whatever the file called them.
-    if (Name1 != "x1" || Name2 != "x2") parts.push_back("x1 is " + Name1 + ", x2 is " + Name2);
+    if (Name1 != "x1" || Name2 != "x2")
+        parts.push_back(Fill(Tr("Files", "x1 is %1, x2 is %2"), {Name1, Name2}));
     parts.insert(parts.end(), Notes.begin(), Notes.end());
     return JoinNotes(parts);
 }
@@ -17,8 +19,9 @@ bool TFileFailure::NoFile() const {
 
 std::string TFileFailure::Text() const {
     if (io_) return FileErrorText(action_, path_, *io_);
-    std::string text = action_ == TFileAction::Save ? "Cannot save " : "Cannot open ";
-    text += BaseName(path_) + ": " + reason_;
+    std::string text = Fill(action_ == TFileAction::Save ? Tr("Files", "Cannot save %1: %2")
+                                                         : Tr("Files", "Cannot open %1: %2"),
+                            {BaseName(path_), reason_});
     if (text.back() != '.') text += '.';
     return text;
 }

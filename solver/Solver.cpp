@@ -1,5 +1,6 @@
 #include "Solver.h"
 #include "IntegerReport.h"
+#include "Translate.h"
 
 namespace tesselo {
 
@@ -32,9 +33,10 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
         else if (region.LastEffect() == TClipEffect::Cut && region.NewSide())
             renderer_.DrawCutSide(c, *region.NewSide());
         renderer_.DrawCutLine(c, clBlue);
-        const std::string text = "Condition " + std::to_string(k + 1) + " of " +
-                                 std::to_string(conds.size()) + ": " + LinearText(c.X1, c.X2) +
-                                 " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs);
+        const std::string text = Fill(
+            Tr("Report", "Condition %1 of %2: %3"),
+            {std::to_string(k + 1), std::to_string(conds.size()),
+             LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
         const bool goOn = host_.ShowNextCondition(text);
         renderer_.DrawCutLine(c, clGray);
         if (!goOn) return false;
@@ -77,7 +79,7 @@ void TSolver::DrawLines(std::span<const TCondition> conds) {
 
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
-        host_.AppendReport(NoFeasibleText);
+        host_.AppendReport(Tr("Report", NoFeasibleText));
         for (const std::string& line : NeverHoldsLines(conds))
             host_.AppendReport(line);
         break;

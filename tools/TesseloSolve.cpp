@@ -9,8 +9,10 @@
 #include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "JsonWriter.h"
+#include "Language.h"
 #include "NumberText.h"
 #include "SensitivityReport.h"
+#include "Translate.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -63,10 +65,11 @@ bool ParseInt(std::string_view s, long long& out) {
 
 int IntOption(const std::string& name, const std::string& value, long long lo, long long hi) {
     long long v = 0;
-    if (!ParseInt(value, v)) throw TUsageError(name + ": not a whole number: " + value);
+    if (!ParseInt(value, v))
+        throw TUsageError(Fill(Tr("Tool", "%1: not a whole number: %2"), {name, value}));
     if (v < lo || v > hi)
-        throw TUsageError(name + ": " + value + " is out of range (" + std::to_string(lo) + " to " +
-                          std::to_string(hi) + ")");
+        throw TUsageError(Fill(Tr("Tool", "%1: %2 is out of range (%3 to %4)"),
+                               {name, value, std::to_string(lo), std::to_string(hi)}));
     return int(v);
 }
 
@@ -82,11 +85,13 @@ int StepOption(std::string value, char separator) {
                     !(whole.empty() && frac.empty()) && frac.size() <= 2 &&
                     whole.find_first_of("+-") == std::string::npos &&
                     frac.find_first_of("+-") == std::string::npos && w <= 2;
-    if (!ok) throw TUsageError("--step: not a step in hundredths from 0.01 to 2.00: " + value);
+    if (!ok)
+        throw TUsageError(
+            Fill(Tr("Tool", "--step: not a step in hundredths from 0.01 to 2.00: %1"), {value}));
     if (frac.size() == 1) f *= 10;
     const long long position = w * 100 + f;
     if (position < 1 || position > 200)
-        throw TUsageError("--step: " + value + " is out of range (0.01 to 2.00)");
+        throw TUsageError(Fill(Tr("Tool", "--step: %1 is out of range (0.01 to 2.00)"), {value}));
     return int(position);
 }
 
@@ -138,7 +143,8 @@ const std::vector<TOptionSpec>& OptionTable() {
          "WxH",
          [](TOptions& o, const std::string& v, char) {
              const auto x = v.find('x');
-             if (x == std::string::npos) throw TUsageError("--size: expected WxH: " + v);
+             if (x == std::string::npos)
+                 throw TUsageError(Fill(Tr("Tool", "--size: expected WxH: %1"), {v}));
              // Twice 8000 x 8000 pixels (picture and background) stay within a gigabyte.
              o.W = IntOption("--size", v.substr(0, x), 1, 8000);
              o.H = IntOption("--size", v.substr(x + 1), 1, 8000);
@@ -181,7 +187,8 @@ const std::vector<TOptionSpec>& OptionTable() {
                  else if (item == "optimum")
                      o.Show.OptimumLine = false;
                  else
-                     throw TUsageError("--hide: not numbers, lines or optimum: " + item);
+                     throw TUsageError(
+                         Fill(Tr("Tool", "--hide: not numbers, lines or optimum: %1"), {item}));
              }
          }},
         {{"plain"},
@@ -211,6 +218,16 @@ const std::vector<TOptionSpec>& OptionTable() {
          "(\"list\" lists them).",
          "NAME",
          [](TOptions& o, const std::string& v, char) { o.Example = v; }},
+        {{"lang"},
+         "The language of the report and the messages: en (English) or hu (Magyar); without it "
+         "the report is as it has always been.",
+         "CODE",
+         [](TOptions&, const std::string& v, char) {
+             // Put in use before the options are read (LanguageBeforeOptions); checked here,
+             // in its place among them.
+             if (!LanguageFromCode(v))
+                 throw TUsageError(Fill(Tr("Tool", "--lang: not en or hu: %1"), {v}));
+         }},
         {{"list-examples"},
          "List the examples' names and descriptions.",
          nullptr,
@@ -270,9 +287,9 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     if (!parser.parse(args.List())) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw TUsageError(
-                "unknown option: " + std::string(unknown[0].size() == 1 ? "-" : "--") +
-                unknown[0].toStdString());
+            throw TUsageError(Fill(
+                Tr("Tool", "unknown option: %1"),
+                {std::string(unknown[0].size() == 1 ? "-" : "--") + unknown[0].toStdString()}));
         // The other parse error of a line without "=" is an option that takes a value at its
         // very end.
         const QString last = args.List().size() > 1 ? args.List().back() : QString();
@@ -280,7 +297,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         while (name.startsWith('-'))
             name.remove(0, 1);
         if (last.startsWith('-') && byName.count(name) && byName.at(name)->ValueName)
-            throw TUsageError(args.Bytes(last) + ": a value is missing");
+            throw TUsageError(Fill(Tr("Tool", "%1: a value is missing"), {args.Bytes(last)}));
         throw TUsageError(parser.errorText().toStdString());
     }
 
@@ -304,8 +321,9 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     const QStringList files = parser.positionalArguments();
     if (!o.Example.empty()) {
         if (!files.isEmpty())
-            throw TUsageError("--example: an example takes the place of a file: " +
-                              args.Bytes(files[0]));
+            throw TUsageError(
+                Fill(Tr("Tool", "--example: an example takes the place of a file: %1"),
+                     {args.Bytes(files[0])}));
         const std::string folder =
             ExamplesFolder(QCoreApplication::applicationDirPath().toStdString());
         if (o.Example == "list") {
@@ -316,14 +334,16 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         }
         const std::optional<TExample> example = FindExample(folder, o.Example);
         if (!example)
-            throw TUsageError("--example: no example named " + o.Example + " in " + folder +
-                              " (--list-examples lists them)");
+            throw TUsageError(Fill(
+                Tr("Tool", "--example: no example named %1 in %2 (--list-examples lists them)"),
+                {o.Example, folder}));
         o.File = example->Path;
         return o;
     }
-    if (files.isEmpty()) throw TUsageError("no condition file given");
+    if (files.isEmpty()) throw TUsageError(Tr("Tool", "no condition file given"));
     if (files.size() > 1)
-        throw TUsageError("more than one condition file: " + args.Bytes(files[1]));
+        throw TUsageError(
+            Fill(Tr("Tool", "more than one condition file: %1"), {args.Bytes(files[1])}));
     o.File = args.Bytes(files[0]);
     return o;
 }
@@ -501,6 +521,12 @@ void PrintRanges(const TOptions& options, const std::vector<TCondition>& conds, 
     std::cout.flush();
 }
 
+std::string TooSmallText(const TOptions& options) {
+    return Fill(Tr("Tool", "a picture of %1x%2 is too small to draw in (it needs more than 20 "
+                           "pixels each way)"),
+                {std::to_string(options.W), std::to_string(options.H)});
+}
+
 // Whether anything asks for a picture: without one the tool solves and prints, and neither
 // draws the region nor sweeps the target's line across it.
 bool NeedsPicture(const TOptions& options) {
@@ -521,14 +547,38 @@ int main(int argc, char** argv) {
     try {
         return Solve(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "tesselo-solve: out of memory\n";
+        std::cerr << "tesselo-solve: " << Tr("Tool", "out of memory") << '\n';
     } catch (const std::exception& e) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
     }
     return 1;
 }
 
+namespace {
+
+// --lang, looked for before the options are read, so that what they say is in that language
+// too: "--lang CODE" or "--lang=CODE" (one dash too, as the parser takes words). An unknown code
+// is left for the option itself to refuse.
+void LanguageBeforeOptions(int argc, char** argv) {
+    std::optional<TLanguage> language;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        for (const std::string_view name : {"--lang", "-lang"}) {
+            if (arg == name && i + 1 < argc)
+                language = LanguageFromCode(argv[i + 1]);
+            else if (arg.size() > name.size() &&
+                     arg.substr(0, name.size() + 1) == std::string(name) + "=")
+                language = LanguageFromCode(arg.substr(name.size() + 1));
+        }
+    }
+    if (language) UseLanguage(*language);
+}
+
+} // namespace
+
 int Solve(int argc, char** argv) {
+    LanguageBeforeOptions(argc, argv);
     const char separator = UserDecimalSeparator();
     TOptions options;
     try {
@@ -561,7 +611,9 @@ int Solve(int argc, char** argv) {
     if (!options.StepsDir.empty()) {
         struct stat dir {};
         if (::stat(options.StepsDir.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) {
-            std::cerr << "tesselo-solve: --steps-dir: not a folder: " << options.StepsDir << '\n';
+            std::cerr << "tesselo-solve: "
+                      << Fill(Tr("Tool", "--steps-dir: not a folder: %1"), {options.StepsDir})
+                      << '\n';
             return 2;
         }
     }
@@ -572,15 +624,15 @@ int Solve(int argc, char** argv) {
         return 2;
     }
     if (store.CondCount() == 0) {
-        std::cerr << "tesselo-solve: " << options.File << ": no condition to draw\n";
+        std::cerr << "tesselo-solve: "
+                  << Fill(Tr("Tool", "%1: no condition to draw"), {options.File}) << '\n';
         return 1;
     }
 
     // A picture too small for a frame is refused with or without a picture to write, so
     // that the answer never depends on whether one was asked for.
     if (TFrame frame; !ChooseFrame(store.Conds, {}, false, options.W, options.H, frame)) {
-        std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
-                  << " is too small to draw in (it needs more than 20 pixels each way)\n";
+        std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
         return 1;
     }
     bool failed = false;
@@ -602,7 +654,8 @@ int Solve(int argc, char** argv) {
             const std::string path =
                 options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
             if (!solver.Picture().SavePng(path)) {
-                std::cerr << "tesselo-solve: cannot write " << path << '\n';
+                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
+                          << '\n';
                 failed = true;
             }
             return true;
@@ -612,8 +665,7 @@ int Solve(int argc, char** argv) {
         solver.SetStep(options.StepPosition);
         solver.DrawLines(store.Conds);
         if (!solver.FrameDrawn()) {
-            std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
-                      << " is too small to draw in (it needs more than 20 pixels each way)\n";
+            std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
             return 1;
         }
         RunSweep(solver, host);
@@ -626,7 +678,8 @@ int Solve(int argc, char** argv) {
         }
         PrintRanges(options, store.Conds, solver.Solution(), solver.Target(), separator);
         if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
-            std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
+            std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {options.Png})
+                      << '\n';
             return 1;
         }
     }

@@ -5,6 +5,7 @@
 #include "Dragging.h"
 #include "ExamplesMenu.h"
 #include "Fonts.h"
+#include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "ReportWindow.h"
@@ -44,7 +45,7 @@ QPixmap PixmapOf(const TBitmap& b) {
 
 // The step label: "Step: 1.00", in pixels a tick with two decimals, as the report writes them.
 QString StepText(double step, char separator) {
-    return QString::fromStdString("Step: " + FixedText(step, 2, separator));
+    return TMainWindow::tr("Step: %1").arg(QString::fromStdString(FixedText(step, 2, separator)));
 }
 
 } // namespace
@@ -65,6 +66,7 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     resize(418, 334); // the client area of the 426 x 368 design frame
     CreateControls();
     ConnectSignals();
+    RetranslateUi();
     store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
     LoadStartFile(startFile);
 }
@@ -77,18 +79,22 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
 void TMainWindow::CreateControls() {
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
+    LanguageButton = new TLanguageButton(StatusBar);
+    LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
+    LanguageButton->setFocusPolicy(Qt::ClickFocus);
+    StatusBar->addPermanentWidget(LanguageButton);
 
     BottomPanel = new QFrame(this);
-    ExitButton = new QPushButton("Exit", BottomPanel);
+    ExitButton = new QPushButton(BottomPanel);
     ExitButton->setGeometry(24, 4, 75, 25);
     ExitButton->setFocusPolicy(Qt::ClickFocus);
     Brick = new QLabel(BottomPanel);
     Brick->setGeometry(112, 8, 16, 16);
     Brick->setPixmap(PixmapOf(Solver.Brick()));
     Brick->hide();
-    DetailBox = new QCheckBox("DetailBox", BottomPanel);
+    DetailBox = new QCheckBox(BottomPanel);
     DetailBox->setGeometry(184, 8, 57, 17);
-    NextButton = new QPushButton("Next >>>", BottomPanel);
+    NextButton = new QPushButton(BottomPanel);
     NextButton->setGeometry(320, 4, 75, 25);
     NextButton->setFocusPolicy(Qt::ClickFocus);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
@@ -124,7 +130,7 @@ void TMainWindow::CreateControls() {
 }
 
 void TMainWindow::CreateListPage() {
-    ListGroup = new QGroupBox(" Condition ", ListPage);
+    ListGroup = new QGroupBox(ListPage);
     ListGroup->setGeometry(16, 8, 393, 217);
     ListBox = new QListView(ListGroup);
     ListBox->setGeometry(8, 18, 265, 191);
@@ -135,24 +141,24 @@ void TMainWindow::CreateListPage() {
     ListBox->setFocusPolicy(Qt::ClickFocus);
     ListBox->installEventFilter(this);
 
-    OperationsGroup = new QGroupBox(" Operations ", ListGroup);
+    OperationsGroup = new QGroupBox(ListGroup);
     OperationsGroup->setGeometry(280, 13, 105, 196);
-    auto op = [&](const char* text, int top) {
-        auto* b = new QPushButton(text, OperationsGroup);
+    auto op = [&](int top) {
+        auto* b = new QPushButton(OperationsGroup);
         b->setGeometry(16, top, 75, 25);
         return b;
     };
-    AddButton = op("Add", 24);
-    EditButton = op("Edit", 48);
-    DeleteButton = op("Delete", 72);
-    DeleteAllButton = op("Delete all", 96);
-    LoadButton = op("Load", 136);
-    SaveButton = op("Save", 160);
+    AddButton = op(24);
+    EditButton = op(48);
+    DeleteButton = op(72);
+    DeleteAllButton = op(96);
+    LoadButton = op(136);
+    SaveButton = op(160);
 
-    TargetGroup = new QGroupBox(" Target function ", ListPage);
+    TargetGroup = new QGroupBox(ListPage);
     TargetGroup->setGeometry(16, 224, 393, 41);
     SenseBox = new QComboBox(TargetGroup);
-    SenseBox->addItems({"Max", "Min"});
+    SenseBox->addItems({QString(), QString()}); // Max, Min
     SenseBox->setGeometry(80, 13, 49, 21);
     SenseBox->setFont(WindowFont(true));
     SenseBox->setCurrentIndex(0); // Max
@@ -187,11 +193,9 @@ void TMainWindow::CreateDrawingPage() {
     DrawingPanel = new QFrame(DrawingPage);
     Image = new TImage(DrawingPanel, Solver.Picture());
     RepaintButton = new QToolButton(DrawingPanel);
-    RepaintButton->setText("Repaint");
     RepaintButton->setAutoRaise(true);
     RepaintButton->setGeometry(328, 8, 81, 17);
     PauseButton = new QToolButton(DrawingPanel);
-    PauseButton->setText("Pause/Resume");
     PauseButton->setAutoRaise(true);
     PauseButton->setGeometry(328, 24, 81, 17);
     StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
@@ -206,13 +210,12 @@ void TMainWindow::CreateDrawingPage() {
 
     // The extras of the picture, all on at first; turning one off or on draws afresh.
     ShowButton = new QToolButton(DrawingPanel);
-    ShowButton->setText("Show");
     ShowButton->setAutoRaise(true);
     ShowButton->setPopupMode(QToolButton::InstantPopup);
     ShowButton->setGeometry(328, 72, 81, 17);
     auto* menu = new QMenu(ShowButton);
-    auto option = [&](const char* text) {
-        QAction* a = menu->addAction(text);
+    auto option = [&] {
+        QAction* a = menu->addAction(QString());
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::toggled, this, [this] {
@@ -220,16 +223,50 @@ void TMainWindow::CreateDrawingPage() {
         });
         return a;
     };
-    ShowNumbers = option("Axis numbers");
-    ShowLines = option("Condition lines");
-    ShowOptimum = option("Optimum line");
-    ShowFan = option("Sensitivity fan");
+    ShowNumbers = option();
+    ShowLines = option();
+    ShowOptimum = option();
+    ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
     ShowButton->setMenu(menu);
     SavePicture = new QToolButton(DrawingPanel);
-    SavePicture->setText("Save picture...");
     SavePicture->setAutoRaise(true);
     SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+}
+
+void TMainWindow::RetranslateUi() {
+    ExitButton->setText(OnDrawingPage() ? tr("<<< Back") : tr("Exit"));
+    DetailBox->setText(tr("DetailBox"));
+    NextButton->setText(tr("Next >>>"));
+    ExamplesButton->setText(tr("Examples"));
+    ListGroup->setTitle(tr(" Condition "));
+    OperationsGroup->setTitle(tr(" Operations "));
+    AddButton->setText(tr("Add"));
+    EditButton->setText(tr("Edit"));
+    DeleteButton->setText(tr("Delete"));
+    DeleteAllButton->setText(tr("Delete all"));
+    LoadButton->setText(tr("Load"));
+    SaveButton->setText(tr("Save"));
+    TargetGroup->setTitle(tr(" Target function "));
+    SenseBox->setItemText(0, tr("Max"));
+    SenseBox->setItemText(1, tr("Min"));
+    RepaintButton->setText(tr("Repaint"));
+    PauseButton->setText(tr("Pause/Resume"));
+    StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
+    ShowButton->setText(tr("Show"));
+    ShowNumbers->setText(tr("Axis numbers"));
+    ShowLines->setText(tr("Condition lines"));
+    ShowOptimum->setText(tr("Optimum line"));
+    ShowFan->setText(tr("Sensitivity fan"));
+    SavePicture->setText(tr("Save picture..."));
+}
+
+void TMainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    // The report is written as the drawing is made: the drawing is made again in the new words.
+    if (OnDrawingPage() && store_.CondCount() > 0 && !inStop_) Redraw();
 }
 
 void TMainWindow::ConnectSignals() {
@@ -353,7 +390,7 @@ void TMainWindow::NextClicked() {
     if (!t) return;
     target_ = *t;
     Notebook->setCurrentIndex(1);
-    ExitButton->setText("<<< Back");
+    ExitButton->setText(tr("<<< Back"));
     PlaceReport();
     report_->show();
     activateWindow();
@@ -364,8 +401,9 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
     const std::pair<TSpinEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
     for (const auto& [edit, name] : fields)
         if (!edit->Number()) {
-            prompts_.ShowMessage(std::string("The target's coefficient ") + name + " must be " +
-                                 edit->RangeText() + ".");
+            prompts_.ShowMessage(tr("The target's coefficient %1 must be %2.")
+                                     .arg(name, QString::fromStdString(edit->RangeText()))
+                                     .toStdString());
             edit->setFocus();
             edit->selectAll();
             return {};
@@ -392,7 +430,7 @@ void TMainWindow::ExitOrBackClicked() {
     }
     Timer.stop();
     Notebook->setCurrentIndex(0);
-    ExitButton->setText("Exit");
+    ExitButton->setText(tr("Exit"));
     exitShownAt_.start();
     report_->hide();
 }
@@ -421,8 +459,9 @@ void TMainWindow::EditClicked() {
     // Conditions typed in the Add Condition window are not dropped for an edit: that window
     // comes to the front, and the person finishes it first.
     if (conditions_->isVisible() && conditions_->AddMode() && store_.NewCount() > 0) {
-        prompts_.ShowMessage("Finish adding first: Ok commits the new conditions, Cancel drops "
-                             "them.");
+        prompts_.ShowMessage(
+            tr("Finish adding first: Ok commits the new conditions, Cancel drops them.")
+                .toStdString());
         conditions_->activateWindow();
         conditions_->raise();
         return;
@@ -695,12 +734,14 @@ TSensitivityTable TMainWindow::ReportSensitivity(bool clearing) const {
 void TMainWindow::SavePictureClicked() {
     if (Solver.Picture().Empty()) return;
     const auto path =
-        prompts_.AskSaveAs(this, "Save picture", "PNG pictures (*.png)", "png", "tesselo.png");
+        prompts_.AskSaveAs(this, tr("Save picture").toStdString(),
+                           tr("PNG pictures (*.png)").toStdString(), "png", "tesselo.png");
     if (!path) return;
     if (!Solver.Picture().SavePng(*path))
-        prompts_.ShowError("Cannot save " +
-                           QFileInfo(QString::fromStdString(*path)).fileName().toStdString() +
-                           ": the folder cannot be written to, or the disk is full.");
+        prompts_.ShowError(
+            tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
+                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
+                .toStdString());
 }
 
 } // namespace tesselo

@@ -6,6 +6,7 @@
 #include "Prompts.h"
 #include "SensitivityReport.h"
 #include "Solver.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,7 @@ namespace tesselo {
 class TWindowDrag;
 class TSpinEdit;
 class TConditionWindow;
+class TLanguageButton;
 class TReportWindow;
 
 // The picture of the drawing page: paints the solver's bitmap and nothing else.
@@ -43,6 +45,8 @@ class TImage : public QWidget {
 };
 
 class TMainWindow : public QWidget, public TSolverHost {
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
+
   public:
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -89,6 +93,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowFan;                      // "Sensitivity fan", off at first
     QToolButton* SavePicture;              // "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
+    TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
     QLabel* StepLabel;
     QSlider* StepSlider;
     QTimer Timer;
@@ -146,6 +151,8 @@ class TMainWindow : public QWidget, public TSolverHost {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A language chosen: every text anew, and the report of the drawing shown.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -153,6 +160,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     void CreateControls();
     void CreateListPage();
     void CreateDrawingPage();
+    // Every text of the window in the language in use; the controls are made without them.
+    void RetranslateUi();
     void ConnectSignals();
     void PlaceClientArea();
     void LoadStartFile(const std::optional<std::string>& startFile);
