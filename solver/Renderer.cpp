@@ -255,6 +255,11 @@ void TRenderer::DrawVertexLabels() {
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
+void TRenderer::ShowBackground() {
+    picture_.Assign(background_);
+    DrawVertexLabels();
+}
+
 void TRenderer::DrawSweepLine(const TSweep& sweep) {
     picture_.Assign(background_);
     {
