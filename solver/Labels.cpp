@@ -44,8 +44,12 @@ bool TLabelPlacer::Free(const TLabelBox& box) const {
     const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
     bool hit = false;
     ForCells(b, [&](std::size_t cell) {
+        if (hit) return; // one box in the way is enough
         for (std::size_t i : cells_[cell])
-            if (!hit && b.Overlaps(boxes_[i])) hit = true;
+            if (b.Overlaps(boxes_[i])) {
+                hit = true;
+                return;
+            }
     });
     return !hit;
 }

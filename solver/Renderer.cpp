@@ -255,8 +255,7 @@ void TRenderer::DrawVertexLabels() {
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
-void TRenderer::ShowBackground() {
-    picture_.Assign(background_);
+void TRenderer::EndWithoutSweep() {
     DrawVertexLabels();
 }
 

@@ -108,7 +108,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
         if (stepByStep) {
             host_.SetTimerEnabled(true);
         } else {
-            renderer_.ShowBackground();
+            renderer_.EndWithoutSweep();
             EndSweep();
         }
     }

@@ -351,6 +351,8 @@ void TMainWindow::ApplyLayout() {
     SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
     IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
+    // Examples stays right of detail, where it stands at the design size, clear of integer.
+    ExamplesButton->move(l.DetailLeft + 61, ExamplesButton->y());
     if (OnDrawingPage()) {
         // The drawing waits at a stop of detail mode: the picture keeps its size until the
         // drawing ends, then it is drawn again at the new size.
