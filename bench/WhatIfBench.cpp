@@ -5,25 +5,16 @@
 // an extra off at first, is measured beside it.
 #include "BenchUtil.h"
 #include "HeadlessHost.h"
-#include <cmath>
-#include <random>
+#include "Tangents.h"
 
 using namespace tesselo;
 using namespace tesselo::bench;
 
 int main() {
     const int w = 1920, h = 1080;
-    // Lines tangent to a circle of radius 1000 round the origin, in random order: the optimum
-    // lies on a many-sided arc, and each change of c1 moves it to another vertex.
-    std::vector<TCondition> conds;
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> angle(0.05, 3.14159265358979 / 2 - 0.05);
-    for (int i = 0; i < 1000; ++i) {
-        const double t = angle(rng);
-        const int a = int(std::lround(1000 * std::cos(t))),
-                  b = int(std::lround(1000 * std::sin(t)));
-        conds.push_back({b, a, 1, int(std::lround(1000 * std::hypot(a, b)))});
-    }
+    // 1,000 lines tangent to a circle, every one a side of the region: each change of c1 moves
+    // the optimum to another of its many vertices.
+    const std::vector<TCondition> conds = AllRound(1000);
     THeadlessHost host;
     host.Extras = {}; // as the Show menu starts
     host.Goal = {3, 5, false, false};

@@ -2,11 +2,13 @@
 #include "BitmapImage.h"
 #include "ConditionFile.h"
 #include "ConditionWindow.h"
+#include "Dragging.h"
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "ReportWindow.h"
+#include "SpinEdit.h"
 #include "WhatIfPanel.h"
 #include "WindowGeometry.h"
 #include <QAction>

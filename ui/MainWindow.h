@@ -3,12 +3,9 @@
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Document.h"
-#include "Dragging.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
 #include "Solver.h"
-#include "SpinEdit.h"
-#include "WhatIf.h"
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +25,8 @@ class QToolButton;
 
 namespace tesselo {
 
+class TWindowDrag;
+class TSpinEdit;
 class TConditionWindow;
 class TReportWindow;
 class TWhatIfPanel;

@@ -2,6 +2,7 @@
 #include "ConditionFile.h"
 #include "Prompts.h"
 #include "Records.h"
+#include "SpinEdit.h"
 #include "TempDir.h"
 #include "Tesselo.h"
 #include <QApplication>
