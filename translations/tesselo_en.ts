@@ -697,7 +697,7 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>DetailBox</source>
+        <source>detail</source>
         <translation>Detail</translation>
     </message>
     <message>
@@ -803,6 +803,18 @@
     <message>
         <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
         <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;integer</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>What if</translation>
     </message>
 </context>
 <context>
@@ -939,6 +951,25 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>Only %1 fits here</source>
         <translation>Only %1 fits here</translation>
+    </message>
+</context>
+<context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;rhs of</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>The number of the condition whose right-hand side moves</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1116,37 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>both coefficients are 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>the target falls without bound</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>the target grows without bound</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>optimal vertex changed: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>no optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimal vertex %1, z = %2</translation>
     </message>
 </context>
 </TS>

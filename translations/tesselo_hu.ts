@@ -697,7 +697,7 @@
         <translation>Kilépés</translation>
     </message>
     <message>
-        <source>DetailBox</source>
+        <source>detail</source>
         <translation>Részlet</translation>
     </message>
     <message>
@@ -803,6 +803,18 @@
     <message>
         <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
         <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;egész</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 és x2 egész számok: az egészértékű optimum, a burok és a korlátozás és szétválasztás fája</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Mi lenne, ha</translation>
     </message>
 </context>
 <context>
@@ -939,6 +951,25 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>Only %1 fits here</source>
         <translation>Ide csak %1 írható</translation>
+    </message>
+</context>
+<context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;jobb oldal:</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>Annak a feltételnek a száma, amelynek a jobb oldala változik</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1116,37 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>a célfüggvény korlátlanul csökken</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>a célfüggvény korlátlanul nő</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>az optimális csúcs megváltozott: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>nincs optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimális csúcs %1, z = %2</translation>
     </message>
 </context>
 </TS>
