@@ -166,7 +166,7 @@ void TMainWindow::CreateListPage() {
         return l;
     };
     auto spin = [&](int left, int value) {
-        auto* s = new TSpinEdit(TargetGroup, -TargetLimit, TargetLimit);
+        auto* s = new TFractionEdit(TargetGroup, -TargetLimit, TargetLimit, DecimalSeparator());
         s->setGeometry(left, 13, 57, 22);
         s->setFont(WindowFont(true));
         s->SetValue(value);
@@ -359,17 +359,20 @@ void TMainWindow::NextClicked() {
 }
 
 std::optional<TTarget> TMainWindow::ReadTarget() {
-    const std::pair<TSpinEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
+    const std::pair<TFractionEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
     for (const auto& [edit, name] : fields)
-        if (!edit->Number()) {
+        if (!edit->Fraction()) {
             prompts_.ShowMessage(std::string("The target's coefficient ") + name + " must be " +
                                  edit->RangeText() + ".");
             edit->setFocus();
             edit->selectAll();
             return {};
         }
-    const TTarget t{*C1Edit->Number(), *C2Edit->Number(), SenseBox->currentIndex() == 1};
-    if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
+    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
+        !wrong.empty()) {
         prompts_.ShowMessage(wrong);
         return {};
     }
@@ -471,14 +474,18 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
     const TFileResult result =
         doc_.Load(name, [this, before](bool loaded, const TLoadedRest& brought) {
             if (brought.HasTarget)
-                PutFields(loaded ? TShownRest{QString::number(brought.Target.C1),
-                                              QString::number(brought.Target.C2),
+                PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
+                                              CoefficientField(brought.Target, 2),
                                               brought.Target.Minimize ? 1 : 0, QString()}
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
         });
     if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
     ShowFailure(result);
+}
+
+QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
+    return QString::fromStdString(CoefficientText(Coefficient(target, which), DecimalSeparator()));
 }
 
 void TMainWindow::SetMessageLine(const QString& line) {

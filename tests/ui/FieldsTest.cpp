@@ -111,8 +111,9 @@ TEST_F(FieldsTest, AddAndOkRefuseFieldsWithoutANumber) {
     Type(Main().C2Edit, "");
     Main().NextClicked();
     EXPECT_EQ(Prompts.Messages,
-              std::vector<std::string>{"The target's coefficient c2 must be a whole number from "
-                                       "-1000000 to 1000000."});
+              std::vector<std::string>{"The target's coefficient c2 must be a whole number, "
+                                       "decimal or fraction (such as 3/2) from -1000000 to "
+                                       "1000000."});
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "");
 }
