@@ -4,6 +4,7 @@
 // problem again exactly; and agreement with glpsol --ranges on problems whose optimal vertex is
 // unique and not degenerate.
 #include "Sensitivity.h"
+#include "Target.h"
 #include "TempDir.h"
 #include <climits>
 #include <cmath>
@@ -583,10 +584,19 @@ std::string Term(std::int64_t c, const char* name, bool first) {
     return s + std::to_string(c < 0 ? -c : c) + " " + name;
 }
 
+// The target's coefficient as the exact decimal C / Den (Den a divisor of a power of ten).
+std::string TargetTerm(const TTarget& t, int which, bool first) {
+    const TRational c = Coefficient(t, which);
+    const std::string name = which == 1 ? "x1" : "x2";
+    if (t.Den == 1) return Term(c.Num, name.c_str(), first);
+    const std::string digits = *DecimalText({c.Num < 0 ? -c.Num : c.Num, c.Den}, 18);
+    return (c.Num < 0 ? (first ? "-" : " - ") : (first ? "" : " + ")) + digits + " " + name;
+}
+
 std::string LpText(const std::vector<TCondition>& conds, const TTarget& t) {
     std::ostringstream lp;
     lp << (t.Minimize ? "Minimize\n" : "Maximize\n");
-    lp << " obj: " << Term(t.C1, "x1", true) << Term(t.C2, "x2", false) << "\nSubject To\n";
+    lp << " obj: " << TargetTerm(t, 1, true) << TargetTerm(t, 2, false) << "\nSubject To\n";
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const TCondition& c = conds[i];
         const char* rel = c.Rel == RelGreaterEqual ? ">=" : c.Rel == RelEqual ? "=" : "<=";
@@ -704,16 +714,22 @@ std::vector<TCondition> GlpkProblem(TRng& rng, int size) {
     return v;
 }
 
-TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
+// Random problems with a unique, non-degenerate optimal vertex, compared with glpsol --ranges
+// until `count` agree. With decimals, the target is C1 / Den, C2 / Den for a Den whose decimals
+// end, written so in the LP file: every shadow price, reduced cost and target range is then
+// glpsol's for that target, the whole numerators' divided by Den.
+void SameRangesAsGlpsol(std::uint64_t seed, int count, bool decimals) {
     if (!HaveGlpsol()) GTEST_SKIP() << "glpsol is not installed";
     TempDir dir;
     const std::string lpPath = dir.File("p.lp"), rangesPath = dir.File("r.txt");
-    TRng rng(41);
+    TRng rng(seed);
     int compared = 0, failures = 0, withAxis = 0, withEqual = 0;
-    for (int i = 0; compared < 400 && i < 20000 && failures < 5; ++i) {
+    for (int i = 0; compared < count && i < 20000 && failures < 5; ++i) {
         const int size = i % 2 ? 9 : 60;
         const std::vector<TCondition> conds = GlpkProblem(rng, size);
-        const TTarget t = RandomTarget(rng, size);
+        TTarget t = RandomTarget(rng, size);
+        static constexpr std::int32_t Dens[] = {2, 4, 5, 8, 10, 16, 20, 25, 40, 100, 1000};
+        if (decimals) t.Den = Dens[Uniform(rng, 0, std::size(Dens) - 1)];
         const TExactRegion region = ExactRegion(conds);
         const TExactOptimum optimum = ExactOptimum(region, t);
         if (optimum.Kind != TOptimumKind::Vertex) continue;
@@ -743,9 +759,17 @@ TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
         text << report.rdbuf();
         ADD_FAILURE() << m << "\nfor\n" << LpText(conds, t) << text.str();
     }
-    EXPECT_EQ(compared, 400);
-    EXPECT_GT(withAxis, 40); // a variable at its bound: a reduced cost other than 0
-    EXPECT_GT(withEqual, 20);
+    EXPECT_EQ(compared, count);
+    EXPECT_GT(withAxis, count / 10); // a variable at its bound: a reduced cost other than 0
+    EXPECT_GT(withEqual, count / 20);
+}
+
+TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
+    SameRangesAsGlpsol(41, 400, false);
+}
+
+TEST(SensitivityGlpkTest, SameRangesAsGlpsolForDecimalTargets) {
+    SameRangesAsGlpsol(43, 200, true);
 }
 
 } // namespace
