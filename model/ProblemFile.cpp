@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -544,6 +545,33 @@ void KeepEmptyColumns(std::string& text) {
     }
 }
 
+// A number as GLPK writes it: in an LP file with 15 significant digits; in MPS, free or fixed,
+// in a field of 12 characters, with as many digits from 12 down to 6 as fit.
+std::string GlpkNumber(double v, TProblemFormat format) {
+    char text[64];
+    if (format == TProblemFormat::Lp) {
+        std::snprintf(text, sizeof text, "%.15g", v);
+        return text;
+    }
+    for (int digits = 12; digits >= 6; --digits) {
+        if (v != 0.0 && std::fabs(v) < 0.002)
+            std::snprintf(text, sizeof text, "%.*E", digits - 1, v);
+        else
+            std::snprintf(text, sizeof text, "%.*G", digits, v);
+        if (char* e = std::strchr(text, 'E')) std::snprintf(e + 1, 8, "%d", std::atoi(e + 1));
+        if (std::strlen(text) <= 12) break;
+    }
+    return text;
+}
+
+// Whether the coefficient r, given to GLPK as the double nearest it, reads back as r exactly.
+bool WrittenExactly(TRational r, TProblemFormat format) {
+    const double v = double(r.Num) / double(r.Den); // both exact: the division rounds once
+    const TCoefficientRead back =
+        CoefficientOf(DecimalOf(std::strtod(GlpkNumber(v, format).c_str(), nullptr)));
+    return back.Status == TCoefficientStatus::Number && back.Value == r;
+}
+
 // GLPK takes names of 1 to 255 characters without control characters; anything else would be a
 // fatal error in glp_set_col_name.
 void CheckName(const std::string& name, const std::string& path) {
@@ -668,11 +696,11 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     job.Direction = target.Minimize || negated ? GLP_MIN : GLP_MAX;
     job.Name1 = problem.Name1.c_str();
     job.Name2 = problem.Name2.c_str();
-    // Fractions whose decimals end within the 15 digits that GLPK writes go as those decimals:
-    // C / Den, both exact doubles, divides to the double nearest the decimal, which GLPK writes
-    // as the decimal itself. Others go as the whole numerators under ScaledMark.
-    const bool decimals = DecimalText(Coefficient(target, 1), 15).has_value() &&
-                          DecimalText(Coefficient(target, 2), 15).has_value();
+    // Fractions whose decimals GLPK writes exactly go as those decimals: C / Den, both exact
+    // doubles, divides to the double nearest the decimal, which GLPK writes as the decimal
+    // itself when it has few enough digits. Others go as the whole numerators under ScaledMark.
+    const bool decimals = WrittenExactly(Coefficient(target, 1), format) &&
+                          WrittenExactly(Coefficient(target, 2), format);
     const std::int64_t scale = decimals ? 1 : target.Den;
     const double shown = double(target.Den) / double(scale); // Den or 1, exact
     // |C| <= 10^6, so the negation is exact; 0 stays 0 rather than -0.

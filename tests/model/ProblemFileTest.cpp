@@ -529,6 +529,45 @@ TEST_F(ProblemFileTest, GivenTargetPartsReplaceTheFilesOwnFirst) {
     }
 }
 
+// A fractional target is written exactly: as its decimals when they end, otherwise times its
+// common denominator under a comment line that Tesselo reads back; every format reads back the
+// same target.
+TEST_F(ProblemFileTest, FractionalTargetsWrittenExactly) {
+    struct Case {
+        TTarget target;
+        const char *inLp, *inMps;       // how a coefficient is written
+        std::int64_t scale, scaleInMps; // the target written times this in LP and in MPS
+    } cases[] = {
+        {Target(3, 4, false, 2), "1.5", "1.5", 1, 1},
+        {Target(-2, 5, true, 8), "0.625", "0.625", 1, 1},
+        {Target(1, 3, false, 1000000000), "3e-09", "3.000000E-9", 1, 1},
+        {Target(7, 3, false, 21),
+         "\\ The objective row is the target times 21: its optimum is 21 "
+         "times the target's\n",
+         "* The objective row is the target times 21:", 21, 21},
+        {Target(4, -3, true, 6), "times 6:", "times 6:", 6, 6},
+        // 14 significant digits: exact in LP, too many for MPS's 12 characters
+        {Target(1, 1, false, 1 << 20), "9.5367431640625e-07", "times 1048576:", 1, 1 << 20},
+    };
+    for (const auto& k : cases) {
+        for (const TProblemFormat format : AllFormats) {
+            SCOPED_TRACE(std::string(k.inLp) + " " + std::to_string(int(format)));
+            const std::int64_t scale = format == Lp ? k.scale : k.scaleInMps;
+            const TProblem p = Problem({Cond(1, 1, Le, 4), Cond(1, 3, Le, 6)}, k.target);
+            const std::string path = Dir.File("frac" + std::to_string(int(format)));
+            const std::vector<std::string> notes = WriteProblem(p, path, format);
+            EXPECT_EQ(notes, scale == 1 ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"target written times " +
+                                                                   std::to_string(scale)});
+            EXPECT_NE(ReadFile(path).find(format == Lp ? k.inLp : k.inMps), std::string::npos)
+                << ReadFile(path);
+            const TProblemRead back = ReadProblem(path, format);
+            EXPECT_EQ(back.Problem, p);
+            EXPECT_EQ(back.Notes, std::vector<std::string>{});
+        }
+    }
+}
+
 // A maximum in MPS is written so that every reader finds its optimum: the target negated and
 // minimised, under a comment line that Tesselo reads back as the maximum; a variable with no
 // coefficient anywhere gets an explicit 0 instead of GLPK's own remark. (The external solvers
