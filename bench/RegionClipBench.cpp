@@ -5,8 +5,10 @@
 // region is written out. For scale: the region written out in full once, and ExactRegion of
 // every prefix (the old way) for a few thousand.
 #include "BenchUtil.h"
+#include "CountingHeap.h"
 #include "Exact.h"
 #include "RegionClip.h"
+#include "Tangents.h"
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -15,79 +17,10 @@
 #include <random>
 #include <time.h>
 
-// Every allocation is counted, so that the peak of the heap in use is known exactly.
-namespace {
-std::size_t InUse = 0, Peak = 0;
-} // namespace
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    InUse += malloc_usable_size(p);
-    Peak = std::max(Peak, InUse);
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (p) InUse -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-
 using namespace tesselo;
 using namespace tesselo::bench;
 
 namespace {
-
-struct TTriple {
-    std::int64_t A, B, C; // A² + B² = C², A, B > 0
-};
-
-// At least `count` primitive Pythagorean triples, smallest hypotenuses first (Euclid's
-// formula: m > n > 0, coprime, of opposite parity).
-std::vector<TTriple> Triples(std::size_t count) {
-    std::vector<TTriple> t;
-    for (std::int64_t limit = 1024;; limit *= 2) {
-        t.clear();
-        for (std::int64_t m = 2; m * m < limit; ++m)
-            for (std::int64_t n = 1 + m % 2; n < m && m * m + n * n <= limit; n += 2)
-                if (std::gcd(m, n) == 1) t.push_back({m * m - n * n, 2 * m * n, m * m + n * n});
-        if (t.size() >= count) break;
-    }
-    std::sort(t.begin(), t.end(), [](const TTriple& a, const TTriple& b) { return a.C < b.C; });
-    t.resize(count);
-    return t;
-}
-
-constexpr std::int64_t Radius = 1000; // the circle round (r, r) touches both axes
-
-// a (x1 - r) + b (x2 - r) <= r c touches the circle at one point; half of them written as
-// ">=".
-TCondition Tangent(std::int64_t a, std::int64_t b, std::int64_t c, bool flip) {
-    const std::int64_t rhs = Radius * (c + a + b);
-    if (rhs > INT32_MAX || rhs < INT32_MIN) std::abort();
-    TCondition k;
-    k.X1 = std::int32_t(flip ? -a : a);
-    k.X2 = std::int32_t(flip ? -b : b);
-    k.Rhs = std::int32_t(flip ? -rhs : rhs);
-    k.Rel = flip ? RelGreaterEqual : RelLessEqual;
-    return k;
-}
-
-// Lines tangent to the circle all round, in random order: every one is a side when it comes,
-// and the region grows to n sides.
-std::vector<TCondition> AllRound(std::size_t n) {
-    std::vector<TCondition> conds;
-    for (const TTriple& t : Triples((n + 7) / 8))
-        for (int k = 0; k < 8 && conds.size() < n; ++k) {
-            const std::int64_t a = (k & 1 ? -1 : 1) * (k & 4 ? t.B : t.A);
-            const std::int64_t b = (k & 2 ? -1 : 1) * (k & 4 ? t.A : t.B);
-            conds.push_back(Tangent(a, b, t.C, conds.size() % 2 == 1));
-        }
-    std::shuffle(conds.begin(), conds.end(), std::mt19937(1));
-    return conds;
-}
 
 // The lower left quarter of the circle only (normals pointing down and left): the region stays
 // unbounded, with n sides between its incoming and outgoing rays.

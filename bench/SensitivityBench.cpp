@@ -7,7 +7,9 @@
 //   own over all the other conditions);
 // - fan: a million lines through the optimal vertex, all binding (as degenerate as it gets).
 #include "BenchUtil.h"
+#include "CountingHeap.h"
 #include "Sensitivity.h"
+#include "Tangents.h"
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -15,74 +17,12 @@
 #include <random>
 #include <sys/resource.h>
 
-// Every allocation is counted, so that the peak of the heap in use is known exactly.
-namespace {
-std::size_t InUse = 0, Peak = 0;
-} // namespace
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    InUse += malloc_usable_size(p);
-    Peak = std::max(Peak, InUse);
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (p) InUse -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-
 using namespace tesselo;
 using namespace tesselo::bench;
 
 namespace {
 
 constexpr std::size_t Count = 1'000'000;
-
-struct TTriple {
-    std::int64_t A, B, C; // A² + B² = C², A, B > 0
-};
-
-// The `count` primitive Pythagorean triples with the smallest hypotenuses (Euclid's formula).
-std::vector<TTriple> Triples(std::size_t count) {
-    std::vector<TTriple> t;
-    for (std::int64_t limit = 1024;; limit *= 2) {
-        t.clear();
-        for (std::int64_t m = 2; m * m < limit; ++m)
-            for (std::int64_t n = 1 + m % 2; n < m && m * m + n * n <= limit; n += 2)
-                if (std::gcd(m, n) == 1) t.push_back({m * m - n * n, 2 * m * n, m * m + n * n});
-        if (t.size() >= count) break;
-    }
-    std::sort(t.begin(), t.end(), [](const TTriple& a, const TTriple& b) { return a.C < b.C; });
-    t.resize(count);
-    return t;
-}
-
-// Lines a·(x - r) <= r·|a| round the circle of radius r = 1000 about (r, r), half of them
-// written as ">=".
-std::vector<TCondition> Tangents() {
-    const std::int64_t r = 1000;
-    std::vector<TCondition> conds;
-    conds.reserve(Count);
-    for (const TTriple& t : Triples(Count / 8))
-        for (int k = 0; k < 8; ++k) {
-            const std::int64_t a = (k & 1 ? -1 : 1) * (k & 4 ? t.B : t.A);
-            const std::int64_t b = (k & 2 ? -1 : 1) * (k & 4 ? t.A : t.B);
-            const std::int64_t rhs = r * (t.C + a + b);
-            const bool flip = conds.size() % 2 == 1;
-            TCondition c;
-            c.X1 = std::int32_t(flip ? -a : a);
-            c.X2 = std::int32_t(flip ? -b : b);
-            c.Rhs = std::int32_t(flip ? -rhs : rhs);
-            c.Rel = flip ? RelGreaterEqual : RelLessEqual;
-            conds.push_back(c);
-        }
-    std::shuffle(conds.begin(), conds.end(), std::mt19937(1));
-    return conds;
-}
 
 // A million lines (i, 1000001 - i)·x <= (i, 1000001 - i)·(1000, 1000), in random order.
 std::vector<TCondition> Fan() {
@@ -148,7 +88,7 @@ void Run(const char* name, const std::vector<TCondition>& conds, const TTarget& 
 } // namespace
 
 int main() {
-    const std::vector<TCondition> sides = Tangents();
+    const std::vector<TCondition> sides = AllRound(Count);
     Run("sides", sides, {1, 1, false});
     std::vector<TCondition> edge = sides;
     edge.back() = TCondition{1, 1, RelLessEqual, 3300}; // x1 + x2 <= 3300 cuts the circle

@@ -1,7 +1,9 @@
 #include "ConditionWindow.h"
 #include "ConditionParser.h"
+#include "Dragging.h"
 #include "Fonts.h"
 #include "NumberText.h"
+#include "SpinEdit.h"
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>

@@ -4,9 +4,7 @@
 // the Add button.
 #include "ConditionStore.h"
 #include "Document.h"
-#include "Dragging.h"
 #include "Prompts.h"
-#include "SpinEdit.h"
 #include <QLineEdit>
 #include <QWidget>
 #include <optional>
@@ -20,6 +18,8 @@ class QPushButton;
 
 namespace tesselo {
 
+class TWindowDrag;
+class TSpinEdit;
 // The line that takes a condition as text ("3x1 + 2x2 <= 18").
 class TTypedLine : public QLineEdit {
   public:

@@ -2,11 +2,14 @@
 #include "BitmapImage.h"
 #include "ConditionFile.h"
 #include "ConditionWindow.h"
+#include "Dragging.h"
 #include "ExamplesMenu.h"
 #include "Fonts.h"
+#include "FractionEdit.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "ReportWindow.h"
+#include "SpinEdit.h"
 #include "WindowGeometry.h"
 #include <QAction>
 #include <QApplication>

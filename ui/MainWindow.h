@@ -3,12 +3,9 @@
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Document.h"
-#include "Dragging.h"
-#include "FractionEdit.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
 #include "Solver.h"
-#include "SpinEdit.h"
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +25,9 @@ class QToolButton;
 
 namespace tesselo {
 
+class TWindowDrag;
+class TSpinEdit;
+class TFractionEdit;
 class TConditionWindow;
 class TReportWindow;
 

@@ -1,5 +1,6 @@
 // The exact core: fractions, textbook problems with known answers, and many seeded random
 // problems held against the plain reference solver in ExactReference.h, in GMP rationals.
+#include "Cases.h"
 #include "ExactReference.h"
 #include <climits>
 #include <functional>
@@ -50,36 +51,12 @@ template <> std::string QText<mpq_class>(const mpq_class& q) {
 } // namespace tesselo
 
 using namespace tesselo;
+using namespace tesselo::testing;
 using namespace tesselo::reference;
 
 namespace {
 
 using Q = mpq_class;
-
-TCondition Make(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
-TCondition Le(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelLessEqual, rhs);
-}
-TCondition Ge(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelGreaterEqual, rhs);
-}
-TCondition Eq(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelEqual, rhs);
-}
-
-TTarget Max(std::int32_t c1, std::int32_t c2) {
-    return {c1, c2, false};
-}
-TTarget Min(std::int32_t c1, std::int32_t c2) {
-    return {c1, c2, true};
-}
 
 // "7/2" or "-3", as written in the tables: already reduced.
 TFraction Frac(const std::string& s) {
@@ -512,12 +489,6 @@ TEST(ExactRegionTest, ASideStatedManyTimesIsNamedByItsSmallestFactor) {
 }
 
 // ---- Random problems against the reference -----------------------------------------------
-
-using TRng = std::mt19937_64;
-
-std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-}
 
 std::uint8_t RandomRel(TRng& rng, int equalPercent = 15) {
     const auto r = Uniform(rng, 0, 99);

@@ -1,6 +1,7 @@
 // The exact core against GLPK's simplex solver (glpsol) on seeded random problems: the same
 // status (optimal, unbounded, infeasible) and, when optimal, the same value to glpsol's ten
 // printed digits.
+#include "Cases.h"
 #include "Exact.h"
 #include "TempDir.h"
 #include <cmath>
@@ -15,37 +16,6 @@ using namespace tesselo;
 using namespace tesselo::testing;
 
 namespace {
-
-using TRng = std::mt19937_64;
-
-std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-}
-
-bool HaveGlpsol() {
-    return std::system("command -v glpsol >/dev/null 2>&1") == 0;
-}
-
-// " + 3 x1", " - 2 x2", "3 x1" first.
-std::string Term(std::int64_t c, const char* name, bool first) {
-    std::string s = c < 0 ? (first ? "-" : " - ") : (first ? "" : " + ");
-    return s + std::to_string(c < 0 ? -c : c) + " " + name;
-}
-
-std::string LpText(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream lp;
-    lp << (t.Minimize ? "Minimize\n" : "Maximize\n");
-    lp << " obj: " << Term(t.C1, "x1", true) << Term(t.C2, "x2", false) << "\n";
-    lp << "Subject To\n";
-    for (std::size_t i = 0; i < conds.size(); ++i) {
-        const TCondition& c = conds[i];
-        const char* rel = c.Rel == RelGreaterEqual ? ">=" : c.Rel == RelEqual ? "=" : "<=";
-        lp << " c" << i << ": " << Term(c.X1, "x1", true) << Term(c.X2, "x2", false) << " " << rel
-           << " " << c.Rhs << "\n";
-    }
-    lp << "End\n"; // x1 >= 0 and x2 >= 0 are the format's default bounds
-    return lp.str();
-}
 
 struct TGlpk {
     std::string Status; // "OPTIMAL", "UNBOUNDED", "INFEASIBLE (FINAL)", ...
@@ -101,16 +71,6 @@ std::vector<TCondition> RandomProblem(TRng& rng, int size) {
         v.push_back(c);
     }
     return v;
-}
-
-TTarget RandomTarget(TRng& rng, int size) {
-    TTarget t;
-    do {
-        t.C1 = std::int32_t(Uniform(rng, -size, size));
-        t.C2 = std::int32_t(Uniform(rng, -size, size));
-    } while (t.C1 == 0 && t.C2 == 0);
-    t.Minimize = Uniform(rng, 0, 1) == 1;
-    return t;
 }
 
 TEST(ExactGlpkTest, SameStatusAndValueAsGlpsol) {

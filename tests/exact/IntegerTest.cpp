@@ -2,6 +2,7 @@
 // brute-force count of the integer points, against glpsol's integer optimum, and thin regions
 // with coefficients near 2^31 held against an independent per-line count.
 #include "Integer.h"
+#include "Cases.h"
 #include "ExactReference.h"
 #include "IntegerReference.h"
 #include "Solve.h"
@@ -24,41 +25,12 @@ void PrintTo(const TDirection& d, std::ostream* os);
 } // namespace tesselo
 
 using namespace tesselo;
+using namespace tesselo::testing;
 using namespace tesselo::reference;
 
 namespace {
 
 using i128 = TInt128;
-using TRng = std::mt19937_64;
-
-TCondition Make(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
-TCondition Le(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelLessEqual, rhs);
-}
-TCondition Ge(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelGreaterEqual, rhs);
-}
-TCondition Eq(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelEqual, rhs);
-}
-TTarget Max(std::int32_t c1, std::int32_t c2) {
-    return {c1, c2, false};
-}
-TTarget Min(std::int32_t c1, std::int32_t c2) {
-    return {c1, c2, true};
-}
-
-std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-}
-
 TExactPoint P(i128 x1, i128 x2) {
     return Whole(x1, x2);
 }
@@ -246,16 +218,6 @@ std::vector<TCondition> RandomProblem(TRng& rng, int size, int rhs) {
     return v;
 }
 
-TTarget RandomTarget(TRng& rng, int size) {
-    TTarget t;
-    do {
-        t.C1 = std::int32_t(Uniform(rng, -size, size));
-        t.C2 = std::int32_t(Uniform(rng, -size, size));
-    } while (t.C1 == 0 && t.C2 == 0);
-    t.Minimize = Uniform(rng, 0, 1) == 1;
-    return t;
-}
-
 TEST(IntegerRandomTest, AgreesWithBruteForceAndTheTree) {
     const struct Family {
         const char* Name;
@@ -294,33 +256,6 @@ TEST(IntegerRandomTest, AgreesWithBruteForceAndTheTree) {
 }
 
 // ---- glpsol's integer optimum ---------------------------------------------------------------
-
-bool HaveGlpsol() {
-    return std::system("command -v glpsol >/dev/null 2>&1") == 0;
-}
-
-// " + 3 x1", " - 2 x2", "3 x1" first.
-std::string Term(std::int64_t c, const char* name, bool first) {
-    std::string s = c < 0 ? (first ? "-" : " - ") : (first ? "" : " + ");
-    return s + std::to_string(c < 0 ? -c : c) + " " + name;
-}
-
-// The problem in CPLEX LP form with both variables general integers (x1, x2 >= 0 is the
-// format's default).
-std::string IntegerLpText(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream lp;
-    lp << (t.Minimize ? "Minimize\n" : "Maximize\n");
-    lp << " obj: " << Term(t.C1, "x1", true) << Term(t.C2, "x2", false) << "\n";
-    lp << "Subject To\n";
-    for (std::size_t i = 0; i < conds.size(); ++i) {
-        const TCondition& c = conds[i];
-        const char* rel = c.Rel == RelGreaterEqual ? ">=" : c.Rel == RelEqual ? "=" : "<=";
-        lp << " c" << i << ": " << Term(c.X1, "x1", true) << Term(c.X2, "x2", false) << " " << rel
-           << " " << c.Rhs << "\n";
-    }
-    lp << "General\n x1 x2\nEnd\n";
-    return lp.str();
-}
 
 struct TGlpsol {
     // "INTEGER OPTIMAL"; "INTEGER EMPTY" (no integer point); "INTEGER UNDEFINED" (the LP
@@ -365,7 +300,7 @@ TEST(IntegerGlpkTest, SameIntegerOptimumAsGlpsol) {
         const TExactRegion r = ExactRegion(conds);
         const TExactOptimum o = ExactOptimum(r, t);
         const TIntegerAnswer a = IntegerOptimum(r, o, t);
-        const std::string lp = IntegerLpText(conds, t);
+        const std::string lp = LpText(conds, t, true);
         const TGlpsol g = SolveInteger(dir, lp);
         bool ok;
         if (a.Status == TIntegerStatus::Optimal) {

@@ -2,6 +2,7 @@
 // must equal ExactRegion of the conditions so far, field for field, and say truly what the
 // condition did. A table of small cases shows each change of shape.
 #include "RegionClip.h"
+#include "Cases.h"
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -10,26 +11,9 @@
 #include <string>
 
 using namespace tesselo;
+using namespace tesselo::testing;
 
 namespace {
-
-TCondition Make(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
-TCondition Le(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelLessEqual, rhs);
-}
-TCondition Ge(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelGreaterEqual, rhs);
-}
-TCondition Eq(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelEqual, rhs);
-}
 
 std::string Text(const TDirection& d) {
     return "(" + std::to_string(d.DX1) + "," + std::to_string(d.DX2) + ")";
@@ -272,12 +256,6 @@ TEST(RegionClipTest, ChangesOfShape) {
 }
 
 // ---- Seeded random lists against ExactRegion of every prefix ---------------------------------
-
-using TRng = std::mt19937_64;
-
-std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-}
 
 std::uint8_t RandomRel(TRng& rng, int equalPercent) {
     const auto r = Uniform(rng, 0, 99);

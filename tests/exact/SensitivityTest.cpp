@@ -4,7 +4,7 @@
 // problem again exactly; and agreement with glpsol --ranges on problems whose optimal vertex is
 // unique and not degenerate.
 #include "Sensitivity.h"
-#include "Target.h"
+#include "Cases.h"
 #include "TempDir.h"
 #include <climits>
 #include <cmath>
@@ -21,24 +21,6 @@ using namespace tesselo::testing;
 namespace {
 
 using TRate = std::optional<TFraction>;
-
-TCondition Make(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
-TCondition Le(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelLessEqual, rhs);
-}
-TCondition Ge(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelGreaterEqual, rhs);
-}
-TCondition Eq(std::int32_t x1, std::int32_t x2, std::int32_t rhs) {
-    return Make(x1, x2, RelEqual, rhs);
-}
 
 // A rate as the tables write it: "none" when there is none.
 std::string RateText(const TRate& f) {
@@ -279,12 +261,6 @@ TEST(SensitivityTextbookTest, ConditionsWithoutXTerms) {
 // ---- The definitions, checked by solving the changed problem again ---------------------------
 
 using Q = mpq_class;
-using TRng = std::mt19937_64;
-
-std::int64_t Uniform(TRng& rng, std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-}
-
 mpz_class Big(TInt128 v) {
     const TUInt128 m = Magnitude(v);
     mpz_class r = static_cast<unsigned long>(m >> 64);
@@ -509,16 +485,6 @@ std::vector<TCondition> AnchoredProblem(TRng& rng, int size) {
     return v;
 }
 
-TTarget RandomTarget(TRng& rng, int size) {
-    TTarget t;
-    do {
-        t.C1 = std::int32_t(Uniform(rng, -size, size));
-        t.C2 = std::int32_t(Uniform(rng, -size, size));
-    } while (t.C1 == 0 && t.C2 == 0);
-    t.Minimize = Uniform(rng, 0, 1) == 1;
-    return t;
-}
-
 TEST(SensitivityReferenceTest, EveryRateAndRangeHoldsWhenSolvedAgain) {
     struct TFamily {
         const char* Name;
@@ -574,38 +540,6 @@ TEST(SensitivityReferenceTest, EveryRateAndRangeHoldsWhenSolvedAgain) {
 }
 
 // ---- Against glpsol --ranges -----------------------------------------------------------------
-
-bool HaveGlpsol() {
-    return std::system("command -v glpsol >/dev/null 2>&1") == 0;
-}
-
-std::string Term(std::int64_t c, const char* name, bool first) {
-    std::string s = c < 0 ? (first ? "-" : " - ") : (first ? "" : " + ");
-    return s + std::to_string(c < 0 ? -c : c) + " " + name;
-}
-
-// The target's coefficient as the exact decimal C / Den (Den a divisor of a power of ten).
-std::string TargetTerm(const TTarget& t, int which, bool first) {
-    const TRational c = Coefficient(t, which);
-    const std::string name = which == 1 ? "x1" : "x2";
-    if (t.Den == 1) return Term(c.Num, name.c_str(), first);
-    const std::string digits = *DecimalText({c.Num < 0 ? -c.Num : c.Num, c.Den}, 18);
-    return (c.Num < 0 ? (first ? "-" : " - ") : (first ? "" : " + ")) + digits + " " + name;
-}
-
-std::string LpText(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream lp;
-    lp << (t.Minimize ? "Minimize\n" : "Maximize\n");
-    lp << " obj: " << TargetTerm(t, 1, true) << TargetTerm(t, 2, false) << "\nSubject To\n";
-    for (std::size_t i = 0; i < conds.size(); ++i) {
-        const TCondition& c = conds[i];
-        const char* rel = c.Rel == RelGreaterEqual ? ">=" : c.Rel == RelEqual ? "=" : "<=";
-        lp << " c" << i << ": " << Term(c.X1, "x1", true) << Term(c.X2, "x2", false) << " " << rel
-           << " " << c.Rhs << "\n";
-    }
-    lp << "End\n";
-    return lp.str();
-}
 
 // One row or column of glpsol's sensitivity report: the entries of its two lines.
 struct TGlpkEntry {

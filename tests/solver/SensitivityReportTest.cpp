@@ -1,18 +1,11 @@
 #include "SensitivityReport.h"
+#include "Cases.h"
 #include <gtest/gtest.h>
 
 using namespace tesselo;
+using namespace tesselo::testing;
 
 namespace {
-
-TCondition Cond(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
 
 std::vector<std::string> Lines(const std::vector<TCondition>& conds, TTarget target,
                                char separator = '.') {
@@ -26,7 +19,7 @@ std::vector<std::string> Lines(const std::vector<TCondition>& conds, TTarget tar
 
 TEST(SensitivityReportTest, TextbookProblemWholeSection) {
     const std::vector<TCondition> conds = {
-        Cond(1, 0, RelLessEqual, 4), Cond(0, 2, RelLessEqual, 12), Cond(3, 2, RelLessEqual, 18)};
+        Make(1, 0, RelLessEqual, 4), Make(0, 2, RelLessEqual, 12), Make(3, 2, RelLessEqual, 18)};
     const std::vector<std::string> expected = {
         "Sensitivity:",
         " at the vertex (2, 6)",
@@ -44,8 +37,8 @@ TEST(SensitivityReportTest, TextbookProblemWholeSection) {
 
 TEST(SensitivityReportTest, DegenerateRatesAndMissingAnalysis) {
     // Three lines through (0, 2), the axis x1 = 0 among them: no single price for x1 + 2x2 <= 4.
-    const std::vector<TCondition> degenerate = {Cond(1, 4, RelLessEqual, 8),
-                                                Cond(1, 2, RelLessEqual, 4)};
+    const std::vector<TCondition> degenerate = {Make(1, 4, RelLessEqual, 8),
+                                                Make(1, 2, RelLessEqual, 4)};
     const auto d = Lines(degenerate, {3, 9, false});
     ASSERT_GE(d.size(), 2u);
     EXPECT_NE(d[1].find("degenerate"), std::string::npos) << d[1];
@@ -58,8 +51,8 @@ TEST(SensitivityReportTest, DegenerateRatesAndMissingAnalysis) {
         std::vector<TCondition> conds;
         TTarget target;
     } none[] = {
-        {{Cond(1, 1, RelLessEqual, 2), Cond(1, 1, RelGreaterEqual, 5)}, {1, 1, false}},
-        {{Cond(1, -1, RelLessEqual, 2)}, {1, 1, false}},
+        {{Make(1, 1, RelLessEqual, 2), Make(1, 1, RelGreaterEqual, 5)}, {1, 1, false}},
+        {{Make(1, -1, RelLessEqual, 2)}, {1, 1, false}},
     };
     for (const Case& k : none) {
         const auto lines = Lines(k.conds, k.target);

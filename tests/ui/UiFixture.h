@@ -1,7 +1,9 @@
 #pragma once
 #include "ConditionFile.h"
+#include "FractionEdit.h"
 #include "Prompts.h"
 #include "Records.h"
+#include "SpinEdit.h"
 #include "TempDir.h"
 #include "Tesselo.h"
 #include <QApplication>
