@@ -2,7 +2,7 @@
 # tesselo-solve's answer without a picture, against COIN-OR's clp on the same problems: 100,000
 # and 1,000,000 conditions that are all sides of the region (lines tangent to a circle, in
 # random order, half of them written as ">="), maximising x1 + x2. Whole processes, best of
-# three; the peak resident memory of the 100,000 run above that of a three-condition run, per
+# three; detail mode and the picture with and without its extras; the peak resident memory of the 100,000 run above that of a three-condition run, per
 # condition. clp reads the same problem as a free MPS file (the target negated: clp minimises).
 set -euo pipefail
 solve="$1"
@@ -100,6 +100,17 @@ for sides in 100000 1000000; do
     echo "clp is not installed (Debian: coinor-clp)"
   fi
 done
+
+# Detail mode stops at every condition, each stop clipping the last region by one condition; the
+# picture is drawn at the end, with every extra (labels placed round 100,000 vertices) and plain.
+read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --detail --png "$work/detail.png" "$work/sides-100000.tsc")
+row "tesselo-solve --detail --png, 100,000 sides" "$ms" "ms" 5000
+row "  (processor time)" "$cpu" "ms" 5000
+read -r plain plaincpu < <(best_ms "$solve" --c1 1 --c2 1 --plain --png "$work/plain.png" "$work/sides-100000.tsc")
+read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --png "$work/full.png" "$work/sides-100000.tsc")
+row "tesselo-solve --plain --png, 100,000 sides" "$plain" "ms" ""
+row "tesselo-solve --png (every extra), 100,000 sides" "$ms" "ms" "$(( 2 * plain ))"
+row "  (processor time, against twice the plain picture's)" "$cpu" "ms" "$(( 2 * plaincpu ))"
 
 base=$( { /usr/bin/time -f '%M' "$solve" --json "$work/three.tsc" >/dev/null; } 2>&1 | tail -n 1)
 for mode in --json --report; do

@@ -1,4 +1,5 @@
 #include "Sensitivity.h"
+#include "Translate.h"
 #include <algorithm>
 #include <random>
 #include <utility>
@@ -669,11 +670,13 @@ TConditionSensitivity TSensitivity::Condition(std::size_t i) const {
 
 std::string NoSensitivityReason(const TExactOptimum& optimum, const TTarget& target) {
     if (optimum.Kind == TOptimumKind::Infeasible)
-        return "no sensitivity: the problem has no feasible point";
+        return Tr("Sensitivity", "no sensitivity: the problem has no feasible point");
     if (optimum.Kind == TOptimumKind::Unbounded)
-        return target.Minimize ? "no sensitivity: the target falls without bound"
-                               : "no sensitivity: the target grows without bound";
-    if (target.C1 == 0 && target.C2 == 0) return "no sensitivity: the target is 0";
+        return target.Minimize
+                   ? Tr("Sensitivity", "no sensitivity: the target falls without bound")
+                   : Tr("Sensitivity", "no sensitivity: the target grows without bound");
+    if (target.C1 == 0 && target.C2 == 0)
+        return Tr("Sensitivity", "no sensitivity: the target is 0");
     return {};
 }
 

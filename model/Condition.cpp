@@ -1,5 +1,6 @@
 #include "Condition.h"
 #include "Int128.h"
+#include "Translate.h"
 #include <cstdlib>
 
 namespace tesselo {
@@ -28,33 +29,39 @@ std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds) {
     const TCondition& c = conds[found->First];
     // An unknown relation byte is shown as the "<=" it cuts as: the line must say why.
     const char* rel = *RelationText(c.Rel) != '\0' ? RelationText(c.Rel) : "<=";
-    std::vector<std::string> lines{"Condition " + std::to_string(found->First + 1) +
-                                   " (0x1 + 0x2 " + rel + " " + std::to_string(c.Rhs) +
-                                   ") can never hold."};
+    std::vector<std::string> lines{
+        Fill(Tr("Conditions", "Condition %1 (%2) can never hold."),
+             {std::to_string(found->First + 1),
+              std::string("0x1 + 0x2 ") + rel + " " + std::to_string(c.Rhs)})};
     if (found->Count > 1) {
         const std::size_t more = found->Count - 1;
-        lines.push_back(std::to_string(more) +
-                        (more == 1 ? " other condition" : " other conditions") +
-                        " without coefficients can never hold either.");
+        lines.push_back(
+            Fill(more == 1 ? Tr("Conditions", "%1 other condition without coefficients can never "
+                                              "hold either.")
+                           : Tr("Conditions", "%1 other conditions without coefficients can never "
+                                              "hold either."),
+                 {std::to_string(more)}));
     }
     return lines;
 }
 
-const char* const TargetRangeText = "The target's coefficients lie between -1000000 and 1000000.";
-const char* const TargetDenText =
-    "The target's coefficients need a common denominator of at most 1000000000.";
+const char* const TargetRangeText =
+    TESSELO_TR_NOOP("Conditions", "The target's coefficients lie between -1000000 and 1000000.");
+const char* const TargetDenText = TESSELO_TR_NOOP(
+    "Conditions", "The target's coefficients need a common denominator of at most 1000000000.");
 
 std::string CheckTarget(std::int64_t c1, std::int64_t c2, std::int64_t den) {
-    if (den < 1) return TargetDenText;
+    if (den < 1) return Tr("Conditions", TargetDenText);
     // |c| > TargetLimit·den, with |c| and den below 2^63: a product below 2^83.
     const TInt128 most = TInt128{TargetLimit} * den;
     const TInt128 a1 = c1 < 0 ? -TInt128{c1} : c1, a2 = c2 < 0 ? -TInt128{c2} : c2;
-    if (a1 > most || a2 > most) return TargetRangeText;
+    if (a1 > most || a2 > most) return Tr("Conditions", TargetRangeText);
     if (a1 > TargetLimit || a2 > TargetLimit)
-        return "Over their common denominator " + std::to_string(den) +
-               " the target's coefficients need numerators between -1000000 and 1000000.";
-    if (den > TargetDenLimit) return TargetDenText;
-    if (c1 == 0 && c2 == 0) return "The target needs a coefficient other than 0.";
+        return Fill(Tr("Conditions", "Over their common denominator %1 the target's coefficients "
+                                     "need numerators between -1000000 and 1000000."),
+                    {std::to_string(den)});
+    if (den > TargetDenLimit) return Tr("Conditions", TargetDenText);
+    if (c1 == 0 && c2 == 0) return Tr("Conditions", "The target needs a coefficient other than 0.");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "ConditionFile.h"
+#include "Translate.h"
 
 namespace tesselo {
 
@@ -42,9 +43,10 @@ TCondition DecodeRecord(const std::uint8_t* bytes) {
 
 std::vector<std::string> TConditionRead::Notes() const {
     if (UnknownRelations == 0) return {};
-    return {std::to_string(UnknownRelations) +
-            (UnknownRelations == 1 ? " condition" : " conditions") +
-            " with an unknown relation read as <="};
+    return {Fill(UnknownRelations == 1
+                     ? Tr("Files", "%1 condition with an unknown relation read as <=")
+                     : Tr("Files", "%1 conditions with an unknown relation read as <="),
+                 {std::to_string(UnknownRelations)})};
 }
 
 TConditionRead ReadConditions(const std::string& name, std::uint64_t memory) {

@@ -1,5 +1,6 @@
 #include "ConditionParser.h"
 #include "ExactDecimal.h"
+#include "Translate.h"
 #include <array>
 #include <optional>
 #include <vector>
@@ -12,8 +13,8 @@ constexpr std::string_view LessEqualSign = "\u2264";    // ≤
 constexpr std::string_view GreaterEqualSign = "\u2265"; // ≥
 constexpr std::string_view MinusSign = "\u2212";        // −
 
-constexpr const char* ExpectRelation = "expected a relation <=, >= or =";
-constexpr const char* ExpectVariable = "expected x1 or x2";
+constexpr const char* ExpectRelation = TESSELO_TR_NOOP("Typed", "expected a relation <=, >= or =");
+constexpr const char* ExpectVariable = TESSELO_TR_NOOP("Typed", "expected x1 or x2");
 
 // One term of a side: Variable 0 for a bare number, 1 for x1, 2 for x2.
 struct TTerm {
@@ -56,7 +57,7 @@ class TParser {
     // it is most likely a decimal comma.
     bool FailHere(const char* expected) {
         if (!AtEnd() && text_[pos_] == ',')
-            return Fail(pos_, "use a point as the decimal separator");
+            return Fail(pos_, TESSELO_TR_NOOP("Typed", "use a point as the decimal separator"));
         return Fail(pos_, expected);
     }
 
@@ -136,22 +137,29 @@ bool TParser::ReadTerm(std::vector<TTerm>& side) {
         }
         break;
     case TDecimalError::TooManyDigits:
-        return Fail(pos_, "too many digits (at most 19 between the first and last that is not 0)");
+        return Fail(
+            pos_,
+            TESSELO_TR_NOOP(
+                "Typed", "too many digits (at most 19 between the first and last that is not 0)"));
     case TDecimalError::ExponentRange:
-        return Fail(pos_, "exponent out of range");
+        return Fail(pos_, TESSELO_TR_NOOP("Typed", "exponent out of range"));
     case TDecimalError::NotANumber:
         term.VariableAt = pos_;
         if ((term.Variable = ReadVariable()) == 0)
-            return FailHere(AtLetter() ? ExpectVariable : "expected a number, x1 or x2");
+            return FailHere(AtLetter() ? ExpectVariable
+                                       : TESSELO_TR_NOOP("Typed", "expected a number, x1 or x2"));
         term.Value = TDecimal{false, 1, 0};
         break;
     }
     if (sign < 0 && term.Value.Digits != 0) term.Value.Negative = !term.Value.Negative;
     for (const TTerm& t : side) {
         if (t.Variable != term.Variable) continue;
-        if (term.Variable == 1) return Fail(term.VariableAt, "x1 appears twice on this side");
-        if (term.Variable == 2) return Fail(term.VariableAt, "x2 appears twice on this side");
-        return Fail(term.NumberAt, "only one number without x1 or x2 on each side");
+        if (term.Variable == 1)
+            return Fail(term.VariableAt, TESSELO_TR_NOOP("Typed", "x1 appears twice on this side"));
+        if (term.Variable == 2)
+            return Fail(term.VariableAt, TESSELO_TR_NOOP("Typed", "x2 appears twice on this side"));
+        return Fail(term.NumberAt,
+                    TESSELO_TR_NOOP("Typed", "only one number without x1 or x2 on each side"));
     }
     side.push_back(term);
     SkipSpaces();
@@ -162,11 +170,15 @@ bool TParser::ReadSide(std::vector<TTerm>& side, bool left) {
     if (!ReadTerm(side)) return false;
     for (;;) {
         if (AtEnd()) return true;
-        if (AtRelation()) return left ? true : Fail(pos_, "only one relation in a condition");
+        if (AtRelation())
+            return left ? true
+                        : Fail(pos_, TESSELO_TR_NOOP("Typed", "only one relation in a condition"));
         if (Next("<") || Next(">"))
-            return Fail(pos_, "strict < and > are not conditions; use <= or >=");
+            return Fail(
+                pos_, TESSELO_TR_NOOP("Typed", "strict < and > are not conditions; use <= or >="));
         if (!AtSign())
-            return FailHere(left ? ExpectRelation : "unexpected text after the condition");
+            return FailHere(left ? ExpectRelation
+                                 : TESSELO_TR_NOOP("Typed", "unexpected text after the condition"));
         if (!ReadTerm(side)) return false;
     }
 }
@@ -182,13 +194,13 @@ TConditionParse TParser::Run() {
     TConditionParse result;
     auto failed = [&] {
         result.Position = CharIndex(failure_->At);
-        result.Message = failure_->Message;
+        result.Message = Tr("Typed", failure_->Message);
         return result;
     };
 
     SkipSpaces();
     if (AtEnd()) {
-        Fail(pos_, "expected a condition such as 3x1 + 2x2 <= 18");
+        Fail(pos_, TESSELO_TR_NOOP("Typed", "expected a condition such as 3x1 + 2x2 <= 18"));
         return failed();
     }
     std::vector<TTerm> left, right;
@@ -200,7 +212,7 @@ TConditionParse TParser::Run() {
     std::uint8_t rel = *ReadRelation(); // ReadSide stops only at a relation or the end
     SkipSpaces();
     if (AtEnd()) {
-        Fail(pos_, "expected a number, x1 or x2");
+        Fail(pos_, TESSELO_TR_NOOP("Typed", "expected a number, x1 or x2"));
         return failed();
     }
     if (!ReadSide(right, false)) return failed();
@@ -211,7 +223,7 @@ TConditionParse TParser::Run() {
         return false;
     };
     if (!hasVariable(left) && !hasVariable(right)) {
-        Fail(left.front().At, "a condition needs x1 or x2");
+        Fail(left.front().At, TESSELO_TR_NOOP("Typed", "a condition needs x1 or x2"));
         return failed();
     }
     // "4 >= x1" reads as "x1 <= 4": the variables go to the left when none stand there.
@@ -239,16 +251,17 @@ TConditionParse TParser::Run() {
     }
     const TWhole whole = ScaleToWhole(addends, 3);
     if (whole.Status == TWhole::TStatus::OutOfRange) {
-        Fail(numberAt[whole.At], "number out of range");
+        Fail(numberAt[whole.At], TESSELO_TR_NOOP("Typed", "number out of range"));
         return failed();
     }
     if (whole.Status == TWhole::TStatus::TooLarge) {
-        Fail(slotAt[whole.At].value_or(0), "value does not fit in 32 bits");
+        Fail(slotAt[whole.At].value_or(0),
+             TESSELO_TR_NOOP("Typed", "value does not fit in 32 bits"));
         return failed();
     }
     if (CheckCondition(whole.Values[0], whole.Values[1], whole.Values[2], rel) ==
         TAddResult::Dropped) {
-        Fail(left.front().At, "both coefficients are 0");
+        Fail(left.front().At, TESSELO_TR_NOOP("Typed", "both coefficients are 0"));
         return failed();
     }
     result.Ok = true;

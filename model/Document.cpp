@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "Translate.h"
 #include <new>
 
 namespace tesselo {
@@ -6,7 +7,8 @@ namespace tesselo {
 std::string TLoadedRest::MessageLine() const {
     std::vector<std::string> parts;
     // The list shows x1 and x2 whatever the file called them.
-    if (Name1 != "x1" || Name2 != "x2") parts.push_back("x1 is " + Name1 + ", x2 is " + Name2);
+    if (Name1 != "x1" || Name2 != "x2")
+        parts.push_back(Fill(Tr("Files", "x1 is %1, x2 is %2"), {Name1, Name2}));
     parts.insert(parts.end(), Notes.begin(), Notes.end());
     return JoinNotes(parts);
 }
@@ -17,8 +19,9 @@ bool TFileFailure::NoFile() const {
 
 std::string TFileFailure::Text() const {
     if (io_) return FileErrorText(action_, path_, *io_);
-    std::string text = action_ == TFileAction::Save ? "Cannot save " : "Cannot open ";
-    text += BaseName(path_) + ": " + reason_;
+    std::string text = Fill(action_ == TFileAction::Save ? Tr("Files", "Cannot save %1: %2")
+                                                         : Tr("Files", "Cannot open %1: %2"),
+                            {BaseName(path_), reason_});
     if (text.back() != '.') text += '.';
     return text;
 }
@@ -120,9 +123,37 @@ class TDocument::TReplaceAllStep : public TUndoStep {
     TLoadView view_;
 };
 
+// The parts of the target that the step changes, from one side to the other; the rest stays
+// as later steps or the tool set it.
+class TDocument::TTargetStep : public TUndoStep {
+  public:
+    TTargetStep(TDocument& doc, const TTarget& before, const TTarget& after, std::string text)
+        : TUndoStep(std::move(text)), doc_(doc), before_(before), after_(after) {}
+    void Redo() override { Put(before_, after_); }
+    void Undo() override { Put(after_, before_); }
+
+  private:
+    void Put(const TTarget& from, const TTarget& to) {
+        const TTarget was = doc_.rest_.Target;
+        TTarget& now = doc_.rest_.Target;
+        if (from.C1 != to.C1) now.C1 = to.C1;
+        if (from.C2 != to.C2) now.C2 = to.C2;
+        if (from.Minimize != to.Minimize) now.Minimize = to.Minimize;
+        if (from.Integer != to.Integer) now.Integer = to.Integer;
+        if (doc_.OnTargetChanged) doc_.OnTargetChanged(was, now);
+    }
+    TDocument& doc_;
+    TTarget before_, after_;
+};
+
 TDocument::TDocument() : store_(noLines_) {}
 
 TDocument::TDocument(TConditionList& view) : store_(view) {}
+
+void TDocument::ChangeTarget(const TTarget& after, std::string text) {
+    if (after == rest_.Target) return;
+    history_.Push(std::make_unique<TTargetStep>(*this, rest_.Target, after, std::move(text)));
+}
 
 void TDocument::CommitPending() {
     if (store_.NewCount() == 0) return;

@@ -1,4 +1,5 @@
 #include "FileIo.h"
+#include "Translate.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -21,29 +22,31 @@ std::string ErrnoReason(TFileAction action, int err) {
     const bool saving = action == TFileAction::Save;
     switch (err) {
     case EIO:
-        return "the disk or device reported a read or write error";
+        return Tr("Files", "the disk or device reported a read or write error");
     case ELOOP:
-        return "its path has too many symbolic links (one may point to itself)";
+        return Tr("Files", "its path has too many symbolic links (one may point to itself)");
     case EISDIR:
-        return saving ? "a folder of that name is in the way" : "it is a folder";
+        return saving ? Tr("Files", "a folder of that name is in the way")
+                      : Tr("Files", "it is a folder");
     case ENAMETOOLONG:
-        return "its name is too long";
+        return Tr("Files", "its name is too long");
     case EMFILE:
     case ENFILE:
-        return "too many files are open";
+        return Tr("Files", "too many files are open");
     case ENOMEM:
-        return "the system is out of memory";
+        return Tr("Files", "the system is out of memory");
     case EBUSY:
-        return "the file or its disk is busy";
+        return Tr("Files", "the file or its disk is busy");
     case EAGAIN:
-        return "another program holds it locked";
+        return Tr("Files", "another program holds it locked");
     case EOVERFLOW:
-        return "it is too large for the system to open";
+        return Tr("Files", "it is too large for the system to open");
     case ENXIO:
     case ENODEV:
-        return "its device is not there";
+        return Tr("Files", "its device is not there");
     case ESTALE:
-        return "the network share no longer has it (it was changed or removed elsewhere)";
+        return Tr("Files",
+                  "the network share no longer has it (it was changed or removed elsewhere)");
     case ENETDOWN:
     case ENETUNREACH:
     case ENETRESET:
@@ -56,10 +59,10 @@ std::string ErrnoReason(TFileAction action, int err) {
     case ENOLINK:
     case ECOMM:
     case EREMOTEIO:
-        return "the network that holds it cannot be reached";
+        return Tr("Files", "the network that holds it cannot be reached");
     default:
-        return err > 0 ? "the system says: " + std::string(std::strerror(err))
-                       : "the system refused";
+        return err > 0 ? Fill(Tr("Files", "the system says: %1"), {std::strerror(err)})
+                       : Tr("Files", "the system refused");
     }
 }
 
@@ -84,26 +87,28 @@ std::string TIoError::Reason(TFileAction action) const {
     const bool saving = action == TFileAction::Save;
     switch (kind_) {
     case TIoKind::NotFound:
-        if (errno_ == ENOTDIR) return "a part of its path is not a folder";
-        return saving ? "its folder does not exist" : "it does not exist";
+        if (errno_ == ENOTDIR) return Tr("Files", "a part of its path is not a folder");
+        return saving ? Tr("Files", "its folder does not exist") : Tr("Files", "it does not exist");
     case TIoKind::AccessDenied:
-        if (errno_ == EROFS) return "the disk is read-only";
-        if (errno_ == ETXTBSY) return "a running program is using it";
+        if (errno_ == EROFS) return Tr("Files", "the disk is read-only");
+        if (errno_ == ETXTBSY) return Tr("Files", "a running program is using it");
         // A save writes a new file beside the old one, so it is the folder that refuses.
-        return saving ? "the folder is read-only or you may not write in it"
-                      : "you may not read it";
+        return saving ? Tr("Files", "the folder is read-only or you may not write in it")
+                      : Tr("Files", "you may not read it");
     case TIoKind::DiskFull:
-        return errno_ == EDQUOT ? "your share of the disk (quota) is used up" : "the disk is full";
+        return errno_ == EDQUOT ? Tr("Files", "your share of the disk (quota) is used up")
+                                : Tr("Files", "the disk is full");
     case TIoKind::BadSize:
-        return "its size is not a whole number of " + std::to_string(ConditionRecordSize) +
-               "-byte records";
+        return Fill(Tr("Files", "its size is not a whole number of %1-byte records"),
+                    {std::to_string(ConditionRecordSize)});
     case TIoKind::NotConditionFile:
-        return "it is not a condition file (the reserved bytes of its records are not 0)";
+        return Tr("Files",
+                  "it is not a condition file (the reserved bytes of its records are not 0)");
     case TIoKind::NotRegular:
-        return "it is not a regular file";
+        return Tr("Files", "it is not a regular file");
     case TIoKind::OutOfMemory:
-        return saving ? "the memory ran out while it was written"
-                      : "the memory ran out while it was read";
+        return saving ? Tr("Files", "the memory ran out while it was written")
+                      : Tr("Files", "the memory ran out while it was read");
     case TIoKind::Other:
         break;
     }
@@ -114,50 +119,52 @@ TIoError IoErrorFromErrno(int err) {
     switch (err) {
     case ENOENT:
     case ENOTDIR:
-        return TIoError(TIoKind::NotFound, err, "File not found");
+        return TIoError(TIoKind::NotFound, err, Tr("Files", "File not found"));
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return TIoError(TIoKind::AccessDenied, err, "File access denied");
+        return TIoError(TIoKind::AccessDenied, err, Tr("Files", "File access denied"));
     case ENOSPC:
     case EDQUOT:
-        return TIoError(TIoKind::DiskFull, err, "Disk full");
+        return TIoError(TIoKind::DiskFull, err, Tr("Files", "Disk full"));
     default:
-        return TIoError(TIoKind::Other, err, "I/O error " + std::to_string(err));
+        return TIoError(TIoKind::Other, err,
+                        Fill(Tr("Files", "I/O error %1"), {std::to_string(err)}));
     }
 }
 
 TIoError ReadBeyondEnd() {
-    return TIoError(TIoKind::BadSize, 0, "Read beyond end of file");
+    return TIoError(TIoKind::BadSize, 0, Tr("Files", "Read beyond end of file"));
 }
 
 TIoError NotConditionFile() {
-    return TIoError(TIoKind::NotConditionFile, 0, "Not a condition file");
+    return TIoError(TIoKind::NotConditionFile, 0, Tr("Files", "Not a condition file"));
 }
 
 TIoError NotRegularFile(unsigned mode) {
-    const char* what = S_ISDIR(mode)    ? "it is a folder"
-                       : S_ISFIFO(mode) ? "it is a pipe, not a file"
-                       : S_ISSOCK(mode) ? "it is a socket, not a file"
-                                        : "it is a device, not a file";
-    return TIoError(TIoKind::NotRegular, 0, "not a regular file", what);
+    const std::string what = S_ISDIR(mode)    ? Tr("Files", "it is a folder")
+                             : S_ISFIFO(mode) ? Tr("Files", "it is a pipe, not a file")
+                             : S_ISSOCK(mode) ? Tr("Files", "it is a socket, not a file")
+                                              : Tr("Files", "it is a device, not a file");
+    return TIoError(TIoKind::NotRegular, 0, Tr("Files", "not a regular file"), what);
 }
 
 TIoError TooLargeToHold(std::uint64_t count, std::uint64_t most, std::uint64_t need,
                         std::uint64_t available) {
-    const std::string conditions = "its " + std::to_string(count) + " conditions ";
     return TIoError(
-        TIoKind::OutOfMemory, 0, "Out of memory",
-        (count > most
-             ? conditions + "are more than the " + std::to_string(most) + " that a list can hold"
-             : conditions + "need about " + SizeText(need) + " of memory, more than the " +
-                   SizeText(available) + " free") +
-            "; split it into smaller files");
+        TIoKind::OutOfMemory, 0, Tr("Files", "Out of memory"),
+        count > most
+            ? Fill(Tr("Files", "its %1 conditions are more than the %2 that a list can hold; "
+                               "split it into smaller files"),
+                   {std::to_string(count), std::to_string(most)})
+            : Fill(Tr("Files", "its %1 conditions need about %2 of memory, more than the %3 free; "
+                               "split it into smaller files"),
+                   {std::to_string(count), SizeText(need), SizeText(available)}));
 }
 
 TIoError OutOfMemory() {
-    return TIoError(TIoKind::OutOfMemory, ENOMEM, "Out of memory");
+    return TIoError(TIoKind::OutOfMemory, ENOMEM, Tr("Files", "Out of memory"));
 }
 
 std::string BaseName(const std::string& path) {
@@ -166,8 +173,9 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string FileErrorText(TFileAction action, const std::string& path, const TIoError& error) {
-    const char* verb = action == TFileAction::Save ? "Cannot save " : "Cannot open ";
-    return verb + BaseName(path) + ": " + error.Reason(action) + ". (" + error.what() + ")";
+    return Fill(action == TFileAction::Save ? Tr("Files", "Cannot save %1: %2. (%3)")
+                                            : Tr("Files", "Cannot open %1: %2. (%3)"),
+                {BaseName(path), error.Reason(action), error.what()});
 }
 
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error) {

@@ -4,6 +4,7 @@
 #include "GlpkRun.h"
 #include "Int128.h"
 #include "Target.h"
+#include "Translate.h"
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -26,11 +27,11 @@ namespace {
 const char* FormatName(TProblemFormat format) {
     switch (format) {
     case TProblemFormat::Lp:
-        return "an LP file";
+        return TESSELO_TR_NOOP("Files", "an LP file");
     case TProblemFormat::FreeMps:
-        return "a free MPS file";
+        return TESSELO_TR_NOOP("Files", "a free MPS file");
     case TProblemFormat::FixedMps:
-        return "a fixed MPS file";
+        return TESSELO_TR_NOOP("Files", "a fixed MPS file");
     }
     return "";
 }
@@ -101,7 +102,7 @@ std::string GlpkReason(const std::string& output, const std::string& name,
         if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
             message.compare(0, 8, "warning:") == 0)
             continue;
-        return "line " + number + ": " + message;
+        return Fill(Tr("Files", "line %1: %2"), {number, message});
     }
     for (std::string line : lines) {
         if (line.compare(0, 7, "Reading") == 0 || line.compare(0, 7, "Writing") == 0) continue;
@@ -110,7 +111,7 @@ std::string GlpkReason(const std::string& output, const std::string& name,
             line.replace(at, name.size(), shownName);
         return line;
     }
-    return "GLPK gave no reason";
+    return Tr("Files", "GLPK gave no reason");
 }
 
 // ---- Reading ----
@@ -210,8 +211,10 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
                 (text[lines[senseLine].first] == ' ' || text[lines[senseLine].first] == '\t'))
                 given = word(senseLine, 0);
         }
-        const std::string where = "line " + std::to_string(senseLine + 1) + ": ";
-        if (given.empty()) throw TProblemError(path, where + "OBJSENSE without a sense");
+        const std::string line = std::to_string(senseLine + 1);
+        if (given.empty())
+            throw TProblemError(path,
+                                Fill(Tr("Files", "line %1: OBJSENSE without a sense"), {line}));
         const std::string upper = Upper(given);
         if (upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE")
             minimize = false;
@@ -219,8 +222,9 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
             minimize = true;
         else
             throw TProblemError(
-                path, where + "unknown objective sense " +
-                          Quoted(given.size() > 32 ? given.substr(0, 32) + "..." : given));
+                path,
+                Fill(Tr("Files", "line %1: unknown objective sense %2"),
+                     {line, Quoted(given.size() > 32 ? given.substr(0, 32) + "..." : given)}));
         blank(i);
         blank(senseLine);
     }
@@ -236,9 +240,9 @@ class TMemoryFile {
         // here.
         auto fail = [&](int err) {
             if (fd_ >= 0) ::close(fd_);
-            throw TProblemError(path, "cannot hold the file without its OBJSENSE section in "
-                                      "memory for GLPK to read (" +
-                                          std::string(std::strerror(err)) + ")");
+            throw TProblemError(path, Fill(Tr("Files", "cannot hold the file without its OBJSENSE "
+                                                       "section in memory for GLPK to read (%1)"),
+                                           {std::strerror(err)}));
         };
         fd_ = ::memfd_create("tesselo-mps", MFD_CLOEXEC);
         if (fd_ < 0) fail(errno);
@@ -306,8 +310,9 @@ std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel,
     return c;
 }
 
+// one and many hold %1 for the number.
 std::string Plural(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return Fill(Tr("Files", n == 1 ? one : many), {std::to_string(n)});
 }
 
 // Whether a file's variable name is the axis name (x1, x2) in any case.
@@ -316,8 +321,9 @@ bool IsAxisName(const char* name, const char* axis) {
 }
 
 // The reason every refusal of a variable's bounds ends with.
-constexpr const char* FirstQuadrant =
-    "; the graphical method works in the first quadrant, where both variables are at least 0";
+constexpr const char* FirstQuadrant = TESSELO_TR_NOOP(
+    "Files",
+    "; the graphical method works in the first quadrant, where both variables are at least 0");
 
 TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& sense,
                        const TTargetGiven& given) {
@@ -325,8 +331,10 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
     TProblem& problem = read.Problem;
     const int columns = glp_get_num_cols(P);
     if (columns != 2)
-        throw TProblemError(path, "has " + Plural(std::size_t(columns), "variable", "variables") +
-                                      "; Tesselo shows problems in exactly two");
+        throw TProblemError(
+            path, Fill(Tr("Files", "has %1; Tesselo shows problems in exactly two"),
+                       {Plural(std::size_t(columns), TESSELO_TR_NOOP("Files", "%1 variable"),
+                               TESSELO_TR_NOOP("Files", "%1 variables"))}));
     // The columns on the x1 and x2 axes: a variable named x1 or x2 keeps that role whatever
     // order the file names them in, and the other one takes the other axis; variables with
     // other names go in the order of their first appearance.
@@ -361,7 +369,9 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
         auto condition = [&](std::uint8_t rel, double rhs) {
             const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs);
             if (!c)
-                throw TProblemError(path, "row " + shown + " does not fit in 32-bit whole numbers");
+                throw TProblemError(
+                    path,
+                    Fill(Tr("Files", "row %1 does not fit in 32-bit whole numbers"), {shown}));
             add(*c);
         };
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
@@ -394,25 +404,34 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
         const int type = glp_get_col_type(P, col);
         const double lb = glp_get_col_lb(P, col), ub = glp_get_col_ub(P, col);
         if (type == GLP_FR)
-            throw TProblemError(path, "variable " + name + " is free" + FirstQuadrant);
+            throw TProblemError(path, Fill(Tr("Files", "variable %1 is free"), {name}) +
+                                          Tr("Files", FirstQuadrant));
         if (type == GLP_UP)
-            throw TProblemError(path, "variable " + name + " has no lower bound" + FirstQuadrant);
+            throw TProblemError(path, Fill(Tr("Files", "variable %1 has no lower bound"), {name}) +
+                                          Tr("Files", FirstQuadrant));
         if (lb < 0)
-            throw TProblemError(path, "variable " + name + " has the lower bound " + ShortText(lb) +
-                                          FirstQuadrant);
+            throw TProblemError(path, Fill(Tr("Files", "variable %1 has the lower bound %2"),
+                                           {name, ShortText(lb)}) +
+                                          Tr("Files", FirstQuadrant));
         auto bound = [&](std::uint8_t rel, double value, const char* which) {
             const std::optional<TCondition> c =
                 WholeCondition(j == 0 ? 1.0 : 0.0, j == 1 ? 1.0 : 0.0, rel, value);
-            if (!c)
-                throw TProblemError(path, std::string("the ") + which + " of " + name +
-                                              " does not fit in 32-bit whole numbers");
+            if (!c) throw TProblemError(path, Fill(Tr("Files", which), {name}));
             add(*c);
         };
         if (type == GLP_FX) {
-            bound(RelEqual, lb, "fixed value");
+            bound(RelEqual, lb,
+                  TESSELO_TR_NOOP("Files",
+                                  "the fixed value of %1 does not fit in 32-bit whole numbers"));
         } else {
-            if (lb > 0) bound(RelGreaterEqual, lb, "lower bound");
-            if (type == GLP_DB) bound(RelLessEqual, ub, "upper bound");
+            if (lb > 0)
+                bound(RelGreaterEqual, lb,
+                      TESSELO_TR_NOOP(
+                          "Files", "the lower bound of %1 does not fit in 32-bit whole numbers"));
+            if (type == GLP_DB)
+                bound(RelLessEqual, ub,
+                      TESSELO_TR_NOOP(
+                          "Files", "the upper bound of %1 does not fit in 32-bit whole numbers"));
         }
         if (glp_get_col_kind(P, col) != GLP_CV) ++marked;
     }
@@ -431,7 +450,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
             target[j] = *parts[j];
             continue;
         }
-        if (!std::isfinite(own[j])) throw TProblemError(path, TargetRangeText);
+        if (!std::isfinite(own[j])) throw TProblemError(path, Tr("Conditions", TargetRangeText));
         TCoefficientRead read = CoefficientOf(DecimalOf(own[j]));
         if (read.Status == TCoefficientStatus::Number && sense.Scale != 1) {
             // c / scale: the denominator may pass the limit only to come back on reduction.
@@ -456,14 +475,17 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
 
     // Whole numbers are asked of both variables or of neither: one marker alone is left out.
     problem.Target.Integer = marked == 2;
-    if (marked == 1) read.Notes.push_back("integer markers ignored");
+    if (marked == 1) read.Notes.push_back(Tr("Files", "integer markers ignored"));
     if (ranged > 0)
-        read.Notes.push_back(Plural(ranged, "ranged row", "ranged rows") +
-                             " read as two conditions each");
+        read.Notes.push_back(
+            Plural(ranged, TESSELO_TR_NOOP("Files", "%1 ranged row read as two conditions each"),
+                   TESSELO_TR_NOOP("Files", "%1 ranged rows read as two conditions each")));
     if (dropped > 0)
-        read.Notes.push_back(Plural(dropped, "condition", "conditions") +
-                             " without coefficients left out");
-    if (glp_get_obj_coef(P, 0) != 0.0) read.Notes.push_back("constant term of the target ignored");
+        read.Notes.push_back(
+            Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
+                   TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
+    if (glp_get_obj_coef(P, 0) != 0.0)
+        read.Notes.push_back(Tr("Files", "constant term of the target ignored"));
     return read;
 }
 
@@ -575,14 +597,15 @@ bool WrittenExactly(TRational r, TProblemFormat format) {
 // GLPK takes names of 1 to 255 characters without control characters; anything else would be a
 // fatal error in glp_set_col_name.
 void CheckName(const std::string& name, const std::string& path) {
-    if (name.empty()) throw TProblemError(path, "a variable has no name");
+    if (name.empty()) throw TProblemError(path, Tr("Files", "a variable has no name"));
     if (name.size() > 255)
-        throw TProblemError(path, "the variable name " + Quoted(name.substr(0, 20) + "...") +
-                                      " is longer than 255 characters");
+        throw TProblemError(path,
+                            Fill(Tr("Files", "the variable name %1 is longer than 255 characters"),
+                                 {Quoted(name.substr(0, 20) + "...")}));
     for (const char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F)
-            throw TProblemError(path, "a variable name holds a control character");
+            throw TProblemError(path, Tr("Files", "a variable name holds a control character"));
     }
 }
 
@@ -610,7 +633,7 @@ std::string TProblemRead::NoteLine() const {
 
 std::string AxesNote(const TProblem& problem) {
     if (problem.Name1 == "x1" && problem.Name2 == "x2") return {};
-    return "x1 is " + problem.Name1 + ", x2 is " + problem.Name2;
+    return Fill(Tr("Files", "x1 is %1, x2 is %2"), {problem.Name1, problem.Name2});
 }
 
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
@@ -637,11 +660,13 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
     int result = 1;
     std::string output;
     if (!RunGlpk(ReadCall, &job, result, output))
-        throw TProblemError(path, "GLPK failed: " + GlpkReason(output, glpkPath, path));
+        throw TProblemError(
+            path, Fill(Tr("Files", "GLPK failed: %1"), {GlpkReason(output, glpkPath, path)}));
     const TGlpProblem problem(job.P);
     if (result != 0)
-        throw TProblemError(path, "not " + std::string(FormatName(format)) + ": " +
-                                      GlpkReason(output, glpkPath, path));
+        throw TProblemError(
+            path, Fill(Tr("Files", "not %1: %2"),
+                       {Tr("Files", FormatName(format)), GlpkReason(output, glpkPath, path)}));
     return ProblemOf(problem.get(), path, sense, given);
 }
 
@@ -654,7 +679,8 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     CheckName(problem.Name1, path);
     CheckName(problem.Name2, path);
     if (problem.Name1 == problem.Name2)
-        throw TProblemError(path, "both variables are named " + Quoted(problem.Name1));
+        throw TProblemError(
+            path, Fill(Tr("Files", "both variables are named %1"), {Quoted(problem.Name1)}));
 
     // What the file will hold, and so what reading it back must give: the target in lowest
     // terms, as a file's is read.
@@ -684,7 +710,7 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         x1InRows = x1InRows || c.X1 != 0;
         expected.Conds.push_back(c);
     }
-    if (rows.empty()) throw TProblemError(path, "no conditions to write");
+    if (rows.empty()) throw TProblemError(path, Tr("Files", "no conditions to write"));
 
     std::optional<TAtomicFile> temp;
     NamingFile(path, [&] { temp.emplace(path); });
@@ -712,7 +738,8 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     int result = 1;
     std::string output;
     if (!RunGlpk(WriteCall, &job, result, output))
-        throw TProblemError(path, "GLPK failed: " + GlpkReason(output, temp->NewPath(), path));
+        throw TProblemError(path, Fill(Tr("Files", "GLPK failed: %1"),
+                                       {GlpkReason(output, temp->NewPath(), path)}));
     if (result != 0) throw TProblemError(path, GlpkReason(output, temp->NewPath(), path));
 
     std::string text = NamingFile(path, [&] { return ReadFileText(temp->NewPath()); });
@@ -741,27 +768,32 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     try {
         back = ReadProblem(temp->NewPath(), format);
     } catch (const TProblemError& e) {
-        throw TProblemError(path, "the written file would not read back (" + e.Reason() + ")");
+        throw TProblemError(
+            path, Fill(Tr("Files", "the written file would not read back (%1)"), {e.Reason()}));
     }
     for (const auto& [mine, theirs] :
          {std::pair{&expected.Name1, &back.Problem.Name1}, {&expected.Name2, &back.Problem.Name2}})
         if (*mine != *theirs)
-            throw TProblemError(path, "the name " + Quoted(*mine) + " cannot be kept in " +
-                                          FormatName(format) + " (it reads back as " +
-                                          Quoted(*theirs) + ")");
+            throw TProblemError(
+                path, Fill(Tr("Files", "the name %1 cannot be kept in %2 (it reads back as %3)"),
+                           {Quoted(*mine), Tr("Files", FormatName(format)), Quoted(*theirs)}));
     if (!(back.Problem == expected))
-        throw TProblemError(path, "the written file would not read back the same");
+        throw TProblemError(path, Tr("Files", "the written file would not read back the same"));
 
     NamingFile(path, [&] { temp->Commit(); });
 
     std::vector<std::string> notes;
-    if (scale != 1) notes.push_back("target written times " + std::to_string(scale));
+    if (scale != 1)
+        notes.push_back(Fill(Tr("Files", "target written times %1"), {std::to_string(scale)}));
     if (unknown > 0)
-        notes.push_back(Plural(unknown, "condition", "conditions") +
-                        " with an unknown relation written as <=");
+        notes.push_back(Plural(
+            unknown,
+            TESSELO_TR_NOOP("Files", "%1 condition with an unknown relation written as <="),
+            TESSELO_TR_NOOP("Files", "%1 conditions with an unknown relation written as <=")));
     if (dropped > 0)
-        notes.push_back(Plural(dropped, "condition", "conditions") +
-                        " without coefficients left out");
+        notes.push_back(
+            Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
+                   TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
     return notes;
 }
 
@@ -771,7 +803,7 @@ namespace tesselo {
 
 TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given) {
     const auto format = FormatFromName(path);
-    if (!format) throw TProblemError(path, "not an LP (.lp) or MPS (.mps) file");
+    if (!format) throw TProblemError(path, Tr("Files", "not an LP (.lp) or MPS (.mps) file"));
     if (*format != TProblemFormat::FreeMps) return ReadProblem(path, *format, given);
     // An .mps file may be in either form: fixed MPS, with its names in columns, is read when
     // the free form cannot read it; the free form's reason is the one reported.

@@ -1,5 +1,6 @@
 #include "Target.h"
 #include "Int128.h"
+#include "Translate.h"
 #include <algorithm>
 #include <limits>
 
@@ -105,12 +106,12 @@ TCoefficientRead CoefficientOf(const TDecimal& d) {
 }
 
 std::string CoefficientWrong(TCoefficientStatus status) {
-    return status == S::TooFine ? TargetDenText : TargetRangeText;
+    return Tr("Conditions", status == S::TooFine ? TargetDenText : TargetRangeText);
 }
 
 std::string CommonTarget(TRational c1, TRational c2, TTarget& target) {
     if (c1.Den < 1 || c2.Den < 1 || c1.Den > TargetDenLimit || c2.Den > TargetDenLimit)
-        return TargetDenText;
+        return Tr("Conditions", TargetDenText);
     const i128 g = i128(Gcd(u128(c1.Den), u128(c2.Den)));
     i128 den = c1.Den / g * c2.Den;    // 10^9·10^9
     i128 n1 = c1.Num * (den / c1.Den); // 2^63·10^18 < 2^123

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
           fonts-liberation clang libclang-rt-14-dev clang-format
           glpk-utils libglpk-dev libgmp-dev coinor-clp coinor-cbc
-          desktop-file-utils appstream shared-mime-info dpkg-dev)
+          desktop-file-utils appstream shared-mime-info dpkg-dev
+          qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

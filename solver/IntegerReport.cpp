@@ -1,6 +1,7 @@
 #include "IntegerReport.h"
 #include "NumberText.h"
 #include "Report.h"
+#include "Translate.h"
 
 namespace tesselo {
 
@@ -18,20 +19,20 @@ std::string Reason(const TBranchNode& node) {
         TBranchBound up = *node.Split;
         up.Upper = false;
         ++up.Value;
-        return "branched, " + BoundText(*node.Split) + " | " + BoundText(up);
+        return Fill(Tr("Integer", "branched, %1 | %2"), {BoundText(*node.Split), BoundText(up)});
     }
     case TBranchStatus::PrunedByBound:
-        return "pruned by bound";
+        return Tr("Integer", "pruned by bound");
     case TBranchStatus::Infeasible:
-        return "pruned, no feasible point";
+        return Tr("Integer", "pruned, no feasible point");
     case TBranchStatus::IntegerNewBest:
-        return "integer, new best";
+        return Tr("Integer", "integer, new best");
     case TBranchStatus::IntegerNotBetter:
-        return "integer, not better";
+        return Tr("Integer", "integer, not better");
     case TBranchStatus::Unbounded:
-        return "not branched, the LP relaxation is unbounded";
+        return Tr("Integer", "not branched, the LP relaxation is unbounded");
     case TBranchStatus::Cut:
-        return "not branched, a bound would lie beyond 32-bit conditions";
+        return Tr("Integer", "not branched, a bound would lie beyond 32-bit conditions");
     }
     return "";
 }
@@ -56,13 +57,14 @@ std::optional<TFraction> IntegralityGap(const TSolution& solution) {
 
 std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i) {
     const TBranchNode& node = nodes[i];
-    std::string s = "Node " + std::to_string(i + 1) + " of " + std::to_string(nodes.size()) + ": ";
-    if (node.Bounds.empty()) s += "the whole region";
+    std::string s = Fill(Tr("Integer", "Node %1 of %2: "),
+                         {std::to_string(i + 1), std::to_string(nodes.size())});
+    if (node.Bounds.empty()) s += Tr("Integer", "the whole region");
     for (std::size_t k = 0; k < node.Bounds.size(); ++k)
         s += (k > 0 ? ", " : "") + BoundText(node.Bounds[k]);
     if (node.LpOptimum && node.Bound)
-        s += "; LP optimum (" + node.LpOptimum->X1.Text() + ", " + node.LpOptimum->X2.Text() +
-             "), z = " + node.Bound->Text();
+        s += Fill(Tr("Integer", "; LP optimum (%1, %2), z = %3"),
+                  {node.LpOptimum->X1.Text(), node.LpOptimum->X2.Text(), node.Bound->Text()});
     return s + ": " + Reason(node);
 }
 
@@ -74,34 +76,37 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     lines.emplace_back();
     switch (a.Status) {
     case TIntegerStatus::Optimal:
-        lines.emplace_back("Integer optimum:");
+        lines.emplace_back(Tr("Integer", "Integer optimum:"));
         lines.push_back(VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator) +
                         "   z = " + Cell(*a.Value, separator));
         if (solution.Optimum.Value)
-            lines.push_back(" LP optimum z = " + Cell(*solution.Optimum.Value, separator) +
-                            ", integrality gap " + Cell(*IntegralityGap(solution), separator));
+            lines.push_back(Fill(Tr("Integer", " LP optimum z = %1, integrality gap %2"),
+                                 {Cell(*solution.Optimum.Value, separator),
+                                  Cell(*IntegralityGap(solution), separator)}));
         break;
     case TIntegerStatus::Infeasible:
-        lines.emplace_back("No point with whole numbers lies in the region.");
+        lines.emplace_back(Tr("Integer", "No point with whole numbers lies in the region."));
         break;
     case TIntegerStatus::Unbounded:
-        lines.emplace_back(target.Minimize ? "Over whole numbers too the target has no minimum."
-                                           : "Over whole numbers too the target has no maximum.");
+        lines.emplace_back(
+            target.Minimize ? Tr("Integer", "Over whole numbers too the target has no minimum.")
+                            : Tr("Integer", "Over whole numbers too the target has no maximum."));
         break;
     }
     if (a.Nodes.empty()) return lines;
     lines.emplace_back();
-    lines.emplace_back("Branch and bound:");
+    lines.emplace_back(Tr("Integer", "Branch and bound:"));
     for (std::size_t i = 0; i < a.Nodes.size(); ++i)
         lines.push_back(std::string(std::size_t(1 + 2 * a.Nodes[i].Depth), ' ') +
                         NodeText(a.Nodes, i));
     if (a.TreeCut)
         lines.push_back(a.Nodes.size() >= BranchNodeLimit
-                            ? " The tree is shown up to its first " +
-                                  std::to_string(BranchNodeLimit) +
-                                  " nodes; the answer above came from the integer hull."
-                            : " The tree stops where a branch would leave the 32-bit "
-                              "conditions; the answer above came from the integer hull.");
+                            ? Fill(Tr("Integer", " The tree is shown up to its first %1 nodes; the "
+                                                 "answer above came from the integer hull."),
+                                   {std::to_string(BranchNodeLimit)})
+                            : Tr("Integer", " The tree stops where a branch would leave the 32-bit "
+                                            "conditions; the answer above came from the integer "
+                                            "hull."));
     return lines;
 }
 

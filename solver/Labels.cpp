@@ -7,7 +7,43 @@ namespace tesselo {
 
 TLabelPlacer::TLabelPlacer(int w, int h)
     : w_(w), h_(h), cols_(std::max(1, (w + Cell - 1) / Cell)),
-      rows_(std::max(1, (h + Cell - 1) / Cell)), cells_(std::size_t(cols_) * rows_) {}
+      rows_(std::max(1, (h + Cell - 1) / Cell)), cells_(std::size_t(cols_) * rows_),
+      stride_((std::size_t(std::max(w, 0)) + 2 * Margin + 63) / 64),
+      taken_(stride_ * (std::size_t(std::max(h, 0)) + 2 * Margin)) {}
+
+// Bits x0 .. x1 - 1 of the row (in the taken area's own columns) as a run of words.
+template <typename F> static void ForRowWords(int x0, int x1, F f) {
+    for (int x = x0; x < x1;) {
+        const int word = x / 64, bit = x % 64, n = std::min(64 - bit, x1 - x);
+        const std::uint64_t mask = (n == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << n) - 1))
+                                   << bit;
+        if (!f(std::size_t(word), mask)) return;
+        x += n;
+    }
+}
+
+void TLabelPlacer::MarkTaken(const TLabelBox& box) {
+    // The part of the box within the taken area; the rest is kept in the cells' lists.
+    const int x0 = std::max(box.X, -Margin) + Margin,
+              x1 = std::min(box.X + box.W, w_ + Margin) + Margin;
+    const int y0 = std::max(box.Y, -Margin) + Margin,
+              y1 = std::min(box.Y + box.H, h_ + Margin) + Margin;
+    for (int y = y0; y < y1; ++y)
+        ForRowWords(x0, x1, [&](std::size_t word, std::uint64_t mask) {
+            taken_[std::size_t(y) * stride_ + word] |= mask;
+            return true;
+        });
+}
+
+bool TLabelPlacer::AnyTaken(const TLabelBox& b) const {
+    bool any = false;
+    for (int y = b.Y + Margin; y < b.Y + b.H + Margin && !any; ++y)
+        ForRowWords(b.X + Margin, b.X + b.W + Margin, [&](std::size_t word, std::uint64_t mask) {
+            any = (taken_[std::size_t(y) * stride_ + word] & mask) != 0;
+            return !any;
+        });
+    return any;
+}
 
 template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const {
     const int c0 = std::clamp(b.X / Cell, 0, cols_ - 1),
@@ -22,6 +58,7 @@ template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const
 void TLabelPlacer::File(const TLabelBox& box, bool label) {
     if (label) labels_.push_back(box);
     boxes_.push_back(box);
+    if (box.W > 0 && box.H > 0) MarkTaken(box);
     ForCells(box, [&](std::size_t cell) { cells_[cell].push_back(boxes_.size() - 1); });
 }
 
@@ -42,12 +79,18 @@ long TLabelPlacer::Overlap(const TLabelBox& box) const {
 
 bool TLabelPlacer::Free(const TLabelBox& box) const {
     const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
-    bool hit = false;
-    ForCells(b, [&](std::size_t cell) {
-        for (std::size_t i : cells_[cell])
-            if (!hit && b.Overlaps(boxes_[i])) hit = true;
-    });
-    return !hit;
+    if (InTaken(b)) return !AnyTaken(b);
+    // Stops at the first box met: where thousands of vertex circles share a cell, a taken
+    // place is known after a few of them.
+    const int c0 = std::clamp(b.X / Cell, 0, cols_ - 1),
+              c1 = std::clamp((b.X + b.W) / Cell, 0, cols_ - 1);
+    const int r0 = std::clamp(b.Y / Cell, 0, rows_ - 1),
+              r1 = std::clamp((b.Y + b.H) / Cell, 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (std::size_t i : cells_[std::size_t(r) * cols_ + c])
+                if (b.Overlaps(boxes_[i])) return false;
+    return true;
 }
 
 bool InsidePoly(const TPoly& poly, double x, double y) {

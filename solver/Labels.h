@@ -2,6 +2,7 @@
 // Text on the picture that must stay readable: each label gets a box that overlaps no other.
 #include "Canvas.h"
 #include "Picture.h"
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +51,21 @@ class TLabelPlacer {
     std::optional<TLabelBox> Search(const std::string& text, int w, int h, TPixelPoint anchor,
                                     TPixelPoint dir, const TPoly& avoid, bool weigh,
                                     TLabelBox& best, long& bestOverlap) const;
+    // The pixels some box covers, one bit each, over the picture and a margin round it: a box
+    // within that area is free exactly when none of its pixels is taken, however many boxes
+    // are near. Boxes that reach beyond it are held against the cells' lists instead.
+    static constexpr int Margin = 64;
+    bool InTaken(const TLabelBox& b) const {
+        return b.X >= -Margin && b.Y >= -Margin && b.X + b.W <= w_ + Margin &&
+               b.Y + b.H <= h_ + Margin;
+    }
+    void MarkTaken(const TLabelBox& b);
+    bool AnyTaken(const TLabelBox& b) const;
     int w_, h_, cols_, rows_;
     std::vector<TLabelBox> labels_, boxes_;       // the labels; every box, labels included
     std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
+    std::size_t stride_;                          // 64-bit words per row of taken_
+    std::vector<std::uint64_t> taken_;
 };
 
 // True when the point lies inside the polygon (even-odd rule).

@@ -258,6 +258,10 @@ void TRenderer::DrawVertexLabels() {
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
+void TRenderer::EndWithoutSweep() {
+    DrawVertexLabels();
+}
+
 void TRenderer::DrawSweepLine(const TSweep& sweep) {
     picture_.Assign(background_);
     {

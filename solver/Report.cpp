@@ -1,12 +1,16 @@
 #include "Report.h"
 #include "NumberText.h"
+#include "Translate.h"
 
 namespace tesselo {
 
-const char* const NoFeasibleText = "Nincs lehetséges megoldás.";
-const char* const UnboundedText = "A célfüggvény felülről nem korlátos, nincs optimális megoldás.";
+// The report's headings and sentences have always been these Hungarian ones: stored reports and
+// callers rely on them, so they are the texts Tr translates from.
+const char* const NoFeasibleText = TESSELO_TR_NOOP("Report", "Nincs lehetséges megoldás.");
+const char* const UnboundedText =
+    TESSELO_TR_NOOP("Report", "A célfüggvény felülről nem korlátos, nincs optimális megoldás.");
 const char* const UnboundedMinText =
-    "A célfüggvény alulról nem korlátos, nincs optimális megoldás.";
+    TESSELO_TR_NOOP("Report", "A célfüggvény alulról nem korlátos, nincs optimális megoldás.");
 
 std::string VertexLine(double x1, double x2, char separator) {
     std::string s = " {x1=";
@@ -29,18 +33,18 @@ void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
                        const TTarget& target, char separator,
                        const std::function<void(const std::string&)>& line) {
     if (region.Kind == TRegionKind::Empty) {
-        line(NoFeasibleText);
+        line(Tr("Report", NoFeasibleText));
         return;
     }
-    line("Lehetséges megoldások:");
+    line(Tr("Report", "Lehetséges megoldások:"));
     for (const TExactPoint& v : region.Vertices)
         line(LineOf(v, separator));
     line("");
     if (optimum.Kind == TOptimumKind::Unbounded) {
-        line(target.Minimize ? UnboundedMinText : UnboundedText);
+        line(Tr("Report", target.Minimize ? UnboundedMinText : UnboundedText));
         return;
     }
-    line("Optimális megoldás:");
+    line(Tr("Report", "Optimális megoldás:"));
     // The optimal vertex, or both ends of an optimal edge (the one end of an optimal ray).
     for (std::size_t i : optimum.Optimal)
         line(LineOf(region.Vertices[i], separator));
@@ -81,13 +85,14 @@ std::string ReportCellText(const std::string& exact, double value, char separato
 
 std::string ReportTableText(const std::vector<TReportRow>& rows, char separator) {
     // Fractions as text and their decimals as numbers, so a spreadsheet can compute with them.
-    std::string s = "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n";
+    std::string s =
+        Tr("Report", "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal") + "\n";
     auto decimal = [separator](double v) { return SignificantText(v, 10, separator); };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TReportRow& r = rows[i];
         s += std::to_string(i) + "\t" + r.X1 + "\t" + r.X2 + "\t" + r.Z + "\t" +
              decimal(r.X1Value) + "\t" + decimal(r.X2Value) + "\t" + decimal(r.ZValue) + "\t" +
-             (r.Optimal ? "yes" : "") + "\n";
+             (r.Optimal ? Tr("Report", "yes") : "") + "\n";
     }
     return s;
 }

@@ -1,5 +1,6 @@
 #include "SensitivityReport.h"
 #include "NumberText.h"
+#include "Translate.h"
 #include <algorithm>
 
 namespace tesselo {
@@ -23,9 +24,10 @@ std::string RateCell(const TConditionSensitivity& c, char separator) {
     // A degenerate vertex: the rate for an increase and the rate for a decrease differ, and no
     // single number is true for both.
     auto side = [&](const std::optional<TFraction>& f) {
-        return f ? FractionCell(*f, separator) : std::string("none");
+        return f ? FractionCell(*f, separator) : Tr("Sensitivity", "none");
     };
-    return "up " + side(c.ShadowPriceUp) + ", down " + side(c.ShadowPriceDown);
+    return Fill(Tr("Sensitivity", "up %1, down %2"),
+                {side(c.ShadowPriceUp), side(c.ShadowPriceDown)});
 }
 
 } // namespace
@@ -61,19 +63,21 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
         t.Rows.push_back(
             {"(" + std::to_string(i + 1) + ")",
              LinearText(k.X1, k.X2) + " " + RelationText(k.Rel) + " " + std::to_string(k.Rhs),
-             FractionCell(c.Slack, separator), c.Binding ? "yes" : "no", RateCell(c, separator),
+             FractionCell(c.Slack, separator),
+             c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"), RateCell(c, separator),
              RangeCell(c.RhsLow, c.RhsHigh, separator)});
     }
     t.C1Range = RangeCell(s.C1Low, s.C1High, separator);
     t.C2Range = RangeCell(s.C2Low, s.C2High, separator);
     if (s.Cone)
-        t.Ratio = "from " + std::to_string(s.Cone->From.DX1) + " : " +
-                  std::to_string(s.Cone->From.DX2) + " to " + std::to_string(s.Cone->To.DX1) +
-                  " : " + std::to_string(s.Cone->To.DX2);
+        t.Ratio = Fill(Tr("Sensitivity", "from %1 : %2 to %3 : %4"),
+                       {std::to_string(s.Cone->From.DX1), std::to_string(s.Cone->From.DX2),
+                        std::to_string(s.Cone->To.DX1), std::to_string(s.Cone->To.DX2)});
     else
-        t.Ratio = "any";
+        t.Ratio = Tr("Sensitivity", "any");
     auto reduced = [&](const std::optional<TFraction>& f) {
-        return f ? FractionCell(*f, separator) : std::string("none (the variable cannot grow)");
+        return f ? FractionCell(*f, separator)
+                 : Tr("Sensitivity", "none (the variable cannot grow)");
     };
     t.ReducedX1 = reduced(s.ReducedCostX1);
     t.ReducedX2 = reduced(s.ReducedCostX2);
@@ -81,16 +85,23 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
 }
 
 std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
-    std::vector<std::string> lines{"Sensitivity:"};
+    std::vector<std::string> lines{Tr("Sensitivity", "Sensitivity:")};
     if (!t.Reason.empty()) {
         lines.push_back(" " + t.Reason);
         return lines;
     }
-    lines.push_back(" at the vertex " + t.Vertex +
-                    (t.Degenerate ? ", degenerate: a shadow price may differ for an increase "
-                                    "and a decrease of the right-hand side"
-                                  : ""));
-    const TSensitivityRow head{"", "condition", "slack", "binding", "shadow price", "rhs range"};
+    lines.push_back(
+        Fill(t.Degenerate ? Tr("Sensitivity", " at the vertex %1, degenerate: a shadow price may "
+                                              "differ for an increase and a decrease of the "
+                                              "right-hand side")
+                          : Tr("Sensitivity", " at the vertex %1"),
+             {t.Vertex}));
+    const TSensitivityRow head{"",
+                               Tr("Sensitivity", "condition"),
+                               Tr("Sensitivity", "slack"),
+                               Tr("Sensitivity", "binding"),
+                               Tr("Sensitivity", "shadow price"),
+                               Tr("Sensitivity", "rhs range")};
     // Each column as wide as its widest cell, the heading's included.
     std::size_t wn = Width(head.Number), wc = Width(head.Condition), ws = Width(head.Slack);
     std::size_t wb = Width(head.Binding), wp = Width(head.ShadowPrice);
@@ -108,10 +119,11 @@ std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
     lines.push_back(line(head));
     for (const TSensitivityRow& r : t.Rows)
         lines.push_back(line(r));
-    lines.push_back(" c1 range (c2 fixed): " + t.C1Range);
-    lines.push_back(" c2 range (c1 fixed): " + t.C2Range);
-    lines.push_back(" c1 : c2 keeping the vertex optimal: " + t.Ratio);
-    lines.push_back(" reduced cost of x1: " + t.ReducedX1 + "; of x2: " + t.ReducedX2);
+    lines.push_back(Fill(Tr("Sensitivity", " c1 range (c2 fixed): %1"), {t.C1Range}));
+    lines.push_back(Fill(Tr("Sensitivity", " c2 range (c1 fixed): %1"), {t.C2Range}));
+    lines.push_back(Fill(Tr("Sensitivity", " c1 : c2 keeping the vertex optimal: %1"), {t.Ratio}));
+    lines.push_back(
+        Fill(Tr("Sensitivity", " reduced cost of x1: %1; of x2: %2"), {t.ReducedX1, t.ReducedX2}));
     return lines;
 }
 

@@ -1,5 +1,4 @@
 #include "ExactJson.h"
-#include <QJsonArray>
 
 namespace tesselo {
 
@@ -7,40 +6,80 @@ QJsonObject FractionJson(const TFraction& f) {
     return {{"fraction", QString::fromStdString(f.Text())}, {"value", f.ToDouble()}};
 }
 
-namespace {
-
 QJsonValue OptionalJson(const std::optional<TFraction>& f) {
     return f ? QJsonValue(FractionJson(*f)) : QJsonValue();
 }
 
-QJsonArray RangeJson(const std::optional<TFraction>& low, const std::optional<TFraction>& high) {
-    return {OptionalJson(low), OptionalJson(high)};
+void WriteFraction(TJsonWriter& w, const TFraction& f) {
+    w.BeginObject();
+    w.Key("fraction");
+    w.String(f.Text());
+    w.Key("value");
+    w.Number(f.ToDouble());
+    w.EndObject();
+}
+
+void WriteOptional(TJsonWriter& w, const std::optional<TFraction>& f) {
+    if (f)
+        WriteFraction(w, *f);
+    else
+        w.Null();
+}
+
+namespace {
+
+void WriteRange(TJsonWriter& w, const std::optional<TFraction>& low,
+                const std::optional<TFraction>& high) {
+    w.BeginArray();
+    WriteOptional(w, low);
+    WriteOptional(w, high);
+    w.EndArray();
 }
 
 } // namespace
 
-QJsonValue SensitivityJson(const std::optional<TSensitivity>& sensitivity) {
-    if (!sensitivity) return QJsonValue();
+void WriteSensitivity(TJsonWriter& w, const std::optional<TSensitivity>& sensitivity) {
+    if (!sensitivity) return w.Null();
     const TSensitivity& s = *sensitivity;
-    QJsonArray conditions;
-    for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
-        const TConditionSensitivity c = s.Condition(i);
-        // A rate is missing only on a side where no change of the right-hand side leaves a
-        // feasible point; null says so rather than a number that holds nowhere.
-        conditions.append(QJsonObject{{"slack", FractionJson(c.Slack)},
-                                      {"binding", c.Binding},
-                                      {"shadow_price", OptionalJson(c.ShadowPrice())},
-                                      {"shadow_price_up", OptionalJson(c.ShadowPriceUp)},
-                                      {"shadow_price_down", OptionalJson(c.ShadowPriceDown)},
-                                      {"rhs_range", RangeJson(c.RhsLow, c.RhsHigh)}});
-    }
-    return QJsonObject{{"conditions", conditions},
-                       {"c1_range", RangeJson(s.C1Low, s.C1High)},
-                       {"c2_range", RangeJson(s.C2Low, s.C2High)},
-                       {"reduced_costs", QJsonObject{{"x1", OptionalJson(s.ReducedCostX1)},
-                                                     {"x2", OptionalJson(s.ReducedCostX2)}}},
-                       {"degenerate", s.Degenerate},
-                       {"vertex", double(s.Vertex)}};
+    using TPart = TJsonWriter&;
+    w.Object({{"conditions",
+               [&](TPart o) {
+                   o.BeginArray();
+                   for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
+                       const TConditionSensitivity c = s.Condition(i);
+                       // Keys in the writer's order. A rate is missing only on a side where no
+                       // change of the right-hand side leaves a feasible point; null says so
+                       // rather than a number that holds nowhere.
+                       o.BeginObject();
+                       o.Key("binding");
+                       o.Bool(c.Binding);
+                       o.Key("rhs_range");
+                       WriteRange(o, c.RhsLow, c.RhsHigh);
+                       o.Key("shadow_price");
+                       WriteOptional(o, c.ShadowPrice());
+                       o.Key("shadow_price_down");
+                       WriteOptional(o, c.ShadowPriceDown);
+                       o.Key("shadow_price_up");
+                       WriteOptional(o, c.ShadowPriceUp);
+                       o.Key("slack");
+                       WriteFraction(o, c.Slack);
+                       o.EndObject();
+                   }
+                   o.EndArray();
+               }},
+              {"c1_range", [&](TPart o) { WriteRange(o, s.C1Low, s.C1High); }},
+              {"c2_range", [&](TPart o) { WriteRange(o, s.C2Low, s.C2High); }},
+              {"reduced_costs",
+               [&](TPart o) {
+                   o.BeginObject();
+                   o.Key("x1");
+                   WriteOptional(o, s.ReducedCostX1);
+                   o.Key("x2");
+                   WriteOptional(o, s.ReducedCostX2);
+                   o.EndObject();
+               }},
+              {"degenerate", [&](TPart o) { o.Bool(s.Degenerate); }},
+              {"vertex", [&](TPart o) { o.Number(double(s.Vertex)); }}});
 }
 
 } // namespace tesselo

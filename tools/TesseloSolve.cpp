@@ -9,8 +9,10 @@
 #include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "JsonWriter.h"
+#include "Language.h"
 #include "NumberText.h"
 #include "SensitivityReport.h"
+#include "Translate.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -66,10 +68,11 @@ bool ParseInt(std::string_view s, long long& out) {
 
 int IntOption(const std::string& name, const std::string& value, long long lo, long long hi) {
     long long v = 0;
-    if (!ParseInt(value, v)) throw TUsageError(name + ": not a whole number: " + value);
+    if (!ParseInt(value, v))
+        throw TUsageError(Fill(Tr("Tool", "%1: not a whole number: %2"), {name, value}));
     if (v < lo || v > hi)
-        throw TUsageError(name + ": " + value + " is out of range (" + std::to_string(lo) + " to " +
-                          std::to_string(hi) + ")");
+        throw TUsageError(Fill(Tr("Tool", "%1: %2 is out of range (%3 to %4)"),
+                               {name, value, std::to_string(lo), std::to_string(hi)}));
     return int(v);
 }
 
@@ -81,14 +84,15 @@ TRational CoefficientOption(const std::string& name, const std::string& value, c
     case TCoefficientStatus::Number:
         return read.Value;
     case TCoefficientStatus::OutOfRange:
-        throw TUsageError(name + ": " + value + " is out of range (" +
-                          std::to_string(-TargetLimit) + " to " + std::to_string(TargetLimit) +
-                          ")");
+        throw TUsageError(
+            Fill(Tr("Tool", "%1: %2 is out of range (%3 to %4)"),
+                 {name, value, std::to_string(-TargetLimit), std::to_string(TargetLimit)}));
     case TCoefficientStatus::TooFine:
-        throw TUsageError(name + ": " + value + " needs a denominator above " +
-                          std::to_string(TargetDenLimit));
+        throw TUsageError(Fill(Tr("Tool", "%1: %2 needs a denominator above %3"),
+                               {name, value, std::to_string(TargetDenLimit)}));
     default:
-        throw TUsageError(name + ": not a whole number, a decimal or a fraction: " + value);
+        throw TUsageError(
+            Fill(Tr("Tool", "%1: not a whole number, a decimal or a fraction: %2"), {name, value}));
     }
 }
 
@@ -104,11 +108,13 @@ int StepOption(std::string value, char separator) {
                     !(whole.empty() && frac.empty()) && frac.size() <= 2 &&
                     whole.find_first_of("+-") == std::string::npos &&
                     frac.find_first_of("+-") == std::string::npos && w <= 2;
-    if (!ok) throw TUsageError("--step: not a step in hundredths from 0.01 to 2.00: " + value);
+    if (!ok)
+        throw TUsageError(
+            Fill(Tr("Tool", "--step: not a step in hundredths from 0.01 to 2.00: %1"), {value}));
     if (frac.size() == 1) f *= 10;
     const long long position = w * 100 + f;
     if (position < 1 || position > 200)
-        throw TUsageError("--step: " + value + " is out of range (0.01 to 2.00)");
+        throw TUsageError(Fill(Tr("Tool", "--step: %1 is out of range (0.01 to 2.00)"), {value}));
     return int(position);
 }
 
@@ -162,7 +168,8 @@ const std::vector<TOptionSpec>& OptionTable() {
          "WxH",
          [](TOptions& o, const std::string& v, char) {
              const auto x = v.find('x');
-             if (x == std::string::npos) throw TUsageError("--size: expected WxH: " + v);
+             if (x == std::string::npos)
+                 throw TUsageError(Fill(Tr("Tool", "--size: expected WxH: %1"), {v}));
              // Twice 8000 x 8000 pixels (picture and background) stay within a gigabyte.
              o.W = IntOption("--size", v.substr(0, x), 1, 8000);
              o.H = IntOption("--size", v.substr(x + 1), 1, 8000);
@@ -205,7 +212,8 @@ const std::vector<TOptionSpec>& OptionTable() {
                  else if (item == "optimum")
                      o.Show.OptimumLine = false;
                  else
-                     throw TUsageError("--hide: not numbers, lines or optimum: " + item);
+                     throw TUsageError(
+                         Fill(Tr("Tool", "--hide: not numbers, lines or optimum: %1"), {item}));
              }
          }},
         {{"plain"},
@@ -235,6 +243,16 @@ const std::vector<TOptionSpec>& OptionTable() {
          "(\"list\" lists them).",
          "NAME",
          [](TOptions& o, const std::string& v, char) { o.Example = v; }},
+        {{"lang"},
+         "The language of the report and the messages: en (English) or hu (Magyar); without it "
+         "the report is as it has always been.",
+         "CODE",
+         [](TOptions&, const std::string& v, char) {
+             // Put in use before the options are read (LanguageBeforeOptions); checked here,
+             // in its place among them.
+             if (!LanguageFromCode(v))
+                 throw TUsageError(Fill(Tr("Tool", "--lang: not en or hu: %1"), {v}));
+         }},
         {{"list-examples"},
          "List the examples' names and descriptions.",
          nullptr,
@@ -294,9 +312,9 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     if (!parser.parse(args.List())) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw TUsageError(
-                "unknown option: " + std::string(unknown[0].size() == 1 ? "-" : "--") +
-                unknown[0].toStdString());
+            throw TUsageError(Fill(
+                Tr("Tool", "unknown option: %1"),
+                {std::string(unknown[0].size() == 1 ? "-" : "--") + unknown[0].toStdString()}));
         // The other parse error of a line without "=" is an option that takes a value at its
         // very end.
         const QString last = args.List().size() > 1 ? args.List().back() : QString();
@@ -304,7 +322,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         while (name.startsWith('-'))
             name.remove(0, 1);
         if (last.startsWith('-') && byName.count(name) && byName.at(name)->ValueName)
-            throw TUsageError(args.Bytes(last) + ": a value is missing");
+            throw TUsageError(Fill(Tr("Tool", "%1: a value is missing"), {args.Bytes(last)}));
         throw TUsageError(parser.errorText().toStdString());
     }
 
@@ -328,8 +346,9 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     const QStringList files = parser.positionalArguments();
     if (!o.Example.empty()) {
         if (!files.isEmpty())
-            throw TUsageError("--example: an example takes the place of a file: " +
-                              args.Bytes(files[0]));
+            throw TUsageError(
+                Fill(Tr("Tool", "--example: an example takes the place of a file: %1"),
+                     {args.Bytes(files[0])}));
         const std::string folder =
             ExamplesFolder(QCoreApplication::applicationDirPath().toStdString());
         if (o.Example == "list") {
@@ -340,14 +359,16 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         }
         const std::optional<TExample> example = FindExample(folder, o.Example);
         if (!example)
-            throw TUsageError("--example: no example named " + o.Example + " in " + folder +
-                              " (--list-examples lists them)");
+            throw TUsageError(Fill(
+                Tr("Tool", "--example: no example named %1 in %2 (--list-examples lists them)"),
+                {o.Example, folder}));
         o.File = example->Path;
         return o;
     }
-    if (files.isEmpty()) throw TUsageError("no condition file given");
+    if (files.isEmpty()) throw TUsageError(Tr("Tool", "no condition file given"));
     if (files.size() > 1)
-        throw TUsageError("more than one condition file: " + args.Bytes(files[1]));
+        throw TUsageError(
+            Fill(Tr("Tool", "more than one condition file: %1"), {args.Bytes(files[1])}));
     o.File = args.Bytes(files[0]);
     return o;
 }
@@ -374,10 +395,6 @@ const char* BranchStatusName(TBranchStatus s) {
         return "cut";
     }
     return "";
-}
-
-QJsonValue OptionalJson(const std::optional<TFraction>& f) {
-    return f ? QJsonValue(FractionJson(*f)) : QJsonValue();
 }
 
 // The integer answer: its status, the integer optimum and its value (null unless optimal), the
@@ -414,16 +431,6 @@ QJsonObject IntegerJson(const TIntegerAnswer& a) {
     o["nodes"] = nodes;
     o["tree_cut"] = a.TreeCut;
     return o;
-}
-
-// {"fraction": "7/2", "value": 3.5}, a step at a time: there are three for every vertex.
-void WriteFraction(TJsonWriter& w, const TFraction& f) {
-    w.BeginObject();
-    w.Key("fraction");
-    w.String(f.Text());
-    w.Key("value");
-    w.Number(f.ToDouble());
-    w.EndObject();
 }
 
 // The exact result: status, sense and target, the file's variable on each axis, every vertex
@@ -507,7 +514,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                      }});
     if (solution.Integer)
         m.push_back({"integer", [&](TPart o) { o.Value(IntegerJson(*solution.Integer)); }});
-    m.push_back({"sensitivity", [&](TPart o) { o.Value(SensitivityJson(solution.Sensitivity)); }});
+    m.push_back({"sensitivity", [&](TPart o) { WriteSensitivity(o, solution.Sensitivity); }});
     w.Object(std::move(m));
 }
 
@@ -551,6 +558,12 @@ void PrintRanges(const TOptions& options, const std::vector<TCondition>& conds, 
     std::cout.flush();
 }
 
+std::string TooSmallText(const TOptions& options) {
+    return Fill(Tr("Tool", "a picture of %1x%2 is too small to draw in (it needs more than 20 "
+                           "pixels each way)"),
+                {std::to_string(options.W), std::to_string(options.H)});
+}
+
 // Whether anything asks for a picture: without one the tool solves and prints, and neither
 // draws the region nor sweeps the target's line across it.
 bool NeedsPicture(const TOptions& options) {
@@ -571,14 +584,38 @@ int main(int argc, char** argv) {
     try {
         return Solve(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "tesselo-solve: out of memory\n";
+        std::cerr << "tesselo-solve: " << Tr("Tool", "out of memory") << '\n';
     } catch (const std::exception& e) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
     }
     return 1;
 }
 
+namespace {
+
+// --lang, looked for before the options are read, so that what they say is in that language
+// too: "--lang CODE" or "--lang=CODE" (one dash too, as the parser takes words). An unknown code
+// is left for the option itself to refuse.
+void LanguageBeforeOptions(int argc, char** argv) {
+    std::optional<TLanguage> language;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        for (const std::string_view name : {"--lang", "-lang"}) {
+            if (arg == name && i + 1 < argc)
+                language = LanguageFromCode(argv[i + 1]);
+            else if (arg.size() > name.size() &&
+                     arg.substr(0, name.size() + 1) == std::string(name) + "=")
+                language = LanguageFromCode(arg.substr(name.size() + 1));
+        }
+    }
+    if (language) UseLanguage(*language);
+}
+
+} // namespace
+
 int Solve(int argc, char** argv) {
+    LanguageBeforeOptions(argc, argv);
     const char separator = UserDecimalSeparator();
     TOptions options;
     try {
@@ -611,7 +648,9 @@ int Solve(int argc, char** argv) {
     if (!options.StepsDir.empty()) {
         struct stat dir {};
         if (::stat(options.StepsDir.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) {
-            std::cerr << "tesselo-solve: --steps-dir: not a folder: " << options.StepsDir << '\n';
+            std::cerr << "tesselo-solve: "
+                      << Fill(Tr("Tool", "--steps-dir: not a folder: %1"), {options.StepsDir})
+                      << '\n';
             return 2;
         }
     }
@@ -626,15 +665,15 @@ int Solve(int argc, char** argv) {
         return 2;
     }
     if (store.CondCount() == 0) {
-        std::cerr << "tesselo-solve: " << options.File << ": no condition to draw\n";
+        std::cerr << "tesselo-solve: "
+                  << Fill(Tr("Tool", "%1: no condition to draw"), {options.File}) << '\n';
         return 1;
     }
 
     // A picture too small for a frame is refused with or without a picture to write, so
     // that the answer never depends on whether one was asked for.
     if (TFrame frame; !ChooseFrame(store.Conds, {}, false, options.W, options.H, frame)) {
-        std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
-                  << " is too small to draw in (it needs more than 20 pixels each way)\n";
+        std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
         return 1;
     }
     bool failed = false;
@@ -656,7 +695,8 @@ int Solve(int argc, char** argv) {
             const std::string path =
                 options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
             if (!solver.Picture().SavePng(path)) {
-                std::cerr << "tesselo-solve: cannot write " << path << '\n';
+                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
+                          << '\n';
                 failed = true;
             }
             return true;
@@ -666,8 +706,7 @@ int Solve(int argc, char** argv) {
         solver.SetStep(options.StepPosition);
         solver.DrawLines(store.Conds);
         if (!solver.FrameDrawn()) {
-            std::cerr << "tesselo-solve: a picture of " << options.W << "x" << options.H
-                      << " is too small to draw in (it needs more than 20 pixels each way)\n";
+            std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
             return 1;
         }
         RunSweep(solver, host);
@@ -680,7 +719,8 @@ int Solve(int argc, char** argv) {
         }
         PrintRanges(options, store.Conds, solver.Solution(), solver.Target(), separator);
         if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
-            std::cerr << "tesselo-solve: cannot write " << options.Png << '\n';
+            std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {options.Png})
+                      << '\n';
             return 1;
         }
     }

@@ -29,11 +29,11 @@ std::pair<int, int> TTypedLine::CharEdges(int pos) const {
 TConditionWindow::TConditionWindow(TDocument& doc, TPrompts& prompts)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), doc_(doc),
       store_(doc.Store()), prompts_(prompts) {
-    setWindowTitle("Add Condition");
     setFont(WindowFont());
     setFixedSize(353, 174);
     move(510, 114);
     CreateControls();
+    RetranslateUi();
 }
 
 void TConditionWindow::CreateControls() {
@@ -79,17 +79,16 @@ void TConditionWindow::CreateControls() {
     comboFont.setPixelSize(13);
     RelationBox->setFont(comboFont);
 
-    auto button = [&](const char* text, const char* hint, int x) {
-        auto* b = new QPushButton(text, this);
+    auto button = [&](int x) {
+        auto* b = new QPushButton(this);
         b->setGeometry(x, 120, 65, 25);
-        b->setToolTip(hint);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(true); // Enter presses the button that has the focus
         return b;
     };
-    OkButton = button("Ok", "Submit all new condition (SPACE)", 16);
-    AddButton = button("Add", "Add this condition (ENTER)", 88);
-    CancelButton = button("Cancel", "Cancel all new condition (ESC)", 168);
+    OkButton = button(16);
+    AddButton = button(88);
+    CancelButton = button(168);
     connect(OkButton, &QPushButton::clicked, this, &TConditionWindow::OkClicked);
     connect(AddButton, &QPushButton::clicked, this, &TConditionWindow::AddClicked);
     connect(CancelButton, &QPushButton::clicked, this, &TConditionWindow::CancelClicked);
@@ -97,8 +96,6 @@ void TConditionWindow::CreateControls() {
     PendingLabel = new QLabel(this);
     PendingLabel->setGeometry(244, 120, 101, 25);
     PendingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PendingLabel->setToolTip("Conditions added with Enter wait here until Ok commits them or "
-                             "Cancel drops them");
     UpdatePending();
 
     // Under the number fields, the same condition may be typed as a person writes it. A
@@ -110,9 +107,6 @@ void TConditionWindow::CreateControls() {
     QFont typedFont = WindowFont();
     typedFont.setPixelSize(13);
     TypedLine->setFont(typedFont);
-    TypedLine->setPlaceholderText("or type it: 3x1 + 2x2 <= 18");
-    TypedLine->setToolTip("Type a condition as you write it, such as 3x1 + 2x2 <= 18 or "
-                          "2 x1 + 3.5 x2 >= 7; Enter adds it");
     QPalette red = palette();
     red.setColor(QPalette::WindowText, QColor(176, 0, 0));
     TypedCaret = new QLabel("^", this);
@@ -153,10 +147,33 @@ void TConditionWindow::CreateControls() {
     }
 }
 
+void TConditionWindow::RetranslateUi() {
+    setWindowTitle(AddMode() ? tr("Add Condition") : tr("Edit Condition"));
+    OkButton->setText(tr("Ok"));
+    OkButton->setToolTip(tr("Submit all new condition (SPACE)"));
+    AddButton->setText(tr("Add"));
+    AddButton->setToolTip(tr("Add this condition (ENTER)"));
+    CancelButton->setText(tr("Cancel"));
+    CancelButton->setToolTip(tr("Cancel all new condition (ESC)"));
+    PendingLabel->setToolTip(
+        tr("Conditions added with Enter wait here until Ok commits them or Cancel drops them"));
+    UpdatePending();
+    TypedLine->setPlaceholderText(tr("or type it: 3x1 + 2x2 <= 18"));
+    TypedLine->setToolTip(tr("Type a condition as you write it, such as 3x1 + 2x2 <= 18 or "
+                             "2 x1 + 3.5 x2 >= 7; Enter adds it"));
+}
+
+void TConditionWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    ClearTypedError();
+}
+
 void TConditionWindow::SetMode(bool add) {
     AddButton->setVisible(add);
     PendingLabel->setVisible(add);
-    setWindowTitle(add ? "Add Condition" : "Edit Condition");
+    setWindowTitle(add ? tr("Add Condition") : tr("Edit Condition"));
     UpdatePending();
     // Each opening starts with an empty typed line: in edit mode the number fields show the
     // condition, and a leftover line would take the place of what they show.
@@ -181,7 +198,7 @@ void TConditionWindow::ResetFields() {
 }
 
 void TConditionWindow::UpdatePending() {
-    PendingLabel->setText("Pending: " + QString::number(store_.NewCount()));
+    PendingLabel->setText(tr("Pending: %1").arg(store_.NewCount()));
 }
 
 void TConditionWindow::FocusFirstField() {
@@ -201,15 +218,16 @@ std::optional<TCondition> TConditionWindow::ReadFields() {
     struct Field {
         TSpinEdit* edit;
         const char* name;
-    } fields[] = {{X1Edit, "The coefficient of x1"},
-                  {X2Edit, "The coefficient of x2"},
-                  {RhsEdit, "The right-hand side"}};
+    } fields[] = {{X1Edit, QT_TR_NOOP("The coefficient of x1 must be %1.")},
+                  {X2Edit, QT_TR_NOOP("The coefficient of x2 must be %1.")},
+                  {RhsEdit, QT_TR_NOOP("The right-hand side must be %1.")}};
     std::int32_t values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const auto v = fields[i].edit->Number();
         if (!v) {
-            prompts_.ShowMessage(std::string(fields[i].name) + " must be " +
-                                 fields[i].edit->RangeText() + ".");
+            prompts_.ShowMessage(tr(fields[i].name)
+                                     .arg(QString::fromStdString(fields[i].edit->RangeText()))
+                                     .toStdString());
             fields[i].edit->setFocus();
             fields[i].edit->selectAll();
             return {};
@@ -218,7 +236,7 @@ std::optional<TCondition> TConditionWindow::ReadFields() {
     }
     const auto rel = RelationByte();
     if (!rel) {
-        prompts_.ShowMessage("Choose the relation: >=, <= or =.");
+        prompts_.ShowMessage(tr("Choose the relation: >=, <= or =.").toStdString());
         RelationBox->setFocus();
         return {};
     }
@@ -268,9 +286,9 @@ void TConditionWindow::ShowTypedError(std::size_t position, const std::string& m
     if (atEnd && text.trimmed().isEmpty())
         where = "";
     else if (atEnd)
-        where = "At the end: ";
+        where = tr("At the end: ");
     else
-        where = "Character " + QString::number(qulonglong(position) + 1) + ": ";
+        where = tr("Character %1: ").arg(qulonglong(position) + 1);
     QString why = QString::fromStdString(message);
     if (where.isEmpty() && !why.isEmpty()) why[0] = why[0].toUpper();
     TypedError->setText(where + why + ".");
@@ -328,13 +346,15 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
     // nothing is replaced then.
     if (!store_.IsCommittedIndex(EditIndex) ||
         !(store_.Conds[std::size_t(EditIndex)] == EditedCondition)) {
-        prompts_.ShowMessage("The condition being edited is no longer in its place in the list; "
-                             "nothing was changed.");
+        prompts_.ShowMessage(tr("The condition being edited is no longer in its place in the "
+                                "list; nothing was changed.")
+                                 .toStdString());
         CancelClicked();
         return;
     }
     if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
-        prompts_.ShowMessage("A condition needs a coefficient of x1 or x2 other than 0.");
+        prompts_.ShowMessage(
+            tr("A condition needs a coefficient of x1 or x2 other than 0.").toStdString());
         FocusFirstField();
         return;
     }

@@ -5,6 +5,7 @@
 #include "ConditionStore.h"
 #include "Document.h"
 #include "Prompts.h"
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 #include <optional>
@@ -30,6 +31,8 @@ class TTypedLine : public QLineEdit {
 };
 
 class TConditionWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TConditionWindow)
+
   public:
     TConditionWindow(TDocument& doc, TPrompts& prompts);
 
@@ -80,11 +83,15 @@ class TConditionWindow : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A language chosen: every text anew; a reason shown under the typed line goes.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateControls();
+    // Every text of the window in the language in use.
+    void RetranslateUi();
     void FocusFirstField();
     // The condition the fields hold; when one of them is not usable, the person is told what is
     // allowed, the cursor goes there, and nothing is returned.

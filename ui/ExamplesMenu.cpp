@@ -7,7 +7,6 @@ namespace tesselo {
 
 QToolButton* MakeExamplesButton(QWidget* parent, std::function<void(const std::string&)> open) {
     auto* button = new QToolButton(parent);
-    button->setText("Examples");
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);

@@ -7,7 +7,7 @@ namespace tesselo {
 
 TFractionEdit::TFractionEdit(QWidget* parent, int minimum, int maximum, char separator)
     : TSpinEdit(parent, minimum, maximum), separator_(separator) {
-    setToolTip("Type " + QString::fromStdString(RangeText()));
+    setToolTip(tr("Type %1").arg(QString::fromStdString(RangeText())));
 }
 
 TCoefficientRead TFractionEdit::Read(const QString& text) const {
@@ -35,8 +35,10 @@ void TFractionEdit::SetFraction(TRational r) {
 }
 
 std::string TFractionEdit::RangeText() const {
-    return "a whole number, decimal or fraction (such as 3/2) from " + std::to_string(minimum()) +
-           " to " + std::to_string(maximum());
+    return tr("a whole number, decimal or fraction (such as 3/2) from %1 to %2")
+        .arg(minimum())
+        .arg(maximum())
+        .toStdString();
 }
 
 QValidator::State TFractionEdit::validate(QString& text, int&) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "SpinEdit.h"
 #include "Target.h"
+#include <QCoreApplication>
 
 namespace tesselo {
 
@@ -9,6 +10,8 @@ namespace tesselo {
 // person's own separator). Keys that would make anything else, or a number beyond the limits,
 // are refused with the hint beside the field. The arrows add or take 1 and keep the form typed.
 class TFractionEdit : public TSpinEdit {
+    Q_DECLARE_TR_FUNCTIONS(TFractionEdit)
+
   public:
     TFractionEdit(QWidget* parent, int minimum, int maximum, char separator);
     // The coefficient the text holds, or nothing when it holds none (empty, unfinished, put

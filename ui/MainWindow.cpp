@@ -6,10 +6,12 @@
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
+#include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "ReportWindow.h"
 #include "SpinEdit.h"
+#include "WhatIfPanel.h"
 #include "WindowGeometry.h"
 #include <QAction>
 #include <QApplication>
@@ -45,7 +47,7 @@ QPixmap PixmapOf(const TBitmap& b) {
 
 // The step label: "Step: 1.00", in pixels a tick with two decimals, as the report writes them.
 QString StepText(double step, char separator) {
-    return QString::fromStdString("Step: " + FixedText(step, 2, separator));
+    return TMainWindow::tr("Step: %1").arg(QString::fromStdString(FixedText(step, 2, separator)));
 }
 
 } // namespace
@@ -66,7 +68,11 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     resize(418, 334); // the client area of the 426 x 368 design frame
     CreateControls();
     ConnectSignals();
+    RetranslateUi();
     store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
+    doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
+        TargetChanged(from, to);
+    };
     LoadStartFile(startFile);
 }
 
@@ -78,18 +84,25 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
 void TMainWindow::CreateControls() {
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
+    LanguageButton = new TLanguageButton(StatusBar);
+    LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
+    LanguageButton->setFocusPolicy(Qt::ClickFocus);
+    StatusBar->addPermanentWidget(LanguageButton);
 
     BottomPanel = new QFrame(this);
-    ExitButton = new QPushButton("Exit", BottomPanel);
+    ExitButton = new QPushButton(BottomPanel);
     ExitButton->setGeometry(24, 4, 75, 25);
     ExitButton->setFocusPolicy(Qt::ClickFocus);
     Brick = new QLabel(BottomPanel);
     Brick->setGeometry(112, 8, 16, 16);
     Brick->setPixmap(PixmapOf(Solver.Brick()));
     Brick->hide();
-    DetailBox = new QCheckBox("DetailBox", BottomPanel);
+    DetailBox = new QCheckBox(BottomPanel);
     DetailBox->setGeometry(184, 8, 57, 17);
-    NextButton = new QPushButton("Next >>>", BottomPanel);
+    // Left of detail, where the hidden brick leaves room; Alt+I ticks it.
+    IntegerBox = new QCheckBox(BottomPanel);
+    IntegerBox->setGeometry(120, 8, 62, 17);
+    NextButton = new QPushButton(BottomPanel);
     NextButton->setGeometry(320, 4, 75, 25);
     NextButton->setFocusPolicy(Qt::ClickFocus);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
@@ -125,7 +138,7 @@ void TMainWindow::CreateControls() {
 }
 
 void TMainWindow::CreateListPage() {
-    ListGroup = new QGroupBox(" Condition ", ListPage);
+    ListGroup = new QGroupBox(ListPage);
     ListGroup->setGeometry(16, 8, 393, 217);
     ListBox = new QListView(ListGroup);
     ListBox->setGeometry(8, 18, 265, 191);
@@ -136,24 +149,24 @@ void TMainWindow::CreateListPage() {
     ListBox->setFocusPolicy(Qt::ClickFocus);
     ListBox->installEventFilter(this);
 
-    OperationsGroup = new QGroupBox(" Operations ", ListGroup);
+    OperationsGroup = new QGroupBox(ListGroup);
     OperationsGroup->setGeometry(280, 13, 105, 196);
-    auto op = [&](const char* text, int top) {
-        auto* b = new QPushButton(text, OperationsGroup);
+    auto op = [&](int top) {
+        auto* b = new QPushButton(OperationsGroup);
         b->setGeometry(16, top, 75, 25);
         return b;
     };
-    AddButton = op("Add", 24);
-    EditButton = op("Edit", 48);
-    DeleteButton = op("Delete", 72);
-    DeleteAllButton = op("Delete all", 96);
-    LoadButton = op("Load", 136);
-    SaveButton = op("Save", 160);
+    AddButton = op(24);
+    EditButton = op(48);
+    DeleteButton = op(72);
+    DeleteAllButton = op(96);
+    LoadButton = op(136);
+    SaveButton = op(160);
 
-    TargetGroup = new QGroupBox(" Target function ", ListPage);
+    TargetGroup = new QGroupBox(ListPage);
     TargetGroup->setGeometry(16, 224, 393, 41);
     SenseBox = new QComboBox(TargetGroup);
-    SenseBox->addItems({"Max", "Min"});
+    SenseBox->addItems({QString(), QString()}); // Max, Min
     SenseBox->setGeometry(80, 13, 49, 21);
     SenseBox->setFont(WindowFont(true));
     SenseBox->setCurrentIndex(0); // Max
@@ -188,11 +201,9 @@ void TMainWindow::CreateDrawingPage() {
     DrawingPanel = new QFrame(DrawingPage);
     Image = new TImage(DrawingPanel, Solver.Picture());
     RepaintButton = new QToolButton(DrawingPanel);
-    RepaintButton->setText("Repaint");
     RepaintButton->setAutoRaise(true);
     RepaintButton->setGeometry(328, 8, 81, 17);
     PauseButton = new QToolButton(DrawingPanel);
-    PauseButton->setText("Pause/Resume");
     PauseButton->setAutoRaise(true);
     PauseButton->setGeometry(328, 24, 81, 17);
     StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
@@ -207,13 +218,12 @@ void TMainWindow::CreateDrawingPage() {
 
     // The extras of the picture, all on at first; turning one off or on draws afresh.
     ShowButton = new QToolButton(DrawingPanel);
-    ShowButton->setText("Show");
     ShowButton->setAutoRaise(true);
     ShowButton->setPopupMode(QToolButton::InstantPopup);
     ShowButton->setGeometry(328, 72, 81, 17);
     auto* menu = new QMenu(ShowButton);
-    auto option = [&](const char* text) {
-        QAction* a = menu->addAction(text);
+    auto option = [&] {
+        QAction* a = menu->addAction(QString());
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::toggled, this, [this] {
@@ -221,16 +231,69 @@ void TMainWindow::CreateDrawingPage() {
         });
         return a;
     };
-    ShowNumbers = option("Axis numbers");
-    ShowLines = option("Condition lines");
-    ShowOptimum = option("Optimum line");
-    ShowFan = option("Sensitivity fan");
+    ShowNumbers = option();
+    ShowLines = option();
+    ShowOptimum = option();
+    ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
+    // The what-if panel under the picture; off at first, so that the picture keeps the page.
+    ShowWhatIf = menu->addAction(QString());
+    ShowWhatIf->setCheckable(true);
+    ShowWhatIf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(ShowWhatIf); // the shortcut works while the menu is closed
+    connect(ShowWhatIf, &QAction::toggled, this, &TMainWindow::ShowWhatIfToggled);
     ShowButton->setMenu(menu);
+    WhatIf = new TWhatIfPanel(DrawingPanel);
+    WhatIf->hide();
+    WhatIf->OnChange = [this](const TWhatIfPanel::TChange& change, bool final) {
+        WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
+    };
+    WhatIf->OnCondition = [this](int condition) {
+        const TSolution& s = Solver.Solution();
+        WhatIf->Put(target_, store_.Conds, condition, s, true);
+    };
     SavePicture = new QToolButton(DrawingPanel);
-    SavePicture->setText("Save picture...");
     SavePicture->setAutoRaise(true);
     SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+}
+
+void TMainWindow::RetranslateUi() {
+    ExitButton->setText(OnDrawingPage() ? tr("<<< Back") : tr("Exit"));
+    DetailBox->setText(tr("detail"));
+    IntegerBox->setText(tr("&integer"));
+    IntegerBox->setToolTip(tr("x1 and x2 whole numbers: the integer optimum, its hull and the "
+                              "branch-and-bound tree"));
+    NextButton->setText(tr("Next >>>"));
+    ExamplesButton->setText(tr("Examples"));
+    ListGroup->setTitle(tr(" Condition "));
+    OperationsGroup->setTitle(tr(" Operations "));
+    AddButton->setText(tr("Add"));
+    EditButton->setText(tr("Edit"));
+    DeleteButton->setText(tr("Delete"));
+    DeleteAllButton->setText(tr("Delete all"));
+    LoadButton->setText(tr("Load"));
+    SaveButton->setText(tr("Save"));
+    TargetGroup->setTitle(tr(" Target function "));
+    SenseBox->setItemText(0, tr("Max"));
+    SenseBox->setItemText(1, tr("Min"));
+    RepaintButton->setText(tr("Repaint"));
+    PauseButton->setText(tr("Pause/Resume"));
+    StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
+    ShowButton->setText(tr("Show"));
+    ShowNumbers->setText(tr("Axis numbers"));
+    ShowLines->setText(tr("Condition lines"));
+    ShowOptimum->setText(tr("Optimum line"));
+    ShowFan->setText(tr("Sensitivity fan"));
+    ShowWhatIf->setText(tr("What if"));
+    SavePicture->setText(tr("Save picture..."));
+}
+
+void TMainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    // The report is written as the drawing is made: the drawing is made again in the new words.
+    if (OnDrawingPage() && store_.CondCount() > 0 && !inStop_) Redraw();
 }
 
 void TMainWindow::ConnectSignals() {
@@ -244,6 +307,7 @@ void TMainWindow::ConnectSignals() {
     connect(SaveButton, &QPushButton::clicked, this, &TMainWindow::SaveClicked);
     connect(ListBox, &QListView::doubleClicked, this, &TMainWindow::EditClicked);
     connect(DetailBox, &QCheckBox::clicked, this, &TMainWindow::DetailClicked);
+    connect(IntegerBox, &QCheckBox::clicked, this, &TMainWindow::IntegerClicked);
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
@@ -290,7 +354,15 @@ void TMainWindow::PlaceClientArea() {
     BottomPanel->setGeometry(0, h - StatusBarHeight - BottomPanelHeight, w, BottomPanelHeight);
     Notebook->setGeometry(0, 0, w, std::max(0, h - StatusBarHeight - BottomPanelHeight));
     DrawingPanel->setGeometry(0, 0, Notebook->width(), Notebook->height());
-    Image->setGeometry(0, 0, Notebook->width(), Notebook->height());
+    const QSize picture = PictureArea();
+    Image->setGeometry(0, 0, picture.width(), picture.height());
+    WhatIf->setGeometry(0, picture.height(), Notebook->width(),
+                        Notebook->height() - picture.height());
+}
+
+QSize TMainWindow::PictureArea() const {
+    const int panel = ShowWhatIf->isChecked() ? WhatIf->sizeHint().height() : 0;
+    return {Notebook->width(), std::max(0, Notebook->height() - panel)};
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {
@@ -320,6 +392,9 @@ void TMainWindow::ApplyLayout() {
     ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
     SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
+    IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
+    // Examples stays right of detail, where it stands at the design size, clear of integer.
+    ExamplesButton->move(l.DetailLeft + 61, ExamplesButton->y());
     if (OnDrawingPage()) {
         // The drawing waits at a stop of detail mode: the picture keeps its size until the
         // drawing ends, then it is drawn again at the new size.
@@ -328,7 +403,8 @@ void TMainWindow::ApplyLayout() {
             return;
         }
         Timer.stop();
-        Solver.SetPictureSize(nw, nh);
+        const QSize picture = PictureArea();
+        Solver.SetPictureSize(picture.width(), picture.height());
         Redraw();
     }
 }
@@ -353,8 +429,10 @@ void TMainWindow::NextClicked() {
     const auto t = ReadTarget();
     if (!t) return;
     target_ = *t;
+    doc_.SetTarget(target_); // what is drawn is what the what-if panel changes from
+    lastVertex_.reset();
     Notebook->setCurrentIndex(1);
-    ExitButton->setText("<<< Back");
+    ExitButton->setText(tr("<<< Back"));
     PlaceReport();
     report_->show();
     activateWindow();
@@ -365,8 +443,9 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
     const std::pair<TFractionEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
     for (const auto& [edit, name] : fields)
         if (!edit->Fraction()) {
-            prompts_.ShowMessage(std::string("The target's coefficient ") + name + " must be " +
-                                 edit->RangeText() + ".");
+            prompts_.ShowMessage(tr("The target's coefficient %1 must be %2.")
+                                     .arg(name, QString::fromStdString(edit->RangeText()))
+                                     .toStdString());
             edit->setFocus();
             edit->selectAll();
             return {};
@@ -374,6 +453,7 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
     // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
     TTarget t;
     t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
     if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
         !wrong.empty()) {
         prompts_.ShowMessage(wrong);
@@ -396,7 +476,7 @@ void TMainWindow::ExitOrBackClicked() {
     }
     Timer.stop();
     Notebook->setCurrentIndex(0);
-    ExitButton->setText("Exit");
+    ExitButton->setText(tr("Exit"));
     exitShownAt_.start();
     report_->hide();
 }
@@ -425,8 +505,9 @@ void TMainWindow::EditClicked() {
     // Conditions typed in the Add Condition window are not dropped for an edit: that window
     // comes to the front, and the person finishes it first.
     if (conditions_->isVisible() && conditions_->AddMode() && store_.NewCount() > 0) {
-        prompts_.ShowMessage("Finish adding first: Ok commits the new conditions, Cancel drops "
-                             "them.");
+        prompts_.ShowMessage(
+            tr("Finish adding first: Ok commits the new conditions, Cancel drops them.")
+                .toStdString());
         conditions_->activateWindow();
         conditions_->raise();
         return;
@@ -479,7 +560,8 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
             if (brought.HasTarget)
                 PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
                                               CoefficientField(brought.Target, 2),
-                                              brought.Target.Minimize ? 1 : 0, QString()}
+                                              brought.Target.Minimize ? 1 : 0,
+                                              brought.Target.Integer, QString()}
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
         });
@@ -501,13 +583,14 @@ void TMainWindow::SetMessageLine(const QString& line) {
 
 TMainWindow::TShownRest TMainWindow::ShownRest() const {
     return {C1Edit->Edit()->text(), C2Edit->Edit()->text(), SenseBox->currentIndex(),
-            StatusBar->currentMessage()};
+            IntegerBox->isChecked(), StatusBar->currentMessage()};
 }
 
 void TMainWindow::PutFields(const TShownRest& rest) {
     C1Edit->Edit()->setText(rest.C1);
     C2Edit->Edit()->setText(rest.C2);
     SenseBox->setCurrentIndex(rest.Sense);
+    IntegerBox->setChecked(rest.Integer);
 }
 
 // Save: a name ending in .lp or .mps is a whole problem: the committed conditions, as a
@@ -537,15 +620,29 @@ bool TMainWindow::SaveClicked() {
 }
 
 // Undo and redo change the list of conditions, which the drawing page does not show: they wait
-// for the first page.
+// for the first page, unless the what-if panel is shown, whose changes they take back and make
+// again there, the answer drawn at once. A step that leaves no condition to draw goes back to
+// the list.
 void TMainWindow::Undo() {
-    if (OnDrawingPage() || inStop_) return;
+    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
     doc_.Undo();
+    AfterHistoryStep();
 }
 
 void TMainWindow::Redo() {
-    if (OnDrawingPage() || inStop_) return;
+    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
     doc_.Redo();
+    AfterHistoryStep();
+}
+
+void TMainWindow::AfterHistoryStep() {
+    if (!OnDrawingPage()) return;
+    if (store_.CondCount() == 0) {
+        ExitOrBackClicked();
+        return;
+    }
+    if (const auto t = ShownTarget()) target_ = *t;
+    RedrawAtOnce();
 }
 
 bool TMainWindow::MayClose() {
@@ -593,6 +690,99 @@ void TMainWindow::DetailClicked() {
     Redraw();
 }
 
+// Only the box's part of the target changes: fields being typed stay as they are.
+void TMainWindow::IntegerClicked() {
+    TTarget t = doc_.Target();
+    t.Integer = IntegerBox->isChecked();
+    doc_.ChangeTarget(t, t.Integer ? "Whole numbers" : "Any numbers");
+    if (store_.CondCount() < 1 || !OnDrawingPage()) return;
+    target_.Integer = t.Integer;
+    Redraw();
+}
+
+std::optional<TTarget> TMainWindow::ShownTarget() const {
+    const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
+    if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
+    return t;
+}
+
+void TMainWindow::TargetChanged(const TTarget& from, const TTarget& to) {
+    for (const int which : {1, 2})
+        if (Coefficient(from, which) != Coefficient(to, which))
+            (which == 1 ? C1Edit : C2Edit)->SetFraction(Coefficient(to, which));
+    if (from.Minimize != to.Minimize) SenseBox->setCurrentIndex(to.Minimize ? 1 : 0);
+    if (from.Integer != to.Integer) IntegerBox->setChecked(to.Integer);
+    if (!OnDrawingPage()) return;
+    if (const auto t = ShownTarget()) target_ = *t;
+}
+
+void TMainWindow::ShowWhatIfToggled() {
+    const bool on = ShowWhatIf->isChecked();
+    WhatIf->setVisible(on);
+    PlaceClientArea();
+    ApplyLayout(); // the picture is drawn again at its new size
+    if (on && OnDrawingPage()) WhatIf->C1Slider->setFocus();
+}
+
+// The what-if panel's values from the problem drawn: the target, the conditions drawn and the
+// solution's ranges.
+void TMainWindow::PutWhatIf(bool ranges) {
+    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
+    WhatIf->Put(target_, conds, WhatIf->Condition() < 0 ? 0 : WhatIf->Condition(),
+                Solver.Solution(), ranges);
+}
+
+// A dragged slider draws the problem as it would be, without a step of the history; its
+// release, a key or a typed number makes the change a step (a target's as the integer box's,
+// or the condition's edit) and draws it.
+void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bool final) {
+    if (!OnDrawingPage() || inStop_ || store_.CondCount() < 1) return;
+    using TWhich = TWhatIfPanel::TWhich;
+    if (TWhich(which) == TWhich::Rhs) {
+        if (!store_.IsCommittedIndex(condition)) return;
+        TCondition c = store_.Conds[std::size_t(condition)];
+        c.Rhs = value;
+        if (!final) {
+            dragged_ = store_.Conds;
+            dragged_[std::size_t(condition)] = c;
+            previewing_ = true;
+            RedrawAtOnce(&dragged_);
+            previewing_ = false;
+            return;
+        }
+        doc_.Replace(condition, c);
+        RedrawAtOnce();
+        return;
+    }
+    // The slider's whole number for one coefficient, the other as it is (a fraction stays one).
+    TTarget t = target_;
+    const bool first = TWhich(which) == TWhich::C1;
+    const TRational moved{value, 1};
+    if (const std::string wrong = CommonTarget(first ? moved : Coefficient(target_, 1),
+                                               first ? Coefficient(target_, 2) : moved, t);
+        !wrong.empty()) {
+        WhatIf->ShowNews({true, wrong});
+        return;
+    }
+    if (!final) {
+        const TTarget drawn = target_;
+        target_ = t;
+        previewing_ = true;
+        RedrawAtOnce();
+        previewing_ = false;
+        target_ = drawn;
+        return;
+    }
+    doc_.SetTarget(target_); // the step starts from what is drawn
+    doc_.ChangeTarget(t, std::string("What if: c") + (TWhich(which) == TWhich::C1 ? "1" : "2") +
+                             " = " + std::to_string(value));
+    target_ = t;
+    RedrawAtOnce();
+}
+
 // Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
 // event loop, in which the timer would otherwise tick on a half-built picture.
 void TMainWindow::Redraw() {
@@ -601,15 +791,29 @@ void TMainWindow::Redraw() {
         return;
     }
     Timer.stop();
+    drawn_ = &store_.Conds;
     Solver.DrawLines(store_.Conds);
     while (resizedInStop_ && OnDrawingPage()) {
         resizedInStop_ = false;
         Timer.stop();
-        Solver.SetPictureSize(Notebook->width(), Notebook->height());
+        const QSize picture = PictureArea();
+        Solver.SetPictureSize(picture.width(), picture.height());
         Solver.DrawLines(store_.Conds);
     }
     resizedInStop_ = false;
     if (!OnDrawingPage()) Timer.stop();
+    Image->update();
+}
+
+void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
+    if (inStop_ || !OnDrawingPage()) return;
+    const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
+    if (drawn.empty()) return;
+    drawn_ = &drawn;
+    atOnce_ = true;
+    Solver.DrawFinal(drawn);
+    atOnce_ = false;
+    drawn_ = &store_.Conds;
     Image->update();
 }
 
@@ -671,8 +875,23 @@ void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
 }
 void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
-    if (report_) report_->SetTable(rows, DecimalSeparator());
-    if (report_) report_->SetSensitivity(ReportSensitivity(rows.empty()));
+    if (!report_) return;
+    report_->SetTable(rows, DecimalSeparator());
+    if (rows.empty()) report_->SetSensitivity({}); // the report starts afresh
+}
+
+// The drawing is complete: the report's sensitivity part, and the what-if panel with what
+// became of the optimal vertex. A change drawn at once is compared with the vertex before it;
+// while a slider is dragged, with the vertex where the drag began, so that the change stays
+// said when the slider is let go.
+void TMainWindow::ReportWritten() {
+    if (report_) report_->SetSensitivity(ReportSensitivity());
+    const TSolution& s = Solver.Solution();
+    const std::optional<TExactPoint> vertex = OptimalVertex(s);
+    const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
+    if (!previewing_) lastVertex_ = vertex;
+    PutWhatIf(!atOnce_);
+    WhatIf->ShowNews(news);
 }
 
 // The flat buttons, the step label and the track bar stand on the picture's top right corner.
@@ -692,23 +911,25 @@ TShowOptions TMainWindow::Show() const {
 
 // The report's sensitivity part for the problem just solved; nothing while a drawing starts
 // (the report is cleared then) or when the conditions changed since.
-TSensitivityTable TMainWindow::ReportSensitivity(bool clearing) const {
+TSensitivityTable TMainWindow::ReportSensitivity() const {
     const TSolution& s = Solver.Solution();
-    if (clearing || (s.Sensitivity && s.Sensitivity->ConditionCount() != store_.Conds.size()))
-        return {};
-    return SensitivityTable(store_.Conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
+    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
+    if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
+    return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
                             DecimalSeparator());
 }
 
 void TMainWindow::SavePictureClicked() {
     if (Solver.Picture().Empty()) return;
     const auto path =
-        prompts_.AskSaveAs(this, "Save picture", "PNG pictures (*.png)", "png", "tesselo.png");
+        prompts_.AskSaveAs(this, tr("Save picture").toStdString(),
+                           tr("PNG pictures (*.png)").toStdString(), "png", "tesselo.png");
     if (!path) return;
     if (!Solver.Picture().SavePng(*path))
-        prompts_.ShowError("Cannot save " +
-                           QFileInfo(QString::fromStdString(*path)).fileName().toStdString() +
-                           ": the folder cannot be written to, or the disk is full.");
+        prompts_.ShowError(
+            tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
+                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
+                .toStdString());
 }
 
 } // namespace tesselo

@@ -28,11 +28,9 @@ class TNextConditionBox : public QDialog {
         setMinimumWidth(300);
         Text = new QLabel(this);
         Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Next = new QPushButton("Next condition", this);
-        Finish = new QPushButton("Finish", this);
+        Next = new QPushButton(this);
+        Finish = new QPushButton(this);
         Next->setDefault(true); // Enter and Space go on; Escape and closing finish
-        Next->setToolTip("Cut the region with the next condition and stop again");
-        Finish->setToolTip("Draw the rest without stopping");
         connect(Next, &QPushButton::clicked, this, &QDialog::accept);
         connect(Finish, &QPushButton::clicked, this, &QDialog::reject);
         auto* buttons = new QHBoxLayout;
@@ -43,6 +41,14 @@ class TNextConditionBox : public QDialog {
         column->addWidget(Text);
         column->addLayout(buttons);
     }
+    // The box is modal: the language cannot change while it is shown, and its texts are set
+    // as it is shown.
+    void RetranslateUi() {
+        Next->setText(TQtPrompts::tr("Next condition"));
+        Finish->setText(TQtPrompts::tr("Finish"));
+        Next->setToolTip(TQtPrompts::tr("Cut the region with the next condition and stop again"));
+        Finish->setToolTip(TQtPrompts::tr("Draw the rest without stopping"));
+    }
     QLabel* Text;
     QPushButton* Next;
     QPushButton* Finish;
@@ -51,12 +57,19 @@ class TNextConditionBox : public QDialog {
 
 namespace {
 
-// Qt writes a filter as "description (patterns)".
+// The descriptions of the kinds of file, as the translations know them; the names of formats
+// stay as they are.
+[[maybe_unused]] constexpr const char* FileKindNames[] = {
+    QT_TRANSLATE_NOOP("TQtPrompts", "Tesselo conditions"),
+    QT_TRANSLATE_NOOP("TQtPrompts", "Conditions and problems")};
+
+// Qt writes a filter as "description (patterns)", the description in the language in use.
 QString QtFilter(const char* entry) {
     const QString f = QString::fromUtf8(entry);
     const auto bar = f.indexOf('|');
     const auto open = f.indexOf('(');
-    return f.left(std::min(open, bar)).trimmed() + " (" + f.mid(bar + 1) + ")";
+    const QString name = f.left(std::min(open, bar)).trimmed();
+    return TQtPrompts::tr(name.toUtf8().constData()) + " (" + f.mid(bar + 1) + ")";
 }
 
 QString Patterns(const char* entry) {
@@ -100,7 +113,7 @@ std::optional<std::string> TQtPrompts::AskOpenFile(QWidget* parent) {
         filters << QtFilter(kind.Entry);
         all << Patterns(kind.Entry);
     }
-    filters.prepend("Conditions and problems (" + all.join(' ') + ")");
+    filters.prepend(tr("Conditions and problems") + " (" + all.join(' ') + ")");
     // A typed name of a missing file is accepted, as the loader passes it over.
     QFileDialog dialog(parent);
     dialog.setNameFilters(filters);
@@ -150,15 +163,15 @@ std::optional<std::string> TQtPrompts::AskSaveAs(QWidget* parent, std::string_vi
 bool TQtPrompts::AskReplace(std::string_view path) {
     const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     return QMessageBox::question(ActiveParent(), QApplication::applicationName(),
-                                 name + " already exists.\nDo you want to replace it?") ==
+                                 tr("%1 already exists.\nDo you want to replace it?").arg(name)) ==
            QMessageBox::Yes;
 }
 
 TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-                    "The conditions have changed since they were loaded or saved.",
+                    tr("The conditions have changed since they were loaded or saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText("Do you want to save them before Tesselo ends?");
+    box.setInformativeText(tr("Do you want to save them before Tesselo ends?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel); // closing the box, too, keeps the program open
     switch (box.exec()) {
@@ -177,6 +190,7 @@ bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {
         nextBox_ = new TNextConditionBox(main);
     }
     TNextConditionBox& box = *nextBox_;
+    box.RetranslateUi();
     box.Text->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     box.adjustSize();
     // The box goes beside the main window the first time, and again whenever it has come to

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -48,6 +49,8 @@ extern const char* const LpFileFilter;
 extern const char* const MpsFileFilter;
 
 class TQtPrompts : public TPrompts {
+    Q_DECLARE_TR_FUNCTIONS(TQtPrompts)
+
   public:
     void ShowMessage(std::string_view text) override;
     void ShowError(std::string_view text) override;

@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 #include "Fonts.h"
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,11 +22,23 @@ constexpr int SensitivityHeight = 190;
 
 TReportWindow::TReportWindow(TPrompts& prompts)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), prompts_(prompts) {
-    setWindowTitle("Result and report");
     setFont(WindowFont());
     setFixedSize(323, 285 + TableHeight + SensitivityHeight);
     move(708, 114);
     CreateControls();
+    RetranslateUi();
+}
+
+void TReportWindow::RetranslateUi() {
+    setWindowTitle(tr("Result and report"));
+    CopyButton->setText(tr("Copy to clipboard"));
+    SaveButton->setText(tr("Save report..."));
+    CloseButton->setText(tr("Close"));
+}
+
+void TReportWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TReportWindow::CreateControls() {
@@ -53,11 +66,11 @@ void TReportWindow::CreateControls() {
     ButtonPanel->setGeometry(0, 252 + TableHeight + SensitivityHeight, 323, 33);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    CopyButton = new QPushButton("Copy to clipboard", ButtonPanel);
+    CopyButton = new QPushButton(ButtonPanel);
     CopyButton->setGeometry(8, 4, 105, 25);
-    SaveButton = new QPushButton("Save report...", ButtonPanel);
+    SaveButton = new QPushButton(ButtonPanel);
     SaveButton->setGeometry(120, 4, 105, 25);
-    CloseButton = new QPushButton("Close", ButtonPanel);
+    CloseButton = new QPushButton(ButtonPanel);
     CloseButton->setGeometry(240, 4, 75, 25);
     connect(SaveButton, &QPushButton::clicked, this, &TReportWindow::SaveClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TReportWindow::CopyClicked);
@@ -115,13 +128,15 @@ void TReportWindow::CopyClicked() {
 
 void TReportWindow::SaveClicked() {
     const auto path =
-        prompts_.AskSaveAs(this, "Save report", "Text files (*.txt)", "txt", "report.txt");
+        prompts_.AskSaveAs(this, tr("Save report").toStdString(),
+                           tr("Text files (*.txt)").toStdString(), "txt", "report.txt");
     if (!path) return;
     QSaveFile file(QString::fromStdString(*path));
     const QByteArray text = QByteArray::fromStdString(ClipboardText());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        prompts_.ShowError("Cannot save " + QFileInfo(file.fileName()).fileName().toStdString() +
-                           ": " + file.errorString().toStdString());
+        prompts_.ShowError(tr("Cannot save %1: %2")
+                               .arg(QFileInfo(file.fileName()).fileName(), file.errorString())
+                               .toStdString());
 }
 
 void TReportWindow::CloseClicked() {

@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "Report.h"
 #include "SensitivityPart.h"
+#include <QCoreApplication>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class QTableWidget;
 namespace tesselo {
 
 class TReportWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TReportWindow)
+
   public:
     explicit TReportWindow(TPrompts& prompts);
 
@@ -41,9 +44,14 @@ class TReportWindow : public QWidget {
     // Writes what "Copy to clipboard" copies to a text file of the person's choice.
     void SaveClicked();
 
+  protected:
+    // A language chosen: the window's own texts anew (the report itself comes from the drawing).
+    void changeEvent(QEvent* event) override;
+
   private:
     TPrompts& prompts_;
     void CreateControls();
+    void RetranslateUi();
     std::vector<TReportRow> rows_;
     char separator_ = '.';
 };

@@ -1,4 +1,5 @@
 #include "SensitivityPart.h"
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -10,14 +11,12 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    Heading = new QLabel("Sensitivity", this);
+    Heading = new QLabel(this);
     Heading->setWordWrap(true);
     QFont bold = Heading->font();
     bold.setBold(true);
     Heading->setFont(bold);
     Table = new QTableWidget(0, 6, this);
-    Table->setHorizontalHeaderLabels(
-        {"", "condition", "slack", "binding", "shadow price", "rhs range"});
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -30,6 +29,18 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Heading);
     layout->addWidget(Table, 1);
     layout->addWidget(Target);
+    RetranslateUi();
+}
+
+void TSensitivityPart::RetranslateUi() {
+    Table->setHorizontalHeaderLabels(
+        {"", tr("condition"), tr("slack"), tr("binding"), tr("shadow price"), tr("rhs range")});
+    SetTable(table_);
+}
+
+void TSensitivityPart::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TSensitivityPart::SetTable(const TSensitivityTable& t) {
@@ -44,18 +55,22 @@ void TSensitivityPart::SetTable(const TSensitivityTable& t) {
             Table->setItem(i, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
     }
     if (!t.Reason.empty()) {
-        Heading->setText(QString::fromStdString("Sensitivity: " + t.Reason));
+        Heading->setText(tr("Sensitivity: %1").arg(QString::fromStdString(t.Reason)));
         Target->clear();
     } else if (shown_) {
-        Heading->setText(QString::fromStdString(
-            "Sensitivity at the vertex " + t.Vertex +
-            (t.Degenerate ? " (degenerate: a shadow price may differ up and down)" : "")));
-        Target->setText(QString::fromStdString(
-            "c1 range (c2 fixed): " + t.C1Range + "\nc2 range (c1 fixed): " + t.C2Range +
-            "\nc1 : c2 keeping the vertex optimal: " + t.Ratio +
-            "\nreduced cost of x1: " + t.ReducedX1 + "; of x2: " + t.ReducedX2));
+        auto q = [](const std::string& s) { return QString::fromStdString(s); };
+        Heading->setText(
+            (t.Degenerate
+                 ? tr("Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and "
+                      "down)")
+                 : tr("Sensitivity at the vertex %1"))
+                .arg(q(t.Vertex)));
+        Target->setText(
+            tr("c1 range (c2 fixed): %1\nc2 range (c1 fixed): %2\nc1 : c2 keeping the "
+               "vertex optimal: %3\nreduced cost of x1: %4; of x2: %5")
+                .arg(q(t.C1Range), q(t.C2Range), q(t.Ratio), q(t.ReducedX1), q(t.ReducedX2)));
     } else {
-        Heading->setText("Sensitivity");
+        Heading->setText(tr("Sensitivity"));
         Target->clear();
     }
 }

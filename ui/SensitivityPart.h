@@ -2,6 +2,7 @@
 // The report window's sensitivity part: one row per condition (number, condition, slack,
 // binding, shadow price, right-hand-side range) and, below, the target's ranges.
 #include "SensitivityReport.h"
+#include <QCoreApplication>
 #include <QWidget>
 #include <string>
 
@@ -11,6 +12,8 @@ class QTableWidget;
 namespace tesselo {
 
 class TSensitivityPart : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TSensitivityPart)
+
   public:
     explicit TSensitivityPart(QWidget* parent);
 
@@ -24,7 +27,12 @@ class TSensitivityPart : public QWidget {
     // when there is nothing to show.
     std::string Text() const;
 
+  protected:
+    // A language chosen: the headings anew (the rows come anew with the next report).
+    void changeEvent(QEvent* event) override;
+
   private:
+    void RetranslateUi();
     TSensitivityTable table_;
     bool shown_ = false;
 };

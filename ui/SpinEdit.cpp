@@ -46,7 +46,7 @@ TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum) : QSpinBox(paren
     setSingleStep(1);
     setKeyboardTracking(true);
     setGroupSeparatorShown(false);
-    setToolTip("Type " + QString::fromStdString(RangeText()));
+    setToolTip(tr("Type %1").arg(QString::fromStdString(RangeText())));
 }
 
 std::optional<std::int32_t> TSpinEdit::Number() const {
@@ -61,7 +61,7 @@ void TSpinEdit::SetValue(int v) {
 }
 
 std::string TSpinEdit::RangeText() const {
-    return "a whole number from " + std::to_string(minimum()) + " to " + std::to_string(maximum());
+    return tr("a whole number from %1 to %2").arg(minimum()).arg(maximum()).toStdString();
 }
 
 QValidator::State TSpinEdit::validate(QString& text, int&) const {
@@ -121,7 +121,13 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 
 void TSpinEdit::ShowRangeHint() {
     QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       "Only " + QString::fromStdString(RangeText()) + " fits here", this);
+                       tr("Only %1 fits here").arg(QString::fromStdString(RangeText())), this);
+}
+
+void TSpinEdit::changeEvent(QEvent* event) {
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setToolTip(tr("Type %1").arg(QString::fromStdString(RangeText())));
 }
 
 } // namespace tesselo

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace tesselo {
 // the focus); Number() tells whether the text is a number at all, and the window that reads
 // the field decides what to say.
 class TSpinEdit : public QSpinBox {
+    Q_DECLARE_TR_FUNCTIONS(TSpinEdit)
+
   public:
     // Limits of 0 and 0 mean any signed 32-bit number.
     TSpinEdit(QWidget* parent, int minimum, int maximum);
@@ -32,6 +35,8 @@ class TSpinEdit : public QSpinBox {
     QString textFromValue(int value) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A language chosen: the tooltip anew.
+    void changeEvent(QEvent* event) override;
 
   private:
     void ShowRangeHint();

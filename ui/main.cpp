@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "LanguageMenu.h"
 #include "Tesselo.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     // The classic style draws group boxes with their titles on the frame, as the layout expects.
     if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
     QApplication::setFont(tesselo::WindowFont());
+    // The language chosen last, before the windows write their texts.
+    tesselo::UseLanguage(tesselo::StoredLanguage());
     tesselo::TQtPrompts prompts;
     tesselo::TTesselo tesselo(prompts, startFile);
     tesselo.MainWindow.show();

@@ -556,4 +556,49 @@ TEST(IntegerReportTest, OptimumGapTreeAndCut) {
               "integer hull.");
 }
 
+// The final picture at once (the what-if panel's) is the swept one where the sweep leaves no
+// marks of contact (every target but a Max with both coefficients at least 1), and the report is
+// the swept one for every target, the integer answer's included; detail mode does not stop it
+// and the timer stays off.
+TEST_F(SolverTest, FinalAtOnceIsTheSweptEnd) {
+    Commit({Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)});
+    Host.Extras = {true, true, true};
+    const struct {
+        const char* what;
+        TTarget target;
+        bool samePicture;
+    } cases[] = {
+        {"min", {1, 1, true, false}, true},
+        {"max, a negative coefficient", {-1, 3, false, false}, true},
+        {"max whole numbers, negative", {-1, 3, false, true}, true},
+        {"max classic: contact marks differ", {3, 5, false, false}, false},
+        {"unbounded min", {-1, -1, true, false}, true},
+    };
+    for (const auto& k : cases) {
+        Host.Goal = k.target;
+        Host.Detail = false;
+        DrawLines();
+        RunSweep();
+        const TBitmap swept = Solver.Picture();
+        const auto report = Host.Report;
+        const auto table = Host.Table;
+        Host.Detail = true; // no stop at once
+        Host.Pauses = 0;
+        Solver.DrawFinal(Store.Conds);
+        EXPECT_EQ(Host.Pauses, 0) << k.what;
+        EXPECT_FALSE(Host.Ticking) << k.what;
+        EXPECT_EQ(Host.Report, report) << k.what;
+        EXPECT_EQ(Host.Table, table) << k.what;
+        if (k.samePicture) {
+            EXPECT_TRUE(Solver.Picture() == swept) << k.what;
+        }
+        // The optimal vertex's red square is there either way (the integer optimum's level line
+        // may cross it).
+        if (const auto& o = Solver.Optimum(); o.Value && !k.target.Integer) {
+            const TPoint v = VertexPixels(Solver.Exact(), Solver.Frame())[o.Optimal.front()];
+            EXPECT_EQ(Solver.Picture().Pixel(v.X, v.Y), clRed) << k.what;
+        }
+    }
+}
+
 } // namespace

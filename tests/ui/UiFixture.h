@@ -16,6 +16,9 @@
 #include <memory>
 #include <unistd.h>
 
+// The folder the tests' settings are kept in (main.cpp).
+QString TestSettingsFolder();
+
 namespace tesselo::testing {
 
 // Answers every box and dialog at once, and remembers what was shown.

@@ -1,0 +1,198 @@
+// One language at a time: every text of every window in the language chosen, switched while the
+// windows are open, and the choice remembered for the next start.
+#include "LanguageMenu.h"
+#include "UiFixture.h"
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QXmlStreamReader>
+#include <set>
+
+namespace tesselo::testing {
+namespace {
+
+// Every text a person can see in the window or point at: titles, captions, tooltips, items,
+// table headings and cells, the report. The language names of the Language menu are each in
+// their own words, and the examples' names and descriptions are what their files say.
+std::vector<QString> Texts(QWidget* window, const QWidget* examples) {
+    std::vector<QString> texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        texts.push_back(w->toolTip());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts.push_back(b->text());
+        if (auto* l = qobject_cast<QLabel*>(w)) texts.push_back(l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts.push_back(g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) texts.push_back(e->placeholderText());
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) texts.push_back(m->toPlainText());
+        if (auto* s = qobject_cast<QStatusBar*>(w)) texts.push_back(s->currentMessage());
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts.push_back(c->itemText(i));
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->horizontalHeaderItem(c)) texts.push_back(t->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->item(r, c)) texts.push_back(t->item(r, c)->text());
+        }
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->parent() != examples)
+            for (QAction* a : m->actions())
+                if (a->text() != "English" && a->text() != "Magyar") texts.push_back(a->text());
+    }
+    return texts;
+}
+
+// The sources of a .ts file whose translation differs from them: seen in a window of that
+// language, they were left untranslated.
+std::set<QString> UntranslatedSources(const char* language) {
+    QFile file(QString(TESSELO_TRANSLATIONS) + "/tesselo_" + language + ".ts");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    std::set<QString> sources, translations;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"source") source = xml.readElementText();
+        if (xml.name() == u"translation") {
+            const QString translation = xml.readElementText();
+            translations.insert(translation);
+            if (translation != source) sources.insert(source);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(sources.size(), 0u);
+    // A text that is another's translation ("Add" may be both) proves nothing.
+    for (const QString& t : translations)
+        sources.erase(t);
+    return sources;
+}
+
+// Words that belong to one language only: seen in the other, a text was left behind.
+const QRegularExpression EnglishWords(
+    R"(\b(the|an|of|and|or|condition|conditions|add|edit|delete|load|save|exit|next|back|)"
+    R"(show|pause|step|repaint|examples|target|function|operations|sensitivity|slack|binding|)"
+    R"(shadow|price|range|copy|clipboard|close|result|report|pending|cancel|type|whole|number|)"
+    R"(language|feasible|optimal|solution|picture|vertex|axis|line|lines|detail|yes|no)\b)",
+    QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression HungarianWords(
+    R"([áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\b(nincs|vagy|nem|igen|mutat|nyelv|ment|mindet|feltetel|megoldas)\b)",
+    QRegularExpression::CaseInsensitiveOption);
+
+class LanguageTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        QSettings("Tesselo", "Tesselo").remove("language");
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        UseLanguage(TLanguage::Default);
+    }
+    void StartTextbook() {
+        const auto textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+        Start(&textbook);
+        Type(Main().C1Edit, "3");
+        Type(Main().C2Edit, "5");
+    }
+    void Choose(QAction* action) {
+        action->trigger();
+        QApplication::processEvents(); // the windows hear of it through a posted event
+    }
+    // Every text of the three windows, with the lines of the long ones on their own.
+    std::vector<QString> AllTexts() {
+        std::vector<QString> all;
+        for (QWidget* w : std::initializer_list<QWidget*>{&Main(), &Conditions(), &Report()})
+            for (const QString& t : Texts(w, Main().ExamplesButton)) {
+                all.push_back(t);
+                for (const QString& line : t.split('\n'))
+                    all.push_back(line);
+            }
+        return all;
+    }
+};
+
+// The textbook problem drawn, the Add Condition window open: every text in the language just
+// chosen, switching there and back while the windows stand open.
+TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosen) {
+    StartTextbook();
+    Main().NextClicked();
+    ASSERT_TRUE(FinishSweep());
+    Main().AddClicked();
+    const std::set<QString> untranslated[] = {UntranslatedSources("en"), UntranslatedSources("hu")};
+    const struct {
+        const char* Name;
+        QAction* TLanguageButton::*Action;
+        int Ts; // index in untranslated
+        const QRegularExpression* Foreign;
+        std::string ReportHead, ReportOptimum;
+    } languages[] = {
+        {"Magyar", &TLanguageButton::Magyar, 1, &EnglishWords,
+         "Lehetséges megoldások:", "Optimális megoldás:"},
+        {"English", &TLanguageButton::English, 0, &HungarianWords,
+         "Feasible solutions:", "Optimal solution:"},
+        {"Magyar again", &TLanguageButton::Magyar, 1, &EnglishWords,
+         "Lehetséges megoldások:", "Optimális megoldás:"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.Name);
+        Choose(Main().LanguageButton->*l.Action);
+        ASSERT_TRUE(FinishSweep()); // the report is written anew as the drawing ends
+        const std::string report = Report().Text();
+        EXPECT_EQ(report, l.ReportHead +
+                              "\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
+                              " {x1=4.00   ;   x2=3.00}\n {x1=2.00   ;   x2=6.00}\n"
+                              " {x1=0.00   ;   x2=6.00}\n\n" +
+                              l.ReportOptimum + "\n {x1=2.00   ;   x2=6.00}");
+        int looked = 0;
+        for (const QString& text : AllTexts()) {
+            if (text.isEmpty()) continue;
+            ++looked;
+            EXPECT_FALSE(l.Foreign->match(text).hasMatch())
+                << "left in the other language: \"" << text.toStdString() << "\"";
+            EXPECT_EQ(untranslated[l.Ts].count(text), 0u)
+                << "untranslated: \"" << text.toStdString() << "\"";
+        }
+        EXPECT_GT(looked, 60); // the walk reached the windows' texts
+    }
+}
+
+// With nothing chosen, the texts as they have always been, neither language checked; a choice
+// is there again at the next start.
+TEST_F(LanguageTest, ChoiceSurvivesRestart) {
+    EXPECT_TRUE(QSettings("Tesselo", "Tesselo").fileName().startsWith(TestSettingsFolder()))
+        << "the tests must not touch the person's settings";
+    EXPECT_EQ(StoredLanguage(), TLanguage::Default);
+    StartTextbook();
+    EXPECT_FALSE(Main().LanguageButton->English->isChecked());
+    EXPECT_FALSE(Main().LanguageButton->Magyar->isChecked());
+    EXPECT_EQ(Main().ExitButton->text(), "Exit");
+    EXPECT_EQ(Main().DetailBox->text(), "DetailBox");
+
+    for (const auto& [choose, exit, magyar] :
+         {std::tuple{&TLanguageButton::Magyar, "Kilépés", true},
+          std::tuple{&TLanguageButton::English, "Exit", false}}) {
+        Choose(Main().LanguageButton->*choose);
+        // The program ends; the next one starts as main does.
+        App.reset();
+        UseLanguage(TLanguage::Default);
+        UseLanguage(StoredLanguage());
+        StartTextbook();
+        EXPECT_EQ(Main().LanguageButton->Magyar->isChecked(), magyar);
+        EXPECT_EQ(Main().LanguageButton->English->isChecked(), !magyar);
+        EXPECT_EQ(Main().ExitButton->text().toStdString(), exit);
+    }
+}
+
+} // namespace
+} // namespace tesselo::testing

@@ -1,0 +1,1171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Conditions</name>
+    <message>
+        <source>Condition %1 (%2) can never hold.</source>
+        <translation>Condition %1 (%2) can never hold.</translation>
+    </message>
+    <message>
+        <source>%1 other condition without coefficients can never hold either.</source>
+        <translation>%1 other condition without coefficients can never hold either.</translation>
+    </message>
+    <message>
+        <source>%1 other conditions without coefficients can never hold either.</source>
+        <translation>%1 other conditions without coefficients can never hold either.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficients lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficients lie between -1000000 and 1000000.</translation>
+    </message>
+    <message>
+        <source>The target needs a coefficient other than 0.</source>
+        <translation>The target needs a coefficient other than 0.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>The target&apos;s coefficients need a common denominator of at most 1000000000.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 condition with an unknown relation read as &lt;=</source>
+        <translation>%1 condition with an unknown relation read as &lt;=</translation>
+    </message>
+    <message>
+        <source>%1 conditions with an unknown relation read as &lt;=</source>
+        <translation>%1 conditions with an unknown relation read as &lt;=</translation>
+    </message>
+    <message>
+        <source>x1 is %1, x2 is %2</source>
+        <translation>x1 is %1, x2 is %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk or device reported a read or write error</source>
+        <translation>the disk or device reported a read or write error</translation>
+    </message>
+    <message>
+        <source>its path has too many symbolic links (one may point to itself)</source>
+        <translation>its path has too many symbolic links (one may point to itself)</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>its name is too long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>the system is out of memory</translation>
+    </message>
+    <message>
+        <source>the file or its disk is busy</source>
+        <translation>the file or its disk is busy</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>another program holds it locked</translation>
+    </message>
+    <message>
+        <source>it is too large for the system to open</source>
+        <translation>it is too large for the system to open</translation>
+    </message>
+    <message>
+        <source>its device is not there</source>
+        <translation>its device is not there</translation>
+    </message>
+    <message>
+        <source>the network share no longer has it (it was changed or removed elsewhere)</source>
+        <translation>the network share no longer has it (it was changed or removed elsewhere)</translation>
+    </message>
+    <message>
+        <source>the network that holds it cannot be reached</source>
+        <translation>the network that holds it cannot be reached</translation>
+    </message>
+    <message>
+        <source>the system says: %1</source>
+        <translation>the system says: %1</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>the system refused</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>a part of its path is not a folder</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>its folder does not exist</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>a running program is using it</source>
+        <translation>a running program is using it</translation>
+    </message>
+    <message>
+        <source>the folder is read-only or you may not write in it</source>
+        <translation>the folder is read-only or you may not write in it</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>you may not read it</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up</source>
+        <translation>your share of the disk (quota) is used up</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>its size is not a whole number of %1-byte records</source>
+        <translation>its size is not a whole number of %1-byte records</translation>
+    </message>
+    <message>
+        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
+        <translation>it is not a condition file (the reserved bytes of its records are not 0)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>the memory ran out while it was written</source>
+        <translation>the memory ran out while it was written</translation>
+    </message>
+    <message>
+        <source>the memory ran out while it was read</source>
+        <translation>the memory ran out while it was read</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>Not a condition file</source>
+        <translation>Not a condition file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>it is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>its %1 conditions are more than the %2 that a list can hold; split it into smaller files</source>
+        <translation>its %1 conditions are more than the %2 that a list can hold; split it into smaller files</translation>
+    </message>
+    <message>
+        <source>its %1 conditions need about %2 of memory, more than the %3 free; split it into smaller files</source>
+        <translation>its %1 conditions need about %2 of memory, more than the %3 free; split it into smaller files</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. (%3)</source>
+        <translation>Cannot save %1: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2. (%3)</source>
+        <translation>Cannot open %1: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>an LP file</source>
+        <translation>an LP file</translation>
+    </message>
+    <message>
+        <source>a free MPS file</source>
+        <translation>a free MPS file</translation>
+    </message>
+    <message>
+        <source>a fixed MPS file</source>
+        <translation>a fixed MPS file</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>GLPK gave no reason</source>
+        <translation>GLPK gave no reason</translation>
+    </message>
+    <message>
+        <source>line %1: OBJSENSE without a sense</source>
+        <translation>line %1: OBJSENSE without a sense</translation>
+    </message>
+    <message>
+        <source>line %1: unknown objective sense %2</source>
+        <translation>line %1: unknown objective sense %2</translation>
+    </message>
+    <message>
+        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
+        <translation>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</translation>
+    </message>
+    <message>
+        <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
+        <translation>; the graphical method works in the first quadrant, where both variables are at least 0</translation>
+    </message>
+    <message>
+        <source>has %1; Tesselo shows problems in exactly two</source>
+        <translation>has %1; Tesselo shows problems in exactly two</translation>
+    </message>
+    <message>
+        <source>%1 variable</source>
+        <translation>%1 variable</translation>
+    </message>
+    <message>
+        <source>%1 variables</source>
+        <translation>%1 variables</translation>
+    </message>
+    <message>
+        <source>row %1 does not fit in 32-bit whole numbers</source>
+        <translation>row %1 does not fit in 32-bit whole numbers</translation>
+    </message>
+    <message>
+        <source>variable %1 is free</source>
+        <translation>variable %1 is free</translation>
+    </message>
+    <message>
+        <source>variable %1 has no lower bound</source>
+        <translation>variable %1 has no lower bound</translation>
+    </message>
+    <message>
+        <source>variable %1 has the lower bound %2</source>
+        <translation>variable %1 has the lower bound %2</translation>
+    </message>
+    <message>
+        <source>the fixed value of %1 does not fit in 32-bit whole numbers</source>
+        <translation>the fixed value of %1 does not fit in 32-bit whole numbers</translation>
+    </message>
+    <message>
+        <source>the lower bound of %1 does not fit in 32-bit whole numbers</source>
+        <translation>the lower bound of %1 does not fit in 32-bit whole numbers</translation>
+    </message>
+    <message>
+        <source>the upper bound of %1 does not fit in 32-bit whole numbers</source>
+        <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
+    </message>
+    <message>
+        <source>integer markers ignored</source>
+        <translation>integer markers ignored</translation>
+    </message>
+    <message>
+        <source>%1 ranged row read as two conditions each</source>
+        <translation>%1 ranged row read as two conditions each</translation>
+    </message>
+    <message>
+        <source>%1 ranged rows read as two conditions each</source>
+        <translation>%1 ranged rows read as two conditions each</translation>
+    </message>
+    <message>
+        <source>%1 condition without coefficients left out</source>
+        <translation>%1 condition without coefficients left out</translation>
+    </message>
+    <message>
+        <source>%1 conditions without coefficients left out</source>
+        <translation>%1 conditions without coefficients left out</translation>
+    </message>
+    <message>
+        <source>constant term of the target ignored</source>
+        <translation>constant term of the target ignored</translation>
+    </message>
+    <message>
+        <source>a variable has no name</source>
+        <translation>a variable has no name</translation>
+    </message>
+    <message>
+        <source>the variable name %1 is longer than 255 characters</source>
+        <translation>the variable name %1 is longer than 255 characters</translation>
+    </message>
+    <message>
+        <source>a variable name holds a control character</source>
+        <translation>a variable name holds a control character</translation>
+    </message>
+    <message>
+        <source>GLPK failed: %1</source>
+        <translation>GLPK failed: %1</translation>
+    </message>
+    <message>
+        <source>not %1: %2</source>
+        <translation>not %1: %2</translation>
+    </message>
+    <message>
+        <source>both variables are named %1</source>
+        <translation>both variables are named %1</translation>
+    </message>
+    <message>
+        <source>no conditions to write</source>
+        <translation>no conditions to write</translation>
+    </message>
+    <message>
+        <source>the written file would not read back (%1)</source>
+        <translation>the written file would not read back (%1)</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be kept in %2 (it reads back as %3)</source>
+        <translation>the name %1 cannot be kept in %2 (it reads back as %3)</translation>
+    </message>
+    <message>
+        <source>the written file would not read back the same</source>
+        <translation>the written file would not read back the same</translation>
+    </message>
+    <message>
+        <source>%1 condition with an unknown relation written as &lt;=</source>
+        <translation>%1 condition with an unknown relation written as &lt;=</translation>
+    </message>
+    <message>
+        <source>%1 conditions with an unknown relation written as &lt;=</source>
+        <translation>%1 conditions with an unknown relation written as &lt;=</translation>
+    </message>
+    <message>
+        <source>not an LP (.lp) or MPS (.mps) file</source>
+        <translation>not an LP (.lp) or MPS (.mps) file</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>target written times %1</translation>
+    </message>
+</context>
+<context>
+    <name>Integer</name>
+    <message>
+        <source>branched, %1 | %2</source>
+        <translation>branched, %1 | %2</translation>
+    </message>
+    <message>
+        <source>pruned by bound</source>
+        <translation>pruned by bound</translation>
+    </message>
+    <message>
+        <source>pruned, no feasible point</source>
+        <translation>pruned, no feasible point</translation>
+    </message>
+    <message>
+        <source>integer, new best</source>
+        <translation>integer, new best</translation>
+    </message>
+    <message>
+        <source>integer, not better</source>
+        <translation>integer, not better</translation>
+    </message>
+    <message>
+        <source>not branched, the LP relaxation is unbounded</source>
+        <translation>not branched, the LP relaxation is unbounded</translation>
+    </message>
+    <message>
+        <source>not branched, a bound would lie beyond 32-bit conditions</source>
+        <translation>not branched, a bound would lie beyond 32-bit conditions</translation>
+    </message>
+    <message>
+        <source>Node %1 of %2: </source>
+        <translation>Node %1 of %2: </translation>
+    </message>
+    <message>
+        <source>the whole region</source>
+        <translation>the whole region</translation>
+    </message>
+    <message>
+        <source>; LP optimum (%1, %2), z = %3</source>
+        <translation>; LP optimum (%1, %2), z = %3</translation>
+    </message>
+    <message>
+        <source>Integer optimum:</source>
+        <translation>Integer optimum:</translation>
+    </message>
+    <message>
+        <source> LP optimum z = %1, integrality gap %2</source>
+        <translation> LP optimum z = %1, integrality gap %2</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>No point with whole numbers lies in the region.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Over whole numbers too the target has no minimum.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Over whole numbers too the target has no maximum.</translation>
+    </message>
+    <message>
+        <source>Branch and bound:</source>
+        <translation>Branch and bound:</translation>
+    </message>
+    <message>
+        <source> The tree is shown up to its first %1 nodes; the answer above came from the integer hull.</source>
+        <translation> The tree is shown up to its first %1 nodes; the answer above came from the integer hull.</translation>
+    </message>
+    <message>
+        <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
+        <translation> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Nincs lehetséges megoldás.</source>
+        <translation>No feasible solution.</translation>
+    </message>
+    <message>
+        <source>A célfüggvény felülről nem korlátos, nincs optimális megoldás.</source>
+        <translation>The target function is unbounded above; there is no optimal solution.</translation>
+    </message>
+    <message>
+        <source>A célfüggvény alulról nem korlátos, nincs optimális megoldás.</source>
+        <translation>The target function is unbounded below; there is no optimal solution.</translation>
+    </message>
+    <message>
+        <source>Lehetséges megoldások:</source>
+        <translation>Feasible solutions:</translation>
+    </message>
+    <message>
+        <source>Optimális megoldás:</source>
+        <translation>Optimal solution:</translation>
+    </message>
+    <message>
+        <source>vertex	x1	x2	z	x1 (decimal)	x2 (decimal)	z (decimal)	optimal</source>
+        <translation>vertex	x1	x2	z	x1 (decimal)	x2 (decimal)	z (decimal)	optimal</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Condition %1 of %2: %3</source>
+        <translation>Condition %1 of %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Sensitivity</name>
+    <message>
+        <source>no sensitivity: the problem has no feasible point</source>
+        <translation>no sensitivity: the problem has no feasible point</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target falls without bound</source>
+        <translation>no sensitivity: the target falls without bound</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target grows without bound</source>
+        <translation>no sensitivity: the target grows without bound</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target is 0</source>
+        <translation>no sensitivity: the target is 0</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>up %1, down %2</source>
+        <translation>up %1, down %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>from %1 : %2 to %3 : %4</source>
+        <translation>from %1 : %2 to %3 : %4</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>none (the variable cannot grow)</source>
+        <translation>none (the variable cannot grow)</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source> at the vertex %1, degenerate: a shadow price may differ for an increase and a decrease of the right-hand side</source>
+        <translation> at the vertex %1, degenerate: a shadow price may differ for an increase and a decrease of the right-hand side</translation>
+    </message>
+    <message>
+        <source> at the vertex %1</source>
+        <translation> at the vertex %1</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>slack</translation>
+    </message>
+    <message>
+        <source>binding</source>
+        <translation>binding</translation>
+    </message>
+    <message>
+        <source>shadow price</source>
+        <translation>shadow price</translation>
+    </message>
+    <message>
+        <source>rhs range</source>
+        <translation>rhs range</translation>
+    </message>
+    <message>
+        <source> c1 range (c2 fixed): %1</source>
+        <translation> c1 range (c2 fixed): %1</translation>
+    </message>
+    <message>
+        <source> c2 range (c1 fixed): %1</source>
+        <translation> c2 range (c1 fixed): %1</translation>
+    </message>
+    <message>
+        <source> c1 : c2 keeping the vertex optimal: %1</source>
+        <translation> c1 : c2 keeping the vertex optimal: %1</translation>
+    </message>
+    <message>
+        <source> reduced cost of x1: %1; of x2: %2</source>
+        <translation> reduced cost of x1: %1; of x2: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionWindow</name>
+    <message>
+        <source>Add Condition</source>
+        <translation>Add Condition</translation>
+    </message>
+    <message>
+        <source>Edit Condition</source>
+        <translation>Edit Condition</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Submit all new condition (SPACE)</source>
+        <translation>Submit all new condition (SPACE)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add this condition (ENTER)</source>
+        <translation>Add this condition (ENTER)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel all new condition (ESC)</source>
+        <translation>Cancel all new condition (ESC)</translation>
+    </message>
+    <message>
+        <source>Conditions added with Enter wait here until Ok commits them or Cancel drops them</source>
+        <translation>Conditions added with Enter wait here until Ok commits them or Cancel drops them</translation>
+    </message>
+    <message>
+        <source>or type it: 3x1 + 2x2 &lt;= 18</source>
+        <translation>or type it: 3x1 + 2x2 &lt;= 18</translation>
+    </message>
+    <message>
+        <source>Type a condition as you write it, such as 3x1 + 2x2 &lt;= 18 or 2 x1 + 3.5 x2 &gt;= 7; Enter adds it</source>
+        <translation>Type a condition as you write it, such as 3x1 + 2x2 &lt;= 18 or 2 x1 + 3.5 x2 &gt;= 7; Enter adds it</translation>
+    </message>
+    <message>
+        <source>Pending: %1</source>
+        <translation>Pending: %1</translation>
+    </message>
+    <message>
+        <source>The coefficient of x1 must be %1.</source>
+        <translation>The coefficient of x1 must be %1.</translation>
+    </message>
+    <message>
+        <source>The coefficient of x2 must be %1.</source>
+        <translation>The coefficient of x2 must be %1.</translation>
+    </message>
+    <message>
+        <source>The right-hand side must be %1.</source>
+        <translation>The right-hand side must be %1.</translation>
+    </message>
+    <message>
+        <source>Choose the relation: &gt;=, &lt;= or =.</source>
+        <translation>Choose the relation: &gt;=, &lt;= or =.</translation>
+    </message>
+    <message>
+        <source>At the end: </source>
+        <translation>At the end: </translation>
+    </message>
+    <message>
+        <source>Character %1: </source>
+        <translation>Character %1: </translation>
+    </message>
+    <message>
+        <source>The condition being edited is no longer in its place in the list; nothing was changed.</source>
+        <translation>The condition being edited is no longer in its place in the list; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
+        <translation>A condition needs a coefficient of x1 or x2 other than 0.</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>a whole number, decimal or fraction (such as 3/2) from %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageButton</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Step: %1</source>
+        <translation>Step: %1</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; Back</source>
+        <translation>&lt;&lt;&lt; Back</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt;</source>
+        <translation>Next &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source> Condition </source>
+        <translation> Condition </translation>
+    </message>
+    <message>
+        <source> Operations </source>
+        <translation> Operations </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source> Target function </source>
+        <translation> Target function </translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Repaint</source>
+        <translation>Repaint</translation>
+    </message>
+    <message>
+        <source>Pause/Resume</source>
+        <translation>Pause/Resume</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Axis numbers</source>
+        <translation>Axis numbers</translation>
+    </message>
+    <message>
+        <source>Condition lines</source>
+        <translation>Condition lines</translation>
+    </message>
+    <message>
+        <source>Optimum line</source>
+        <translation>Optimum line</translation>
+    </message>
+    <message>
+        <source>Sensitivity fan</source>
+        <translation>Sensitivity fan</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>The target&apos;s coefficient %1 must be %2.</translation>
+    </message>
+    <message>
+        <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
+        <translation>Finish adding first: Ok commits the new conditions, Cancel drops them.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
+        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;integer</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>What if</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>Next condition</source>
+        <translation>Next condition</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Cut the region with the next condition and stop again</source>
+        <translation>Cut the region with the next condition and stop again</translation>
+    </message>
+    <message>
+        <source>Draw the rest without stopping</source>
+        <translation>Draw the rest without stopping</translation>
+    </message>
+    <message>
+        <source>Tesselo conditions</source>
+        <translation>Tesselo conditions</translation>
+    </message>
+    <message>
+        <source>Conditions and problems</source>
+        <translation>Conditions and problems</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>The conditions have changed since they were loaded or saved.</source>
+        <translation>The conditions have changed since they were loaded or saved.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them before Tesselo ends?</source>
+        <translation>Do you want to save them before Tesselo ends?</translation>
+    </message>
+</context>
+<context>
+    <name>TReportWindow</name>
+    <message>
+        <source>Result and report</source>
+        <translation>Result and report</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Save report...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSensitivityPart</name>
+    <message>
+        <source>condition</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>slack</translation>
+    </message>
+    <message>
+        <source>binding</source>
+        <translation>binding</translation>
+    </message>
+    <message>
+        <source>shadow price</source>
+        <translation>shadow price</translation>
+    </message>
+    <message>
+        <source>rhs range</source>
+        <translation>rhs range</translation>
+    </message>
+    <message>
+        <source>Sensitivity: %1</source>
+        <translation>Sensitivity: %1</translation>
+    </message>
+    <message>
+        <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
+        <translation>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</translation>
+    </message>
+    <message>
+        <source>Sensitivity at the vertex %1</source>
+        <translation>Sensitivity at the vertex %1</translation>
+    </message>
+    <message>
+        <source>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of x1: %4; of x2: %5</source>
+        <translation>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of x1: %4; of x2: %5</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Only %1 fits here</source>
+        <translation>Only %1 fits here</translation>
+    </message>
+</context>
+<context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;rhs of</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>The number of the condition whose right-hand side moves</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>%1: not a whole number: %2</source>
+        <translation>%1: not a whole number: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3 to %4)</source>
+        <translation>%1: %2 is out of range (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>--step: not a step in hundredths from 0.01 to 2.00: %1</source>
+        <translation>--step: not a step in hundredths from 0.01 to 2.00: %1</translation>
+    </message>
+    <message>
+        <source>--step: %1 is out of range (0.01 to 2.00)</source>
+        <translation>--step: %1 is out of range (0.01 to 2.00)</translation>
+    </message>
+    <message>
+        <source>--size: expected WxH: %1</source>
+        <translation>--size: expected WxH: %1</translation>
+    </message>
+    <message>
+        <source>--hide: not numbers, lines or optimum: %1</source>
+        <translation>--hide: not numbers, lines or optimum: %1</translation>
+    </message>
+    <message>
+        <source>--lang: not en or hu: %1</source>
+        <translation>--lang: not en or hu: %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1: a value is missing</source>
+        <translation>%1: a value is missing</translation>
+    </message>
+    <message>
+        <source>--example: an example takes the place of a file: %1</source>
+        <translation>--example: an example takes the place of a file: %1</translation>
+    </message>
+    <message>
+        <source>--example: no example named %1 in %2 (--list-examples lists them)</source>
+        <translation>--example: no example named %1 in %2 (--list-examples lists them)</translation>
+    </message>
+    <message>
+        <source>no condition file given</source>
+        <translation>no condition file given</translation>
+    </message>
+    <message>
+        <source>more than one condition file: %1</source>
+        <translation>more than one condition file: %1</translation>
+    </message>
+    <message>
+        <source>a picture of %1x%2 is too small to draw in (it needs more than 20 pixels each way)</source>
+        <translation>a picture of %1x%2 is too small to draw in (it needs more than 20 pixels each way)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>--steps-dir: not a folder: %1</source>
+        <translation>--steps-dir: not a folder: %1</translation>
+    </message>
+    <message>
+        <source>%1: no condition to draw</source>
+        <translation>%1: no condition to draw</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 needs a denominator above %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: not a whole number, a decimal or a fraction: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Typed</name>
+    <message>
+        <source>expected a relation &lt;=, &gt;= or =</source>
+        <translation>expected a relation &lt;=, &gt;= or =</translation>
+    </message>
+    <message>
+        <source>expected x1 or x2</source>
+        <translation>expected x1 or x2</translation>
+    </message>
+    <message>
+        <source>use a point as the decimal separator</source>
+        <translation>use a point as the decimal separator</translation>
+    </message>
+    <message>
+        <source>too many digits (at most 19 between the first and last that is not 0)</source>
+        <translation>too many digits (at most 19 between the first and last that is not 0)</translation>
+    </message>
+    <message>
+        <source>exponent out of range</source>
+        <translation>exponent out of range</translation>
+    </message>
+    <message>
+        <source>expected a number, x1 or x2</source>
+        <translation>expected a number, x1 or x2</translation>
+    </message>
+    <message>
+        <source>x1 appears twice on this side</source>
+        <translation>x1 appears twice on this side</translation>
+    </message>
+    <message>
+        <source>x2 appears twice on this side</source>
+        <translation>x2 appears twice on this side</translation>
+    </message>
+    <message>
+        <source>only one number without x1 or x2 on each side</source>
+        <translation>only one number without x1 or x2 on each side</translation>
+    </message>
+    <message>
+        <source>only one relation in a condition</source>
+        <translation>only one relation in a condition</translation>
+    </message>
+    <message>
+        <source>strict &lt; and &gt; are not conditions; use &lt;= or &gt;=</source>
+        <translation>strict &lt; and &gt; are not conditions; use &lt;= or &gt;=</translation>
+    </message>
+    <message>
+        <source>unexpected text after the condition</source>
+        <translation>unexpected text after the condition</translation>
+    </message>
+    <message>
+        <source>expected a condition such as 3x1 + 2x2 &lt;= 18</source>
+        <translation>expected a condition such as 3x1 + 2x2 &lt;= 18</translation>
+    </message>
+    <message>
+        <source>a condition needs x1 or x2</source>
+        <translation>a condition needs x1 or x2</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>number out of range</translation>
+    </message>
+    <message>
+        <source>value does not fit in 32 bits</source>
+        <translation>value does not fit in 32 bits</translation>
+    </message>
+    <message>
+        <source>both coefficients are 0</source>
+        <translation>both coefficients are 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>the target falls without bound</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>the target grows without bound</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>optimal vertex changed: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>no optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimal vertex %1, z = %2</translation>
+    </message>
+</context>
+</TS>

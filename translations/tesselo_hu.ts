@@ -1,0 +1,1171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>Conditions</name>
+    <message>
+        <source>Condition %1 (%2) can never hold.</source>
+        <translation>A(z) %1. feltétel (%2) soha nem teljesülhet.</translation>
+    </message>
+    <message>
+        <source>%1 other condition without coefficients can never hold either.</source>
+        <translation>További %1 együttható nélküli feltétel sem teljesülhet soha.</translation>
+    </message>
+    <message>
+        <source>%1 other conditions without coefficients can never hold either.</source>
+        <translation>További %1 együttható nélküli feltétel sem teljesülhet soha.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficients lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény együtthatói -1000000 és 1000000 között lehetnek.</translation>
+    </message>
+    <message>
+        <source>The target needs a coefficient other than 0.</source>
+        <translation>A célfüggvénynek legalább egy 0-tól különböző együttható kell.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>A célfüggvény együtthatóinak közös nevezője legfeljebb 1000000000 lehet.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>A(z) %1 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 és 1000000 közé kell essen.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 condition with an unknown relation read as &lt;=</source>
+        <translation>%1 ismeretlen relációjú feltétel &lt;= relációként beolvasva</translation>
+    </message>
+    <message>
+        <source>%1 conditions with an unknown relation read as &lt;=</source>
+        <translation>%1 ismeretlen relációjú feltétel &lt;= relációként beolvasva</translation>
+    </message>
+    <message>
+        <source>x1 is %1, x2 is %2</source>
+        <translation>x1: %1, x2: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>A(z) %1 nem menthető: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>A(z) %1 nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>the disk or device reported a read or write error</source>
+        <translation>a lemez vagy az eszköz olvasási vagy írási hibát jelzett</translation>
+    </message>
+    <message>
+        <source>its path has too many symbolic links (one may point to itself)</source>
+        <translation>az elérési útjában túl sok szimbolikus hivatkozás van (valamelyik önmagára mutathat)</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>egy ilyen nevű mappa útban van</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>ez egy mappa</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>a neve túl hosszú</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>túl sok fájl van megnyitva</translation>
+    </message>
+    <message>
+        <source>the system is out of memory</source>
+        <translation>a rendszernek elfogyott a memóriája</translation>
+    </message>
+    <message>
+        <source>the file or its disk is busy</source>
+        <translation>a fájl vagy a lemeze foglalt</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>egy másik program zárolja</translation>
+    </message>
+    <message>
+        <source>it is too large for the system to open</source>
+        <translation>túl nagy ahhoz, hogy a rendszer megnyissa</translation>
+    </message>
+    <message>
+        <source>its device is not there</source>
+        <translation>az eszköze nem érhető el</translation>
+    </message>
+    <message>
+        <source>the network share no longer has it (it was changed or removed elsewhere)</source>
+        <translation>a hálózati megosztáson már nincs meg (máshol módosították vagy törölték)</translation>
+    </message>
+    <message>
+        <source>the network that holds it cannot be reached</source>
+        <translation>a hálózat, amelyen van, nem érhető el</translation>
+    </message>
+    <message>
+        <source>the system says: %1</source>
+        <translation>a rendszer üzenete: %1</translation>
+    </message>
+    <message>
+        <source>the system refused</source>
+        <translation>a rendszer megtagadta</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>az elérési útjának egy része nem mappa</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>a mappája nem létezik</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>nem létezik</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>a lemez csak olvasható</translation>
+    </message>
+    <message>
+        <source>a running program is using it</source>
+        <translation>egy futó program használja</translation>
+    </message>
+    <message>
+        <source>the folder is read-only or you may not write in it</source>
+        <translation>a mappa csak olvasható, vagy nincs joga írni bele</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>nincs joga olvasni</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up</source>
+        <translation>elfogyott a lemezkvótája</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>a lemez megtelt</translation>
+    </message>
+    <message>
+        <source>its size is not a whole number of %1-byte records</source>
+        <translation>a mérete nem egész számú %1 bájtos rekord</translation>
+    </message>
+    <message>
+        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
+        <translation>nem feltételfájl (a rekordjai fenntartott bájtjai nem 0-k)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nem közönséges fájl</translation>
+    </message>
+    <message>
+        <source>the memory ran out while it was written</source>
+        <translation>írás közben elfogyott a memória</translation>
+    </message>
+    <message>
+        <source>the memory ran out while it was read</source>
+        <translation>olvasás közben elfogyott a memória</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>A fájl nem található</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>A fájlhoz való hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>A lemez megtelt</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O hiba: %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Olvasás a fájl végén túl</translation>
+    </message>
+    <message>
+        <source>Not a condition file</source>
+        <translation>Nem feltételfájl</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>ez egy csővezeték, nem fájl</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ez egy socket, nem fájl</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ez egy eszköz, nem fájl</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nem közönséges fájl</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Elfogyott a memória</translation>
+    </message>
+    <message>
+        <source>its %1 conditions are more than the %2 that a list can hold; split it into smaller files</source>
+        <translation>a(z) %1 feltétele több, mint amennyit egy lista tárolni tud (%2); ossza fel kisebb fájlokra</translation>
+    </message>
+    <message>
+        <source>its %1 conditions need about %2 of memory, more than the %3 free; split it into smaller files</source>
+        <translation>a(z) %1 feltételéhez kb. %2 memória kell, több a szabad %3-nál; ossza fel kisebb fájlokra</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. (%3)</source>
+        <translation>A(z) %1 nem menthető: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2. (%3)</source>
+        <translation>A(z) %1 nem nyitható meg: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>an LP file</source>
+        <translation>LP-fájl</translation>
+    </message>
+    <message>
+        <source>a free MPS file</source>
+        <translation>szabad formátumú MPS-fájl</translation>
+    </message>
+    <message>
+        <source>a fixed MPS file</source>
+        <translation>kötött formátumú MPS-fájl</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>GLPK gave no reason</source>
+        <translation>a GLPK nem adott okot</translation>
+    </message>
+    <message>
+        <source>line %1: OBJSENSE without a sense</source>
+        <translation>%1. sor: OBJSENSE irány nélkül</translation>
+    </message>
+    <message>
+        <source>line %1: unknown objective sense %2</source>
+        <translation>%1. sor: ismeretlen optimalizálási irány: %2</translation>
+    </message>
+    <message>
+        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
+        <translation>a fájl az OBJSENSE szakasza nélkül nem tartható a memóriában a GLPK számára (%1)</translation>
+    </message>
+    <message>
+        <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
+        <translation>; a grafikus módszer az első síknegyedben dolgozik, ahol mindkét változó legalább 0</translation>
+    </message>
+    <message>
+        <source>has %1; Tesselo shows problems in exactly two</source>
+        <translation>%1 van benne; a Tesselo pontosan kétváltozós feladatokat mutat</translation>
+    </message>
+    <message>
+        <source>%1 variable</source>
+        <translation>%1 változó</translation>
+    </message>
+    <message>
+        <source>%1 variables</source>
+        <translation>%1 változó</translation>
+    </message>
+    <message>
+        <source>row %1 does not fit in 32-bit whole numbers</source>
+        <translation>a(z) %1 sor nem fér el 32 bites egész számokban</translation>
+    </message>
+    <message>
+        <source>variable %1 is free</source>
+        <translation>a(z) %1 változó szabad (nincs korlátja)</translation>
+    </message>
+    <message>
+        <source>variable %1 has no lower bound</source>
+        <translation>a(z) %1 változónak nincs alsó korlátja</translation>
+    </message>
+    <message>
+        <source>variable %1 has the lower bound %2</source>
+        <translation>a(z) %1 változó alsó korlátja %2</translation>
+    </message>
+    <message>
+        <source>the fixed value of %1 does not fit in 32-bit whole numbers</source>
+        <translation>a(z) %1 rögzített értéke nem fér el 32 bites egész számokban</translation>
+    </message>
+    <message>
+        <source>the lower bound of %1 does not fit in 32-bit whole numbers</source>
+        <translation>a(z) %1 alsó korlátja nem fér el 32 bites egész számokban</translation>
+    </message>
+    <message>
+        <source>the upper bound of %1 does not fit in 32-bit whole numbers</source>
+        <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
+    </message>
+    <message>
+        <source>integer markers ignored</source>
+        <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
+    </message>
+    <message>
+        <source>%1 ranged row read as two conditions each</source>
+        <translation>%1 tartományos sor, mindegyik két feltételként beolvasva</translation>
+    </message>
+    <message>
+        <source>%1 ranged rows read as two conditions each</source>
+        <translation>%1 tartományos sor, mindegyik két feltételként beolvasva</translation>
+    </message>
+    <message>
+        <source>%1 condition without coefficients left out</source>
+        <translation>%1 együttható nélküli feltétel kihagyva</translation>
+    </message>
+    <message>
+        <source>%1 conditions without coefficients left out</source>
+        <translation>%1 együttható nélküli feltétel kihagyva</translation>
+    </message>
+    <message>
+        <source>constant term of the target ignored</source>
+        <translation>a célfüggvény konstans tagja figyelmen kívül maradt</translation>
+    </message>
+    <message>
+        <source>a variable has no name</source>
+        <translation>egy változónak nincs neve</translation>
+    </message>
+    <message>
+        <source>the variable name %1 is longer than 255 characters</source>
+        <translation>a(z) %1 változónév hosszabb 255 karakternél</translation>
+    </message>
+    <message>
+        <source>a variable name holds a control character</source>
+        <translation>egy változónév vezérlőkaraktert tartalmaz</translation>
+    </message>
+    <message>
+        <source>GLPK failed: %1</source>
+        <translation>a GLPK hibát jelzett: %1</translation>
+    </message>
+    <message>
+        <source>not %1: %2</source>
+        <translation>nem %1: %2</translation>
+    </message>
+    <message>
+        <source>both variables are named %1</source>
+        <translation>mindkét változó neve %1</translation>
+    </message>
+    <message>
+        <source>no conditions to write</source>
+        <translation>nincs kiírható feltétel</translation>
+    </message>
+    <message>
+        <source>the written file would not read back (%1)</source>
+        <translation>a kiírt fájl nem olvasható vissza (%1)</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be kept in %2 (it reads back as %3)</source>
+        <translation>a(z) %1 név nem maradhat meg ebben: %2 (visszaolvasva: %3)</translation>
+    </message>
+    <message>
+        <source>the written file would not read back the same</source>
+        <translation>a kiírt fájl visszaolvasva nem ugyanaz</translation>
+    </message>
+    <message>
+        <source>%1 condition with an unknown relation written as &lt;=</source>
+        <translation>%1 ismeretlen relációjú feltétel &lt;= relációként kiírva</translation>
+    </message>
+    <message>
+        <source>%1 conditions with an unknown relation written as &lt;=</source>
+        <translation>%1 ismeretlen relációjú feltétel &lt;= relációként kiírva</translation>
+    </message>
+    <message>
+        <source>not an LP (.lp) or MPS (.mps) file</source>
+        <translation>nem LP- (.lp) vagy MPS- (.mps) fájl</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>a célfüggvény %1-szeresen kiírva</translation>
+    </message>
+</context>
+<context>
+    <name>Integer</name>
+    <message>
+        <source>branched, %1 | %2</source>
+        <translation>elágazás: %1 | %2</translation>
+    </message>
+    <message>
+        <source>pruned by bound</source>
+        <translation>levágva a korlát miatt</translation>
+    </message>
+    <message>
+        <source>pruned, no feasible point</source>
+        <translation>levágva, nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>integer, new best</source>
+        <translation>egész, új legjobb</translation>
+    </message>
+    <message>
+        <source>integer, not better</source>
+        <translation>egész, nem jobb</translation>
+    </message>
+    <message>
+        <source>not branched, the LP relaxation is unbounded</source>
+        <translation>nincs elágazás, az LP-relaxáció nem korlátos</translation>
+    </message>
+    <message>
+        <source>not branched, a bound would lie beyond 32-bit conditions</source>
+        <translation>nincs elágazás, egy korlát a 32 bites feltételeken túl esne</translation>
+    </message>
+    <message>
+        <source>Node %1 of %2: </source>
+        <translation>%1. csomópont (összesen %2): </translation>
+    </message>
+    <message>
+        <source>the whole region</source>
+        <translation>a teljes tartomány</translation>
+    </message>
+    <message>
+        <source>; LP optimum (%1, %2), z = %3</source>
+        <translation>; LP-optimum (%1, %2), z = %3</translation>
+    </message>
+    <message>
+        <source>Integer optimum:</source>
+        <translation>Egészértékű optimum:</translation>
+    </message>
+    <message>
+        <source> LP optimum z = %1, integrality gap %2</source>
+        <translation> LP-optimum z = %1, egészértékűségi rés %2</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>A tartományban nincs egész koordinátájú pont.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek minimuma.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek maximuma.</translation>
+    </message>
+    <message>
+        <source>Branch and bound:</source>
+        <translation>Korlátozás és szétválasztás:</translation>
+    </message>
+    <message>
+        <source> The tree is shown up to its first %1 nodes; the answer above came from the integer hull.</source>
+        <translation> A fa csak az első %1 csomópontjáig látszik; a fenti válasz az egészértékű burokból származik.</translation>
+    </message>
+    <message>
+        <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
+        <translation> A fa ott áll meg, ahol egy ág kilépne a 32 bites feltételek közül; a fenti válasz az egészértékű burokból származik.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Nincs lehetséges megoldás.</source>
+        <translation>Nincs lehetséges megoldás.</translation>
+    </message>
+    <message>
+        <source>A célfüggvény felülről nem korlátos, nincs optimális megoldás.</source>
+        <translation>A célfüggvény felülről nem korlátos, nincs optimális megoldás.</translation>
+    </message>
+    <message>
+        <source>A célfüggvény alulról nem korlátos, nincs optimális megoldás.</source>
+        <translation>A célfüggvény alulról nem korlátos, nincs optimális megoldás.</translation>
+    </message>
+    <message>
+        <source>Lehetséges megoldások:</source>
+        <translation>Lehetséges megoldások:</translation>
+    </message>
+    <message>
+        <source>Optimális megoldás:</source>
+        <translation>Optimális megoldás:</translation>
+    </message>
+    <message>
+        <source>vertex	x1	x2	z	x1 (decimal)	x2 (decimal)	z (decimal)	optimal</source>
+        <translation>csúcs	x1	x2	z	x1 (tizedes)	x2 (tizedes)	z (tizedes)	optimális</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>Condition %1 of %2: %3</source>
+        <translation>%1. feltétel (összesen %2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>Sensitivity</name>
+    <message>
+        <source>no sensitivity: the problem has no feasible point</source>
+        <translation>nincs érzékenységvizsgálat: a feladatnak nincs lehetséges pontja</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target falls without bound</source>
+        <translation>nincs érzékenységvizsgálat: a célfüggvény alulról nem korlátos</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target grows without bound</source>
+        <translation>nincs érzékenységvizsgálat: a célfüggvény felülről nem korlátos</translation>
+    </message>
+    <message>
+        <source>no sensitivity: the target is 0</source>
+        <translation>nincs érzékenységvizsgálat: a célfüggvény 0</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>up %1, down %2</source>
+        <translation>fel %1, le %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nem</translation>
+    </message>
+    <message>
+        <source>from %1 : %2 to %3 : %4</source>
+        <translation>%1 : %2 és %3 : %4 között</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>bármely</translation>
+    </message>
+    <message>
+        <source>none (the variable cannot grow)</source>
+        <translation>nincs (a változó nem nőhet)</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Érzékenységvizsgálat:</translation>
+    </message>
+    <message>
+        <source> at the vertex %1, degenerate: a shadow price may differ for an increase and a decrease of the right-hand side</source>
+        <translation> a(z) %1 csúcsban, degenerált: egy árnyékár eltérhet a jobb oldal növelésekor és csökkentésekor</translation>
+    </message>
+    <message>
+        <source> at the vertex %1</source>
+        <translation> a(z) %1 csúcsban</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>feltétel</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>eltérés</translation>
+    </message>
+    <message>
+        <source>binding</source>
+        <translation>éles</translation>
+    </message>
+    <message>
+        <source>shadow price</source>
+        <translation>árnyékár</translation>
+    </message>
+    <message>
+        <source>rhs range</source>
+        <translation>jobb oldal tartománya</translation>
+    </message>
+    <message>
+        <source> c1 range (c2 fixed): %1</source>
+        <translation> c1 tartománya (c2 rögzített): %1</translation>
+    </message>
+    <message>
+        <source> c2 range (c1 fixed): %1</source>
+        <translation> c2 tartománya (c1 rögzített): %1</translation>
+    </message>
+    <message>
+        <source> c1 : c2 keeping the vertex optimal: %1</source>
+        <translation> c1 : c2, amelynél a csúcs optimális marad: %1</translation>
+    </message>
+    <message>
+        <source> reduced cost of x1: %1; of x2: %2</source>
+        <translation> x1 redukált költsége: %1; x2-é: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TConditionWindow</name>
+    <message>
+        <source>Add Condition</source>
+        <translation>Feltétel hozzáadása</translation>
+    </message>
+    <message>
+        <source>Edit Condition</source>
+        <translation>Feltétel módosítása</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Rendben</translation>
+    </message>
+    <message>
+        <source>Submit all new condition (SPACE)</source>
+        <translation>Minden új feltétel rögzítése (SZÓKÖZ)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hozzáad</translation>
+    </message>
+    <message>
+        <source>Add this condition (ENTER)</source>
+        <translation>Ennek a feltételnek a hozzáadása (ENTER)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Cancel all new condition (ESC)</source>
+        <translation>Minden új feltétel elvetése (ESC)</translation>
+    </message>
+    <message>
+        <source>Conditions added with Enter wait here until Ok commits them or Cancel drops them</source>
+        <translation>Az Enterrel hozzáadott feltételek itt várnak, amíg a Rendben rögzíti vagy a Mégse elveti őket</translation>
+    </message>
+    <message>
+        <source>or type it: 3x1 + 2x2 &lt;= 18</source>
+        <translation>vagy írja be: 3x1 + 2x2 &lt;= 18</translation>
+    </message>
+    <message>
+        <source>Type a condition as you write it, such as 3x1 + 2x2 &lt;= 18 or 2 x1 + 3.5 x2 &gt;= 7; Enter adds it</source>
+        <translation>Írja be a feltételt úgy, ahogy leírná, például 3x1 + 2x2 &lt;= 18 vagy 2 x1 + 3.5 x2 &gt;= 7; az Enter hozzáadja</translation>
+    </message>
+    <message>
+        <source>Pending: %1</source>
+        <translation>Függőben: %1</translation>
+    </message>
+    <message>
+        <source>The coefficient of x1 must be %1.</source>
+        <translation>Az x1 együtthatója %1 legyen.</translation>
+    </message>
+    <message>
+        <source>The coefficient of x2 must be %1.</source>
+        <translation>Az x2 együtthatója %1 legyen.</translation>
+    </message>
+    <message>
+        <source>The right-hand side must be %1.</source>
+        <translation>A jobb oldal %1 legyen.</translation>
+    </message>
+    <message>
+        <source>Choose the relation: &gt;=, &lt;= or =.</source>
+        <translation>Válassza ki a relációt: &gt;=, &lt;= vagy =.</translation>
+    </message>
+    <message>
+        <source>At the end: </source>
+        <translation>A végén: </translation>
+    </message>
+    <message>
+        <source>Character %1: </source>
+        <translation>%1. karakter: </translation>
+    </message>
+    <message>
+        <source>The condition being edited is no longer in its place in the list; nothing was changed.</source>
+        <translation>A módosított feltétel már nincs a helyén a listában; semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
+        <translation>A feltételben x1 vagy x2 együtthatója legyen 0-tól különböző.</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Beírható: %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>%1 és %2 közötti egész szám, tizedes tört vagy tört (például 3/2)</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageButton</name>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Step: %1</source>
+        <translation>Lépés: %1</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; Back</source>
+        <translation>&lt;&lt;&lt; Vissza</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Részlet</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt;</source>
+        <translation>Tovább &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Példák</translation>
+    </message>
+    <message>
+        <source> Condition </source>
+        <translation> Feltételek </translation>
+    </message>
+    <message>
+        <source> Operations </source>
+        <translation> Műveletek </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Új</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Módosít</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Töröl</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Mindet töröl</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Betölt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Ment</translation>
+    </message>
+    <message>
+        <source> Target function </source>
+        <translation> Célfüggvény </translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Repaint</source>
+        <translation>Újrarajzol</translation>
+    </message>
+    <message>
+        <source>Pause/Resume</source>
+        <translation>Szünet/Tovább</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mutat</translation>
+    </message>
+    <message>
+        <source>Axis numbers</source>
+        <translation>Tengelyszámok</translation>
+    </message>
+    <message>
+        <source>Condition lines</source>
+        <translation>Feltételegyenesek</translation>
+    </message>
+    <message>
+        <source>Optimum line</source>
+        <translation>Optimumegyenes</translation>
+    </message>
+    <message>
+        <source>Sensitivity fan</source>
+        <translation>Érzékenységi legyező</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Kép mentése...</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>A célfüggvény %1 együtthatója %2 legyen.</translation>
+    </message>
+    <message>
+        <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
+        <translation>Előbb fejezze be a hozzáadást: a Rendben rögzíti az új feltételeket, a Mégse elveti őket.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kép mentése</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-képek (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
+        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;egész</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 és x2 egész számok: az egészértékű optimum, a burok és a korlátozás és szétválasztás fája</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Mi lenne, ha</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>Next condition</source>
+        <translation>Következő feltétel</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Befejezés</translation>
+    </message>
+    <message>
+        <source>Cut the region with the next condition and stop again</source>
+        <translation>A tartomány elvágása a következő feltétellel, majd újabb megállás</translation>
+    </message>
+    <message>
+        <source>Draw the rest without stopping</source>
+        <translation>A többi megrajzolása megállás nélkül</translation>
+    </message>
+    <message>
+        <source>Tesselo conditions</source>
+        <translation>Tesselo-feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions and problems</source>
+        <translation>Feltételek és feladatok</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>A(z) %1 már létezik.
+Lecseréli?</translation>
+    </message>
+    <message>
+        <source>The conditions have changed since they were loaded or saved.</source>
+        <translation>A feltételek megváltoztak a betöltésük vagy mentésük óta.</translation>
+    </message>
+    <message>
+        <source>Do you want to save them before Tesselo ends?</source>
+        <translation>Menti őket, mielőtt a Tesselo kilép?</translation>
+    </message>
+</context>
+<context>
+    <name>TReportWindow</name>
+    <message>
+        <source>Result and report</source>
+        <translation>Eredmény és jelentés</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Vágólapra</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Mentés...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezár</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Jelentés mentése</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Szövegfájlok (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>A(z) %1 nem menthető: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSensitivityPart</name>
+    <message>
+        <source>condition</source>
+        <translation>feltétel</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>eltérés</translation>
+    </message>
+    <message>
+        <source>binding</source>
+        <translation>éles</translation>
+    </message>
+    <message>
+        <source>shadow price</source>
+        <translation>árnyékár</translation>
+    </message>
+    <message>
+        <source>rhs range</source>
+        <translation>jobb oldal tartománya</translation>
+    </message>
+    <message>
+        <source>Sensitivity: %1</source>
+        <translation>Érzékenységvizsgálat: %1</translation>
+    </message>
+    <message>
+        <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
+        <translation>Érzékenységvizsgálat a(z) %1 csúcsban (degenerált: egy árnyékár felfelé és lefelé eltérhet)</translation>
+    </message>
+    <message>
+        <source>Sensitivity at the vertex %1</source>
+        <translation>Érzékenységvizsgálat a(z) %1 csúcsban</translation>
+    </message>
+    <message>
+        <source>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of x1: %4; of x2: %5</source>
+        <translation>c1 tartománya (c2 rögzített): %1
+c2 tartománya (c1 rögzített): %2
+c1 : c2, amelynél a csúcs optimális marad: %3
+x1 redukált költsége: %4; x2-é: %5</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenységvizsgálat</translation>
+    </message>
+</context>
+<context>
+    <name>TSpinEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Beírható: %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 és %2 közötti egész szám</translation>
+    </message>
+    <message>
+        <source>Only %1 fits here</source>
+        <translation>Ide csak %1 írható</translation>
+    </message>
+</context>
+<context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;jobb oldal:</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>Annak a feltételnek a száma, amelynek a jobb oldala változik</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>%1: not a whole number: %2</source>
+        <translation>%1: nem egész szám: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3 to %4)</source>
+        <translation>%1: a(z) %2 a megengedett tartományon kívül esik (%3 és %4 között)</translation>
+    </message>
+    <message>
+        <source>--step: not a step in hundredths from 0.01 to 2.00: %1</source>
+        <translation>--step: nem 0.01 és 2.00 közötti, századokban megadott lépés: %1</translation>
+    </message>
+    <message>
+        <source>--step: %1 is out of range (0.01 to 2.00)</source>
+        <translation>--step: a(z) %1 a megengedett tartományon kívül esik (0.01 és 2.00 között)</translation>
+    </message>
+    <message>
+        <source>--size: expected WxH: %1</source>
+        <translation>--size: WxH alakot vártam: %1</translation>
+    </message>
+    <message>
+        <source>--hide: not numbers, lines or optimum: %1</source>
+        <translation>--hide: nem numbers, lines vagy optimum: %1</translation>
+    </message>
+    <message>
+        <source>--lang: not en or hu: %1</source>
+        <translation>--lang: nem en vagy hu: %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>ismeretlen kapcsoló: %1</translation>
+    </message>
+    <message>
+        <source>%1: a value is missing</source>
+        <translation>%1: hiányzik az érték</translation>
+    </message>
+    <message>
+        <source>--example: an example takes the place of a file: %1</source>
+        <translation>--example: a példa a fájl helyére lép: %1</translation>
+    </message>
+    <message>
+        <source>--example: no example named %1 in %2 (--list-examples lists them)</source>
+        <translation>--example: nincs %1 nevű példa itt: %2 (a --list-examples felsorolja őket)</translation>
+    </message>
+    <message>
+        <source>no condition file given</source>
+        <translation>nincs megadva feltételfájl</translation>
+    </message>
+    <message>
+        <source>more than one condition file: %1</source>
+        <translation>egynél több feltételfájl: %1</translation>
+    </message>
+    <message>
+        <source>a picture of %1x%2 is too small to draw in (it needs more than 20 pixels each way)</source>
+        <translation>egy %1x%2 méretű kép túl kicsi a rajzoláshoz (mindkét irányban 20-nál több képpont kell)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>elfogyott a memória</translation>
+    </message>
+    <message>
+        <source>--steps-dir: not a folder: %1</source>
+        <translation>--steps-dir: nem mappa: %1</translation>
+    </message>
+    <message>
+        <source>%1: no condition to draw</source>
+        <translation>%1: nincs megrajzolható feltétel</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>nem írható: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: nem egész szám, tizedes tört vagy tört: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Typed</name>
+    <message>
+        <source>expected a relation &lt;=, &gt;= or =</source>
+        <translation>relációt vártam: &lt;=, &gt;= vagy =</translation>
+    </message>
+    <message>
+        <source>expected x1 or x2</source>
+        <translation>x1-et vagy x2-t vártam</translation>
+    </message>
+    <message>
+        <source>use a point as the decimal separator</source>
+        <translation>a tizedesjel pont legyen</translation>
+    </message>
+    <message>
+        <source>too many digits (at most 19 between the first and last that is not 0)</source>
+        <translation>túl sok számjegy (az első és az utolsó nem 0 számjegy között legfeljebb 19)</translation>
+    </message>
+    <message>
+        <source>exponent out of range</source>
+        <translation>a kitevő a megengedett tartományon kívül esik</translation>
+    </message>
+    <message>
+        <source>expected a number, x1 or x2</source>
+        <translation>számot, x1-et vagy x2-t vártam</translation>
+    </message>
+    <message>
+        <source>x1 appears twice on this side</source>
+        <translation>x1 kétszer szerepel ezen az oldalon</translation>
+    </message>
+    <message>
+        <source>x2 appears twice on this side</source>
+        <translation>x2 kétszer szerepel ezen az oldalon</translation>
+    </message>
+    <message>
+        <source>only one number without x1 or x2 on each side</source>
+        <translation>oldalanként csak egy x1 és x2 nélküli szám lehet</translation>
+    </message>
+    <message>
+        <source>only one relation in a condition</source>
+        <translation>egy feltételben csak egy reláció lehet</translation>
+    </message>
+    <message>
+        <source>strict &lt; and &gt; are not conditions; use &lt;= or &gt;=</source>
+        <translation>a szigorú &lt; és &gt; nem feltétel; a &lt;= vagy &gt;= jelet használja</translation>
+    </message>
+    <message>
+        <source>unexpected text after the condition</source>
+        <translation>váratlan szöveg a feltétel után</translation>
+    </message>
+    <message>
+        <source>expected a condition such as 3x1 + 2x2 &lt;= 18</source>
+        <translation>feltételt vártam, például 3x1 + 2x2 &lt;= 18</translation>
+    </message>
+    <message>
+        <source>a condition needs x1 or x2</source>
+        <translation>a feltételben szerepeljen x1 vagy x2</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>a szám a megengedett tartományon kívül esik</translation>
+    </message>
+    <message>
+        <source>value does not fit in 32 bits</source>
+        <translation>az érték nem fér el 32 biten</translation>
+    </message>
+    <message>
+        <source>both coefficients are 0</source>
+        <translation>mindkét együttható 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>a célfüggvény korlátlanul csökken</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>a célfüggvény korlátlanul nő</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>az optimális csúcs megváltozott: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>nincs optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimális csúcs %1, z = %2</translation>
+    </message>
+</context>
+</TS>

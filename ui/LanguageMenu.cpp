@@ -1,0 +1,63 @@
+#include "LanguageMenu.h"
+#include <QActionGroup>
+#include <QEvent>
+#include <QMenu>
+#include <QSettings>
+
+namespace tesselo {
+
+namespace {
+
+constexpr const char* LanguageKey = "language";
+
+} // namespace
+
+TLanguage StoredLanguage() {
+    const QSettings settings("Tesselo", "Tesselo");
+    return LanguageFromCode(settings.value(LanguageKey).toString().toStdString())
+        .value_or(TLanguage::Default);
+}
+
+void StoreLanguage(TLanguage language) {
+    QSettings settings("Tesselo", "Tesselo");
+    settings.setValue(LanguageKey, QString(LanguageCode(language)));
+}
+
+TLanguageButton::TLanguageButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    // Each language is named in its own words, so that a person who cannot read the other
+    // finds theirs.
+    English = menu->addAction("English");
+    Magyar = menu->addAction("Magyar");
+    for (const auto& [action, language] :
+         {std::pair{English, TLanguage::English}, std::pair{Magyar, TLanguage::Hungarian}}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { Choose(language); });
+    }
+    setMenu(menu);
+    setText(tr("Language"));
+    ShowChecked();
+}
+
+void TLanguageButton::Choose(TLanguage language) {
+    UseLanguage(language);
+    StoreLanguage(language);
+    ShowChecked();
+}
+
+void TLanguageButton::ShowChecked() {
+    English->setChecked(CurrentLanguage() == TLanguage::English);
+    Magyar->setChecked(CurrentLanguage() == TLanguage::Hungarian);
+}
+
+void TLanguageButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) setText(tr("Language"));
+}
+
+} // namespace tesselo
