@@ -95,29 +95,44 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
         LineTo(points[i].X, points[i].Y);
 }
 
-// Even-odd fill sampled at pixel centres, then the outline with the pen.
+// Even-odd fill sampled at pixel centres, then the outline with the pen. A row's centre line
+// y + 0.5 crosses the edge from a to b (a.Y != b.Y) when min(a.Y, b.Y) <= y < max(a.Y, b.Y):
+// the edges are taken in order of their top row and dropped past their bottom one, so that a
+// row looks at the edges that cross it, not at every edge of a polygon of thousands.
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty()) return;
     const std::size_t n = points.size();
     if (Brush.Fills() && n >= 3) {
+        struct Edge {
+            TPoint A, B; // as the polygon runs: the crossing is computed from a, as always
+            int Top, Bottom;
+        };
+        std::vector<Edge> edges;
+        edges.reserve(n);
         std::int64_t minY = points[0].Y, maxY = points[0].Y;
-        for (const TPoint& p : points) {
-            minY = std::min<std::int64_t>(minY, p.Y);
-            maxY = std::max<std::int64_t>(maxY, p.Y);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TPoint a = points[i], b = points[(i + 1) % n];
+            minY = std::min<std::int64_t>(minY, a.Y);
+            maxY = std::max<std::int64_t>(maxY, a.Y);
+            if (a.Y != b.Y) edges.push_back({a, b, std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
         }
+        std::sort(edges.begin(), edges.end(),
+                  [](const Edge& e, const Edge& f) { return e.Top < f.Top; });
         const int y0 = static_cast<int>(std::max<std::int64_t>(minY, 0));
         const int y1 = static_cast<int>(std::min<std::int64_t>(maxY, bitmap_->Height()));
+        std::vector<const Edge*> active;
+        std::size_t next = 0;
         std::vector<double> xs;
         for (int y = y0; y < y1; ++y) {
             const double yc = y + 0.5;
+            for (; next < edges.size() && edges[next].Top <= y; ++next)
+                active.push_back(&edges[next]);
+            std::erase_if(active, [y](const Edge* e) { return e->Bottom <= y; });
             xs.clear();
-            for (std::size_t i = 0; i < n; ++i) {
-                const TPoint a = points[i];
-                const TPoint b = points[(i + 1) % n];
-                if (a.Y == b.Y) continue;
+            for (const Edge* e : active) {
+                const TPoint a = e->A, b = e->B;
                 const double ya = a.Y, yb = b.Y;
-                if ((yc >= ya && yc < yb) || (yc >= yb && yc < ya))
-                    xs.push_back(a.X + (yc - ya) * (double(b.X) - a.X) / (yb - ya));
+                xs.push_back(a.X + (yc - ya) * (double(b.X) - a.X) / (yb - ya));
             }
             std::sort(xs.begin(), xs.end());
             std::uint32_t* row = bitmap_->Row(y);

@@ -25,15 +25,22 @@ QFont ToQFont(const TFont& f) {
 // The metrics of the font last measured: labels are measured many times in one font, and
 // building a font and its metrics costs microseconds each time. Text is measured on the one
 // GUI thread; the metrics go when the application does, before Qt's fonts are torn down.
+// The font itself is kept with them for painting: a picture writes hundreds of labels.
 std::optional<QFontMetrics> lastMetrics;
+std::optional<QFont> lastQFont;
 TFont lastFont;
 
 const QFontMetrics& MetricsOf(const TFont& f) {
     if (!lastMetrics || lastFont.Face != f.Face || lastFont.PixelHeight != f.PixelHeight ||
         lastFont.Bold != f.Bold) {
         const bool first = !lastMetrics;
-        lastMetrics.emplace(ToQFont(f)); // makes sure the application exists
-        if (first) qAddPostRoutine([] { lastMetrics.reset(); });
+        lastQFont.emplace(ToQFont(f)); // makes sure the application exists
+        lastMetrics.emplace(*lastQFont);
+        if (first)
+            qAddPostRoutine([] {
+                lastMetrics.reset();
+                lastQFont.reset();
+            });
         lastFont = f;
     }
     return *lastMetrics;
@@ -51,8 +58,8 @@ int TCanvas::TextHeight(std::string_view) const {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-    const QFont font = ToQFont(Font);
-    const QFontMetrics m(font);
+    const QFontMetrics& m = MetricsOf(Font);
+    const QFont& font = *lastQFont;
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const int w = m.horizontalAdvance(s), h = m.height();
     // Text that would not touch the bitmap is not painted at all.

@@ -90,23 +90,6 @@ int ConditionDash(std::size_t i) {
     return dashes[(i / 8) % 3];
 }
 
-namespace {
-
-// std::lround for |v| < 2^31, without the library call that a dashed line across the picture
-// would make twice a pixel: the truncation is exact, and so is v - i, the fraction that the
-// integer part leaves (both below 2^52), so the tie goes away from zero exactly as lround's.
-int RoundHalfAway(double v) {
-    auto i = static_cast<std::int64_t>(v);
-    const double fraction = v - static_cast<double>(i);
-    if (fraction >= 0.5)
-        ++i;
-    else if (fraction <= -0.5)
-        --i;
-    return static_cast<int>(i);
-}
-
-} // namespace
-
 void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
     if (dash <= 0) {
         canvas.Line(a, b);

@@ -110,14 +110,26 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
                                               long& bestOverlap) const {
     const double len = std::hypot(dir.X, dir.Y);
     const double base = len > 0 ? std::atan2(dir.Y, dir.X) : -std::numbers::pi / 4;
+    // The 13 directions are the same at every distance: each one's cosine and sine are
+    // computed when it is first tried, and only then, as most labels find a place early.
+    double cosA[13], sinA[13];
+    // An anchor far off the picture (an optimum beyond its edge) keeps lround's own result.
+    auto round = [](double v) {
+        return std::fabs(v) < 2147483648.0 ? RoundHalfAway(v) : int(std::lround(v));
+    };
+    int known = 0;
     for (const double r : {4.0, 9.0, 16.0, 26.0}) {
         for (int k = 0; k <= 12; ++k) {
-            const int turn = (k + 1) / 2 * (k % 2 ? 1 : -1);
-            const double a = base + turn * std::numbers::pi / 6;
-            const double cx = anchor.X + std::cos(a) * (r + w / 2.0);
-            const double cy = anchor.Y + std::sin(a) * (r + h / 2.0);
-            const TLabelBox b{text, int(std::lround(cx - w / 2.0)), int(std::lround(cy - h / 2.0)),
-                              w, h};
+            if (k == known) {
+                const int turn = (k + 1) / 2 * (k % 2 ? 1 : -1);
+                const double a = base + turn * std::numbers::pi / 6;
+                cosA[k] = std::cos(a);
+                sinA[k] = std::sin(a);
+                ++known;
+            }
+            const double cx = anchor.X + cosA[k] * (r + w / 2.0);
+            const double cy = anchor.Y + sinA[k] * (r + h / 2.0);
+            const TLabelBox b{text, round(cx - w / 2.0), round(cy - h / 2.0), w, h};
             if (!Inside(b)) continue;
             const bool free = Free(b);
             // Out of the polygon: its centre and its four corners (a box that reaches over

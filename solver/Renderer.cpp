@@ -3,6 +3,7 @@
 #include "Target.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tesselo {
 
@@ -243,6 +244,7 @@ std::vector<TLabelBox> TRenderer::Labels() const {
 
 void TRenderer::StartSweep(const TTarget& target) {
     levelLabel_ = LevelLineLabel(target);
+    pictureIsBackground_ = false;
     background_.Assign(picture_);
     lastMark_ = {INT32_MIN, INT32_MIN};
     backgroundCanvas_ = TCanvas(background_);
@@ -258,11 +260,14 @@ void TRenderer::DrawVertexLabels() {
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
-void TRenderer::EndWithoutSweep() {
-    DrawVertexLabels();
+void TRenderer::EndWithoutSweep(bool optimumLineFollows) {
+    // Copying the background back over an unchanged picture would cost a whole bitmap.
+    pictureIsBackground_ = optimumLineFollows;
+    if (!optimumLineFollows) DrawVertexLabels();
 }
 
 void TRenderer::DrawSweepLine(const TSweep& sweep) {
+    pictureIsBackground_ = false;
     picture_.Assign(background_);
     {
         const TCanvasSaver saver(canvas_);
@@ -292,6 +297,7 @@ void TRenderer::DrawSweepLine(const TSweep& sweep) {
 }
 
 void TRenderer::MarkContacts(const std::vector<TPoint>& marks) {
+    pictureIsBackground_ = pictureIsBackground_ && marks.empty();
     for (const TPoint& m : marks) {
         if (m == lastMark_) continue; // the same square again would change nothing
         backgroundCanvas_.Rectangle(m.X - 2, m.Y - 2, m.X + 2, m.Y + 2);
@@ -302,7 +308,7 @@ void TRenderer::MarkContacts(const std::vector<TPoint>& marks) {
 void TRenderer::DrawOptimumLine(const TSolution& solution, TPixelPoint improving) {
     const TExactOptimum& optimum = solution.Optimum;
     const TPixelPoint at = ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_);
-    picture_.Assign(background_);
+    if (!std::exchange(pictureIsBackground_, false)) picture_.Assign(background_);
     {
         const TCanvasSaver saver(canvas_);
         if (const auto seg = LineInPicture(at, {-improving.Y, improving.X}, frame_)) {

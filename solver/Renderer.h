@@ -75,8 +75,10 @@ class TRenderer {
     // The sweep. The still picture becomes the background that every tick starts from.
     void StartSweep(const TTarget& target);
     // Right after StartSweep, the picture being its background: the vertex numbers that every
-    // tick draws, for a picture that ends without ticks.
-    void EndWithoutSweep();
+    // tick draws, for a picture that ends without ticks. When the optimum line follows, which
+    // starts again from the background, nothing is drawn, and the line is drawn on the
+    // picture as it stands instead of on a fresh copy of the background.
+    void EndWithoutSweep(bool optimumLineFollows);
     // The background, the line where the sweep shows it with the target beside it, and the
     // vertex numbers.
     void DrawSweepLine(const TSweep& sweep);
@@ -127,6 +129,7 @@ class TRenderer {
     TBitmap background_;
     TCanvas backgroundCanvas_{background_};
     TPoint lastMark_{INT32_MIN, INT32_MIN};
+    bool pictureIsBackground_ = false; // set by EndWithoutSweep, used by DrawOptimumLine
 };
 
 } // namespace tesselo

@@ -110,7 +110,8 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
         if (stepByStep) {
             host_.SetTimerEnabled(true);
         } else {
-            renderer_.EndWithoutSweep();
+            renderer_.EndWithoutSweep(renderer_.Show().OptimumLine &&
+                                      solution_.Optimum.Value.has_value());
             EndSweep();
         }
     }
