@@ -22,6 +22,19 @@ template <typename F> static void ForRowWords(int x0, int x1, F f) {
     }
 }
 
+void TLabelPlacer::Reset(int w, int h) {
+    if (w != w_ || h != h_) {
+        *this = TLabelPlacer(w, h);
+        return;
+    }
+    // The same picture again: the lists and the bits are emptied, their memory kept.
+    labels_.clear();
+    boxes_.clear();
+    for (auto& cell : cells_)
+        cell.clear();
+    std::fill(taken_.begin(), taken_.end(), 0);
+}
+
 void TLabelPlacer::MarkTaken(const TLabelBox& box) {
     // The part of the box within the taken area; the rest is kept in the cells' lists.
     const int x0 = std::max(box.X, -Margin) + Margin,
@@ -36,13 +49,31 @@ void TLabelPlacer::MarkTaken(const TLabelBox& box) {
 }
 
 bool TLabelPlacer::AnyTaken(const TLabelBox& b) const {
-    bool any = false;
-    for (int y = b.Y + Margin; y < b.Y + b.H + Margin && !any; ++y)
-        ForRowWords(b.X + Margin, b.X + b.W + Margin, [&](std::size_t word, std::uint64_t mask) {
-            any = (taken_[std::size_t(y) * stride_ + word] & mask) != 0;
-            return !any;
-        });
-    return any;
+    // Every row of the box has the same words and masks: at most three for a label (a box
+    // wider than 128 pixels takes the general way).
+    std::size_t words[3];
+    std::uint64_t masks[3];
+    int n = 0;
+    ForRowWords(b.X + Margin, b.X + b.W + Margin, [&](std::size_t word, std::uint64_t mask) {
+        if (n < 3) words[n] = word, masks[n] = mask;
+        return ++n <= 3;
+    });
+    if (n > 3) {
+        bool any = false;
+        for (int y = b.Y + Margin; y < b.Y + b.H + Margin && !any; ++y)
+            ForRowWords(b.X + Margin, b.X + b.W + Margin,
+                        [&](std::size_t word, std::uint64_t mask) {
+                            any = (taken_[std::size_t(y) * stride_ + word] & mask) != 0;
+                            return !any;
+                        });
+        return any;
+    }
+    for (int y = b.Y + Margin; y < b.Y + b.H + Margin; ++y) {
+        const std::uint64_t* row = taken_.data() + std::size_t(y) * stride_;
+        for (int i = 0; i < n; ++i)
+            if (row[words[i]] & masks[i]) return true;
+    }
+    return false;
 }
 
 template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const {

@@ -23,6 +23,8 @@ struct TLabelBox {
 class TLabelPlacer {
   public:
     TLabelPlacer(int w, int h);
+    // As a new placer of w x h pixels, with nothing taken.
+    void Reset(int w, int h);
 
     // Marks a box as taken without being a label (a vertex's circle, say).
     void Block(int x, int y, int w, int h) { File({"", x, y, w, h}, false); }

@@ -83,7 +83,7 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
 
 void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
     DrawCoord(canvas_, frame_);
-    placer_ = TLabelPlacer(frame_.W, frame_.H);
+    placer_.Reset(frame_.W, frame_.H);
     for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
         placer_.Take(b);
     if (show_.Any())
