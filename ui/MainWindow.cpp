@@ -475,6 +475,13 @@ void TMainWindow::ExitOrBackClicked() {
     ExitButton->setText(tr("Exit"));
     exitShownAt_.start();
     report_->hide();
+    // The keyboard must not stay on the button that has just become Exit: the next Space would
+    // end the program and lose the target typed in. It goes to the list, where the next change
+    // is made, or to Next >>> when the list is empty.
+    if (list_.rowCount() > 0)
+        ListBox->setFocus(Qt::OtherFocusReason);
+    else
+        NextButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWindow::ExitOrBackMouseClicked() {

@@ -1,0 +1,70 @@
+// What a class meets in its first minutes: the keyboard after Back, a space in a number
+// field, buttons that say why they do nothing, the questions before work is replaced or
+// dropped, pending conditions that look pending, a changed target that counts as a change, and
+// the picture's extras turned on and off without starting again.
+#include "UiFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+class LessonTest : public UiTest {
+  protected:
+    const std::vector<std::uint8_t> Def = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    void Activate(QWidget* w) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    QString Status() { return Main().StatusBar->currentMessage(); }
+};
+
+// Back turns its button into Exit under the mouse; the keyboard goes to the list (or to
+// Next >>> when nothing is left in it), so that the next Space neither ends the program nor
+// loses the target typed in.
+TEST_F(LessonTest, BackLeavesTheKeyboardAwayFromExit) {
+    struct Case {
+        const char* what;
+        bool emptyList; // an undo on the drawing page takes the last condition away
+    };
+    const Case cases[] = {{"back", false}, {"undo emptied the list", true}};
+    for (const Case& k : cases) {
+        std::filesystem::remove(Dir.File("def.tsc"));
+        Start(k.emptyList ? nullptr : &Def);
+        if (k.emptyList) { // one condition added, so that an undo takes it away
+            Main().AddClicked();
+            Conditions().X1Edit->SetValue(1);
+            Conditions().X2Edit->SetValue(1);
+            Conditions().RhsEdit->SetValue(5);
+            Conditions().OkClicked();
+        }
+        Activate(&Main());
+        Main().C1Edit->SetValue(7);
+        Main().NextClicked();
+        ASSERT_TRUE(Main().OnDrawingPage()) << k.what;
+        if (k.emptyList) {
+            Main().ShowWhatIf->setChecked(true); // undo works on the drawing page with it
+            Main().Undo();
+        } else {
+            QTest::mouseClick(Main().ExitButton, Qt::LeftButton);
+        }
+        ASSERT_FALSE(Main().OnDrawingPage()) << k.what;
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, Main().ExitButton) << k.what;
+        EXPECT_EQ(focus, k.emptyList ? static_cast<QWidget*>(Main().NextButton)
+                                     : static_cast<QWidget*>(Main().ListBox))
+            << k.what;
+        Key(focus, Qt::Key_Space);
+        EXPECT_TRUE(Main().isVisible()) << k.what;
+        EXPECT_EQ(Main().C1Edit->Number(), 7) << k.what;
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
+} // namespace
