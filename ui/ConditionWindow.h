@@ -71,8 +71,13 @@ class TConditionWindow : public QWidget {
     // Add: false when a field is refused (the person was told why).
     bool AddClicked();
     void CancelClicked();
-    // Enter adds (Ok in edit mode), Escape cancels, Space runs Ok; the key goes no further.
-    bool FieldKeyDown(int key);
+    // Enter adds (Ok in edit mode), Escape cancels; Space runs Ok while nothing is half-typed,
+    // and is refused like a letter otherwise. The key goes no further.
+    bool FieldKeyDown(int key, QWidget* field = nullptr);
+    // Whether Ok would take nothing that the person has not added: the typed line is empty and
+    // the number fields hold what Add leaves in them (0 x1 + 0 x2 <= 1, which Add drops), or in
+    // edit mode the condition as it was opened.
+    bool NothingHalfTyped() const;
     // In the typed line: Enter adds what it holds (Ok in edit mode), Escape cancels; Space
     // is typed.
     bool TypedKeyDown(int key);

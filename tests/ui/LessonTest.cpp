@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolTip>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -62,6 +63,62 @@ TEST_F(LessonTest, BackLeavesTheKeyboardAwayFromExit) {
         Key(focus, Qt::Key_Space);
         EXPECT_TRUE(Main().isVisible()) << k.what;
         EXPECT_EQ(Main().C1Edit->Number(), 7) << k.what;
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
+// A space in a number field commits nothing half-typed: it is refused like a letter, and the
+// tooltip points to the typed line. Where the fields hold nothing but what Add leaves there (or
+// the condition being edited, unchanged), Space is still Ok.
+TEST_F(LessonTest, SpaceInANumberFieldCommitsNothingHalfTyped) {
+    struct Case {
+        const char* what;
+        bool edit;         // the Edit window for the first condition instead of Add
+        const char* typed; // left in the typed line
+        TSpinEdit* TConditionWindow::*field;
+        const char* keys;  // typed into the field, from its text as opened
+        const char* shown; // the field's text afterwards
+        bool open;         // the window still open
+        int committed;
+    };
+    const Case cases[] = {
+        {"condition typed in X1", false, "", &TConditionWindow::X1Edit, "3x1 + 2x2 <= 18", "312218",
+         true, 3},
+        {"thousands in the rhs", false, "", &TConditionWindow::RhsEdit, "10 000", "10000", true, 3},
+        {"a line waits in the typed line", false, "x1 <= 2", &TConditionWindow::X2Edit, " ", "0",
+         true, 3},
+        {"fields as Add leaves them", false, "", &TConditionWindow::X2Edit, " ", "0", false, 3},
+        {"edit: rhs retyped", true, "", &TConditionWindow::RhsEdit, "10 000", "10000", true, 3},
+        {"edit: nothing changed", true, "", &TConditionWindow::X1Edit, " ", "1", false, 3},
+    };
+    for (const Case& k : cases) {
+        Start(&Def);
+        if (k.edit) {
+            Select(0);
+            Main().EditClicked();
+        } else {
+            Main().AddClicked();
+        }
+        Activate(&Conditions());
+        Conditions().TypedLine->setText(k.typed);
+        TSpinEdit* field = Conditions().*k.field;
+        field->setFocus();
+        field->Edit()->selectAll();
+        QTest::keyClicks(field, k.keys);
+        EXPECT_EQ(field->Edit()->text().toStdString(), k.shown) << k.what;
+        EXPECT_EQ(Conditions().isVisible(), k.open) << k.what;
+        EXPECT_EQ(App->Store.CondCount(), k.committed) << k.what;
+        EXPECT_EQ(App->Store.NewCount(), 0) << k.what;
+        TCondition first;
+        first.X1 = 1;
+        first.Rel = RelLessEqual;
+        first.Rhs = 4;
+        EXPECT_EQ(App->Store.Conds[0], first) << k.what; // an edit left unfinished changes nothing
+        if (k.open) {
+            EXPECT_TRUE(QToolTip::text().contains("typed line below")) << k.what;
+        }
+        EXPECT_TRUE(Prompts.Messages.empty()) << k.what;
         App.reset();
         std::filesystem::current_path(OldDir);
     }
