@@ -312,6 +312,10 @@ void TMainWindow::ConnectSignals() {
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
     connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
+    // A reason shown by SayWhy goes after a while; the line's own text comes back.
+    connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& shown) {
+        if (shown.isEmpty() && !messageLine_.isEmpty()) StatusBar->showMessage(messageLine_);
+    });
 
     // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y as well) while the main window has the keyboard.
     auto* undo = new QAction("Undo", this);
@@ -424,7 +428,11 @@ bool TMainWindow::OnDrawingPage() const {
 
 void TMainWindow::NextClicked() {
     // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
-    if (OnDrawingPage() || store_.CondCount() < 1) return;
+    if (OnDrawingPage()) return;
+    if (store_.CondCount() < 1) {
+        SayWhy(tr("Nothing to draw yet: add a condition with Add, or load a file with Load."));
+        return;
+    }
     const auto t = ReadTarget();
     if (!t) return;
     target_ = *t;
@@ -504,7 +512,12 @@ void TMainWindow::AddClicked() {
 
 void TMainWindow::EditClicked() {
     const int i = SelectedLine();
-    if (!store_.IsCommittedIndex(i)) return;
+    if (!store_.IsCommittedIndex(i)) {
+        SayWhy(i < 0 ? tr("Select a condition in the list first, then Edit changes it.")
+                     : tr("That condition is still pending: Ok in the Add Condition window "
+                          "commits it, then it can be edited."));
+        return;
+    }
     // Conditions typed in the Add Condition window are not dropped for an edit: that window
     // comes to the front, and the person finishes it first.
     if (conditions_->isVisible() && conditions_->AddMode() && store_.NewCount() > 0) {
@@ -533,7 +546,12 @@ void TMainWindow::EditClicked() {
 // pressed again.
 void TMainWindow::DeleteClicked() {
     const int i = SelectedLine();
-    if (!store_.IsCommittedIndex(i)) return;
+    if (!store_.IsCommittedIndex(i)) {
+        SayWhy(i < 0 ? tr("Select a condition in the list first, then Delete removes it.")
+                     : tr("That condition is still pending: Cancel in the Add Condition window "
+                          "drops it."));
+        return;
+    }
     doc_.Delete(i);
     SelectLine(std::min(i, store_.CondCount() - 1));
 }
@@ -573,6 +591,7 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
 }
 
 void TMainWindow::SetMessageLine(const QString& line) {
+    messageLine_ = line;
     if (line.isEmpty())
         StatusBar->clearMessage();
     else
@@ -582,7 +601,12 @@ void TMainWindow::SetMessageLine(const QString& line) {
 
 TMainWindow::TShownRest TMainWindow::ShownRest() const {
     return {C1Edit->Edit()->text(), C2Edit->Edit()->text(), SenseBox->currentIndex(),
-            IntegerBox->isChecked(), StatusBar->currentMessage()};
+            IntegerBox->isChecked(), messageLine_};
+}
+
+void TMainWindow::SayWhy(const QString& why) {
+    constexpr int ShownMs = 8000; // long enough to read twice
+    StatusBar->showMessage(why, ShownMs);
 }
 
 void TMainWindow::PutFields(const TShownRest& rest) {

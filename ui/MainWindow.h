@@ -218,6 +218,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     };
     // The message line, its whole text also as the tooltip: the bar may be too short for it.
     void SetMessageLine(const QString& line);
+    // Why a button did nothing, on the message line for a while; then the line's own text
+    // (what the last load said) comes back.
+    void SayWhy(const QString& why);
     TShownRest ShownRest() const;
     // The target's fields only.
     void PutFields(const TShownRest& rest);
@@ -238,6 +241,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
+    QString messageLine_;     // the message line's own text, under any SayWhy
     bool atOnce_ = false;     // RedrawAtOnce is drawing
     bool previewing_ = false; // ... a slider being dragged, which is no step of the history
 };

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolTip>
+#include <fstream>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -119,6 +120,61 @@ TEST_F(LessonTest, SpaceInANumberFieldCommitsNothingHalfTyped) {
             EXPECT_TRUE(QToolTip::text().contains("typed line below")) << k.what;
         }
         EXPECT_TRUE(Prompts.Messages.empty()) << k.what;
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
+// Next >>> with nothing to draw, and Edit or Delete with nothing to work on, say why on the
+// message line; the line's own text (what the load said) comes back when the reason goes.
+TEST_F(LessonTest, ButtonsThatCannotActSayWhy) {
+    struct Case {
+        const char* what;
+        bool empty; // start with no conditions
+        int select; // the row selected first (-1: none; 3: the pending one)
+        void (TMainWindow::*press)();
+        const char* says;
+    };
+    const Case cases[] = {
+        {"next, empty list", true, -1, &TMainWindow::NextClicked,
+         "Nothing to draw yet: add a condition with Add, or load a file with Load."},
+        {"edit, nothing selected", false, -1, &TMainWindow::EditClicked,
+         "Select a condition in the list first, then Edit changes it."},
+        {"delete, nothing selected", false, -1, &TMainWindow::DeleteClicked,
+         "Select a condition in the list first, then Delete removes it."},
+        {"edit, a pending row", false, 3, &TMainWindow::EditClicked,
+         "That condition is still pending: Ok in the Add Condition window commits it, then it "
+         "can be edited."},
+        {"delete, a pending row", false, 3, &TMainWindow::DeleteClicked,
+         "That condition is still pending: Cancel in the Add Condition window drops it."},
+    };
+    const std::string lp = Dir.File("shop.lp");
+    std::ofstream(lp)
+        << "Maximize\n profit: 3 chairs + 5 tables\nSubject To\n"
+           " a: chairs <= 4\n b: 2 tables <= 12\n c: 3 chairs + 2 tables <= 18\nEnd\n";
+    for (const Case& k : cases) {
+        Start();
+        if (!k.empty) {
+            Prompts.OpenAnswers.push_back(lp);
+            Main().LoadClicked();
+        }
+        const QString own = Status();
+        EXPECT_EQ(own.isEmpty(), k.empty) << k.what; // "x1 is chairs, x2 is tables"
+        if (k.select == 3) {                         // a condition added but not committed
+            Main().AddClicked();
+            Conditions().X1Edit->SetValue(1);
+            Conditions().AddClicked();
+        }
+        if (k.select >= 0) Select(k.select);
+        const auto conds = App->Store.Conds;
+        (Main().*k.press)();
+        EXPECT_EQ(Status().toStdString(), k.says) << k.what;
+        EXPECT_EQ(App->Store.Conds, conds) << k.what;
+        EXPECT_FALSE(Main().OnDrawingPage()) << k.what;
+        EXPECT_TRUE(Prompts.Messages.empty()) << k.what;
+        Main().StatusBar->clearMessage(); // as the reason's time runs out
+        EXPECT_EQ(Status(), own) << k.what;
+        Conditions().hide();
         App.reset();
         std::filesystem::current_path(OldDir);
     }
