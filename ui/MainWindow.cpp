@@ -105,7 +105,7 @@ void TMainWindow::CreateControls() {
     NextButton->setGeometry(320, 4, 75, 25);
     NextButton->setFocusPolicy(Qt::ClickFocus);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
-        LoadFile(path, false); // like Load: undo takes it back
+        if (MayReplace(TChangesAt::Loading)) LoadFile(path, false); // like Load
     });
     ExamplesButton->setGeometry(245, 8, 70, 17);
 
@@ -568,7 +568,10 @@ void TMainWindow::DeleteAllClicked() {
 // undo brings that problem back; its target is not in the file and the fields keep theirs.
 // A name that is no existing file is passed over without a word, as at start-up, when it
 // names a condition file.
+// Changes not saved are asked about first, as Exit does: undo could bring them back, but a
+// person who has not met undo yet sees the work replaced without a word.
 void TMainWindow::LoadClicked() {
+    if (!MayReplace(TChangesAt::Loading)) return;
     const auto name = prompts_.AskOpenFile(this);
     if (!name) return;
     LoadFile(*name, true);
@@ -669,8 +672,12 @@ void TMainWindow::AfterHistoryStep() {
 }
 
 bool TMainWindow::MayClose() {
+    return MayReplace(TChangesAt::Ending);
+}
+
+bool TMainWindow::MayReplace(TChangesAt at) {
     if (!doc_.Changed()) return true;
-    switch (prompts_.AskSaveChanges(this)) {
+    switch (prompts_.AskSaveChanges(this, at)) {
     case TSaveAnswer::Save:
         return SaveClicked(); // a cancelled or failed save keeps the program open
     case TSaveAnswer::Discard:

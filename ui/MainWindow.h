@@ -131,6 +131,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     // Whether the program may end: true when nothing changed, or the person saved the changes
     // or chose to drop them.
     bool MayClose();
+    // The same question before a load replaces the conditions: true when nothing changed, or
+    // the person saved the changes or chose to drop them.
+    bool MayReplace(TChangesAt at);
     void DetailClicked();
     // The "integer" box: a change of the document's target; on the drawing page the drawing
     // starts again, as for detail.

@@ -167,11 +167,14 @@ bool TQtPrompts::AskReplace(std::string_view path) {
            QMessageBox::Yes;
 }
 
-TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent) {
+TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent, TChangesAt at) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
                     tr("The conditions have changed since they were loaded or saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(tr("Do you want to save them before Tesselo ends?"));
+    box.setInformativeText(at == TChangesAt::Ending
+                               ? tr("Do you want to save them before Tesselo ends?")
+                               : tr("Do you want to save them before another file replaces "
+                                    "them?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel); // closing the box, too, keeps the program open
     switch (box.exec()) {

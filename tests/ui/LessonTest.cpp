@@ -180,4 +180,51 @@ TEST_F(LessonTest, ButtonsThatCannotActSayWhy) {
     }
 }
 
+// Load asks about changes not saved as Exit does: Save writes them first (and the load goes on
+// only when that worked), Discard loads, Cancel keeps everything, the file dialog unasked.
+TEST_F(LessonTest, LoadAsksAboutChangesLikeExit) {
+    struct Case {
+        const char* what;
+        bool change;
+        std::optional<TSaveAnswer> answer;
+        std::optional<std::string> saveAs; // what the save dialog answers
+        int asked;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"unchanged", false, {}, {}, 0, true},
+        {"cancel", true, TSaveAnswer::Cancel, {}, 1, false},
+        {"discard", true, TSaveAnswer::Discard, {}, 1, true},
+        {"save", true, TSaveAnswer::Save, "kept", 1, true},
+        {"save dialog cancelled", true, TSaveAnswer::Save, std::nullopt, 1, false},
+    };
+    const std::vector<std::uint8_t> other = Records({{5, 5, 1, 9}});
+    for (const Case& k : cases) {
+        Start(&Def);
+        WriteBytes(Dir.File("other.tsc"), other);
+        if (k.change) {
+            Select(0);
+            Main().DeleteClicked();
+        }
+        const auto before = App->Store.Conds;
+        Prompts.SaveChangesAsked = 0;
+        Prompts.SaveChangesAt.clear();
+        if (k.answer) Prompts.SaveChangesAnswers.assign(1, *k.answer);
+        Prompts.SaveAnswers.assign(1, k.saveAs ? std::optional(Dir.File(*k.saveAs)) : k.saveAs);
+        Prompts.OpenAnswers.assign(1, Dir.File("other.tsc"));
+        Main().LoadClicked();
+        EXPECT_EQ(Prompts.SaveChangesAsked, k.asked) << k.what;
+        if (k.asked > 0) {
+            EXPECT_EQ(Prompts.SaveChangesAt.back(), TChangesAt::Loading) << k.what;
+        }
+        EXPECT_EQ(FileOf(App->Store.Conds), k.loaded ? other : FileOf(before)) << k.what;
+        EXPECT_EQ(Prompts.OpenAnswers.empty(), k.loaded) << k.what; // no dialog after Cancel
+        if (k.saveAs == "kept") {
+            EXPECT_EQ(ReadBytes(Dir.File("kept.tsc")), FileOf(before)) << k.what;
+        }
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
 } // namespace

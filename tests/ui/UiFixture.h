@@ -47,12 +47,17 @@ class FakePrompts : public TPrompts {
         ReplaceAsked.emplace_back(path);
         return ReplaceAnswer;
     }
-    // Asked before the program ends with changed conditions; Cancel when no answer is queued.
+    // Asked before the program ends or a load replaces changed conditions (when, in
+    // SaveChangesAt). Without a queued answer: Cancel before the end, Discard before a load
+    // (the load goes on, as the tests written before loads asked expect).
     int SaveChangesAsked = 0;
+    std::vector<TChangesAt> SaveChangesAt;
     std::deque<TSaveAnswer> SaveChangesAnswers;
-    TSaveAnswer AskSaveChanges(QWidget*) override {
+    TSaveAnswer AskSaveChanges(QWidget*, TChangesAt at) override {
         ++SaveChangesAsked;
-        if (SaveChangesAnswers.empty()) return TSaveAnswer::Cancel;
+        SaveChangesAt.push_back(at);
+        if (SaveChangesAnswers.empty())
+            return at == TChangesAt::Loading ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
         const TSaveAnswer a = SaveChangesAnswers.front();
         SaveChangesAnswers.pop_front();
         return a;
