@@ -23,6 +23,14 @@
         <source>The target needs a coefficient other than 0.</source>
         <translation>The target needs a coefficient other than 0.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>The target&apos;s coefficients need a common denominator of at most 1000000000.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -299,10 +307,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>the target does not fit in 32-bit whole numbers</source>
-        <translation>the target does not fit in 32-bit whole numbers</translation>
-    </message>
-    <message>
         <source>integer markers ignored</source>
         <translation>integer markers ignored</translation>
     </message>
@@ -321,14 +325,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>target multiplied to make whole numbers</source>
-        <translation>target multiplied to make whole numbers</translation>
-    </message>
-    <message>
-        <source>target multiplied by %1 to make whole numbers</source>
-        <translation>target multiplied by %1 to make whole numbers</translation>
     </message>
     <message>
         <source>constant term of the target ignored</source>
@@ -385,6 +381,10 @@
     <message>
         <source>not an LP (.lp) or MPS (.mps) file</source>
         <translation>not an LP (.lp) or MPS (.mps) file</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>target written times %1</translation>
     </message>
 </context>
 <context>
@@ -673,6 +673,17 @@
     <message>
         <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
         <translation>A condition needs a coefficient of x1 or x2 other than 0.</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>a whole number, decimal or fraction (such as 3/2) from %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,14 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>cannot write %1</source>
         <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 needs a denominator above %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: not a whole number, a decimal or a fraction: %2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,14 @@
         <source>The target needs a coefficient other than 0.</source>
         <translation>A célfüggvénynek legalább egy 0-tól különböző együttható kell.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>A célfüggvény együtthatóinak közös nevezője legfeljebb 1000000000 lehet.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>A(z) %1 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 és 1000000 közé kell essen.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -299,10 +307,6 @@
         <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
     </message>
     <message>
-        <source>the target does not fit in 32-bit whole numbers</source>
-        <translation>a célfüggvény nem fér el 32 bites egész számokban</translation>
-    </message>
-    <message>
         <source>integer markers ignored</source>
         <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
     </message>
@@ -321,14 +325,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 együttható nélküli feltétel kihagyva</translation>
-    </message>
-    <message>
-        <source>target multiplied to make whole numbers</source>
-        <translation>a célfüggvény megszorozva, hogy egész számok legyenek</translation>
-    </message>
-    <message>
-        <source>target multiplied by %1 to make whole numbers</source>
-        <translation>a célfüggvény szorzója %1, hogy egész számok legyenek</translation>
     </message>
     <message>
         <source>constant term of the target ignored</source>
@@ -385,6 +381,10 @@
     <message>
         <source>not an LP (.lp) or MPS (.mps) file</source>
         <translation>nem LP- (.lp) vagy MPS- (.mps) fájl</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>a célfüggvény %1-szeresen kiírva</translation>
     </message>
 </context>
 <context>
@@ -673,6 +673,17 @@
     <message>
         <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
         <translation>A feltételben x1 vagy x2 együtthatója legyen 0-tól különböző.</translation>
+    </message>
+</context>
+<context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Beírható: %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>%1 és %2 közötti egész szám, tizedes tört vagy tört (például 3/2)</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,14 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>cannot write %1</source>
         <translation>nem írható: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: nem egész szám, tizedes tört vagy tört: %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "Dragging.h"
 #include "ExamplesMenu.h"
 #include "Fonts.h"
+#include "FractionEdit.h"
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
@@ -181,7 +182,7 @@ void TMainWindow::CreateListPage() {
         return l;
     };
     auto spin = [&](int left, int value) {
-        auto* s = new TSpinEdit(TargetGroup, -TargetLimit, TargetLimit);
+        auto* s = new TFractionEdit(TargetGroup, -TargetLimit, TargetLimit, DecimalSeparator());
         s->setGeometry(left, 13, 57, 22);
         s->setFont(WindowFont(true));
         s->SetValue(value);
@@ -447,9 +448,9 @@ void TMainWindow::NextClicked() {
 }
 
 std::optional<TTarget> TMainWindow::ReadTarget() {
-    const std::pair<TSpinEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
+    const std::pair<TFractionEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
     for (const auto& [edit, name] : fields)
-        if (!edit->Number()) {
+        if (!edit->Fraction()) {
             prompts_.ShowMessage(tr("The target's coefficient %1 must be %2.")
                                      .arg(name, QString::fromStdString(edit->RangeText()))
                                      .toStdString());
@@ -457,9 +458,12 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
             edit->selectAll();
             return {};
         }
-    const TTarget t{*C1Edit->Number(), *C2Edit->Number(), SenseBox->currentIndex() == 1,
-                    IntegerBox->isChecked()};
-    if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
+    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
+    if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
+        !wrong.empty()) {
         prompts_.ShowMessage(wrong);
         return {};
     }
@@ -582,8 +586,8 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
     const TFileResult result =
         doc_.Load(name, [this, before](bool loaded, const TLoadedRest& brought) {
             if (brought.HasTarget)
-                PutFields(loaded ? TShownRest{QString::number(brought.Target.C1),
-                                              QString::number(brought.Target.C2),
+                PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
+                                              CoefficientField(brought.Target, 2),
                                               brought.Target.Minimize ? 1 : 0,
                                               brought.Target.Integer, QString()}
                                  : before);
@@ -591,6 +595,10 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
         });
     if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
     ShowFailure(result);
+}
+
+QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
+    return QString::fromStdString(CoefficientText(Coefficient(target, which), DecimalSeparator()));
 }
 
 void TMainWindow::SetMessageLine(const QString& line) {
@@ -731,14 +739,18 @@ void TMainWindow::IntegerClicked() {
 }
 
 std::optional<TTarget> TMainWindow::ShownTarget() const {
-    const auto c1 = C1Edit->Number(), c2 = C2Edit->Number();
-    if (!c1 || !c2 || !CheckTarget(*c1, *c2).empty()) return std::nullopt;
-    return TTarget{*c1, *c2, SenseBox->currentIndex() == 1, IntegerBox->isChecked()};
+    const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
+    if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
+    return t;
 }
 
 void TMainWindow::TargetChanged(const TTarget& from, const TTarget& to) {
-    if (from.C1 != to.C1) C1Edit->SetValue(to.C1);
-    if (from.C2 != to.C2) C2Edit->SetValue(to.C2);
+    for (const int which : {1, 2})
+        if (Coefficient(from, which) != Coefficient(to, which))
+            (which == 1 ? C1Edit : C2Edit)->SetFraction(Coefficient(to, which));
     if (from.Minimize != to.Minimize) SenseBox->setCurrentIndex(to.Minimize ? 1 : 0);
     if (from.Integer != to.Integer) IntegerBox->setChecked(to.Integer);
     if (!OnDrawingPage()) return;
@@ -783,9 +795,13 @@ void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bo
         RedrawAtOnce();
         return;
     }
+    // The slider's whole number for one coefficient, the other as it is (a fraction stays one).
     TTarget t = target_;
-    (TWhich(which) == TWhich::C1 ? t.C1 : t.C2) = value;
-    if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
+    const bool first = TWhich(which) == TWhich::C1;
+    const TRational moved{value, 1};
+    if (const std::string wrong = CommonTarget(first ? moved : Coefficient(target_, 1),
+                                               first ? Coefficient(target_, 2) : moved, t);
+        !wrong.empty()) {
         WhatIf->ShowNews({true, wrong});
         return;
     }

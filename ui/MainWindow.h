@@ -28,6 +28,7 @@ namespace tesselo {
 
 class TWindowDrag;
 class TSpinEdit;
+class TFractionEdit;
 class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
@@ -78,10 +79,10 @@ class TMainWindow : public QWidget, public TSolverHost {
     QGroupBox* TargetGroup;
     QComboBox* SenseBox;
     QLabel* OpenBraceLabel;
-    TSpinEdit* C1Edit;
+    TFractionEdit* C1Edit;
     QLabel* X1Label;
     QLabel* PlusLabel;
-    TSpinEdit* C2Edit;
+    TFractionEdit* C2Edit;
     QLabel* X2Label;
     QLabel* CloseBraceLabel;
     QFrame* DrawingPanel;
@@ -225,6 +226,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     // (what the last load said) comes back.
     void SayWhy(const QString& why);
     TShownRest ShownRest() const;
+    // The text of a target field for the target's coefficient c1 (which = 1) or c2.
+    QString CoefficientField(const TTarget& target, int which) const;
     // The target's fields only.
     void PutFields(const TShownRest& rest);
 

@@ -26,7 +26,7 @@ class TSpinEdit : public QSpinBox {
     void SetValue(int v);
     QLineEdit* Edit() const { return lineEdit(); }
     // "a whole number from -1000000 to 1000000"
-    std::string RangeText() const;
+    virtual std::string RangeText() const;
     // Says beside the field what fits there, as a refused key does; note, when given, goes on
     // a line of its own below.
     void ShowRefusal(const QString& note = {});

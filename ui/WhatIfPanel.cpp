@@ -1,5 +1,6 @@
 #include "WhatIfPanel.h"
 #include "SpinEdit.h"
+#include "Target.h"
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -130,12 +131,17 @@ void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds,
                                                   own ? high : std::nullopt, limit))
                       : std::nullopt;
     };
-    PutRow(C1Slider, C1Field, target.C1,
-           range(target.C1, own ? s->C1Low : std::nullopt, own ? s->C1High : std::nullopt,
-                 TargetLimit));
-    PutRow(C2Slider, C2Field, target.C2,
-           range(target.C2, own ? s->C2Low : std::nullopt, own ? s->C2High : std::nullopt,
-                 TargetLimit));
+    // The sliders move whole coefficients: a fraction's stands at the nearest whole number
+    // (the ranges are in the coefficients' own units). |num| <= 10^6·den: no overflow.
+    auto whole = [&](int which) {
+        const TRational c = Coefficient(target, which);
+        return std::int32_t((2 * c.Num + (c.Num < 0 ? -c.Den : c.Den)) / (2 * c.Den));
+    };
+    const std::int32_t c1 = whole(1), c2 = whole(2);
+    PutRow(C1Slider, C1Field, c1,
+           range(c1, own ? s->C1Low : std::nullopt, own ? s->C1High : std::nullopt, TargetLimit));
+    PutRow(C2Slider, C2Field, c2,
+           range(c2, own ? s->C2Low : std::nullopt, own ? s->C2High : std::nullopt, TargetLimit));
 
     const int n = int(std::min<std::size_t>(conds.size(), INT_MAX));
     condition_ = n == 0 ? -1 : std::clamp(condition, 0, n - 1);

@@ -341,6 +341,37 @@ TEST(ReportTest, TableOfExactValues) {
               "0\t3/2\t7/2\t27/2\t1.5\t3.5\t13.5\tyes\n");
 }
 
+// max 1.5 x1 + 2 x2, held as 3 and 4 over 2: the table, the level line's label and the
+// optimum's label in the picture give the target's own values; whole targets keep their label.
+TEST_F(SolverTest, FractionalTargetInTableAndPicture) {
+    TTarget t;
+    t.C1 = 3;
+    t.C2 = 4;
+    t.Den = 2;
+    Commit({Cond(1, 1, 1, 4), Cond(1, 3, 1, 6)});
+    const TSolution s = Solve(Store.Conds, t);
+    const auto rows = ReportRows(s.Region, s.Optimum);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2], (TReportRow{"3", "1", "13/2", 3, 1, 6.5, true}));
+    EXPECT_EQ(rows[1].Z, "6");
+    EXPECT_EQ(ReportTableText({rows[2]}, ','),
+              "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
+              "0\t3\t1\t13/2\t3\t1\t6,5\tyes\n");
+    EXPECT_EQ(LevelLineLabel(t), "{(3/2)x1 + 2x2}");
+    EXPECT_EQ(LevelLineLabel(TTarget{}), "{2x1 + 3x2}");
+
+    Host.Goal = t;
+    Host.Extras = {true, true, true};
+    DrawLines();
+    RunSweep();
+    std::vector<std::string> texts;
+    for (const TLabelBox& b : Solver.Labels())
+        texts.push_back(b.Text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "z = 13/2"), texts.end());
+    const TExactPoint& best = Solver.Exact().Vertices[Solver.Optimum().Optimal.front()];
+    EXPECT_EQ(best, (TExactPoint{{3, 1}, {1, 1}}));
+}
+
 TEST(BrickTest, PatternRows) {
     const TBitmap b = MakeBrickPattern();
     int mortar = 0;
