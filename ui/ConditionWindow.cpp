@@ -333,7 +333,7 @@ void TConditionWindow::OkClicked() {
     if (AddMode()) {
         if (!AddClicked()) return;
         doc_.CommitPending();
-        CancelClicked();
+        DropAndHide();
         return;
     }
     const auto c = HoldsTyped() ? ReadTyped() : ReadFields();
@@ -350,7 +350,7 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
         prompts_.ShowMessage(tr("The condition being edited is no longer in its place in the "
                                 "list; nothing was changed.")
                                  .toStdString());
-        CancelClicked();
+        DropAndHide();
         return;
     }
     if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
@@ -360,10 +360,24 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
         return;
     }
     doc_.Replace(EditIndex, c);
-    CancelClicked();
+    DropAndHide();
+}
+
+// Pending conditions are no step of the document's history: once dropped, undo cannot bring
+// them back. One is soon typed again; more than one is work, and Escape is easily pressed in
+// haste, so the person is asked first. (Making the drop a step of the history was the other
+// way; but undo would then bring back pending conditions into a window that is closed, while
+// undo otherwise works on the committed list alone.)
+bool TConditionWindow::MayDropPending() {
+    return store_.NewCount() <= 1 || prompts_.AskDropPending(this, store_.NewCount());
 }
 
 void TConditionWindow::CancelClicked() {
+    if (!MayDropPending()) return;
+    DropAndHide();
+}
+
+void TConditionWindow::DropAndHide() {
     store_.DropPending();
     UpdatePending();
     hide();
@@ -371,7 +385,11 @@ void TConditionWindow::CancelClicked() {
 
 // Closing the window is Cancel, as in any dialog.
 void TConditionWindow::closeEvent(QCloseEvent* event) {
-    CancelClicked();
+    if (!MayDropPending()) {
+        event->ignore();
+        return;
+    }
+    DropAndHide();
     QWidget::closeEvent(event);
 }
 

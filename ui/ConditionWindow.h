@@ -70,6 +70,8 @@ class TConditionWindow : public QWidget {
     void OkClicked();
     // Add: false when a field is refused (the person was told why).
     bool AddClicked();
+    // Drops the pending conditions and closes the window; asks first when more than one
+    // would be lost.
     void CancelClicked();
     // Enter adds (Ok in edit mode), Escape cancels; Space runs Ok while nothing is half-typed,
     // and is refused like a letter otherwise. The key goes no further.
@@ -110,6 +112,10 @@ class TConditionWindow : public QWidget {
     bool AddTyped();
     // Edit mode: the edited condition becomes c, when Add would keep it.
     void FinishEdit(const TCondition& c);
+    // Whether the pending conditions may go: at most one, or the person agreed.
+    bool MayDropPending();
+    // Drops what is pending and hides the window, without asking.
+    void DropAndHide();
 
     TDocument& doc_;
     TConditionStore& store_;

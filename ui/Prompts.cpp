@@ -187,6 +187,21 @@ TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent, TChangesAt at) {
     }
 }
 
+bool TQtPrompts::AskDropPending(QWidget* parent, int count) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    tr("Drop the %1 new conditions?").arg(count), QMessageBox::NoButton, parent);
+    box.setInformativeText(
+        tr("They are not in the list yet, and undo cannot bring them back. Ok commits them."));
+    QPushButton* drop = box.addButton(tr("Drop them"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("Keep them"), QMessageBox::RejectRole);
+    // Enter, Escape and closing the box keep them: the question came from a key pressed in
+    // haste.
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == drop;
+}
+
 bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {
     if (!nextBox_ || nextBox_->parentWidget() != main) {
         delete nextBox_;

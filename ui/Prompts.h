@@ -37,6 +37,9 @@ class TPrompts : public TMessageBox {
     // Asks what becomes of conditions changed since they were loaded or saved, before the
     // program ends or another file replaces them.
     virtual TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) = 0;
+    // Asks whether count (more than one) pending conditions may be dropped: true to drop them,
+    // false to keep adding.
+    virtual bool AskDropPending(QWidget* parent, int count) = 0;
     // The stop of detail mode: shows text beside the window main, whose picture it must not
     // cover, and waits. True for "Next condition", false for "Finish" or a closed box.
     virtual bool AskNextCondition(QWidget* main, std::string_view text) = 0;
@@ -63,6 +66,7 @@ class TQtPrompts : public TPrompts {
                                          std::string_view filter, std::string_view suffix,
                                          std::string_view suggested) override;
     TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) override;
+    bool AskDropPending(QWidget* parent, int count) override;
     bool AskNextCondition(QWidget* main, std::string_view text) override;
 
   private:

@@ -227,4 +227,60 @@ TEST_F(LessonTest, LoadAsksAboutChangesLikeExit) {
     }
 }
 
+// Escape, Cancel and closing the Add window drop pending conditions that undo cannot bring
+// back: with more than one, the person is asked first, and "keep" leaves them and the window
+// as they were.
+TEST_F(LessonTest, DroppingSeveralPendingConditionsAsks) {
+    enum TWay { Escape, CancelButton, CloseWindow };
+    struct Case {
+        const char* what;
+        int pending;
+        TWay way;
+        bool drop; // the answer, when asked
+        bool asked;
+    };
+    const Case cases[] = {
+        {"one, escape", 1, Escape, false, false},
+        {"three, escape, keep", 3, Escape, false, true},
+        {"three, escape, drop", 3, Escape, true, true},
+        {"two, cancel, keep", 2, CancelButton, false, true},
+        {"two, window closed, keep", 2, CloseWindow, false, true},
+        {"two, window closed, drop", 2, CloseWindow, true, true},
+    };
+    for (const Case& k : cases) {
+        Start(&Def);
+        Main().AddClicked();
+        for (int i = 1; i <= k.pending; ++i) {
+            Conditions().X1Edit->SetValue(i);
+            Conditions().AddClicked();
+        }
+        Prompts.DropAsked.clear();
+        Prompts.DropAnswer = k.drop;
+        switch (k.way) {
+        case Escape:
+            Key(Conditions().X1Edit, Qt::Key_Escape);
+            break;
+        case CancelButton:
+            QTest::mouseClick(Conditions().CancelButton, Qt::LeftButton);
+            break;
+        case CloseWindow:
+            Conditions().close();
+            break;
+        }
+        const bool dropped = !k.asked || k.drop;
+        EXPECT_EQ(Prompts.DropAsked, k.asked ? std::vector<int>{k.pending} : std::vector<int>{})
+            << k.what;
+        EXPECT_EQ(App->Store.NewCount(), dropped ? 0 : k.pending) << k.what;
+        EXPECT_EQ(Lines().size(), std::size_t(3 + (dropped ? 0 : k.pending))) << k.what;
+        EXPECT_EQ(Conditions().isVisible(), !dropped) << k.what;
+        EXPECT_EQ(App->Store.CondCount(), 3) << k.what;
+        if (!dropped) { // what was kept can still be committed
+            Conditions().OkClicked();
+            EXPECT_EQ(App->Store.CondCount(), 3 + k.pending) << k.what;
+        }
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
 } // namespace

@@ -63,6 +63,14 @@ class FakePrompts : public TPrompts {
         SaveChangesAnswers.pop_front();
         return a;
     }
+    // Asked before more than one pending condition is dropped: how many each time; drops them
+    // unless told otherwise.
+    std::vector<int> DropAsked;
+    bool DropAnswer = true;
+    bool AskDropPending(QWidget*, int count) override {
+        DropAsked.push_back(count);
+        return DropAnswer;
+    }
     // The stops of detail mode: their texts; "Next condition" unless OnNext says otherwise.
     std::vector<std::string> NextTexts;
     std::function<bool()> OnNext;
