@@ -593,6 +593,17 @@
     </message>
 </context>
 <context>
+    <name>TConditionListModel</name>
+    <message>
+        <source>pending</source>
+        <translation>pending</translation>
+    </message>
+    <message>
+        <source>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</source>
+        <translation>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</translation>
+    </message>
+</context>
+<context>
     <name>TConditionWindow</name>
     <message>
         <source>Add Condition</source>
@@ -851,6 +862,10 @@
         <source>That condition is still pending: Cancel in the Add Condition window drops it.</source>
         <translation>That condition is still pending: Cancel in the Add Condition window drops it.</translation>
     </message>
+    <message>
+        <source>Nothing to draw yet: the new conditions are still pending.</source>
+        <translation>Nothing to draw yet: the new conditions are still pending.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -911,6 +926,22 @@ Do you want to replace it?</translation>
     <message>
         <source>Keep them</source>
         <translation>Keep them</translation>
+    </message>
+    <message>
+        <source>New conditions wait in the Add Condition window, not yet committed: %1.</source>
+        <translation>New conditions wait in the Add Condition window, not yet committed: %1.</translation>
+    </message>
+    <message>
+        <source>Commit them and draw all, or draw without them?</source>
+        <translation>Commit them and draw all, or draw without them?</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Commit</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Leave out</translation>
     </message>
 </context>
 <context>

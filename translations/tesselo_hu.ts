@@ -593,6 +593,17 @@
     </message>
 </context>
 <context>
+    <name>TConditionListModel</name>
+    <message>
+        <source>pending</source>
+        <translation>függőben</translation>
+    </message>
+    <message>
+        <source>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</source>
+        <translation>Még nincs rögzítve: a Feltétel hozzáadása ablak Rendben gombja rögzíti, a Mégse elveti.</translation>
+    </message>
+</context>
+<context>
     <name>TConditionWindow</name>
     <message>
         <source>Add Condition</source>
@@ -851,6 +862,10 @@
         <source>That condition is still pending: Cancel in the Add Condition window drops it.</source>
         <translation>Ez a feltétel még függőben van: a Feltétel hozzáadása ablak Mégse gombja elveti.</translation>
     </message>
+    <message>
+        <source>Nothing to draw yet: the new conditions are still pending.</source>
+        <translation>Még nincs mit rajzolni: az új feltételek még függőben vannak.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -911,6 +926,22 @@ Lecseréli?</translation>
     <message>
         <source>Keep them</source>
         <translation>Megtartja őket</translation>
+    </message>
+    <message>
+        <source>New conditions wait in the Add Condition window, not yet committed: %1.</source>
+        <translation>Új feltételek várnak a Feltétel hozzáadása ablakban, még nincsenek rögzítve: %1.</translation>
+    </message>
+    <message>
+        <source>Commit them and draw all, or draw without them?</source>
+        <translation>Rögzíti és mindet megrajzolja, vagy nélkülük rajzol?</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Rögzít</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Kihagyja</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,7 @@ void TConditionWindow::ResetFields() {
 
 void TConditionWindow::UpdatePending() {
     PendingLabel->setText(tr("Pending: %1").arg(store_.NewCount()));
+    if (OnPendingChanged) OnPendingChanged();
 }
 
 void TConditionWindow::FocusFirstField() {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,7 +66,9 @@ class TConditionWindow : public QWidget {
     // The relation as a byte: the selected item's index, nothing when none is selected.
     std::optional<std::uint8_t> RelationByte() const;
     void ResetFields();
+    // Counts the pending conditions anew, and tells OnPendingChanged.
     void UpdatePending();
+    std::function<void()> OnPendingChanged;
 
     void OkClicked();
     // Add: false when a field is refused (the person was told why).

@@ -292,6 +292,7 @@ void TMainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
+    list_.PendingChanged(); // the word "pending" in the new language
     // The report is written as the drawing is made: the drawing is made again in the new words.
     if (OnDrawingPage() && store_.CondCount() > 0 && !inStop_) Redraw();
 }
@@ -428,10 +429,28 @@ bool TMainWindow::OnDrawingPage() const {
 }
 
 void TMainWindow::NextClicked() {
-    // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
+    // Only committed conditions are drawn. Pending ones are shown in the list, so the person
+    // says whether they are to be drawn too: committed first, as Ok would, or left out.
     if (OnDrawingPage()) return;
+    const int pending = store_.NewCount();
+    if (pending > 0) {
+        switch (prompts_.AskPending(this, pending)) {
+        case TPendingAnswer::Commit:
+            doc_.CommitPending();
+            conditions_->hide(); // as Ok leaves it
+            conditions_->UpdatePending();
+            break;
+        case TPendingAnswer::LeaveOut:
+            break;
+        default:
+            return;
+        }
+    }
     if (store_.CondCount() < 1) {
-        SayWhy(tr("Nothing to draw yet: add a condition with Add, or load a file with Load."));
+        SayWhy(store_.NewCount() > 0
+                   ? tr("Nothing to draw yet: the new conditions are still pending.")
+                   : tr("Nothing to draw yet: add a condition with Add, or load a file with "
+                        "Load."));
         return;
     }
     const auto t = ReadTarget();

@@ -202,6 +202,23 @@ bool TQtPrompts::AskDropPending(QWidget* parent, int count) {
     return box.clickedButton() == drop;
 }
 
+TPendingAnswer TQtPrompts::AskPending(QWidget* parent, int count) {
+    QMessageBox box(
+        QMessageBox::Question, QApplication::applicationName(),
+        tr("New conditions wait in the Add Condition window, not yet committed: %1.").arg(count),
+        QMessageBox::NoButton, parent);
+    box.setInformativeText(tr("Commit them and draw all, or draw without them?"));
+    QPushButton* commit = box.addButton(tr("Commit"), QMessageBox::AcceptRole);
+    QPushButton* leaveOut = box.addButton(tr("Leave out"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(commit); // what the list shows is what is drawn
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == commit) return TPendingAnswer::Commit;
+    if (box.clickedButton() == leaveOut) return TPendingAnswer::LeaveOut;
+    return TPendingAnswer::Cancel;
+}
+
 bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {
     if (!nextBox_ || nextBox_->parentWidget() != main) {
         delete nextBox_;

@@ -15,6 +15,9 @@ class QWidget;
 namespace tesselo {
 
 enum class TSaveAnswer { Save, Discard, Cancel };
+// What becomes of pending conditions when Next >>> draws: committed first, left out of the
+// drawing (still pending), or no drawing.
+enum class TPendingAnswer { Commit, LeaveOut, Cancel };
 // What would drop the changes: the program's end, or another file loaded in their place.
 enum class TChangesAt { Ending, Loading };
 
@@ -40,6 +43,8 @@ class TPrompts : public TMessageBox {
     // Asks whether count (more than one) pending conditions may be dropped: true to drop them,
     // false to keep adding.
     virtual bool AskDropPending(QWidget* parent, int count) = 0;
+    // Asks what becomes of count pending conditions before Next >>> draws.
+    virtual TPendingAnswer AskPending(QWidget* parent, int count) = 0;
     // The stop of detail mode: shows text beside the window main, whose picture it must not
     // cover, and waits. True for "Next condition", false for "Finish" or a closed box.
     virtual bool AskNextCondition(QWidget* main, std::string_view text) = 0;
@@ -67,6 +72,7 @@ class TQtPrompts : public TPrompts {
                                          std::string_view suggested) override;
     TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) override;
     bool AskDropPending(QWidget* parent, int count) override;
+    TPendingAnswer AskPending(QWidget* parent, int count) override;
     bool AskNextCondition(QWidget* main, std::string_view text) override;
 
   private:

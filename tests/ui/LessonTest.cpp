@@ -4,8 +4,11 @@
 // the picture's extras turned on and off without starting again.
 #include "UiFixture.h"
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolTip>
@@ -278,6 +281,77 @@ TEST_F(LessonTest, DroppingSeveralPendingConditionsAsks) {
             Conditions().OkClicked();
             EXPECT_EQ(App->Store.CondCount(), 3 + k.pending) << k.what;
         }
+        App.reset();
+        std::filesystem::current_path(OldDir);
+    }
+}
+
+// A pending row looks pending: the word, italics and another colour, and a tooltip; Ok makes
+// it look committed at once.
+TEST_F(LessonTest, PendingRowsLookPending) {
+    Start(&Def);
+    Main().AddClicked();
+    Conditions().TypedLine->setText("x1 + x2 <= 5");
+    ASSERT_TRUE(Conditions().AddClicked());
+    const TConditionListModel& list = App->List;
+    auto at = [&](int row, int role) { return list.data(list.index(row), role); };
+    EXPECT_EQ(at(2, Qt::DisplayRole).toString(), "3x1   +   2x2   <=   18");
+    EXPECT_EQ(at(3, Qt::DisplayRole).toString(), "x1   +   x2   <=   5   (pending)");
+    EXPECT_FALSE(at(2, Qt::FontRole).isValid());
+    EXPECT_TRUE(at(3, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(at(2, Qt::ForegroundRole).isValid());
+    EXPECT_NE(at(3, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_TRUE(at(3, Qt::ToolTipRole).toString().startsWith("Not yet committed"));
+
+    QSignalSpy shown(&App->List, &QAbstractItemModel::dataChanged);
+    Conditions().OkClicked();
+    EXPECT_GE(shown.count(), 1); // the view draws the row anew
+    EXPECT_EQ(at(3, Qt::DisplayRole).toString(), "x1   +   x2   <=   5");
+    EXPECT_FALSE(at(3, Qt::FontRole).isValid());
+}
+
+// Next >>> with pending conditions asks first: Commit draws them with the others (the Add
+// window closes as after Ok), Leave out draws without them (they stay pending), Cancel draws
+// nothing.
+TEST_F(LessonTest, NextWithPendingConditionsAsks) {
+    struct Case {
+        const char* what;
+        bool committedToo; // the textbook's three conditions besides the pending one
+        TPendingAnswer answer;
+        bool drawn;
+        int committed, pending;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"commit", true, TPendingAnswer::Commit, true, 4, 0, ""},
+        {"leave out", true, TPendingAnswer::LeaveOut, true, 3, 1, ""},
+        {"cancel", true, TPendingAnswer::Cancel, false, 3, 1, ""},
+        {"commit, nothing else", false, TPendingAnswer::Commit, true, 1, 0, ""},
+        {"leave out, nothing else", false, TPendingAnswer::LeaveOut, false, 0, 1,
+         "Nothing to draw yet: the new conditions are still pending."},
+    };
+    for (const Case& k : cases) {
+        std::filesystem::remove(Dir.File("def.tsc"));
+        Start(k.committedToo ? &Def : nullptr);
+        Main().AddClicked();
+        Conditions().TypedLine->setText("x1 + x2 <= 5");
+        ASSERT_TRUE(Conditions().AddClicked());
+        Prompts.PendingAsked.clear();
+        Prompts.PendingAnswers.assign(1, k.answer);
+        Main().NextClicked();
+        EXPECT_EQ(Prompts.PendingAsked, std::vector<int>{1}) << k.what;
+        EXPECT_EQ(Main().OnDrawingPage(), k.drawn) << k.what;
+        EXPECT_EQ(App->Store.CondCount(), k.committed) << k.what;
+        EXPECT_EQ(App->Store.NewCount(), k.pending) << k.what;
+        EXPECT_EQ(Conditions().isVisible(), k.pending > 0) << k.what;
+        EXPECT_EQ(Conditions().PendingLabel->text().toStdString(),
+                  "Pending: " + std::to_string(k.pending))
+            << k.what;
+        EXPECT_EQ(Status().toStdString(), k.says) << k.what;
+        if (k.answer == TPendingAnswer::Commit) { // one step: undo takes the commit back
+            EXPECT_TRUE(App->Doc.Changed()) << k.what;
+        }
+        Conditions().hide();
         App.reset();
         std::filesystem::current_path(OldDir);
     }

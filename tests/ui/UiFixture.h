@@ -71,6 +71,17 @@ class FakePrompts : public TPrompts {
         DropAsked.push_back(count);
         return DropAnswer;
     }
+    // Asked by Next >>> with pending conditions: how many each time; LeaveOut (what Next did
+    // before it asked) when no answer is queued.
+    std::vector<int> PendingAsked;
+    std::deque<TPendingAnswer> PendingAnswers;
+    TPendingAnswer AskPending(QWidget*, int count) override {
+        PendingAsked.push_back(count);
+        if (PendingAnswers.empty()) return TPendingAnswer::LeaveOut;
+        const TPendingAnswer a = PendingAnswers.front();
+        PendingAnswers.pop_front();
+        return a;
+    }
     // The stops of detail mode: their texts; "Next condition" unless OnNext says otherwise.
     std::vector<std::string> NextTexts;
     std::function<bool()> OnNext;
