@@ -90,14 +90,16 @@ TEST_F(UiTest, ExamplesMenuLoadsOneAndUndoTakesItBack) {
     std::vector<std::string> names;
     QAction* productMix = nullptr;
     for (QAction* a : menu->actions()) {
-        names.push_back(a->text().toStdString());
-        if (a->text() == "product-mix") productMix = a;
+        names.push_back(a->data().toString().toStdString());
+        if (a->data().toString() == "product-mix") productMix = a;
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"alternative-optima", "degenerate", "diet", "equality",
                                         "infeasible", "integer", "product-mix", "unbounded"}));
     ASSERT_NE(productMix, nullptr);
     EXPECT_TRUE(productMix->toolTip().startsWith("Product mix:"));
+    EXPECT_TRUE(productMix->text().startsWith("product-mix (max 3x1 + 5x2): Product mix:"))
+        << productMix->text().toStdString();
     const std::vector<std::string> before = Lines();
     productMix->trigger();
     EXPECT_TRUE(Prompts.Errors.empty());
