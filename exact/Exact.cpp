@@ -1,5 +1,6 @@
 #include "Exact.h"
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 
@@ -255,31 +256,56 @@ bool Less(const TFraction& a, const TFraction& b) {
     return a.Num * b.Den < b.Num * a.Den;
 }
 
-std::string Int128Text(TInt128 v) {
+char* Int128Chars(char* first, TInt128 v) {
+    if (v < 0) *first++ = '-';
     u128 m = Abs(v);
-    // Digits from the right into a buffer: 39 digits and a sign at most. Below 2^64 the
-    // division is a 64-bit one, several times cheaper than the 128-bit one.
-    char text[41];
-    char* at = text + sizeof text;
+    // Nearly every number here fits in 64 bits: one 64-bit conversion. Larger ones are cut into
+    // groups of 19 digits (10^19 < 2^64) from the right by 128-bit division, at most two cuts
+    // (2^128 / 10^38 < 4).
+    if (m <= UINT64_MAX) return std::to_chars(first, first + 20, std::uint64_t(m)).ptr;
+    constexpr std::uint64_t Group = 10'000'000'000'000'000'000u; // 10^19
+    std::uint64_t groups[2];
+    int count = 0;
     while (m > UINT64_MAX) {
-        *--at = char('0' + int(m % 10));
-        m /= 10;
+        groups[count++] = std::uint64_t(m % Group);
+        m /= Group;
     }
-    std::uint64_t small = std::uint64_t(m);
-    do {
-        *--at = char('0' + int(small % 10));
-        small /= 10;
-    } while (small != 0);
-    if (v < 0) *--at = '-';
-    return std::string(at, text + sizeof text);
+    char* at = std::to_chars(first, first + 20, std::uint64_t(m)).ptr;
+    while (count > 0) { // each group with its leading zeros
+        std::uint64_t g = groups[--count];
+        for (char* d = at + 19; d != at; g /= 10)
+            *--d = char('0' + g % 10);
+        at += 19;
+    }
+    return at;
+}
+
+std::string Int128Text(TInt128 v) {
+    char text[40];
+    return std::string(text, Int128Chars(text, v));
 }
 
 double TFraction::ToDouble() const {
+    // The quotient in long double, rounded to double. Both ends below 2^63 in size (nearly
+    // always) convert through 64 bits, exactly as the 128-bit conversion would, in one
+    // instruction instead of a library call; the result is the same to the last bit.
+    if (Num >= INT64_MIN && Num <= INT64_MAX && Den <= INT64_MAX)
+        return Den == 1 ? double(std::int64_t(Num)) // one rounding either way
+                        : double(static_cast<long double>(std::int64_t(Num)) /
+                                 static_cast<long double>(std::int64_t(Den)));
     return double(static_cast<long double>(Num) / static_cast<long double>(Den));
 }
 
 std::string TFraction::Text() const {
-    return Den == 1 ? Int128Text(Num) : Int128Text(Num) + "/" + Int128Text(Den);
+    char text[TextSize];
+    return std::string(text, TextChars(text));
+}
+
+char* TFraction::TextChars(char* first) const {
+    char* end = Int128Chars(first, Num);
+    if (Den == 1) return end;
+    *end++ = '/';
+    return Int128Chars(end, Den);
 }
 
 TExactRegion ExactRegion(std::span<const TCondition> conds) {

@@ -19,6 +19,11 @@ struct TFraction {
     double ToDouble() const;
     // "7/2", "-3", "0".
     std::string Text() const;
+    // The same text from first, which has room for TextSize characters; returns its end (as
+    // std::to_chars does), so that a million of them need no string each.
+    char* TextChars(char* first) const;
+    // A sign, 39 digits, the slash and 39 more.
+    static constexpr std::size_t TextSize = 80;
 };
 
 // num / den reduced; den must not be 0.
@@ -26,6 +31,8 @@ TFraction MakeFraction(TInt128 num, TInt128 den);
 // Exact order of two fractions whose numerators and denominators stay below 2^63 in size.
 bool Less(const TFraction& a, const TFraction& b);
 std::string Int128Text(TInt128 v);
+// The same from first, which has room for 40 characters (a sign and 39 digits); returns the end.
+char* Int128Chars(char* first, TInt128 v);
 
 struct TExactPoint {
     TFraction X1, X2;
