@@ -160,7 +160,6 @@ void TJsonWriter::Close(char bracket) {
 }
 
 void TJsonWriter::FractionObject(std::string_view text, double value) {
-    BeforeValue();
     // The members one level in, the closing brace at this level.
     const std::size_t inner = (depth_ + 1) * 4, outer = depth_ * 4;
     constexpr std::string_view Fraction = "{\n", FractionKey = "\"fraction\": \"",
@@ -176,6 +175,7 @@ void TJsonWriter::FractionObject(std::string_view text, double value) {
         EndObject();
         return;
     }
+    BeforeValue();
     char* const start = Room(most);
     char* at = start;
     const auto put = [&at](std::string_view s) {
@@ -237,10 +237,40 @@ char* TJsonWriter::NumberChars(char* first, double v) {
     constexpr double Exact = 9007199254740992.0; // 2^53
     if (std::fabs(v) <= Exact && double(std::int64_t(v)) == v)
         return std::to_chars(first, last, std::int64_t(v)).ptr;
-    // Otherwise the shortest digits that read back as v, in the plain form (0.000ddd, ddd000,
-    // ddd.ddd) unless the exponent form (d.ddde-05, 1.5e+17) is strictly shorter: that is
-    // std::to_chars's own choice between %f and %e when given no format.
-    return std::to_chars(first, last, v).ptr;
+    // Otherwise the shortest digits that read back as v, in the plain form (0.000ddd, ddd.ddd)
+    // unless the exponent form (1e-05) is strictly shorter. Below 2^53, where every whole
+    // number is a double, a fraction's shortest digits reach past its point, and std::to_chars
+    // makes that very choice when given no format.
+    if (std::fabs(v) < Exact) return std::to_chars(first, last, v).ptr;
+    // Beyond, every double is whole, and std::to_chars would write all of its digits where
+    // QJsonValue writes the shortest ones and then zeros (9223372036854776000): the shortest
+    // digits from the exponent form d.ddde+x, placed by hand.
+    char text[NumberSize];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
+    const bool negative = text[0] == '-';
+    const char* const mantissa = text + (negative ? 1 : 0);
+    const char* const e = std::find(mantissa, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent); // "e+": 2^53 and beyond
+    int n = 0;                             // the digits, without the point
+    char digits[NumberSize];
+    for (const char* c = mantissa; c != e; ++c)
+        if (*c != '.') digits[n++] = *c;
+    // Both forms' lengths, sign aside: the plain one is the digits and zeros up to the point;
+    // the exponent form has a point after a first digit of several and two or three exponent
+    // digits.
+    const int plainSize = exponent + 1;
+    const int scientificSize = n + (n > 1 ? 1 : 0) + 2 + (exponent >= 100 ? 3 : 2);
+    char* at = first;
+    if (negative) *at++ = '-';
+    if (scientificSize < plainSize) { // as std::to_chars wrote it: 1.5e+17
+        std::memcpy(at, mantissa, std::size_t(end - mantissa));
+        return at + (end - mantissa);
+    }
+    std::memcpy(at, digits, std::size_t(n));
+    std::memset(at + n, '0', std::size_t(plainSize - n));
+    return at + plainSize;
 }
 
 void TJsonWriter::Number(double v) {
