@@ -22,6 +22,14 @@ constexpr auto Spaces = [] {
     s.fill(' ');
     return s;
 }();
+
+// Quote, backslash and the control characters are escaped; other bytes (UTF-8 included) are
+// written as they are.
+bool NeedsEscape(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+}
 } // namespace
 
 TJsonWriter::TJsonWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) {}
@@ -127,15 +135,29 @@ void TJsonWriter::Key(std::string_view key) {
     // QJsonObject keeps its keys sorted; so does this text.
     if (level.Any && !(std::string_view(level.LastKey) < key))
         throw std::logic_error("JSON: key " + std::string(key) + " out of order");
-    NewLine(depth_, level.Any);
+    const bool comma = level.Any;
     level.Any = true;
     level.LastKey.assign(key);
-    PutString(key);
-    char* const at = Room(2);
-    at[0] = ':';
-    at[1] = ' ';
-    size_ += 2;
     keyWritten_ = true;
+    // Comma, line break, indent, the quoted key and ": " in one piece, as a rule.
+    const std::size_t indent = depth_ * 4, most = 2 + indent + key.size() + 4;
+    if (indent > SpaceCount || most > PieceSize || NeedsEscape(key)) {
+        NewLine(depth_, comma);
+        PutString(key);
+        Put(": ");
+        return;
+    }
+    char* const start = Room(most);
+    char* at = start;
+    if (comma) *at++ = ',';
+    *at++ = '\n';
+    std::memcpy(at, Spaces.data(), indent);
+    at += indent;
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    std::memcpy(at, "\": ", 3);
+    size_ += std::size_t(at + 3 - start);
 }
 
 void TJsonWriter::EndObject() {
@@ -287,9 +309,7 @@ void TJsonWriter::PutString(std::string_view s) {
     // Escaped as QJsonDocument escapes: quote, backslash and the control characters; other
     // bytes (UTF-8 included) as they are. Most strings (fractions, words) need no escape and
     // are copied whole.
-    if (std::none_of(s.begin(), s.end(), [](char c) {
-            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-        })) {
+    if (!NeedsEscape(s)) {
         if (s.size() + 2 <= PieceSize) {
             char* const at = Room(s.size() + 2);
             at[0] = '"';
