@@ -108,15 +108,23 @@ TEST(ExactFractionTest, MakeFractionReducesWithPositiveDenominator) {
     EXPECT_EQ(Int128Text(-top), "-170141183460469231731687303715884105727");
 }
 
-// Digits of every length, around the 64-bit fast path and the 19-digit groups the longer
-// numbers are cut into (leading zeros inside a group), up to both ends of the 128-bit range.
+// Digits of every length, around the 64-bit fast path, its groups of eight digits and the
+// 19-digit groups the longer numbers are cut into (leading zeros inside a group), up to both
+// ends of the 128-bit range.
 TEST(ExactFractionTest, DigitsAtEveryLengthAndBoundary) {
     const TInt u64 = TInt(~std::uint64_t(0)), group = TInt(10'000'000'000'000'000'000u);
     const TInt top = TInt(~TUInt(0) >> 1), bottom = -top - 1;
+    const TInt e8 = 100'000'000, e16 = e8 * e8;
     std::vector<TInt> values{0,
                              1,
                              9,
                              10,
+                             e8 - 1,
+                             e8,
+                             e8 + 1,
+                             e16 - 1,
+                             e16,
+                             e16 + e8,
                              u64 - 1,
                              u64,
                              u64 + 1,
