@@ -19,8 +19,10 @@
 // - A line's y at such an x: (C·D - A·N) / (B·D), numerator at most 2^95, denominator 2^94;
 //   reduced, it is a vertex coordinate again, so at most 2^63.
 // - Slopes, parallel tests and intercepts compare products of two inputs: at most 2^62.
-// - The target at a vertex: |c| <= 2^20 times coordinates over their common denominator,
-//   which divides the crossing's denominator: at most 2·2^20·2^63 = 2^84.
+// - The target at a vertex: |C| <= 2^20 times coordinates over their common denominator,
+//   which divides the crossing's denominator: at most 2·2^20·2^63 = 2^84. Divided by the
+//   target's common denominator Den <= 2^30 afterwards: a denominator of at most 2^93. Every
+//   decision is made with the whole numerators C1, C2 before that; the values are only shown.
 // Everything stays far inside the signed 128-bit range.
 
 namespace tesselo {
@@ -254,6 +256,13 @@ TFraction MakeFraction(TInt128 num, TInt128 den) {
     return {num, den};
 }
 
+TFraction DivideByDen(const TFraction& v, std::int64_t den) {
+    if (den == 1) return v;
+    // v is in lowest terms, so only what den shares with the numerator cancels.
+    const i128 g = i128(Gcd(Abs(v.Num), u128(den)));
+    return {v.Num / g, v.Den * (den / g)};
+}
+
 bool Less(const TFraction& a, const TFraction& b) {
     return a.Num * b.Den < b.Num * a.Den;
 }
@@ -468,7 +477,7 @@ TExactOptimum ExactOptimum(const TExactRegion& region, const TTarget& target) {
     TExactOptimum o;
     if (region.Kind == TRegionKind::Empty) return o;
     for (const TExactPoint& v : region.Vertices)
-        o.Values.push_back(ValueAt(v, target));
+        o.Values.push_back(DivideByDen(ValueAt(v, target), target.Den));
 
     // The gain of moving along d, in the sense of the target: Max as it is, Min negated.
     const std::int64_t g1 = target.Minimize ? -std::int64_t{target.C1} : target.C1;

@@ -30,6 +30,10 @@ struct TFraction {
 TFraction MakeFraction(TInt128 num, TInt128 den);
 // Exact order of two fractions whose numerators and denominators stay below 2^63 in size.
 bool Less(const TFraction& a, const TFraction& b);
+// v / den for den >= 1, reduced: a value of C1·x1 + C2·x2 made the value of the target c1·x1 +
+// c2·x2 over its common denominator (TTarget::Den). v itself when den is 1. The denominator
+// grows by at most den: one of 2^63 becomes at most 2^63·2^30 = 2^93.
+TFraction DivideByDen(const TFraction& v, std::int64_t den);
 std::string Int128Text(TInt128 v);
 // The same from first, which has room for 40 characters (a sign and 39 digits); returns the end.
 char* Int128Chars(char* first, TInt128 v);
@@ -77,7 +81,7 @@ enum class TOptimumKind { Infeasible, Vertex, Edge, Unbounded };
 
 struct TExactOptimum {
     TOptimumKind Kind = TOptimumKind::Infeasible;
-    // The target's value at every vertex, in the region's order.
+    // The target's value at every vertex, in the region's order, divided by the target's Den.
     std::vector<TFraction> Values;
     // Vertex: one index. Edge: the two ends in the region's order, or one end when the
     // optimal edge is a ray from it (Ray then holds its direction).

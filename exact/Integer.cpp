@@ -398,7 +398,7 @@ TIntegerAnswer IntegerOptimum(const TExactRegion& region, const TExactOptimum& o
                 a.Point = v;
             }
         }
-        a.Value = TFraction{*best, 1};
+        a.Value = DivideByDen(TFraction{*best, 1}, target.Den);
     }
     TBranchTree tree = BranchAndBound(region, target);
     a.Nodes = std::move(tree.Nodes);

@@ -36,6 +36,9 @@
 // - Crossings of two lines have numerators and denominators of 2^63; two on one line compare
 //   by one coordinate, 2^126; a·x at a crossing is at most 2·2^31·2^63 = 2^95 over 2^63.
 // - Target ranges: c2·e2 / e1 with |c2| <= 2^31 and |e| <= 2^31; compared, 2^62·2^31.
+// - The target's common denominator Den <= 2^30: the gain is the whole numerators C1, C2, and
+//   every rate and target bound is divided by Den once it is found, never compared after:
+//   denominators of rates (at most 2^63) become at most 2^93, of target bounds 2^61.
 // Nothing comes near the signed 128-bit limit.
 
 namespace tesselo {
@@ -305,6 +308,7 @@ class TSensitivityRows {
         // The only places that read the target's coefficients: here and in TargetRanges. With a
         // common denominator over whole C1, C2, every rate and target bound is divided by it.
         Sense = target.Minimize ? -1 : 1;
+        Den = target.Den;
         Gain = {Sense * std::int64_t{target.C1}, Sense * std::int64_t{target.C2}};
         K = optimum.Optimal.front();
         V = Common(region.Vertices[K]);
@@ -358,8 +362,8 @@ class TSensitivityRows {
             below = {Neg(below.Rate), Neg(below.Limit)};
             above = {Neg(above.Rate), Neg(above.Limit)};
         }
-        row.ShadowPriceUp = Times(above.Rate, Sense);
-        row.ShadowPriceDown = Times(below.Rate, Sense);
+        row.ShadowPriceUp = PerDen(Times(above.Rate, Sense));
+        row.ShadowPriceDown = PerDen(Times(below.Rate, Sense));
         row.RhsLow = below.Limit;
         row.RhsHigh = above.Limit;
         return row;
@@ -381,7 +385,7 @@ class TSensitivityRows {
     // Forcing x_j up from 0 lowers b of the axis half-plane -x_j <= 0.
     TRate ReducedCost(const THalf& axis) const {
         if (!FaceActive(axis)) return Whole(0);
-        return Times(Neg(Tightened(axis).Rate), Sense);
+        return PerDen(Times(Neg(Tightened(axis).Rate), Sense));
     }
 
     // The vertex stays optimal while g·e <= 0 along both edges out of it: with the other
@@ -403,6 +407,8 @@ class TSensitivityRows {
         }
         // The outward normals of the edge arriving at the vertex and of the one leaving it,
         // counterclockwise: g lies between them. For Min, c = -g.
+        for (TRate* bound : {&s.C1Low, &s.C1High, &s.C2Low, &s.C2High})
+            *bound = PerDen(*bound);
         const TVec out = Edges[0].Dir, back = Edges[1].Dir;
         auto normal = [&](TVec d) {
             const auto g = std::int64_t(Gcd(Magnitude(d.X), Magnitude(d.Y)));
@@ -414,6 +420,7 @@ class TSensitivityRows {
   private:
     std::vector<TCondition> Conds;
     int Sense = 1;
+    std::int64_t Den = 1; // the target's common denominator
     TVec Gain;
     std::size_t K = 0;
     TPoint V;
@@ -428,6 +435,11 @@ class TSensitivityRows {
     // The passes made: a candidate's side above, an "=" condition's sides below and above.
     std::vector<std::pair<TOwner, TSide>> Loosened;
     std::vector<std::pair<TOwner, std::pair<TSide, TSide>>> Shifted;
+
+    // A rate or target bound of the whole numerators C1, C2 as one of c1 = C1 / Den, c2 = C2 /
+    // Den: a shadow price or reduced cost is a value per unit, a bound on C1 is Den times one
+    // on c1.
+    TRate PerDen(const TRate& r) const { return r ? TRate(DivideByDen(*r, Den)) : std::nullopt; }
 
     static TPoint VertexPoint(const TExactRegion& region, std::size_t i) {
         return Common(region.Vertices[i]);

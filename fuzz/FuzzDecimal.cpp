@@ -1,11 +1,14 @@
 // Any text as the numbers of a target or a condition, read exactly and scaled to whole numbers
-// (ExactDecimal): no crash and no undefined behaviour; every number read is the one a plain
+// (ExactDecimal), and as a target's typed coefficients (Target): no crash and no undefined
+// behaviour; every coefficient read is in lowest terms within the target's limits, and the
+// decimal's own value; every number read is the one a plain
 // reading of its digits gives; every scaling agrees with the same sums worked out again, sizes
 // judged by their number of digits; every refusal says which addend or sum and why. The
 // fuzzer's first 8 bytes are also taken as a double, whose shortest decimal must read back as
 // that double.
 #include "ExactDecimal.h"
 #include "Int128.h"
+#include "Target.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +155,37 @@ TWhole ScalePlain(const std::vector<TAddend>& addends, std::size_t slots) {
 
 } // namespace
 
+// A target's coefficient in lowest terms within the limits.
+void CheckRational(const TRational& r) {
+    Check(r.Den >= 1 && r.Den <= TargetDenLimit, "a denominator within the limit");
+    Check(std::llabs(r.Num) <= std::int64_t{TargetLimit} * r.Den, "a value within the limits");
+    Check(Gcd(Magnitude(r.Num), TUInt128(r.Den)) == 1, "lowest terms");
+}
+
+// A decimal as a target's coefficient: when it is one, the same value, in lowest terms.
+void CheckCoefficientOf(const TDecimal& d) {
+    const TCoefficientRead read = CoefficientOf(d);
+    if (read.Status != TCoefficientStatus::Number) return;
+    const TRational& r = read.Value;
+    CheckRational(r);
+    Check((r.Num < 0) == (d.Negative && d.Digits != 0), "the sign kept");
+    const u128 magnitude = Magnitude(r.Num);
+    if (d.Exponent >= 0) {
+        u128 v = d.Digits;
+        for (std::int64_t k = 0; k < d.Exponent; ++k)
+            v *= 10; // at most 10^6 when it is a coefficient
+        Check(r.Den == 1 && magnitude == v, "a whole number's value");
+        return;
+    }
+    // digits / 10^places = num / den: den divides 10^places, and num times the rest is digits.
+    u128 power = 1;
+    for (std::int64_t k = 0; k < -d.Exponent; ++k)
+        power *= 10; // at most 10^30 when it is a coefficient
+    Check(power % u128(r.Den) == 0, "a denominator that divides the power of ten");
+    const u128 rest = power / u128(r.Den);
+    Check(d.Digits % rest == 0 && magnitude == d.Digits / rest, "a decimal's value");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size >= sizeof(double)) {
         double v = 0;
@@ -169,6 +203,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t slots = 1 + data[0] % 3;
     const char extra = data[1] % 2 ? ',' : '\0';
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    // The text as typed coefficients, split at the first blank: each read is a coefficient in
+    // lowest terms, and two of them over their common denominator are the same two again.
+    const std::size_t blank = text.find(' ');
+    const TCoefficientRead c1 = ReadCoefficient(text.substr(0, blank), extra ? extra : '.');
+    const TCoefficientRead c2 = ReadCoefficient(
+        blank == std::string_view::npos ? "1" : text.substr(blank + 1), extra ? extra : '.');
+    for (const TCoefficientRead* c : {&c1, &c2})
+        if (c->Status == TCoefficientStatus::Number) CheckRational(c->Value);
+    if (c1.Status == TCoefficientStatus::Number && c2.Status == TCoefficientStatus::Number) {
+        TTarget t;
+        if (CommonTarget(c1.Value, c2.Value, t).empty()) {
+            Check(CheckTarget(t.C1, t.C2, t.Den).empty(), "a usable target");
+            Check(Coefficient(t, 1) == c1.Value && Coefficient(t, 2) == c2.Value,
+                  "the same coefficients over the common denominator");
+        }
+    }
 
     std::vector<TAddend> addends;
     bool negative = false;
@@ -200,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the value of a plain reading");
         d.Negative = negative && d.Digits != 0;
         negative = false;
+        CheckCoefficientOf(d);
         addends.push_back({addends.size() % slots, d});
         pos = p;
     }

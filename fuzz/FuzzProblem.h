@@ -83,7 +83,7 @@ inline void CheckProblem(const TProblem& p) {
         Check(CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) != TAddResult::Dropped,
               "no condition that always holds");
     }
-    Check(CheckTarget(p.Target.C1, p.Target.C2).empty(), "a usable target");
+    Check(CheckTarget(p.Target.C1, p.Target.C2, p.Target.Den).empty(), "a usable target");
 }
 
 // A refusal names the file and gives a reason of its own.

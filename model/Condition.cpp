@@ -1,4 +1,5 @@
 #include "Condition.h"
+#include "Int128.h"
 #include "Translate.h"
 #include <cstdlib>
 
@@ -44,9 +45,22 @@ std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds) {
     return lines;
 }
 
-std::string CheckTarget(std::int64_t c1, std::int64_t c2) {
-    if (std::llabs(c1) > TargetLimit || std::llabs(c2) > TargetLimit)
-        return Tr("Conditions", "The target's coefficients lie between -1000000 and 1000000.");
+const char* const TargetRangeText =
+    TESSELO_TR_NOOP("Conditions", "The target's coefficients lie between -1000000 and 1000000.");
+const char* const TargetDenText = TESSELO_TR_NOOP(
+    "Conditions", "The target's coefficients need a common denominator of at most 1000000000.");
+
+std::string CheckTarget(std::int64_t c1, std::int64_t c2, std::int64_t den) {
+    if (den < 1) return Tr("Conditions", TargetDenText);
+    // |c| > TargetLimit·den, with |c| and den below 2^63: a product below 2^83.
+    const TInt128 most = TInt128{TargetLimit} * den;
+    const TInt128 a1 = c1 < 0 ? -TInt128{c1} : c1, a2 = c2 < 0 ? -TInt128{c2} : c2;
+    if (a1 > most || a2 > most) return Tr("Conditions", TargetRangeText);
+    if (a1 > TargetLimit || a2 > TargetLimit)
+        return Fill(Tr("Conditions", "Over their common denominator %1 the target's coefficients "
+                                     "need numerators between -1000000 and 1000000."),
+                    {std::to_string(den)});
+    if (den > TargetDenLimit) return Tr("Conditions", TargetDenText);
     if (c1 == 0 && c2 == 0) return Tr("Conditions", "The target needs a coefficient other than 0.");
     return {};
 }

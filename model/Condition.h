@@ -32,19 +32,28 @@ constexpr std::uint8_t RelEqual = 2;
 enum class TAddResult { Added, Dropped, NeverHolds };
 TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
 
-// The target c1·x1 + c2·x2, whether it is minimised, and whether x1 and x2 must be whole
-// numbers (then the solve step adds the integer optimum, its hull and branch-and-bound tree).
+// The target c1·x1 + c2·x2 with c1 = C1 / Den and c2 = C2 / Den, whether it is minimised, and
+// whether x1 and x2 must be whole numbers (then the solve step adds the integer optimum, its
+// hull and branch-and-bound tree). C1, C2 and Den share no divisor (CommonTarget makes them
+// so). The optimal point of (C1, C2) is that of (c1, c2): the exact core decides with the
+// whole numerators and divides every value it gives by Den, which is 1 for a whole target.
 struct TTarget {
     std::int32_t C1 = 2;
     std::int32_t C2 = 3;
     bool Minimize = false;
     bool Integer = false;
+    std::int32_t Den = 1;
     friend bool operator==(const TTarget&, const TTarget&) = default;
 };
 
-constexpr std::int32_t TargetLimit = 1000000; // |c1| and |c2| at most this
-// Empty when the target is usable, otherwise what is wrong with it, for the person.
-std::string CheckTarget(std::int64_t c1, std::int64_t c2);
+constexpr std::int32_t TargetLimit = 1000000;       // |C1| and |C2| at most this (< 2^20)
+constexpr std::int32_t TargetDenLimit = 1000000000; // Den at most this (< 2^30)
+extern const char* const TargetRangeText;           // "The target's coefficients lie between ..."
+extern const char* const TargetDenText;             // "... a common denominator of at most ..."
+// Empty when the target C1 / Den, C2 / Den is usable, otherwise what is wrong with it, for the
+// person: a coefficient beyond -TargetLimit to TargetLimit, a numerator beyond them, a
+// denominator above TargetDenLimit, or both coefficients 0.
+std::string CheckTarget(std::int64_t c1, std::int64_t c2, std::int64_t den = 1);
 
 // The index of the first condition that no point satisfies (CheckCondition's NeverHolds), and
 // how many there are in all.

@@ -123,9 +123,37 @@ class TDocument::TReplaceAllStep : public TUndoStep {
     TLoadView view_;
 };
 
+// The parts of the target that the step changes, from one side to the other; the rest stays
+// as later steps or the tool set it.
+class TDocument::TTargetStep : public TUndoStep {
+  public:
+    TTargetStep(TDocument& doc, const TTarget& before, const TTarget& after, std::string text)
+        : TUndoStep(std::move(text)), doc_(doc), before_(before), after_(after) {}
+    void Redo() override { Put(before_, after_); }
+    void Undo() override { Put(after_, before_); }
+
+  private:
+    void Put(const TTarget& from, const TTarget& to) {
+        const TTarget was = doc_.rest_.Target;
+        TTarget& now = doc_.rest_.Target;
+        if (from.C1 != to.C1) now.C1 = to.C1;
+        if (from.C2 != to.C2) now.C2 = to.C2;
+        if (from.Minimize != to.Minimize) now.Minimize = to.Minimize;
+        if (from.Integer != to.Integer) now.Integer = to.Integer;
+        if (doc_.OnTargetChanged) doc_.OnTargetChanged(was, now);
+    }
+    TDocument& doc_;
+    TTarget before_, after_;
+};
+
 TDocument::TDocument() : store_(noLines_) {}
 
 TDocument::TDocument(TConditionList& view) : store_(view) {}
+
+void TDocument::ChangeTarget(const TTarget& after, std::string text) {
+    if (after == rest_.Target) return;
+    history_.Push(std::make_unique<TTargetStep>(*this, rest_.Target, after, std::move(text)));
+}
 
 void TDocument::CommitPending() {
     if (store_.NewCount() == 0) return;

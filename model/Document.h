@@ -85,6 +85,15 @@ class TDocument {
     // The target that the next LP or MPS file is saved with (the window's fields, the tool's
     // options). It is no change of the conditions: the history does not keep it.
     void SetTarget(const TTarget& target) { rest_.Target = target; }
+    // A change of the target that the history keeps (the "integer" box, the what-if panel's c1
+    // and c2): one step, named text ("Whole numbers"). Only the parts in which after differs
+    // from the target as it stands are changed, and undo puts back just those parts, so that a
+    // step of c1 never takes back a later change of the sense. Nothing when after is the
+    // target.
+    void ChangeTarget(const TTarget& after, std::string text);
+    // Called whenever a step of the history changes the target (made, undone, made again):
+    // from is the target before, to the target now.
+    std::function<void(const TTarget& from, const TTarget& to)> OnTargetChanged;
     const std::string& Name1() const { return rest_.Name1; }
     const std::string& Name2() const { return rest_.Name2; }
     // What the last load brought besides the conditions.
@@ -130,6 +139,7 @@ class TDocument {
 
   private:
     class TReplaceAllStep; // delete all and load
+    class TTargetStep;
     TNoLines noLines_;
     TConditionStore store_;
     TLoadedRest rest_;

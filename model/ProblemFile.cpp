@@ -2,10 +2,13 @@
 #include "ConditionFile.h"
 #include "ExactDecimal.h"
 #include "GlpkRun.h"
+#include "Int128.h"
+#include "Target.h"
 #include "Translate.h"
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -121,11 +124,39 @@ std::string GlpkReason(const std::string& output, const std::string& name,
 constexpr std::string_view NegatedMark =
     "* Maximize: the objective row is the target negated; its minimum is minus the maximum";
 
-// What an MPS file says about its sense beyond what GLPK reads.
+// The comment line above the objective of a target that Tesselo writes times its common
+// denominator, followed by the denominator: a fraction such as 1/3 has no decimal that other
+// programs read exactly, so the row holds the whole numerators, whose optimum lies at the same
+// point and is the denominator times the target's. Tesselo reads the line back as that
+// denominator. LP comments start with a backslash, MPS comments with an asterisk.
+constexpr std::string_view ScaledMark = " The objective row is the target times ";
+
+std::string ScaledLine(TProblemFormat format, std::int64_t den) {
+    return (format == TProblemFormat::Lp ? "\\" : "*") + std::string(ScaledMark) +
+           std::to_string(den) + ": its optimum is " + std::to_string(den) + " times the target's";
+}
+
+// What a file says about its target beyond what GLPK reads.
 struct TMpsSense {
     std::optional<bool> Minimize; // an OBJSENSE section
     bool Negated = false;         // the NegatedMark line
+    std::int64_t Scale = 1;       // the ScaledMark line
 };
+
+// The denominator a ScaledMark line gives, 1 without one (or with one that names no usable
+// denominator: it is then the comment it looks like).
+std::int64_t ScaleOf(const std::string& text, TProblemFormat format) {
+    const std::string mark = (format == TProblemFormat::Lp ? "\\" : "*") + std::string(ScaledMark);
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        if (at != 0 && text[at - 1] != '\n') continue; // only at a line's start
+        std::int64_t den = 0;
+        std::size_t k = at + mark.size();
+        for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && den <= TargetDenLimit; ++k)
+            den = den * 10 + (text[k] - '0');
+        if (den >= 1 && den <= TargetDenLimit && k < text.size() && text[k] == ':') return den;
+    }
+    return 1;
+}
 
 // The sense of an MPS file's OBJSENSE section, which GLPK does not know: the section's lines
 // become comment lines ("*"), so that GLPK reads the rest and its line numbers stay right.
@@ -405,22 +436,39 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
         if (glp_get_col_kind(P, col) != GLP_CV) ++marked;
     }
 
-    // The file's own target is scaled and checked only where it is used: the parts the caller
-    // gives stand in its place first. The marked row of a maximum holds the target negated.
+    // The file's own target is read and checked only where it is used: the parts the caller
+    // gives stand in its place first. Its decimals are exact fractions: 1.5 is 3/2, and the
+    // target keeps them over a common denominator. The marked row of a maximum holds the target
+    // negated, the marked scaled row the target times the scale.
     const double sign = sense.Negated ? -1.0 : 1.0;
     const double own[2] = {sign * glp_get_obj_coef(P, column[0]),
                            sign * glp_get_obj_coef(P, column[1])};
-    const std::optional<std::int32_t> parts[2] = {given.C1, given.C2};
-    std::array<TAddend, 2> target;
-    for (std::size_t j = 0; j < 2; ++j)
-        target[j] = TAddend{j, DecimalOf(parts[j] ? double(*parts[j]) : own[j])};
-    const TWhole whole = ScaleToWhole(target, 2);
-    if (whole.Status != TWhole::TStatus::Ok)
-        throw TProblemError(path, Tr("Files", "the target does not fit in 32-bit whole numbers"));
-    if (const std::string wrong = CheckTarget(whole.Values[0], whole.Values[1]); !wrong.empty())
+    const std::optional<TRational> parts[2] = {given.C1, given.C2};
+    TRational target[2];
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (parts[j]) {
+            target[j] = *parts[j];
+            continue;
+        }
+        if (!std::isfinite(own[j])) throw TProblemError(path, Tr("Conditions", TargetRangeText));
+        TCoefficientRead read = CoefficientOf(DecimalOf(own[j]));
+        if (read.Status == TCoefficientStatus::Number && sense.Scale != 1) {
+            // c / scale: the denominator may pass the limit only to come back on reduction.
+            const TInt128 den = TInt128(read.Value.Den) * sense.Scale; // 10^9·10^9
+            const TInt128 g = TInt128(Gcd(Magnitude(read.Value.Num), TUInt128(den)));
+            read =
+                den / g > TargetDenLimit
+                    ? TCoefficientRead{TCoefficientStatus::TooFine, {}}
+                    : TCoefficientRead{read.Status,
+                                       {std::int64_t(read.Value.Num / g), std::int64_t(den / g)}};
+        }
+        if (read.Status != TCoefficientStatus::Number)
+            throw TProblemError(path, CoefficientWrong(read.Status));
+        target[j] = read.Value;
+    }
+    if (const std::string wrong = CommonTarget(target[0], target[1], problem.Target);
+        !wrong.empty())
         throw TProblemError(path, wrong);
-    problem.Target.C1 = whole.Values[0];
-    problem.Target.C2 = whole.Values[1];
     // MPS minimises unless OBJSENSE says otherwise; the marked negated row turns it round.
     const bool fileMinimizes = sense.Minimize.value_or(glp_get_obj_dir(P) == GLP_MIN);
     problem.Target.Minimize = given.Minimize.value_or(fileMinimizes != sense.Negated);
@@ -436,16 +484,6 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
         read.Notes.push_back(
             Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
                    TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
-    if (whole.FactorUp != 1 || whole.FactorDown != 1) {
-        if (whole.FactorUp == 0) {
-            read.Notes.push_back(Tr("Files", "target multiplied to make whole numbers"));
-        } else {
-            std::string factor = std::to_string(whole.FactorUp);
-            if (whole.FactorDown != 1) factor += "/" + std::to_string(whole.FactorDown);
-            read.Notes.push_back(
-                Fill(Tr("Files", "target multiplied by %1 to make whole numbers"), {factor}));
-        }
-    }
     if (glp_get_obj_coef(P, 0) != 0.0)
         read.Notes.push_back(Tr("Files", "constant term of the target ignored"));
     return read;
@@ -529,6 +567,33 @@ void KeepEmptyColumns(std::string& text) {
     }
 }
 
+// A number as GLPK writes it: in an LP file with 15 significant digits; in MPS, free or fixed,
+// in a field of 12 characters, with as many digits from 12 down to 6 as fit.
+std::string GlpkNumber(double v, TProblemFormat format) {
+    char text[64];
+    if (format == TProblemFormat::Lp) {
+        std::snprintf(text, sizeof text, "%.15g", v);
+        return text;
+    }
+    for (int digits = 12; digits >= 6; --digits) {
+        if (v != 0.0 && std::fabs(v) < 0.002)
+            std::snprintf(text, sizeof text, "%.*E", digits - 1, v);
+        else
+            std::snprintf(text, sizeof text, "%.*G", digits, v);
+        if (char* e = std::strchr(text, 'E')) std::snprintf(e + 1, 8, "%d", std::atoi(e + 1));
+        if (std::strlen(text) <= 12) break;
+    }
+    return text;
+}
+
+// Whether the coefficient r, given to GLPK as the double nearest it, reads back as r exactly.
+bool WrittenExactly(TRational r, TProblemFormat format) {
+    const double v = double(r.Num) / double(r.Den); // both exact: the division rounds once
+    const TCoefficientRead back =
+        CoefficientOf(DecimalOf(std::strtod(GlpkNumber(v, format).c_str(), nullptr)));
+    return back.Status == TCoefficientStatus::Number && back.Value == r;
+}
+
 // GLPK takes names of 1 to 255 characters without control characters; anything else would be a
 // fatal error in glp_set_col_name.
 void CheckName(const std::string& name, const std::string& path) {
@@ -587,6 +652,7 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
             glpkPath = copy->Path();
         }
     }
+    sense.Scale = ScaleOf(text, format);
 
     TReadJob job;
     job.Path = glpkPath.c_str();
@@ -606,7 +672,9 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
 
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
                                       TProblemFormat format) {
-    if (const std::string wrong = CheckTarget(problem.Target.C1, problem.Target.C2); !wrong.empty())
+    if (const std::string wrong =
+            CheckTarget(problem.Target.C1, problem.Target.C2, problem.Target.Den);
+        !wrong.empty())
         throw TProblemError(path, wrong);
     CheckName(problem.Name1, path);
     CheckName(problem.Name2, path);
@@ -614,9 +682,15 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         throw TProblemError(
             path, Fill(Tr("Files", "both variables are named %1"), {Quoted(problem.Name1)}));
 
-    // What the file will hold, and so what reading it back must give.
+    // What the file will hold, and so what reading it back must give: the target in lowest
+    // terms, as a file's is read.
     TProblem expected = problem;
     expected.Conds.clear();
+    if (const std::string wrong = CommonTarget(Coefficient(problem.Target, 1),
+                                               Coefficient(problem.Target, 2), expected.Target);
+        !wrong.empty())
+        throw TProblemError(path, wrong);
+    const TTarget& target = expected.Target;
     std::vector<TRowOut> rows;
     std::size_t unknown = 0, dropped = 0;
     bool x1InRows = false;
@@ -644,14 +718,21 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     job.Path = temp->NewPath().c_str();
     job.Format = format;
     // A maximum in MPS: the target negated and minimised, under NegatedMark (see there).
-    const bool negated = IsMps(format) && !problem.Target.Minimize;
-    job.Direction = problem.Target.Minimize || negated ? GLP_MIN : GLP_MAX;
+    const bool negated = IsMps(format) && !target.Minimize;
+    job.Direction = target.Minimize || negated ? GLP_MIN : GLP_MAX;
     job.Name1 = problem.Name1.c_str();
     job.Name2 = problem.Name2.c_str();
-    // |c| <= 10^6, so the negation is exact; 0 stays 0 rather than -0.
-    job.C1 = negated ? -double(problem.Target.C1) + 0.0 : problem.Target.C1;
-    job.C2 = negated ? -double(problem.Target.C2) + 0.0 : problem.Target.C2;
-    job.Integer = problem.Target.Integer;
+    // Fractions whose decimals GLPK writes exactly go as those decimals: C / Den, both exact
+    // doubles, divides to the double nearest the decimal, which GLPK writes as the decimal
+    // itself when it has few enough digits. Others go as the whole numerators under ScaledMark.
+    const bool decimals = WrittenExactly(Coefficient(target, 1), format) &&
+                          WrittenExactly(Coefficient(target, 2), format);
+    const std::int64_t scale = decimals ? 1 : target.Den;
+    const double shown = double(target.Den) / double(scale); // Den or 1, exact
+    // |C| <= 10^6, so the negation is exact; 0 stays 0 rather than -0.
+    job.C1 = (negated ? -double(target.C1) : double(target.C1)) / shown + 0.0;
+    job.C2 = (negated ? -double(target.C2) : double(target.C2)) / shown + 0.0;
+    job.Integer = target.Integer;
     job.Rows = rows.data();
     job.RowCount = int(rows.size());
     int result = 1;
@@ -662,7 +743,7 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     if (result != 0) throw TProblemError(path, GlpkReason(output, temp->NewPath(), path));
 
     std::string text = NamingFile(path, [&] { return ReadFileText(temp->NewPath()); });
-    if (format == TProblemFormat::Lp && problem.Target.C1 == 0 && x1InRows) {
+    if (format == TProblemFormat::Lp && target.C1 == 0 && x1InRows) {
         // An LP file's variables come in the order in which they first appear, and GLPK leaves
         // a target coefficient of 0 out: x2 would come first. A term "+ 0 x1" at the start of the
         // target keeps x1 first.
@@ -674,6 +755,11 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         // The mark goes last among GLPK's comment lines, just above NAME.
         const std::size_t at = text.find("\nNAME");
         if (at != std::string::npos) text.insert(at + 1, std::string(NegatedMark) + "\n");
+    }
+    if (scale != 1) {
+        // Last among the comment lines: above NAME, or above the LP file's sense.
+        const std::size_t at = text.find(IsMps(format) ? "\nNAME" : "\nM");
+        if (at != std::string::npos) text.insert(at + 1, ScaledLine(format, scale) + "\n");
     }
     if (IsMps(format)) KeepEmptyColumns(text);
     NamingFile(path, [&] { temp->Rewrite(text); });
@@ -697,6 +783,8 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     NamingFile(path, [&] { temp->Commit(); });
 
     std::vector<std::string> notes;
+    if (scale != 1)
+        notes.push_back(Fill(Tr("Files", "target written times %1"), {std::to_string(scale)}));
     if (unknown > 0)
         notes.push_back(Plural(
             unknown,

@@ -1,6 +1,7 @@
 #pragma once
 #include "Condition.h"
 #include "FileIo.h"
+#include "Target.h"
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,11 +62,11 @@ struct TProblemRead {
 std::string AxesNote(const TProblem& problem);
 
 // The parts of the target that a caller sets itself, as the tool's --c1, --c2, --max and --min
-// do. They replace the file's own before its target is scaled and checked, so a file whose own
-// target Tesselo cannot use (0, out of range, not whole numbers in 32 bits) still opens when the
-// parts it would need are given.
+// do. They replace the file's own before its target is read and checked, so a file whose own
+// target Tesselo cannot use (0, out of range, too fine a fraction) still opens when the parts it
+// would need are given.
 struct TTargetGiven {
-    std::optional<std::int32_t> C1, C2;
+    std::optional<TRational> C1, C2;
     std::optional<bool> Minimize;
 };
 
@@ -89,10 +90,12 @@ struct TTargetGiven {
 //    not fit in signed 32-bit whole numbers is refused. A row with both coefficients 0 that
 //    always holds is left out with a note; one that never holds is kept (CheckCondition), and
 //    the problem has no feasible point.
-//  - The target: the parts given replace the file's; what is left of the file's own is scaled
-//    the same way, with a note when that changes it (the optimum stays where it was, the value
-//    is multiplied), and refused when it does not fit or CheckTarget refuses the whole. A
-//    constant term of the target (MPS only) is ignored with a note: it moves no optimum.
+//  - The target: the parts given replace the file's; what is left of the file's own is read
+//    as exact decimals (1.5 is 3/2) and kept over a common denominator (CommonTarget), and
+//    refused when a coefficient is out of range, too fine or CheckTarget refuses the whole. A
+//    comment line with which WriteProblem marks a target written times its denominator reads
+//    back as that denominator. A constant term of the target (MPS only) is ignored with a
+//    note: it moves no optimum.
 //  - The sense: LP's Maximize or Minimize; MPS minimises unless an OBJSENSE section says MAX
 //    (GLPK does not read that section: the text without it is handed to GLPK from memory). The
 //    comment line with which WriteProblem marks a maximum stored negated reads back as the
@@ -118,7 +121,10 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 //  - MPS has no sense that glpsol, clp and cbc all read, so a maximum is written as the minimum
 //    of the negated target under a comment line that says so (and that ReadProblem reads back);
 //  - in MPS a variable with no coefficient anywhere is written with an explicit 0 rather than
-//    GLPK's own "$ empty column" remark, which clp and cbc refuse.
+//    GLPK's own "$ empty column" remark, which clp and cbc refuse;
+//  - a fractional target is written as its exact decimals when both end within 15 significant
+//    digits (3/2 as 1.5); otherwise the row holds the target times its common denominator,
+//    under a comment line that says so (1/3, 1/7 as 7 and 3, times 21), and a note says so.
 // Both variables are marked integer when Target.Integer asks for whole numbers. Returns the
 // notes.
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,

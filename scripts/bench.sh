@@ -8,7 +8,8 @@ export BUILD_DIR="$root/build-bench"
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release
 export QT_QPA_PLATFORM=offscreen
 status=0
-for bench in load_bench draw_bench exact_bench integer_bench sensitivity_bench region_clip_bench; do
+for bench in load_bench draw_bench exact_bench integer_bench sensitivity_bench region_clip_bench \
+  whatif_bench; do
   "$BUILD_DIR/bench/$bench" || status=1
 done
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1

@@ -90,6 +90,23 @@ int ConditionDash(std::size_t i) {
     return dashes[(i / 8) % 3];
 }
 
+namespace {
+
+// std::lround for |v| < 2^31, without the library call that a dashed line across the picture
+// would make twice a pixel: the truncation is exact, and so is v - i, the fraction that the
+// integer part leaves (both below 2^52), so the tie goes away from zero exactly as lround's.
+int RoundHalfAway(double v) {
+    auto i = static_cast<std::int64_t>(v);
+    const double fraction = v - static_cast<double>(i);
+    if (fraction >= 0.5)
+        ++i;
+    else if (fraction <= -0.5)
+        --i;
+    return static_cast<int>(i);
+}
+
+} // namespace
+
 void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
     if (dash <= 0) {
         canvas.Line(a, b);
@@ -100,12 +117,13 @@ void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
     TBitmap& bitmap = canvas.Bitmap();
     const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
     const auto steps = std::int64_t(std::max(std::fabs(dx), std::fabs(dy)));
-    for (std::int64_t k = 0; k <= steps; ++k) {
-        if (k % (2 * dash) >= dash) continue;
-        const double t = steps > 0 ? double(k) / double(steps) : 0;
-        const int x = int(std::lround(a.X + dx * t)), y = int(std::lround(a.Y + dy * t));
-        if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, canvas.Pen.Color);
-    }
+    // Step k is painted when k mod 2·dash < dash: the gaps are stepped over, not tested.
+    for (std::int64_t from = 0; from <= steps; from += 2 * dash)
+        for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
+            const double t = steps > 0 ? double(k) / double(steps) : 0;
+            const int x = RoundHalfAway(a.X + dx * t), y = RoundHalfAway(a.Y + dy * t);
+            if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, canvas.Pen.Color);
+        }
 }
 
 void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondition> conds,

@@ -44,11 +44,15 @@ std::optional<TFraction> IntegralityGap(const TSolution& solution) {
         return std::nullopt;
     const TFraction& lp = *solution.Optimum.Value;
     const TFraction& whole = *solution.Integer->Value;
-    // Numerators and denominators of both values stay below 2^63 in size (the exact core's
-    // bound): each product below 2^126, their difference below 2^127.
-    TInt128 num = lp.Num * whole.Den - whole.Num * lp.Den;
+    // Over the least common denominator L of the two. The whole point's value has a divisor of
+    // the target's Den as its denominator (1 for a whole target), so L divides the LP value's
+    // denominator for the whole numerators times Den: each product, a value times L, is at
+    // most the one the same problem gives with Den = 1 (the difference of the two values as
+    // before, and no larger for a common denominator).
+    const TInt128 g = TInt128(Gcd(Magnitude(lp.Den), Magnitude(whole.Den)));
+    TInt128 num = lp.Num * (whole.Den / g) - whole.Num * (lp.Den / g);
     if (num < 0) num = -num;
-    return MakeFraction(num, lp.Den * whole.Den);
+    return MakeFraction(num, lp.Den / g * whole.Den);
 }
 
 std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i) {

@@ -1,5 +1,6 @@
 #include "Renderer.h"
 #include "PolyDraw.h"
+#include "Target.h"
 #include <algorithm>
 #include <cmath>
 
@@ -25,8 +26,10 @@ TBitmap MakeBrickPattern() {
 
 std::string LevelLineLabel(const TTarget& t) {
     std::string s = "{";
-    // Both coefficients positive: the label as the sweep has always written it.
-    if (t.C1 > 0 && t.C2 > 0) {
+    // Both coefficients positive and whole: the label as the sweep has always written it.
+    if (t.Den != 1) {
+        s += TargetText(t);
+    } else if (t.C1 > 0 && t.C2 > 0) {
         s += std::to_string(t.C1);
         s += "x1 + ";
         s += std::to_string(t.C2);
@@ -253,6 +256,10 @@ void TRenderer::DrawVertexLabels() {
     canvas_.Brush.SetStyle(TBrushStyle::Clear);
     for (const TLabelBox& b : vertexLabels_)
         canvas_.TextOut(b.X, b.Y, b.Text);
+}
+
+void TRenderer::EndWithoutSweep() {
+    DrawVertexLabels();
 }
 
 void TRenderer::DrawSweepLine(const TSweep& sweep) {

@@ -74,6 +74,9 @@ class TRenderer {
 
     // The sweep. The still picture becomes the background that every tick starts from.
     void StartSweep(const TTarget& target);
+    // Right after StartSweep, the picture being its background: the vertex numbers that every
+    // tick draws, for a picture that ends without ticks.
+    void EndWithoutSweep();
     // The background, the line where the sweep shows it with the target beside it, and the
     // vertex numbers.
     void DrawSweepLine(const TSweep& sweep);

@@ -64,14 +64,28 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
 }
 
 void TSolver::DrawLines(std::span<const TCondition> conds) {
+    Draw(conds, true);
+}
+
+// The sweep's end without its ticks: the still picture becomes the background, and EndSweep
+// draws over it what the last tick would have left (the level line through the optimum, the
+// optimal edge and vertices, the integer optimum) and writes the report.
+void TSolver::DrawFinal(std::span<const TCondition> conds) {
+    host_.SetTimerEnabled(false);
+    Draw(conds, false);
+}
+
+void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable({});
     target_ = host_.Target();
     solution_ = Solve(conds, target_);
     if (!renderer_.Layout(conds, solution_, host_.Show())) return;
-    renderer_.DrawBackdrop(host_.CoveredAreas());
-    if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
+    if (stepByStep) {
+        renderer_.DrawBackdrop(host_.CoveredAreas());
+        if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
+    }
     renderer_.DrawBackdrop(host_.CoveredAreas()); // wipes what detail mode drew
     renderer_.DrawRegion(conds, solution_);
     renderer_.DrawIntegerPoints(solution_);
@@ -82,6 +96,7 @@ void TSolver::DrawLines(std::span<const TCondition> conds) {
         host_.AppendReport(Tr("Report", NoFeasibleText));
         for (const std::string& line : NeverHoldsLines(conds))
             host_.AppendReport(line);
+        host_.ReportWritten();
         break;
     case TRegionKind::Point:
         // A single point is the only possible and so the optimal solution: nothing to sweep.
@@ -92,7 +107,12 @@ void TSolver::DrawLines(std::span<const TCondition> conds) {
     default:
         sweep_.Start();
         renderer_.StartSweep(target_);
-        host_.SetTimerEnabled(true);
+        if (stepByStep) {
+            host_.SetTimerEnabled(true);
+        } else {
+            renderer_.EndWithoutSweep();
+            EndSweep();
+        }
     }
 }
 
@@ -131,6 +151,7 @@ void TSolver::WriteReport() {
     for (const std::string& line : IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
         host_.AppendReport(line);
     host_.ReportTable(ReportRows(region, optimum));
+    host_.ReportWritten();
 }
 
 double TSolver::SetStep(int position) {

@@ -30,6 +30,9 @@ class TSolverHost {
     virtual void AppendReport(const std::string& line) = 0;
     // The vertices as a table, written with the report (empty when it is cleared).
     virtual void ReportTable(const std::vector<TReportRow>&) {}
+    // The report of the drawing is complete (the solution is in place): also when the region
+    // is empty and there is no table.
+    virtual void ReportWritten() {}
     // The picture's extras; read once at the start of every drawing.
     virtual TShowOptions Show() const { return {}; }
     // Parts of the picture that the window's own controls cover: no label goes there.
@@ -69,6 +72,10 @@ class TSolver {
     // The caller stops the timer first, and keeps the conditions as they are until this
     // returns (detail mode's stops included).
     void DrawLines(std::span<const TCondition> conds);
+    // The final picture and the report at once, without detail stops or a sweep: what the
+    // what-if panel shows after each change (the level line stands through the optimum, no
+    // marks of contact). The timer stays off.
+    void DrawFinal(std::span<const TCondition> conds);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Sets the step from the track bar's position, in hundredths of a pixel a tick, and
@@ -80,6 +87,8 @@ class TSolver {
     void ClearRegion();
 
   private:
+    // stepByStep: detail mode's stops, then the sweep on the timer; otherwise the end at once.
+    void Draw(std::span<const TCondition> conds, bool stepByStep);
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
     void EndSweep();

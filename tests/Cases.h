@@ -2,6 +2,7 @@
 // Conditions and targets as the tests' tables write them, random problems' pieces, and the
 // problem in CPLEX LP form for glpsol, the independent solver the tests compare with.
 #include "Condition.h"
+#include "Target.h"
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -63,13 +64,23 @@ inline std::string Term(std::int64_t c, const char* name, bool first) {
     return s + std::to_string(c < 0 ? -c : c) + " " + name;
 }
 
+// The target's coefficient c1 (which = 1) or c2 as a term: its exact decimal C / Den when the
+// target has a denominator (one whose decimals end), " + 1.5 x1".
+inline std::string TargetTerm(const TTarget& t, int which, bool first) {
+    const TRational c = Coefficient(t, which);
+    const char* name = which == 1 ? "x1" : "x2";
+    if (t.Den == 1) return Term(c.Num, name, first);
+    const std::string digits = *DecimalText({c.Num < 0 ? -c.Num : c.Num, c.Den}, 18);
+    return (c.Num < 0 ? (first ? "-" : " - ") : (first ? "" : " + ")) + digits + " " + name;
+}
+
 // The problem in CPLEX LP form (x1, x2 >= 0 is the format's default); with `integer`, both
 // variables general integers.
 inline std::string LpText(const std::vector<TCondition>& conds, const TTarget& t,
                           bool integer = false) {
     std::ostringstream lp;
     lp << (t.Minimize ? "Minimize\n" : "Maximize\n");
-    lp << " obj: " << Term(t.C1, "x1", true) << Term(t.C2, "x2", false) << "\n";
+    lp << " obj: " << TargetTerm(t, 1, true) << TargetTerm(t, 2, false) << "\n";
     lp << "Subject To\n";
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const TCondition& c = conds[i];

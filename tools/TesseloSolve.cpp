@@ -40,6 +40,9 @@ const char* const Description =
 
 struct TOptions {
     TTarget Target;
+    // --c1 and --c2 as given; Target holds them over their common denominator once all options
+    // are read.
+    TRational C1{TTarget{}.C1, 1}, C2{TTarget{}.C2, 1};
     // Which parts of the target the command line gave: an LP or MPS file's own target fills
     // in the rest.
     bool C1Given = false, C2Given = false, SenseGiven = false;
@@ -71,6 +74,26 @@ int IntOption(const std::string& name, const std::string& value, long long lo, l
         throw TUsageError(Fill(Tr("Tool", "%1: %2 is out of range (%3 to %4)"),
                                {name, value, std::to_string(lo), std::to_string(hi)}));
     return int(v);
+}
+
+// A target's coefficient: a whole number, a decimal with a point or the user's decimal
+// separator, or a fraction ("3/2", "1.5", "-0.25").
+TRational CoefficientOption(const std::string& name, const std::string& value, char separator) {
+    const TCoefficientRead read = ReadCoefficient(value, separator);
+    switch (read.Status) {
+    case TCoefficientStatus::Number:
+        return read.Value;
+    case TCoefficientStatus::OutOfRange:
+        throw TUsageError(
+            Fill(Tr("Tool", "%1: %2 is out of range (%3 to %4)"),
+                 {name, value, std::to_string(-TargetLimit), std::to_string(TargetLimit)}));
+    case TCoefficientStatus::TooFine:
+        throw TUsageError(Fill(Tr("Tool", "%1: %2 needs a denominator above %3"),
+                               {name, value, std::to_string(TargetDenLimit)}));
+    default:
+        throw TUsageError(
+            Fill(Tr("Tool", "%1: not a whole number, a decimal or a fraction: %2"), {name, value}));
+    }
 }
 
 // A step of 0.01 to 2.00 in hundredths, with a point or the user's decimal separator.
@@ -111,17 +134,19 @@ struct TOptionSpec {
 const std::vector<TOptionSpec>& OptionTable() {
     static const std::vector<TOptionSpec> table = {
         {{"c1"},
-         "The target's coefficient of x1 (-1000000 to 1000000).",
+         "The target's coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a "
+         "fraction such as 3/2.",
          "N",
-         [](TOptions& o, const std::string& v, char) {
-             o.Target.C1 = IntOption("--c1", v, -TargetLimit, TargetLimit);
+         [](TOptions& o, const std::string& v, char separator) {
+             o.C1 = CoefficientOption("--c1", v, separator);
              o.C1Given = true;
          }},
         {{"c2"},
-         "The target's coefficient of x2 (-1000000 to 1000000).",
+         "The target's coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a "
+         "fraction such as 3/2.",
          "N",
-         [](TOptions& o, const std::string& v, char) {
-             o.Target.C2 = IntOption("--c2", v, -TargetLimit, TargetLimit);
+         [](TOptions& o, const std::string& v, char separator) {
+             o.C2 = CoefficientOption("--c2", v, separator);
              o.C2Given = true;
          }},
         {{"max"},
@@ -433,8 +458,20 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                  }});
     m.push_back({"region", [&](TPart o) { o.String(regionKinds[int(region.Kind)]); }});
     m.push_back({"sense", [&](TPart o) { o.String(target.Minimize ? "min" : "max"); }});
+    // c1 and c2 as numbers (whole ones as before), and exactly as fractions.
     m.push_back({"target", [&](TPart o) {
-                     o.Value(QJsonObject{{"c1", target.C1}, {"c2", target.C2}});
+                     const TRational c1 = Coefficient(target, 1), c2 = Coefficient(target, 2);
+                     auto number = [](TRational c) {
+                         return c.Den == 1 ? QJsonValue(double(c.Num))
+                                           : QJsonValue(double(c.Num) / double(c.Den));
+                     };
+                     auto text = [](TRational c) {
+                         return QString::fromStdString(RationalText(c));
+                     };
+                     o.Value(QJsonObject{{"c1", number(c1)},
+                                         {"c2", number(c2)},
+                                         {"c1_fraction", text(c1)},
+                                         {"c2_fraction", text(c2)}});
                  }});
     // Which of the file's variables stands on which axis.
     m.push_back({"variables", [&](TPart o) {
@@ -591,8 +628,8 @@ int Solve(int argc, char** argv) {
     // options' parts of the target replace an LP or MPS file's own before it is checked: only
     // what is left of the file's target must be usable.
     TTargetGiven given;
-    if (options.C1Given) given.C1 = options.Target.C1;
-    if (options.C2Given) given.C2 = options.Target.C2;
+    if (options.C1Given) given.C1 = options.C1;
+    if (options.C2Given) given.C2 = options.C2;
     if (options.SenseGiven) given.Minimize = options.Target.Minimize;
     TDocument doc;
     const TFileResult loaded = doc.Load(options.File, {}, given);
@@ -618,7 +655,11 @@ int Solve(int argc, char** argv) {
         }
     }
     const TConditionStore& store = doc.Store();
-    if (const std::string wrong = CheckTarget(options.Target.C1, options.Target.C2);
+    // The options' target over its common denominator, unless the file brought the whole target.
+    if (const std::string wrong =
+            doc.Rest().HasTarget
+                ? CheckTarget(options.Target.C1, options.Target.C2, options.Target.Den)
+                : CommonTarget(options.C1, options.C2, options.Target);
         !wrong.empty()) {
         std::cerr << "tesselo-solve: " << wrong << '\n';
         return 2;

@@ -23,6 +23,14 @@
         <source>The target needs a coefficient other than 0.</source>
         <translation>The target needs a coefficient other than 0.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>The target&apos;s coefficients need a common denominator of at most 1000000000.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -299,10 +307,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>the target does not fit in 32-bit whole numbers</source>
-        <translation>the target does not fit in 32-bit whole numbers</translation>
-    </message>
-    <message>
         <source>integer markers ignored</source>
         <translation>integer markers ignored</translation>
     </message>
@@ -321,14 +325,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>target multiplied to make whole numbers</source>
-        <translation>target multiplied to make whole numbers</translation>
-    </message>
-    <message>
-        <source>target multiplied by %1 to make whole numbers</source>
-        <translation>target multiplied by %1 to make whole numbers</translation>
     </message>
     <message>
         <source>constant term of the target ignored</source>
@@ -385,6 +381,10 @@
     <message>
         <source>not an LP (.lp) or MPS (.mps) file</source>
         <translation>not an LP (.lp) or MPS (.mps) file</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>target written times %1</translation>
     </message>
 </context>
 <context>
@@ -676,6 +676,17 @@
     </message>
 </context>
 <context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>a whole number, decimal or fraction (such as 3/2) from %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageButton</name>
     <message>
         <source>Language</source>
@@ -697,7 +708,7 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>DetailBox</source>
+        <source>detail</source>
         <translation>Detail</translation>
     </message>
     <message>
@@ -803,6 +814,18 @@
     <message>
         <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
         <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;integer</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>What if</translation>
     </message>
 </context>
 <context>
@@ -942,6 +965,25 @@ reduced cost of x1: %4; of x2: %5</translation>
     </message>
 </context>
 <context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;rhs of</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>The number of the condition whose right-hand side moves</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>%1: not a whole number: %2</source>
@@ -1015,6 +1057,14 @@ reduced cost of x1: %4; of x2: %5</translation>
         <source>cannot write %1</source>
         <translation>cannot write %1</translation>
     </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 needs a denominator above %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: not a whole number, a decimal or a fraction: %2</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>
@@ -1085,6 +1135,37 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>both coefficients are 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>the target falls without bound</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>the target grows without bound</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>optimal vertex changed: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>no optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimal vertex %1, z = %2</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,14 @@
         <source>The target needs a coefficient other than 0.</source>
         <translation>A célfüggvénynek legalább egy 0-tól különböző együttható kell.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficients need a common denominator of at most 1000000000.</source>
+        <translation>A célfüggvény együtthatóinak közös nevezője legfeljebb 1000000000 lehet.</translation>
+    </message>
+    <message>
+        <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
+        <translation>A(z) %1 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 és 1000000 közé kell essen.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -299,10 +307,6 @@
         <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
     </message>
     <message>
-        <source>the target does not fit in 32-bit whole numbers</source>
-        <translation>a célfüggvény nem fér el 32 bites egész számokban</translation>
-    </message>
-    <message>
         <source>integer markers ignored</source>
         <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
     </message>
@@ -321,14 +325,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 együttható nélküli feltétel kihagyva</translation>
-    </message>
-    <message>
-        <source>target multiplied to make whole numbers</source>
-        <translation>a célfüggvény megszorozva, hogy egész számok legyenek</translation>
-    </message>
-    <message>
-        <source>target multiplied by %1 to make whole numbers</source>
-        <translation>a célfüggvény szorzója %1, hogy egész számok legyenek</translation>
     </message>
     <message>
         <source>constant term of the target ignored</source>
@@ -385,6 +381,10 @@
     <message>
         <source>not an LP (.lp) or MPS (.mps) file</source>
         <translation>nem LP- (.lp) vagy MPS- (.mps) fájl</translation>
+    </message>
+    <message>
+        <source>target written times %1</source>
+        <translation>a célfüggvény %1-szeresen kiírva</translation>
     </message>
 </context>
 <context>
@@ -676,6 +676,17 @@
     </message>
 </context>
 <context>
+    <name>TFractionEdit</name>
+    <message>
+        <source>Type %1</source>
+        <translation>Beírható: %1</translation>
+    </message>
+    <message>
+        <source>a whole number, decimal or fraction (such as 3/2) from %1 to %2</source>
+        <translation>%1 és %2 közötti egész szám, tizedes tört vagy tört (például 3/2)</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageButton</name>
     <message>
         <source>Language</source>
@@ -697,7 +708,7 @@
         <translation>Kilépés</translation>
     </message>
     <message>
-        <source>DetailBox</source>
+        <source>detail</source>
         <translation>Részlet</translation>
     </message>
     <message>
@@ -803,6 +814,18 @@
     <message>
         <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
         <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>&amp;integer</source>
+        <translation>&amp;egész</translation>
+    </message>
+    <message>
+        <source>x1 and x2 whole numbers: the integer optimum, its hull and the branch-and-bound tree</source>
+        <translation>x1 és x2 egész számok: az egészértékű optimum, a burok és a korlátozás és szétválasztás fája</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Mi lenne, ha</translation>
     </message>
 </context>
 <context>
@@ -942,6 +965,25 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     </message>
 </context>
 <context>
+    <name>TWhatIfPanel</name>
+    <message>
+        <source>c&amp;1</source>
+        <translation>c&amp;1</translation>
+    </message>
+    <message>
+        <source>c&amp;2</source>
+        <translation>c&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;rhs of</source>
+        <translation>&amp;jobb oldal:</translation>
+    </message>
+    <message>
+        <source>The number of the condition whose right-hand side moves</source>
+        <translation>Annak a feltételnek a száma, amelynek a jobb oldala változik</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>%1: not a whole number: %2</source>
@@ -1015,6 +1057,14 @@ x1 redukált költsége: %4; x2-é: %5</translation>
         <source>cannot write %1</source>
         <translation>nem írható: %1</translation>
     </message>
+    <message>
+        <source>%1: %2 needs a denominator above %3</source>
+        <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number, a decimal or a fraction: %2</source>
+        <translation>%1: nem egész szám, tizedes tört vagy tört: %2</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>
@@ -1085,6 +1135,37 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIf</name>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>the target falls without bound</source>
+        <translation>a célfüggvény korlátlanul csökken</translation>
+    </message>
+    <message>
+        <source>the target grows without bound</source>
+        <translation>a célfüggvény korlátlanul nő</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>optimal vertex changed: %1 -&gt; %2</source>
+        <translation>az optimális csúcs megváltozott: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no optimum: %1</source>
+        <translation>nincs optimum: %1</translation>
+    </message>
+    <message>
+        <source>optimal vertex %1, z = %2</source>
+        <translation>optimális csúcs %1, z = %2</translation>
     </message>
 </context>
 </TS>

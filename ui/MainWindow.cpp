@@ -5,11 +5,13 @@
 #include "Dragging.h"
 #include "ExamplesMenu.h"
 #include "Fonts.h"
+#include "FractionEdit.h"
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "ReportWindow.h"
 #include "SpinEdit.h"
+#include "WhatIfPanel.h"
 #include "WindowGeometry.h"
 #include <QAction>
 #include <QApplication>
@@ -68,6 +70,9 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     ConnectSignals();
     RetranslateUi();
     store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
+    doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
+        TargetChanged(from, to);
+    };
     LoadStartFile(startFile);
 }
 
@@ -94,6 +99,9 @@ void TMainWindow::CreateControls() {
     Brick->hide();
     DetailBox = new QCheckBox(BottomPanel);
     DetailBox->setGeometry(184, 8, 57, 17);
+    // Left of detail, where the hidden brick leaves room; Alt+I ticks it.
+    IntegerBox = new QCheckBox(BottomPanel);
+    IntegerBox->setGeometry(120, 8, 62, 17);
     NextButton = new QPushButton(BottomPanel);
     NextButton->setGeometry(320, 4, 75, 25);
     NextButton->setFocusPolicy(Qt::ClickFocus);
@@ -174,7 +182,7 @@ void TMainWindow::CreateListPage() {
         return l;
     };
     auto spin = [&](int left, int value) {
-        auto* s = new TSpinEdit(TargetGroup, -TargetLimit, TargetLimit);
+        auto* s = new TFractionEdit(TargetGroup, -TargetLimit, TargetLimit, DecimalSeparator());
         s->setGeometry(left, 13, 57, 22);
         s->setFont(WindowFont(true));
         s->SetValue(value);
@@ -228,7 +236,22 @@ void TMainWindow::CreateDrawingPage() {
     ShowOptimum = option();
     ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
+    // The what-if panel under the picture; off at first, so that the picture keeps the page.
+    ShowWhatIf = menu->addAction(QString());
+    ShowWhatIf->setCheckable(true);
+    ShowWhatIf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(ShowWhatIf); // the shortcut works while the menu is closed
+    connect(ShowWhatIf, &QAction::toggled, this, &TMainWindow::ShowWhatIfToggled);
     ShowButton->setMenu(menu);
+    WhatIf = new TWhatIfPanel(DrawingPanel);
+    WhatIf->hide();
+    WhatIf->OnChange = [this](const TWhatIfPanel::TChange& change, bool final) {
+        WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
+    };
+    WhatIf->OnCondition = [this](int condition) {
+        const TSolution& s = Solver.Solution();
+        WhatIf->Put(target_, store_.Conds, condition, s, true);
+    };
     SavePicture = new QToolButton(DrawingPanel);
     SavePicture->setAutoRaise(true);
     SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
@@ -236,7 +259,10 @@ void TMainWindow::CreateDrawingPage() {
 
 void TMainWindow::RetranslateUi() {
     ExitButton->setText(OnDrawingPage() ? tr("<<< Back") : tr("Exit"));
-    DetailBox->setText(tr("DetailBox"));
+    DetailBox->setText(tr("detail"));
+    IntegerBox->setText(tr("&integer"));
+    IntegerBox->setToolTip(tr("x1 and x2 whole numbers: the integer optimum, its hull and the "
+                              "branch-and-bound tree"));
     NextButton->setText(tr("Next >>>"));
     ExamplesButton->setText(tr("Examples"));
     ListGroup->setTitle(tr(" Condition "));
@@ -258,6 +284,7 @@ void TMainWindow::RetranslateUi() {
     ShowLines->setText(tr("Condition lines"));
     ShowOptimum->setText(tr("Optimum line"));
     ShowFan->setText(tr("Sensitivity fan"));
+    ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
 }
 
@@ -280,6 +307,7 @@ void TMainWindow::ConnectSignals() {
     connect(SaveButton, &QPushButton::clicked, this, &TMainWindow::SaveClicked);
     connect(ListBox, &QListView::doubleClicked, this, &TMainWindow::EditClicked);
     connect(DetailBox, &QCheckBox::clicked, this, &TMainWindow::DetailClicked);
+    connect(IntegerBox, &QCheckBox::clicked, this, &TMainWindow::IntegerClicked);
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
@@ -326,7 +354,15 @@ void TMainWindow::PlaceClientArea() {
     BottomPanel->setGeometry(0, h - StatusBarHeight - BottomPanelHeight, w, BottomPanelHeight);
     Notebook->setGeometry(0, 0, w, std::max(0, h - StatusBarHeight - BottomPanelHeight));
     DrawingPanel->setGeometry(0, 0, Notebook->width(), Notebook->height());
-    Image->setGeometry(0, 0, Notebook->width(), Notebook->height());
+    const QSize picture = PictureArea();
+    Image->setGeometry(0, 0, picture.width(), picture.height());
+    WhatIf->setGeometry(0, picture.height(), Notebook->width(),
+                        Notebook->height() - picture.height());
+}
+
+QSize TMainWindow::PictureArea() const {
+    const int panel = ShowWhatIf->isChecked() ? WhatIf->sizeHint().height() : 0;
+    return {Notebook->width(), std::max(0, Notebook->height() - panel)};
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {
@@ -356,6 +392,9 @@ void TMainWindow::ApplyLayout() {
     ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
     SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
+    IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
+    // Examples stays right of detail, where it stands at the design size, clear of integer.
+    ExamplesButton->move(l.DetailLeft + 61, ExamplesButton->y());
     if (OnDrawingPage()) {
         // The drawing waits at a stop of detail mode: the picture keeps its size until the
         // drawing ends, then it is drawn again at the new size.
@@ -364,7 +403,8 @@ void TMainWindow::ApplyLayout() {
             return;
         }
         Timer.stop();
-        Solver.SetPictureSize(nw, nh);
+        const QSize picture = PictureArea();
+        Solver.SetPictureSize(picture.width(), picture.height());
         Redraw();
     }
 }
@@ -389,6 +429,8 @@ void TMainWindow::NextClicked() {
     const auto t = ReadTarget();
     if (!t) return;
     target_ = *t;
+    doc_.SetTarget(target_); // what is drawn is what the what-if panel changes from
+    lastVertex_.reset();
     Notebook->setCurrentIndex(1);
     ExitButton->setText(tr("<<< Back"));
     PlaceReport();
@@ -398,9 +440,9 @@ void TMainWindow::NextClicked() {
 }
 
 std::optional<TTarget> TMainWindow::ReadTarget() {
-    const std::pair<TSpinEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
+    const std::pair<TFractionEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
     for (const auto& [edit, name] : fields)
-        if (!edit->Number()) {
+        if (!edit->Fraction()) {
             prompts_.ShowMessage(tr("The target's coefficient %1 must be %2.")
                                      .arg(name, QString::fromStdString(edit->RangeText()))
                                      .toStdString());
@@ -408,8 +450,12 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
             edit->selectAll();
             return {};
         }
-    const TTarget t{*C1Edit->Number(), *C2Edit->Number(), SenseBox->currentIndex() == 1};
-    if (const std::string wrong = CheckTarget(t.C1, t.C2); !wrong.empty()) {
+    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
+    if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
+        !wrong.empty()) {
         prompts_.ShowMessage(wrong);
         return {};
     }
@@ -512,14 +558,19 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
     const TFileResult result =
         doc_.Load(name, [this, before](bool loaded, const TLoadedRest& brought) {
             if (brought.HasTarget)
-                PutFields(loaded ? TShownRest{QString::number(brought.Target.C1),
-                                              QString::number(brought.Target.C2),
-                                              brought.Target.Minimize ? 1 : 0, QString()}
+                PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
+                                              CoefficientField(brought.Target, 2),
+                                              brought.Target.Minimize ? 1 : 0,
+                                              brought.Target.Integer, QString()}
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
         });
     if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
     ShowFailure(result);
+}
+
+QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
+    return QString::fromStdString(CoefficientText(Coefficient(target, which), DecimalSeparator()));
 }
 
 void TMainWindow::SetMessageLine(const QString& line) {
@@ -532,13 +583,14 @@ void TMainWindow::SetMessageLine(const QString& line) {
 
 TMainWindow::TShownRest TMainWindow::ShownRest() const {
     return {C1Edit->Edit()->text(), C2Edit->Edit()->text(), SenseBox->currentIndex(),
-            StatusBar->currentMessage()};
+            IntegerBox->isChecked(), StatusBar->currentMessage()};
 }
 
 void TMainWindow::PutFields(const TShownRest& rest) {
     C1Edit->Edit()->setText(rest.C1);
     C2Edit->Edit()->setText(rest.C2);
     SenseBox->setCurrentIndex(rest.Sense);
+    IntegerBox->setChecked(rest.Integer);
 }
 
 // Save: a name ending in .lp or .mps is a whole problem: the committed conditions, as a
@@ -568,15 +620,29 @@ bool TMainWindow::SaveClicked() {
 }
 
 // Undo and redo change the list of conditions, which the drawing page does not show: they wait
-// for the first page.
+// for the first page, unless the what-if panel is shown, whose changes they take back and make
+// again there, the answer drawn at once. A step that leaves no condition to draw goes back to
+// the list.
 void TMainWindow::Undo() {
-    if (OnDrawingPage() || inStop_) return;
+    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
     doc_.Undo();
+    AfterHistoryStep();
 }
 
 void TMainWindow::Redo() {
-    if (OnDrawingPage() || inStop_) return;
+    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
     doc_.Redo();
+    AfterHistoryStep();
+}
+
+void TMainWindow::AfterHistoryStep() {
+    if (!OnDrawingPage()) return;
+    if (store_.CondCount() == 0) {
+        ExitOrBackClicked();
+        return;
+    }
+    if (const auto t = ShownTarget()) target_ = *t;
+    RedrawAtOnce();
 }
 
 bool TMainWindow::MayClose() {
@@ -624,6 +690,99 @@ void TMainWindow::DetailClicked() {
     Redraw();
 }
 
+// Only the box's part of the target changes: fields being typed stay as they are.
+void TMainWindow::IntegerClicked() {
+    TTarget t = doc_.Target();
+    t.Integer = IntegerBox->isChecked();
+    doc_.ChangeTarget(t, t.Integer ? "Whole numbers" : "Any numbers");
+    if (store_.CondCount() < 1 || !OnDrawingPage()) return;
+    target_.Integer = t.Integer;
+    Redraw();
+}
+
+std::optional<TTarget> TMainWindow::ShownTarget() const {
+    const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
+    TTarget t;
+    t.Minimize = SenseBox->currentIndex() == 1;
+    t.Integer = IntegerBox->isChecked();
+    if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
+    return t;
+}
+
+void TMainWindow::TargetChanged(const TTarget& from, const TTarget& to) {
+    for (const int which : {1, 2})
+        if (Coefficient(from, which) != Coefficient(to, which))
+            (which == 1 ? C1Edit : C2Edit)->SetFraction(Coefficient(to, which));
+    if (from.Minimize != to.Minimize) SenseBox->setCurrentIndex(to.Minimize ? 1 : 0);
+    if (from.Integer != to.Integer) IntegerBox->setChecked(to.Integer);
+    if (!OnDrawingPage()) return;
+    if (const auto t = ShownTarget()) target_ = *t;
+}
+
+void TMainWindow::ShowWhatIfToggled() {
+    const bool on = ShowWhatIf->isChecked();
+    WhatIf->setVisible(on);
+    PlaceClientArea();
+    ApplyLayout(); // the picture is drawn again at its new size
+    if (on && OnDrawingPage()) WhatIf->C1Slider->setFocus();
+}
+
+// The what-if panel's values from the problem drawn: the target, the conditions drawn and the
+// solution's ranges.
+void TMainWindow::PutWhatIf(bool ranges) {
+    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
+    WhatIf->Put(target_, conds, WhatIf->Condition() < 0 ? 0 : WhatIf->Condition(),
+                Solver.Solution(), ranges);
+}
+
+// A dragged slider draws the problem as it would be, without a step of the history; its
+// release, a key or a typed number makes the change a step (a target's as the integer box's,
+// or the condition's edit) and draws it.
+void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bool final) {
+    if (!OnDrawingPage() || inStop_ || store_.CondCount() < 1) return;
+    using TWhich = TWhatIfPanel::TWhich;
+    if (TWhich(which) == TWhich::Rhs) {
+        if (!store_.IsCommittedIndex(condition)) return;
+        TCondition c = store_.Conds[std::size_t(condition)];
+        c.Rhs = value;
+        if (!final) {
+            dragged_ = store_.Conds;
+            dragged_[std::size_t(condition)] = c;
+            previewing_ = true;
+            RedrawAtOnce(&dragged_);
+            previewing_ = false;
+            return;
+        }
+        doc_.Replace(condition, c);
+        RedrawAtOnce();
+        return;
+    }
+    // The slider's whole number for one coefficient, the other as it is (a fraction stays one).
+    TTarget t = target_;
+    const bool first = TWhich(which) == TWhich::C1;
+    const TRational moved{value, 1};
+    if (const std::string wrong = CommonTarget(first ? moved : Coefficient(target_, 1),
+                                               first ? Coefficient(target_, 2) : moved, t);
+        !wrong.empty()) {
+        WhatIf->ShowNews({true, wrong});
+        return;
+    }
+    if (!final) {
+        const TTarget drawn = target_;
+        target_ = t;
+        previewing_ = true;
+        RedrawAtOnce();
+        previewing_ = false;
+        target_ = drawn;
+        return;
+    }
+    doc_.SetTarget(target_); // the step starts from what is drawn
+    doc_.ChangeTarget(t, std::string("What if: c") + (TWhich(which) == TWhich::C1 ? "1" : "2") +
+                             " = " + std::to_string(value));
+    target_ = t;
+    RedrawAtOnce();
+}
+
 // Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
 // event loop, in which the timer would otherwise tick on a half-built picture.
 void TMainWindow::Redraw() {
@@ -632,15 +791,29 @@ void TMainWindow::Redraw() {
         return;
     }
     Timer.stop();
+    drawn_ = &store_.Conds;
     Solver.DrawLines(store_.Conds);
     while (resizedInStop_ && OnDrawingPage()) {
         resizedInStop_ = false;
         Timer.stop();
-        Solver.SetPictureSize(Notebook->width(), Notebook->height());
+        const QSize picture = PictureArea();
+        Solver.SetPictureSize(picture.width(), picture.height());
         Solver.DrawLines(store_.Conds);
     }
     resizedInStop_ = false;
     if (!OnDrawingPage()) Timer.stop();
+    Image->update();
+}
+
+void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
+    if (inStop_ || !OnDrawingPage()) return;
+    const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
+    if (drawn.empty()) return;
+    drawn_ = &drawn;
+    atOnce_ = true;
+    Solver.DrawFinal(drawn);
+    atOnce_ = false;
+    drawn_ = &store_.Conds;
     Image->update();
 }
 
@@ -702,8 +875,23 @@ void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
 }
 void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
-    if (report_) report_->SetTable(rows, DecimalSeparator());
-    if (report_) report_->SetSensitivity(ReportSensitivity(rows.empty()));
+    if (!report_) return;
+    report_->SetTable(rows, DecimalSeparator());
+    if (rows.empty()) report_->SetSensitivity({}); // the report starts afresh
+}
+
+// The drawing is complete: the report's sensitivity part, and the what-if panel with what
+// became of the optimal vertex. A change drawn at once is compared with the vertex before it;
+// while a slider is dragged, with the vertex where the drag began, so that the change stays
+// said when the slider is let go.
+void TMainWindow::ReportWritten() {
+    if (report_) report_->SetSensitivity(ReportSensitivity());
+    const TSolution& s = Solver.Solution();
+    const std::optional<TExactPoint> vertex = OptimalVertex(s);
+    const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
+    if (!previewing_) lastVertex_ = vertex;
+    PutWhatIf(!atOnce_);
+    WhatIf->ShowNews(news);
 }
 
 // The flat buttons, the step label and the track bar stand on the picture's top right corner.
@@ -723,11 +911,11 @@ TShowOptions TMainWindow::Show() const {
 
 // The report's sensitivity part for the problem just solved; nothing while a drawing starts
 // (the report is cleared then) or when the conditions changed since.
-TSensitivityTable TMainWindow::ReportSensitivity(bool clearing) const {
+TSensitivityTable TMainWindow::ReportSensitivity() const {
     const TSolution& s = Solver.Solution();
-    if (clearing || (s.Sensitivity && s.Sensitivity->ConditionCount() != store_.Conds.size()))
-        return {};
-    return SensitivityTable(store_.Conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
+    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
+    if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
+    return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
                             DecimalSeparator());
 }
 

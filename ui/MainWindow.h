@@ -28,9 +28,11 @@ namespace tesselo {
 
 class TWindowDrag;
 class TSpinEdit;
+class TFractionEdit;
 class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
+class TWhatIfPanel;
 
 // The picture of the drawing page: paints the solver's bitmap and nothing else.
 class TImage : public QWidget {
@@ -60,6 +62,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     QPushButton* ExitButton; // "Exit" / "<<< Back"
     QLabel* Brick;
     QCheckBox* DetailBox;
+    QCheckBox* IntegerBox;   // "integer": x1 and x2 whole numbers, a change of the document
     QPushButton* NextButton; // "Next >>>"
     QStackedWidget* Notebook;
     QWidget* ListPage;
@@ -76,10 +79,10 @@ class TMainWindow : public QWidget, public TSolverHost {
     QGroupBox* TargetGroup;
     QComboBox* SenseBox;
     QLabel* OpenBraceLabel;
-    TSpinEdit* C1Edit;
+    TFractionEdit* C1Edit;
     QLabel* X1Label;
     QLabel* PlusLabel;
-    TSpinEdit* C2Edit;
+    TFractionEdit* C2Edit;
     QLabel* X2Label;
     QLabel* CloseBraceLabel;
     QFrame* DrawingPanel;
@@ -91,9 +94,11 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowLines;                    // "Condition lines"
     QAction* ShowOptimum;                  // "Optimum line"
     QAction* ShowFan;                      // "Sensitivity fan", off at first
+    QAction* ShowWhatIf;                   // "What if": the panel below the picture, off at first
     QToolButton* SavePicture;              // "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
     TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
+    TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
     QLabel* StepLabel;
     QSlider* StepSlider;
     QTimer Timer;
@@ -128,6 +133,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     // or chose to drop them.
     bool MayClose();
     void DetailClicked();
+    // The "integer" box: a change of the document's target; on the drawing page the drawing
+    // starts again, as for detail.
+    void IntegerClicked();
     void RepaintClicked();
     void PauseClicked();
     void StepChanged();
@@ -143,8 +151,11 @@ class TMainWindow : public QWidget, public TSolverHost {
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
     void ReportTable(const std::vector<TReportRow>& rows) override;
+    void ReportWritten() override;
     TShowOptions Show() const override;
-    TSensitivityTable ReportSensitivity(bool clearing) const;
+    // The report's sensitivity part for the problem just drawn: why there is none when there
+    // is none.
+    TSensitivityTable ReportSensitivity() const;
     std::vector<TLabelBox> CoveredAreas() const override;
     // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
     void SavePictureClicked();
@@ -169,6 +180,26 @@ class TMainWindow : public QWidget, public TSolverHost {
     // that is no existing file is passed over without a word.
     void LoadFile(const std::string& name, bool quiet);
     void Redraw();
+    // The final picture and the report at once, no stops, no sweep (the what-if panel's
+    // changes, undo and redo on the drawing page); the panel says what became of the optimal
+    // vertex. conds: the conditions to draw when not the committed ones (a slider dragged).
+    void RedrawAtOnce(const std::vector<TCondition>* conds = nullptr);
+    // A what-if change: while a slider is dragged only drawn; at the end a step of the
+    // document.
+    void WhatIfChanged(int which, int condition, std::int32_t value, bool final);
+    // The panel's values and ranges from the problem drawn; new ranges when ranges.
+    void PutWhatIf(bool ranges);
+    void ShowWhatIfToggled();
+    // After an undo or redo: the drawing page draws what the document now holds, at once.
+    void AfterHistoryStep();
+    // The target the fields and the integer box hold, when they hold one (none while a
+    // field is unfinished).
+    std::optional<TTarget> ShownTarget() const;
+    // The document's target changed by a step of the history: the fields and the box follow,
+    // and the drawing page draws with it.
+    void TargetChanged(const TTarget& from, const TTarget& to);
+    // The picture's size: the page less the what-if panel where it is shown.
+    QSize PictureArea() const;
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
     bool ShowFailure(const TFileResult& result);
@@ -183,11 +214,14 @@ class TMainWindow : public QWidget, public TSolverHost {
     struct TShownRest {
         QString C1, C2;
         int Sense = 0;
+        bool Integer = false;
         QString Message;
     };
     // The message line, its whole text also as the tooltip: the bar may be too short for it.
     void SetMessageLine(const QString& line);
     TShownRest ShownRest() const;
+    // The text of a target field for the target's coefficient c1 (which = 1) or c2.
+    QString CoefficientField(const TTarget& target, int which) const;
     // The target's fields only.
     void PutFields(const TShownRest& rest);
 
@@ -201,6 +235,14 @@ class TMainWindow : public QWidget, public TSolverHost {
     bool inStop_ = false;        // a "Next condition" stop is waiting for the person
     bool resizedInStop_ = false; // the window was resized meanwhile: draw again afterwards
     QElapsedTimer exitShownAt_;  // when ExitButton turned from Back into Exit
+    // The conditions of the last drawing (the committed ones, or a dragged slider's), for the
+    // report's sensitivity part.
+    const std::vector<TCondition>* drawn_ = nullptr;
+    std::vector<TCondition> dragged_;
+    // The optimal vertex before the last what-if change, to say when it moved.
+    std::optional<TExactPoint> lastVertex_;
+    bool atOnce_ = false;     // RedrawAtOnce is drawing
+    bool previewing_ = false; // ... a slider being dragged, which is no step of the history
 };
 
 } // namespace tesselo

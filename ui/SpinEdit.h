@@ -26,7 +26,7 @@ class TSpinEdit : public QSpinBox {
     void SetValue(int v);
     QLineEdit* Edit() const { return lineEdit(); }
     // "a whole number from -1000000 to 1000000"
-    std::string RangeText() const;
+    virtual std::string RangeText() const;
 
   protected:
     QValidator::State validate(QString& text, int& pos) const override;

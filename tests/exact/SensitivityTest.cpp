@@ -648,16 +648,22 @@ std::vector<TCondition> GlpkProblem(TRng& rng, int size) {
     return v;
 }
 
-TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
+// Random problems with a unique, non-degenerate optimal vertex, compared with glpsol --ranges
+// until `count` agree. With decimals, the target is C1 / Den, C2 / Den for a Den whose decimals
+// end, written so in the LP file: every shadow price, reduced cost and target range is then
+// glpsol's for that target, the whole numerators' divided by Den.
+void SameRangesAsGlpsol(std::uint64_t seed, int count, bool decimals) {
     if (!HaveGlpsol()) GTEST_SKIP() << "glpsol is not installed";
     TempDir dir;
     const std::string lpPath = dir.File("p.lp"), rangesPath = dir.File("r.txt");
-    TRng rng(41);
+    TRng rng(seed);
     int compared = 0, failures = 0, withAxis = 0, withEqual = 0;
-    for (int i = 0; compared < 400 && i < 20000 && failures < 5; ++i) {
+    for (int i = 0; compared < count && i < 20000 && failures < 5; ++i) {
         const int size = i % 2 ? 9 : 60;
         const std::vector<TCondition> conds = GlpkProblem(rng, size);
-        const TTarget t = RandomTarget(rng, size);
+        TTarget t = RandomTarget(rng, size);
+        static constexpr std::int32_t Dens[] = {2, 4, 5, 8, 10, 16, 20, 25, 40, 100, 1000};
+        if (decimals) t.Den = Dens[Uniform(rng, 0, std::size(Dens) - 1)];
         const TExactRegion region = ExactRegion(conds);
         const TExactOptimum optimum = ExactOptimum(region, t);
         if (optimum.Kind != TOptimumKind::Vertex) continue;
@@ -687,9 +693,17 @@ TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
         text << report.rdbuf();
         ADD_FAILURE() << m << "\nfor\n" << LpText(conds, t) << text.str();
     }
-    EXPECT_EQ(compared, 400);
-    EXPECT_GT(withAxis, 40); // a variable at its bound: a reduced cost other than 0
-    EXPECT_GT(withEqual, 20);
+    EXPECT_EQ(compared, count);
+    EXPECT_GT(withAxis, count / 10); // a variable at its bound: a reduced cost other than 0
+    EXPECT_GT(withEqual, count / 20);
+}
+
+TEST(SensitivityGlpkTest, SameRangesAsGlpsolAtUniqueVertices) {
+    SameRangesAsGlpsol(41, 400, false);
+}
+
+TEST(SensitivityGlpkTest, SameRangesAsGlpsolForDecimalTargets) {
+    SameRangesAsGlpsol(43, 200, true);
 }
 
 } // namespace

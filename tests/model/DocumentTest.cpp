@@ -199,4 +199,50 @@ TEST_F(DocumentTest, ChangedFollowsTheHistory) {
     EXPECT_EQ(Doc.History().Count(), 2); // the load and the delete all
 }
 
+// A change of the target is a step that changes only its own parts: undoing a change of c1 keeps
+// the sense that a tool set meanwhile and the integer box ticked after it, and a load between
+// two changes is undone whole, its target with it. The window hears every change.
+TEST_F(DocumentTest, TargetChangesAreStepsOfTheirOwnParts) {
+    std::vector<std::pair<TTarget, TTarget>> heard;
+    Doc.OnTargetChanged = [&](const TTarget& from, const TTarget& to) {
+        heard.emplace_back(from, to);
+    };
+    const TTarget start{3, 5, false, false};
+    Doc.SetTarget(start);
+    Doc.ChangeTarget(start, "nothing");
+    EXPECT_EQ(Doc.History().Count(), 0); // no change, no step
+
+    Doc.ChangeTarget({8, 5, false, false}, "What if: c1");
+    Doc.SetTarget({8, 5, true, false}); // the sense, outside the history
+    Doc.ChangeTarget({8, 5, true, true}, "Whole numbers");
+    ASSERT_TRUE(Doc.Load(Put("workshop.lp", Workshop)).Ok());
+    const TTarget workshop{3, 5, true, false}; // one marker alone is left out
+    EXPECT_EQ(Doc.Target(), workshop);
+    Doc.ChangeTarget({3, 5, true, true}, "Whole numbers");
+
+    const struct {
+        const char* what;
+        TTarget now;
+    } walk[] = {
+        {"untick", workshop},
+        {"unload", {8, 5, true, true}},
+        {"untick before the load", {8, 5, true, false}},
+        {"c1 back, the sense kept", {3, 5, true, false}},
+    };
+    for (const auto& k : walk) {
+        Doc.Undo();
+        EXPECT_EQ(Doc.Target(), k.now) << k.what;
+    }
+    EXPECT_FALSE(Doc.History().CanUndo());
+    for (int i = 0; i < 4; ++i)
+        Doc.Redo();
+    EXPECT_EQ(Doc.Target(), (TTarget{3, 5, true, true}));
+    // The load is no change of the target's step: the window hears the three steps' changes,
+    // each way.
+    ASSERT_EQ(heard.size(), 3u + 3u + 3u);
+    EXPECT_EQ(heard[0], std::pair(start, TTarget{8, 5, false, false}));
+    EXPECT_EQ(heard[3], std::pair(TTarget{3, 5, true, true}, workshop));
+    EXPECT_EQ(heard.back(), std::pair(workshop, TTarget{3, 5, true, true}));
+}
+
 } // namespace

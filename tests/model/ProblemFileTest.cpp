@@ -34,12 +34,18 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-TTarget Target(int c1, int c2, bool minimize) {
+// c1 / den, c2 / den.
+TTarget Target(int c1, int c2, bool minimize, int den = 1) {
     TTarget t;
     t.C1 = c1;
     t.C2 = c2;
     t.Minimize = minimize;
+    t.Den = den;
     return t;
+}
+
+std::optional<TRational> R(std::int64_t num, std::int64_t den = 1) {
+    return TRational{num, den};
 }
 
 TTarget Whole(TTarget t) {
@@ -138,8 +144,8 @@ TEST_F(ProblemFileTest, LpThroughMpsAndBackKeepsEverything) {
         EXPECT_EQ(first.Problem,
                   Problem({Cond(1, 1, Le, 40), Cond(1, 3, Le, 90), Cond(1, -1, Ge, -10),
                            Cond(1, -2, Eq, 0), Cond(1, 0, Le, 30)},
-                          Target(5, 8, sense[1] == 'i'), "apples", "pears"));
-        EXPECT_EQ(first.NoteLine(), "target multiplied by 2 to make whole numbers");
+                          Target(5, 8, sense[1] == 'i', 2), "apples", "pears"));
+        EXPECT_EQ(first.NoteLine(), "");
 
         // LP to free MPS to fixed MPS to LP, each file written from the one read before.
         std::string from = lp;
@@ -211,10 +217,11 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          Lp,
          "Maximize\n obj: 3.5 y + 2 x\nSubject To\n c1: 2 x + 3.5 y <= 7\n c2: y - x >= -2\n"
          "Bounds\n y <= 4.5\nEnd\n",
-         // y comes first; decimals scaled row by row; the bound comes after the rows
-         Problem({Cond(7, 4, Le, 14), Cond(1, -1, Ge, -2), Cond(2, 0, Le, 9)}, Target(7, 4, false),
-                 "y", "x"),
-         {"target multiplied by 2 to make whole numbers"}},
+         // y comes first; decimals scaled row by row, the target's kept as fractions; the
+         // bound comes after the rows
+         Problem({Cond(7, 4, Le, 14), Cond(1, -1, Ge, -2), Cond(2, 0, Le, 9)},
+                 Target(7, 4, false, 2), "y", "x"),
+         {}},
         {"marked.lp",
          Lp,
          "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 1\nBounds\n x = 0\nBinary\n y\nEnd\n",
@@ -374,7 +381,10 @@ TEST_F(ProblemFileTest, RefusesWhatTesseloCannotShow) {
         {Lp, "Maximize\n obj: 2000000 x + y\nSubject To\n c: x + y <= 4\nEnd\n",
          "The target's coefficients lie between -1000000 and 1000000."},
         {Lp, "Maximize\n obj: 1e-40 x + y\nSubject To\n c: x + y <= 4\nEnd\n",
-         "the target does not fit in 32-bit whole numbers"},
+         "The target's coefficients need a common denominator of at most 1000000000."},
+        {Lp, "Maximize\n obj: 0.5 x + 999999 y\nSubject To\n c: x + y <= 4\nEnd\n",
+         "Over their common denominator 2 the target's coefficients need numerators between "
+         "-1000000 and 1000000."},
         {Lp, "Maximize\n obj: 0 x + 0 y\nSubject To\n c: x + y <= 4\nEnd\n",
          "The target needs a coefficient other than 0."},
         {Lp, head + " c: x + y 4\nEnd\n", "not an LP file: line 4: missing constraint sense"},
@@ -481,7 +491,8 @@ TEST_F(ProblemFileTest, GivenTargetPartsReplaceTheFilesOwnFirst) {
     };
     const std::string tooLarge = "The target's coefficients lie between -1000000 and 1000000.";
     const std::string zero = "The target needs a coefficient other than 0.";
-    const std::string notWhole = "the target does not fit in 32-bit whole numbers";
+    const std::string tooFine =
+        "The target's coefficients need a common denominator of at most 1000000000.";
     struct Case {
         std::string target;
         TTargetGiven given;
@@ -489,21 +500,19 @@ TEST_F(ProblemFileTest, GivenTargetPartsReplaceTheFilesOwnFirst) {
         std::string reasonOrNote;
     } cases[] = {
         {"0 x + 0 y", {}, {}, zero},
-        {"0 x + 0 y", {1, 1, {}}, Target(1, 1, false), ""},
-        {"0 x + 0 y", {1, {}, true}, Target(1, 0, true), ""},
+        {"0 x + 0 y", {R(1), R(1), {}}, Target(1, 1, false), ""},
+        {"0 x + 0 y", {R(1), {}, true}, Target(1, 0, true), ""},
         {"2000000 x + y", {}, {}, tooLarge},
-        {"2000000 x + y", {-3, 2, {}}, Target(-3, 2, false), ""},
-        {"2000000 x + y", {{}, 5, {}}, {}, tooLarge}, // the file's x is still used
-        {"2000000 x + y", {5, {}, {}}, Target(5, 1, false), ""},
-        {"1e-40 x + y", {}, {}, notWhole},
-        {"1e-40 x + y", {7, {}, {}}, Target(7, 1, false), ""},
-        {"1e-40 x + y", {{}, 7, {}}, {}, notWhole},
-        // what is left of the file's own is scaled with the given part
-        {"1.5 x + 2 y",
-         {{}, 3, {}},
-         Target(1, 2, false),
-         "target multiplied by 2/3 to make whole numbers"},
-        {"1.5 x + 2 y", {4, 3, false}, Target(4, 3, false), ""},
+        {"2000000 x + y", {R(-3), R(2), {}}, Target(-3, 2, false), ""},
+        {"2000000 x + y", {{}, R(5), {}}, {}, tooLarge}, // the file's x is still used
+        {"2000000 x + y", {R(5), {}, {}}, Target(5, 1, false), ""},
+        {"1e-40 x + y", {}, {}, tooFine},
+        {"1e-40 x + y", {R(7), {}, {}}, Target(7, 1, false), ""},
+        {"1e-40 x + y", {{}, R(7), {}}, {}, tooFine},
+        // what is left of the file's own keeps its fraction beside the given part
+        {"1.5 x + 2 y", {{}, R(3), {}}, Target(3, 6, false, 2), ""},
+        {"1.5 x + 2 y", {{}, R(1, 3), {}}, Target(9, 2, false, 6), ""},
+        {"1.5 x + 2 y", {R(4), R(3), false}, Target(4, 3, false), ""},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.target);
@@ -516,6 +525,45 @@ TEST_F(ProblemFileTest, GivenTargetPartsReplaceTheFilesOwnFirst) {
         } catch (const TProblemError& e) {
             EXPECT_FALSE(k.read.has_value());
             EXPECT_EQ(e.Reason(), k.reasonOrNote);
+        }
+    }
+}
+
+// A fractional target is written exactly: as its decimals when they end, otherwise times its
+// common denominator under a comment line that Tesselo reads back; every format reads back the
+// same target.
+TEST_F(ProblemFileTest, FractionalTargetsWrittenExactly) {
+    struct Case {
+        TTarget target;
+        const char *inLp, *inMps;       // how a coefficient is written
+        std::int64_t scale, scaleInMps; // the target written times this in LP and in MPS
+    } cases[] = {
+        {Target(3, 4, false, 2), "1.5", "1.5", 1, 1},
+        {Target(-2, 5, true, 8), "0.625", "0.625", 1, 1},
+        {Target(1, 3, false, 1000000000), "3e-09", "3.000000E-9", 1, 1},
+        {Target(7, 3, false, 21),
+         "\\ The objective row is the target times 21: its optimum is 21 "
+         "times the target's\n",
+         "* The objective row is the target times 21:", 21, 21},
+        {Target(4, -3, true, 6), "times 6:", "times 6:", 6, 6},
+        // 14 significant digits: exact in LP, too many for MPS's 12 characters
+        {Target(1, 1, false, 1 << 20), "9.5367431640625e-07", "times 1048576:", 1, 1 << 20},
+    };
+    for (const auto& k : cases) {
+        for (const TProblemFormat format : AllFormats) {
+            SCOPED_TRACE(std::string(k.inLp) + " " + std::to_string(int(format)));
+            const std::int64_t scale = format == Lp ? k.scale : k.scaleInMps;
+            const TProblem p = Problem({Cond(1, 1, Le, 4), Cond(1, 3, Le, 6)}, k.target);
+            const std::string path = Dir.File("frac" + std::to_string(int(format)));
+            const std::vector<std::string> notes = WriteProblem(p, path, format);
+            EXPECT_EQ(notes, scale == 1 ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"target written times " +
+                                                                   std::to_string(scale)});
+            EXPECT_NE(ReadFile(path).find(format == Lp ? k.inLp : k.inMps), std::string::npos)
+                << ReadFile(path);
+            const TProblemRead back = ReadProblem(path, format);
+            EXPECT_EQ(back.Problem, p);
+            EXPECT_EQ(back.Notes, std::vector<std::string>{});
         }
     }
 }

@@ -341,6 +341,37 @@ TEST(ReportTest, TableOfExactValues) {
               "0\t3/2\t7/2\t27/2\t1.5\t3.5\t13.5\tyes\n");
 }
 
+// max 1.5 x1 + 2 x2, held as 3 and 4 over 2: the table, the level line's label and the
+// optimum's label in the picture give the target's own values; whole targets keep their label.
+TEST_F(SolverTest, FractionalTargetInTableAndPicture) {
+    TTarget t;
+    t.C1 = 3;
+    t.C2 = 4;
+    t.Den = 2;
+    Commit({Cond(1, 1, 1, 4), Cond(1, 3, 1, 6)});
+    const TSolution s = Solve(Store.Conds, t);
+    const auto rows = ReportRows(s.Region, s.Optimum);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2], (TReportRow{"3", "1", "13/2", 3, 1, 6.5, true}));
+    EXPECT_EQ(rows[1].Z, "6");
+    EXPECT_EQ(ReportTableText({rows[2]}, ','),
+              "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
+              "0\t3\t1\t13/2\t3\t1\t6,5\tyes\n");
+    EXPECT_EQ(LevelLineLabel(t), "{(3/2)x1 + 2x2}");
+    EXPECT_EQ(LevelLineLabel(TTarget{}), "{2x1 + 3x2}");
+
+    Host.Goal = t;
+    Host.Extras = {true, true, true};
+    DrawLines();
+    RunSweep();
+    std::vector<std::string> texts;
+    for (const TLabelBox& b : Solver.Labels())
+        texts.push_back(b.Text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "z = 13/2"), texts.end());
+    const TExactPoint& best = Solver.Exact().Vertices[Solver.Optimum().Optimal.front()];
+    EXPECT_EQ(best, (TExactPoint{{3, 1}, {1, 1}}));
+}
+
 TEST(BrickTest, PatternRows) {
     const TBitmap b = MakeBrickPattern();
     int mortar = 0;
@@ -523,6 +554,51 @@ TEST(IntegerReportTest, OptimumGapTreeAndCut) {
     EXPECT_EQ(cut.back(),
               " The tree is shown up to its first 1000 nodes; the answer above came from the "
               "integer hull.");
+}
+
+// The final picture at once (the what-if panel's) is the swept one where the sweep leaves no
+// marks of contact (every target but a Max with both coefficients at least 1), and the report is
+// the swept one for every target, the integer answer's included; detail mode does not stop it
+// and the timer stays off.
+TEST_F(SolverTest, FinalAtOnceIsTheSweptEnd) {
+    Commit({Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)});
+    Host.Extras = {true, true, true};
+    const struct {
+        const char* what;
+        TTarget target;
+        bool samePicture;
+    } cases[] = {
+        {"min", {1, 1, true, false}, true},
+        {"max, a negative coefficient", {-1, 3, false, false}, true},
+        {"max whole numbers, negative", {-1, 3, false, true}, true},
+        {"max classic: contact marks differ", {3, 5, false, false}, false},
+        {"unbounded min", {-1, -1, true, false}, true},
+    };
+    for (const auto& k : cases) {
+        Host.Goal = k.target;
+        Host.Detail = false;
+        DrawLines();
+        RunSweep();
+        const TBitmap swept = Solver.Picture();
+        const auto report = Host.Report;
+        const auto table = Host.Table;
+        Host.Detail = true; // no stop at once
+        Host.Pauses = 0;
+        Solver.DrawFinal(Store.Conds);
+        EXPECT_EQ(Host.Pauses, 0) << k.what;
+        EXPECT_FALSE(Host.Ticking) << k.what;
+        EXPECT_EQ(Host.Report, report) << k.what;
+        EXPECT_EQ(Host.Table, table) << k.what;
+        if (k.samePicture) {
+            EXPECT_TRUE(Solver.Picture() == swept) << k.what;
+        }
+        // The optimal vertex's red square is there either way (the integer optimum's level line
+        // may cross it).
+        if (const auto& o = Solver.Optimum(); o.Value && !k.target.Integer) {
+            const TPoint v = VertexPixels(Solver.Exact(), Solver.Frame())[o.Optimal.front()];
+            EXPECT_EQ(Solver.Picture().Pixel(v.X, v.Y), clRed) << k.what;
+        }
+    }
 }
 
 } // namespace

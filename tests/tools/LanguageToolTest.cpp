@@ -64,8 +64,13 @@ TEST(LanguageTool, MessagesAndBadLanguage) {
         int Exit;
         std::string Err;
     } cases[] = {
-        {"--c1 x --lang hu " + file, 2, "tesselo-solve: --c1: nem egész szám: x\n"},
-        {"--lang en --c1 x " + file, 2, "tesselo-solve: --c1: not a whole number: x\n"},
+        {"--c1 x --lang hu " + file, 2,
+         "tesselo-solve: --c1: nem egész szám, tizedes tört vagy tört: x\n"},
+        {"--lang en --c1 x " + file, 2,
+         "tesselo-solve: --c1: not a whole number, a decimal or a fraction: x\n"},
+        {"--lang hu --c1 1/3 --c2 999999 " + file, 2,
+         "tesselo-solve: A(z) 3 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 "
+         "és 1000000 közé kell essen.\n"},
         {"--lang hu --c1 0 --c2 0 " + file, 2,
          "tesselo-solve: A célfüggvénynek legalább egy 0-tól különböző együttható kell.\n"},
         {"--lang hu " + dir.File("missing.tsc"), 1,

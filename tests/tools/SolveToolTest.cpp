@@ -169,6 +169,11 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {"--c1 0 --c2 0 " + good, "coefficient other than 0"},
         {"--c1 -1000001 " + good, "--c1"},
         {"--c2 1000001 " + good, "--c2"},
+        {"--c1 1/0 " + good, "--c1: not a whole number, a decimal or a fraction: 1/0"},
+        {"--c2 2000001/2 " + good, "--c2: 2000001/2 is out of range (-1000000 to 1000000)"},
+        {"--c1 0.0000000001 " + good, "--c1: 0.0000000001 needs a denominator above 1000000000"},
+        {"--c1 0.5 --c2 999999 " + good,
+         "Over their common denominator 2 the target's coefficients need numerators between"},
         {"--step 2.01 " + good, "--step"},
         {"--step 0 " + good, "--step"},
         {"--step 0.001 " + good, "--step"},
@@ -302,8 +307,13 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
         const char* name;
         std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
         const char* target;
+        int scale = 1; // the files hold the target times this (its common denominator)
     } cases[] = {
         {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, "--c1 3 --c2 5"},
+        {"decimals", {{1, 1, 1, 4}, {1, 3, 1, 6}}, "--c1 1.5 --c2 2"},
+        {"decimals-min", {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}}, "--min --c1 0.75 --c2 -1/8"},
+        {"sevenths", {{1, 1, 1, 4}, {1, 3, 1, 6}}, "--c1 1/3 --c2 1/7", 21},
+        {"thirds-min", {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}}, "--min --c1 2/3 --c2 0.5", 6},
         {"diet", {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}}, "--min --c1 3 --c2 2"},
         {"negative", {{-1, 1, 1, 2}, {1, -1, 1, 3}, {1, 1, 1, 11}}, "--c1 -1 --c2 4"},
         {"negative-min", {{-1, 1, 1, 2}, {1, -1, 1, 3}, {1, 1, 1, 11}}, "--min --c1 -2 --c2 -1"},
@@ -348,8 +358,8 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
         for (const Run& run : runs) {
             EXPECT_EQ(run.answer.Optimal, optimal) << run.what;
             if (optimal) {
-                EXPECT_NEAR(run.negated ? -run.answer.Value : run.answer.Value, ours,
-                            1e-6 * (1 + std::fabs(ours)))
+                EXPECT_NEAR(run.negated ? -run.answer.Value : run.answer.Value, ours * k.scale,
+                            1e-6 * (1 + std::fabs(ours * k.scale)))
                     << run.what;
             }
         }
@@ -366,6 +376,52 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
             EXPECT_EQ(j["status"], o["status"]) << back;
         }
     }
+}
+
+// A target with decimals or fractions, from an LP file or the command line: every value is the
+// problem's own (max 1.5 a + 2 b is worth 13/2 at (3, 1), not 13), exactly, and no note says
+// anything was multiplied.
+TEST(SolveToolTest, FractionalTargets) {
+    TempDir dir;
+    const std::string text = "Maximize\n obj: 1.5 a + 2 b\nSubject To\n c1: a + b <= 4\n"
+                             " c2: a + 3 b <= 6\nEnd\n";
+    WriteBytes(dir.File("p.lp"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::string lp = dir.File("p.lp");
+    const std::string tsc = Problem(dir, "p.tsc", {{1, 1, 1, 4}, {1, 3, 1, 6}});
+    struct Case {
+        std::string args;
+        const char *value, *c1, *c2;
+        double number, c1Number;
+        const char* z0; // the value at the vertex (4, 0)
+    } cases[] = {
+        {lp, "13/2", "3/2", "2", 6.5, 1.5, "6"},
+        {"--c1 1/3 --c2 1/7 " + lp, "4/3", "1/3", "1/7", 4.0 / 3, 1.0 / 3, "4/3"},
+        {"--c1 -0.25 --c2 5/8 " + tsc, "5/4", "-1/4", "5/8", 1.25, -0.25, "-1"},
+        {"--min --c1 1,5 --c2 -1 " + tsc, "-2", "3/2", "-1", -2, 1.5, "6"}, // ',' in the locale
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.args);
+        const RunResult r = RunSolve("--json " + k.args, dir, "LC_ALL=de_DE.UTF-8");
+        ASSERT_EQ(r.Exit, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+        EXPECT_EQ(o["value"].toObject()["fraction"].toString(), k.value);
+        EXPECT_EQ(o["value"].toObject()["value"].toDouble(), k.number);
+        const QJsonObject t = o["target"].toObject();
+        EXPECT_EQ(t["c1_fraction"].toString(), k.c1);
+        EXPECT_EQ(t["c2_fraction"].toString(), k.c2);
+        EXPECT_EQ(t["c1"].toDouble(), k.c1Number);
+        EXPECT_EQ(o["vertices"].toArray()[1].toObject()["z"].toObject()["fraction"].toString(),
+                  k.z0);
+    }
+    // The report, the integer answer and the sensitivity part in the target's own values.
+    const RunResult r = RunSolve("--integer --ranges " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    for (const char* line : {" {x1=3.00   ;   x2=1.00}   z = 13/2 (6.50)",
+                             " (1) x1 + x2 <= 4   0      yes      5/4 (1.25)    [2, 6]",
+                             " c1 range (c2 fixed): [2/3 (0.67), 2]",
+                             " c2 range (c1 fixed): [3/2 (1.50), 9/2 (4.50)]"})
+        EXPECT_NE(r.Out.find(line), std::string::npos) << line << "\n" << r.Out;
 }
 
 // The command line's target replaces an LP or MPS file's own before the file's is checked: a

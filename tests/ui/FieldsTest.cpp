@@ -66,6 +66,90 @@ TEST_F(FieldsTest, OnlyNumbersWithinLimitsCanBeTyped) {
     EXPECT_EQ(Conditions().RhsEdit->Edit()->text(), "-2147483648");
 }
 
+// The target's fields also take a decimal or a fraction: keys that would make anything else are
+// refused with the hint, the arrows add or take 1 in the form typed (whole numbers as before),
+// and Next solves what is typed.
+TEST_F(FieldsTest, TargetFieldsTakeDecimalsAndFractions) {
+    const auto def = Records({{1, 1, 1, 4}, {1, 3, 1, 6}});
+    Start(&def);
+    const QString point(QChar(Main().DecimalSeparator()));
+    struct Case {
+        const char* keys;
+        QString shown;
+    } cases[] = {
+        {"3/2", "3/2"},
+        {"-1.25", "-1" + point + "25"}, // the person's separator, or '.'
+        {"-0.25", "-0" + point + "25"},
+        {"1/0", "1/"},
+        {"1/2/3", "1/23"},
+        {"2000001/2", "200000/2"},
+        {"1.5.", "1" + point + "5"},
+        {"0.0000000012", "0" + point + "000000001"}, // a tenth decimal place is too fine
+        {"x1", "1"},
+    };
+    for (const auto& k : cases) {
+        Clear(Main().C1Edit);
+        QString keys = k.keys;
+        keys.replace('.', point);
+        QTest::keyClicks(Main().C1Edit, keys);
+        EXPECT_EQ(Main().C1Edit->Edit()->text(), k.shown) << k.keys;
+    }
+    Clear(Main().C1Edit);
+    QTest::keyClicks(Main().C1Edit, "1/0");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Only a whole number, decimal or fraction (such as "
+                                              "3/2) from -1000000 to 1000000 fits here");
+
+    struct Step {
+        const char* text;
+        Qt::Key key;
+        QString after;
+    } steps[] = {
+        {"3/2", Qt::Key_Up, "5/2"},
+        {"1.5", Qt::Key_Up, "2" + point + "5"},
+        {"-0.5", Qt::Key_Down, "-1" + point + "5"},
+        {"2", Qt::Key_Up, "3"},
+        {"-1000000", Qt::Key_Down, "-1000000"},
+        {"1999999/2", Qt::Key_Up, "1999999/2"}, // 1000000.5 would be beyond the limit
+    };
+    for (const auto& k : steps) {
+        QString text = k.text;
+        text.replace('.', point);
+        Type(Main().C1Edit, text.toUtf8().constData());
+        Main().C1Edit->setFocus();
+        Key(Main().C1Edit, k.key);
+        EXPECT_EQ(Main().C1Edit->Edit()->text(), k.after) << k.text;
+    }
+
+    // What is typed is solved: max 1.5 x1 + 2 x2 is worth 13/2 at (3, 1), and the fields keep
+    // their text through the drawing page and back.
+    Type(Main().C1Edit, ("1" + point + "5").toUtf8().constData());
+    Type(Main().C2Edit, "2");
+    Main().C1Edit->setFocus();
+    Key(Main().C1Edit, Qt::Key_Tab);
+    Main().NextClicked();
+    ASSERT_TRUE(FinishSweep());
+    EXPECT_EQ(Main().Target().Den, 2);
+    ASSERT_TRUE(Main().Solver.Optimum().Value);
+    EXPECT_EQ(*Main().Solver.Optimum().Value, (TFraction{13, 2}));
+    Main().ExitOrBackClicked();
+    EXPECT_EQ(Main().C1Edit->Edit()->text(), "1" + point + "5");
+    Type(Main().C1Edit, "1/3");
+    Type(Main().C2Edit, "1/7");
+    Main().NextClicked();
+    ASSERT_TRUE(FinishSweep());
+    EXPECT_EQ(*Main().Solver.Optimum().Value, (TFraction{4, 3}));
+    Main().ExitOrBackClicked();
+    EXPECT_EQ(Main().C2Edit->Edit()->text(), "1/7");
+
+    // An LP file's decimals come into the fields as the person would type them.
+    const std::string lp = "Maximize\n obj: 1.5 a + 2 b\nSubject To\n c: a + b <= 4\nEnd\n";
+    WriteBytes(Dir.File("p.lp"), std::vector<std::uint8_t>(lp.begin(), lp.end()));
+    Prompts.OpenAnswers.push_back(Dir.File("p.lp"));
+    Main().LoadClicked();
+    EXPECT_EQ(Main().C1Edit->Edit()->text(), "1" + point + "5");
+    EXPECT_EQ(Main().C2Edit->Edit()->text(), "2");
+}
+
 // A field that holds no number is refused by name, with what it allows; the fields keep what
 // was typed, nothing is added, and the cursor waits in that field.
 TEST_F(FieldsTest, AddAndOkRefuseFieldsWithoutANumber) {
@@ -111,8 +195,9 @@ TEST_F(FieldsTest, AddAndOkRefuseFieldsWithoutANumber) {
     Type(Main().C2Edit, "");
     Main().NextClicked();
     EXPECT_EQ(Prompts.Messages,
-              std::vector<std::string>{"The target's coefficient c2 must be a whole number from "
-                                       "-1000000 to 1000000."});
+              std::vector<std::string>{"The target's coefficient c2 must be a whole number, "
+                                       "decimal or fraction (such as 3/2) from -1000000 to "
+                                       "1000000."});
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "");
 }

@@ -177,7 +177,7 @@ TEST_F(LanguageTest, ChoiceSurvivesRestart) {
     EXPECT_FALSE(Main().LanguageButton->English->isChecked());
     EXPECT_FALSE(Main().LanguageButton->Magyar->isChecked());
     EXPECT_EQ(Main().ExitButton->text(), "Exit");
-    EXPECT_EQ(Main().DetailBox->text(), "DetailBox");
+    EXPECT_EQ(Main().DetailBox->text(), "detail");
 
     for (const auto& [choose, exit, magyar] :
          {std::tuple{&TLanguageButton::Magyar, "Kilépés", true},

@@ -203,9 +203,10 @@ TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
     Main().DeleteAllClicked();
     Type(Main().C1Edit, "");
     EXPECT_FALSE(SaveFile(Dir.File("open.lp")));
-    EXPECT_EQ(Prompts.Messages, std::vector<std::string>{"The target's coefficient c1 must be a "
-                                                         "whole number from -1000000 to "
-                                                         "1000000."});
+    EXPECT_EQ(Prompts.Messages,
+              std::vector<std::string>{"The target's coefficient c1 must be a whole number, "
+                                       "decimal or fraction (such as 3/2) from -1000000 to "
+                                       "1000000."});
     Type(Main().C1Edit, "2");
     EXPECT_FALSE(SaveFile(Dir.File("empty.mps")));
     EXPECT_EQ(Prompts.Errors,

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConditionFile.h"
+#include "FractionEdit.h"
 #include "Prompts.h"
 #include "Records.h"
 #include "SpinEdit.h"
