@@ -49,8 +49,8 @@ void TJsonWriter::Put(std::string_view s) {
 
 void TJsonWriter::Flush() {
     // Whole buffers go to the file descriptor in one write each: through the stream, every
-    // other write would be a small one (the stream's own buffer filled first), and a file
-    // system takes large writes several times cheaper. What the stream holds goes first.
+    // other write would be a small one (the stream's own buffer filled first). What the stream
+    // holds goes first.
     const char* at = buffer_.get();
     std::size_t left = size_;
     size_ = 0;

@@ -23,7 +23,8 @@ class TJsonWriter {
         TPart Write;
     };
 
-    // Writes to out (not owned); the text is flushed by Finish or the destructor.
+    // Writes to out (not owned), through its file descriptor once what out holds is flushed;
+    // the text is flushed by Finish or the destructor.
     explicit TJsonWriter(std::FILE* out);
     TJsonWriter(const TJsonWriter&) = delete;
     TJsonWriter& operator=(const TJsonWriter&) = delete;
@@ -96,8 +97,10 @@ class TJsonWriter {
     void Close(char bracket);
     void Flush();
 
-    static constexpr std::size_t BufferSize = 1 << 20; // bytes held before they go out
-    static constexpr std::size_t PieceSize = 4096;     // the most that one Room asks for
+    // Bytes held before they go out: 64 kB stays in the processor's cache while the kernel
+    // copies it to the file; a 1 MB buffer made the kernel's copy several times slower.
+    static constexpr std::size_t BufferSize = 1 << 16;
+    static constexpr std::size_t PieceSize = 4096; // the most that one Room asks for
 
     std::FILE* out_;
     std::unique_ptr<char[]> buffer_;
