@@ -1,7 +1,10 @@
 #include "Exact.h"
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 // The region is cut into vertical slices: x1 lies between the bounds that conditions without
 // an x2 term set (x1 >= 0 among them), x2 lies above the largest of the lower lines (x2 >= 0
@@ -264,31 +267,98 @@ bool Less(const TFraction& a, const TFraction& b) {
     return a.Num * b.Den < b.Num * a.Den;
 }
 
-std::string Int128Text(TInt128 v) {
-    u128 m = Abs(v);
-    // Digits from the right into a buffer: 39 digits and a sign at most. Below 2^64 the
-    // division is a 64-bit one, several times cheaper than the 128-bit one.
-    char text[41];
-    char* at = text + sizeof text;
-    while (m > UINT64_MAX) {
-        *--at = char('0' + int(m % 10));
-        m /= 10;
+namespace {
+
+// The two digits of each number below 100.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> d{};
+    for (int i = 0; i < 100; ++i) {
+        d[std::size_t(2 * i)] = char('0' + i / 10);
+        d[std::size_t(2 * i + 1)] = char('0' + i % 10);
     }
-    std::uint64_t small = std::uint64_t(m);
-    do {
-        *--at = char('0' + int(small % 10));
-        small /= 10;
-    } while (small != 0);
-    if (v < 0) *--at = '-';
-    return std::string(at, text + sizeof text);
+    return d;
+}();
+
+// The eight digits of v < 10^8, leading zeros included: four pairs, each from its own
+// divisions by constants, so that the processor works them out side by side rather than one
+// after the other.
+void EightDigits(char* at, std::uint32_t v) {
+    const std::uint32_t high = v / 10000, low = v % 10000;
+    std::memcpy(at, &DigitPairs[2 * (high / 100)], 2);
+    std::memcpy(at + 2, &DigitPairs[2 * (high % 100)], 2);
+    std::memcpy(at + 4, &DigitPairs[2 * (low / 100)], 2);
+    std::memcpy(at + 6, &DigitPairs[2 * (low % 100)], 2);
+}
+
+// The digits of v: its leading part (below 10^8; at most 1844 above 10^16) without leading zeros,
+// then whole groups of eight.
+char* Digits64(char* at, std::uint64_t v) {
+    constexpr std::uint64_t E8 = 100'000'000, E16 = E8 * E8;
+    if (v < E8) return std::to_chars(at, at + 8, std::uint32_t(v)).ptr;
+    if (v < E16) {
+        at = std::to_chars(at, at + 8, std::uint32_t(v / E8)).ptr;
+        EightDigits(at, std::uint32_t(v % E8));
+        return at + 8;
+    }
+    at = std::to_chars(at, at + 4, std::uint32_t(v / E16)).ptr;
+    const std::uint64_t rest = v % E16;
+    EightDigits(at, std::uint32_t(rest / E8));
+    EightDigits(at + 8, std::uint32_t(rest % E8));
+    return at + 16;
+}
+
+} // namespace
+
+char* Int128Chars(char* first, TInt128 v) {
+    if (v < 0) *first++ = '-';
+    u128 m = Abs(v);
+    // Nearly every number here fits in 64 bits: 64-bit divisions only. Larger ones are cut into
+    // groups of 19 digits (10^19 < 2^64) from the right by 128-bit division, at most two cuts
+    // (2^128 / 10^38 < 4).
+    if (m <= UINT64_MAX) return Digits64(first, std::uint64_t(m));
+    constexpr std::uint64_t Group = 10'000'000'000'000'000'000u; // 10^19
+    std::uint64_t groups[2];
+    int count = 0;
+    while (m > UINT64_MAX) {
+        groups[count++] = std::uint64_t(m % Group);
+        m /= Group;
+    }
+    char* at = Digits64(first, std::uint64_t(m));
+    while (count > 0) { // each group with its leading zeros
+        std::uint64_t g = groups[--count];
+        for (char* d = at + 19; d != at; g /= 10)
+            *--d = char('0' + g % 10);
+        at += 19;
+    }
+    return at;
+}
+
+std::string Int128Text(TInt128 v) {
+    char text[40];
+    return std::string(text, Int128Chars(text, v));
 }
 
 double TFraction::ToDouble() const {
+    // The quotient in long double, rounded to double. Both ends below 2^63 in size (nearly
+    // always) convert through 64 bits, exactly as the 128-bit conversion would, in one
+    // instruction instead of a library call; the result is the same to the last bit.
+    if (Num >= INT64_MIN && Num <= INT64_MAX && Den <= INT64_MAX)
+        return Den == 1 ? double(std::int64_t(Num)) // one rounding either way
+                        : double(static_cast<long double>(std::int64_t(Num)) /
+                                 static_cast<long double>(std::int64_t(Den)));
     return double(static_cast<long double>(Num) / static_cast<long double>(Den));
 }
 
 std::string TFraction::Text() const {
-    return Den == 1 ? Int128Text(Num) : Int128Text(Num) + "/" + Int128Text(Den);
+    char text[TextSize];
+    return std::string(text, TextChars(text));
+}
+
+char* TFraction::TextChars(char* first) const {
+    char* end = Int128Chars(first, Num);
+    if (Den == 1) return end;
+    *end++ = '/';
+    return Int128Chars(end, Den);
 }
 
 TExactRegion ExactRegion(std::span<const TCondition> conds) {

@@ -19,6 +19,11 @@ struct TFraction {
     double ToDouble() const;
     // "7/2", "-3", "0".
     std::string Text() const;
+    // The same text from first, which has room for TextSize characters; returns its end (as
+    // std::to_chars does), so that a million of them need no string each.
+    char* TextChars(char* first) const;
+    // A sign, 39 digits, the slash and 39 more.
+    static constexpr std::size_t TextSize = 80;
 };
 
 // num / den reduced; den must not be 0.
@@ -30,6 +35,8 @@ bool Less(const TFraction& a, const TFraction& b);
 // grows by at most den: one of 2^63 becomes at most 2^63·2^30 = 2^93.
 TFraction DivideByDen(const TFraction& v, std::int64_t den);
 std::string Int128Text(TInt128 v);
+// The same from first, which has room for 40 characters (a sign and 39 digits); returns the end.
+char* Int128Chars(char* first, TInt128 v);
 
 struct TExactPoint {
     TFraction X1, X2;

@@ -113,15 +113,12 @@ bool TLabelPlacer::Free(const TLabelBox& box) const {
     if (InTaken(b)) return !AnyTaken(b);
     // Stops at the first box met: where thousands of vertex circles share a cell, a taken
     // place is known after a few of them.
-    const int c0 = std::clamp(b.X / Cell, 0, cols_ - 1),
-              c1 = std::clamp((b.X + b.W) / Cell, 0, cols_ - 1);
-    const int r0 = std::clamp(b.Y / Cell, 0, rows_ - 1),
-              r1 = std::clamp((b.Y + b.H) / Cell, 0, rows_ - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            for (std::size_t i : cells_[std::size_t(r) * cols_ + c])
-                if (b.Overlaps(boxes_[i])) return false;
-    return true;
+    bool hit = false;
+    ForCells(b, [&](std::size_t cell) {
+        for (std::size_t i = 0; i < cells_[cell].size() && !hit; ++i)
+            hit = b.Overlaps(boxes_[cells_[cell][i]]);
+    });
+    return !hit;
 }
 
 bool InsidePoly(const TPoly& poly, double x, double y) {

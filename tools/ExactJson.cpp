@@ -11,12 +11,9 @@ QJsonValue OptionalJson(const std::optional<TFraction>& f) {
 }
 
 void WriteFraction(TJsonWriter& w, const TFraction& f) {
-    w.BeginObject();
-    w.Key("fraction");
-    w.String(f.Text());
-    w.Key("value");
-    w.Number(f.ToDouble());
-    w.EndObject();
+    char text[TFraction::TextSize];
+    const char* const end = f.TextChars(text);
+    w.FractionObject(std::string_view(text, std::size_t(end - text)), f.ToDouble());
 }
 
 void WriteOptional(TJsonWriter& w, const std::optional<TFraction>& f) {

@@ -3,80 +3,161 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tesselo {
 
 namespace {
-constexpr std::size_t FlushSize = 1 << 16; // bytes held before they go to the output
+// Indents are copied from here rather than built a space at a time.
+constexpr std::size_t SpaceCount = 256;
+constexpr auto Spaces = [] {
+    std::array<char, SpaceCount> s{};
+    s.fill(' ');
+    return s;
+}();
+
+// Quote, backslash and the control characters are escaped; other bytes (UTF-8 included) are
+// written as they are.
+bool NeedsEscape(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+}
 } // namespace
 
-TJsonWriter::TJsonWriter(std::FILE* out) : out_(out) {
-    buffer_.reserve(FlushSize + 1024);
-}
+TJsonWriter::TJsonWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) {}
 
 TJsonWriter::~TJsonWriter() {
     Flush();
 }
 
 void TJsonWriter::Put(std::string_view s) {
-    buffer_ += s;
-    if (buffer_.size() >= FlushSize) Flush();
+    while (!s.empty()) { // a long string in pieces, each within one Room
+        const std::size_t part = std::min(s.size(), PieceSize);
+        std::memcpy(Room(part), s.data(), part);
+        size_ += part;
+        s.remove_prefix(part);
+    }
 }
 
 void TJsonWriter::Flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
+    // Whole buffers go to the file descriptor in one write each: through the stream, every
+    // other write would be a small one (the stream's own buffer filled first). What the stream
+    // holds goes first.
+    const char* at = buffer_.get();
+    std::size_t left = size_;
+    size_ = 0;
+    if (left == 0 || failed_) return;
+    if (std::fflush(out_) != 0) {
         failed_ = true;
-    buffer_.clear();
+        return;
+    }
+    const int fd = fileno(out_);
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            failed_ = true;
+            return;
+        }
+        at += written;
+        left -= std::size_t(written);
+    }
 }
 
 bool TJsonWriter::Finish() {
-    Put("\n");
+    Put('\n');
     Flush();
     if (std::fflush(out_) != 0) failed_ = true;
     return !failed_;
 }
 
 void TJsonWriter::Indent(std::size_t depth) {
-    buffer_.append(depth * 4, ' ');
+    for (std::size_t n = depth * 4; n > 0;) {
+        const std::size_t part = std::min(n, SpaceCount);
+        Put(std::string_view(Spaces.data(), part));
+        n -= part;
+    }
+}
+
+void TJsonWriter::NewLine(std::size_t depth, bool comma) {
+    const std::size_t n = depth * 4;
+    if (n > SpaceCount) { // deeper than the spaces at hand
+        if (comma) Put(',');
+        Put('\n');
+        Indent(depth);
+        return;
+    }
+    char* const at = Room(2 + n);
+    at[0] = ',';
+    at[comma ? 1 : 0] = '\n';
+    std::memcpy(at + (comma ? 2 : 1), Spaces.data(), n);
+    size_ += (comma ? 2 : 1) + n;
 }
 
 void TJsonWriter::BeforeValue() {
-    if (levels_.empty()) return; // the document's one value
-    TLevel& level = levels_.back();
+    if (depth_ == 0) return; // the document's one value
+    TLevel& level = levels_[depth_ - 1];
     if (level.Object) {
         if (!keyWritten_) throw std::logic_error("JSON: a member's value without its key");
         keyWritten_ = false;
         return;
     }
-    buffer_ += level.Any ? ",\n" : "\n";
+    NewLine(depth_, level.Any);
     level.Any = true;
-    Indent(levels_.size());
+}
+
+void TJsonWriter::Open(bool object) {
+    BeforeValue();
+    if (depth_ == levels_.size()) levels_.emplace_back();
+    TLevel& level = levels_[depth_++];
+    level.Object = object;
+    level.Any = false;
+    level.LastKey.clear(); // keeps its storage
+    Put(object ? '{' : '[');
 }
 
 void TJsonWriter::BeginObject() {
-    BeforeValue();
-    levels_.push_back({true, false, {}});
-    buffer_ += '{';
+    Open(true);
 }
 
 void TJsonWriter::Key(std::string_view key) {
-    if (levels_.empty() || !levels_.back().Object || keyWritten_)
+    if (depth_ == 0 || !levels_[depth_ - 1].Object || keyWritten_)
         throw std::logic_error("JSON: a key where a value belongs");
-    TLevel& level = levels_.back();
+    TLevel& level = levels_[depth_ - 1];
     // QJsonObject keeps its keys sorted; so does this text.
-    if (level.Any && !(level.LastKey < key))
+    if (level.Any && !(std::string_view(level.LastKey) < key))
         throw std::logic_error("JSON: key " + std::string(key) + " out of order");
-    buffer_ += level.Any ? ",\n" : "\n";
+    const bool comma = level.Any;
     level.Any = true;
-    level.LastKey = key;
-    Indent(levels_.size());
-    PutString(key);
-    buffer_ += ": ";
+    level.LastKey.assign(key);
     keyWritten_ = true;
+    // Comma, line break, indent, the quoted key and ": " in one piece, as a rule.
+    const std::size_t indent = depth_ * 4, most = 2 + indent + key.size() + 4;
+    if (indent > SpaceCount || most > PieceSize || NeedsEscape(key)) {
+        NewLine(depth_, comma);
+        PutString(key);
+        Put(": ");
+        return;
+    }
+    char* const start = Room(most);
+    char* at = start;
+    if (comma) *at++ = ',';
+    *at++ = '\n';
+    std::memcpy(at, Spaces.data(), indent);
+    at += indent;
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    std::memcpy(at, "\": ", 3);
+    size_ += std::size_t(at + 3 - start);
 }
 
 void TJsonWriter::EndObject() {
@@ -85,9 +166,7 @@ void TJsonWriter::EndObject() {
 }
 
 void TJsonWriter::BeginArray() {
-    BeforeValue();
-    levels_.push_back({false, false, {}});
-    buffer_ += '[';
+    Open(false);
 }
 
 void TJsonWriter::EndArray() {
@@ -95,13 +174,48 @@ void TJsonWriter::EndArray() {
 }
 
 void TJsonWriter::Close(char bracket) {
-    if (levels_.empty() || levels_.back().Object != (bracket == '}'))
+    if (depth_ == 0 || levels_[depth_ - 1].Object != (bracket == '}'))
         throw std::logic_error("JSON: a bracket that closes nothing");
-    levels_.pop_back();
-    buffer_ += '\n';
-    Indent(levels_.size());
-    buffer_ += bracket;
-    if (buffer_.size() >= FlushSize) Flush();
+    --depth_;
+    NewLine(depth_, false);
+    Put(bracket);
+}
+
+void TJsonWriter::FractionObject(std::string_view text, double value) {
+    // The members one level in, the closing brace at this level.
+    const std::size_t inner = (depth_ + 1) * 4, outer = depth_ * 4;
+    constexpr std::string_view Fraction = "{\n", FractionKey = "\"fraction\": \"",
+                               ValueKey = "\",\n", ValueName = "\"value\": ";
+    const std::size_t most = Fraction.size() + FractionKey.size() + ValueKey.size() +
+                             ValueName.size() + NumberSize + 2 + 2 * inner + outer + text.size();
+    if (most > PieceSize || inner > SpaceCount) { // deep or long: the general way
+        Open(true);
+        Key("fraction");
+        String(text);
+        Key("value");
+        Number(value);
+        EndObject();
+        return;
+    }
+    BeforeValue();
+    char* const start = Room(most);
+    char* at = start;
+    const auto put = [&at](std::string_view s) {
+        std::memcpy(at, s.data(), s.size());
+        at += s.size();
+    };
+    put(Fraction);
+    put({Spaces.data(), inner});
+    put(FractionKey);
+    put(text);
+    put(ValueKey);
+    put({Spaces.data(), inner});
+    put(ValueName);
+    at = NumberChars(at, value);
+    *at++ = '\n';
+    put({Spaces.data(), outer});
+    *at++ = '}';
+    size_ += std::size_t(at - start);
 }
 
 void TJsonWriter::Object(std::vector<TMember> members) {
@@ -130,120 +244,120 @@ std::string TJsonWriter::NumberText(double v) {
 }
 
 void TJsonWriter::AppendNumber(std::string& out, double v) {
+    char text[NumberSize];
+    out.append(text, NumberChars(text, v));
+}
+
+char* TJsonWriter::NumberChars(char* first, double v) {
+    char* const last = first + NumberSize;
     if (!std::isfinite(v)) { // JSON has no infinity; QJsonDocument writes null
-        out += "null";
-        return;
+        std::memcpy(first, "null", 4);
+        return first + 4;
     }
-    char text[64];
-    // QJsonValue keeps a whole number up to 2^53 as an integer, written as one.
+    // QJsonValue keeps a whole number up to 2^53 as an integer, written as one. (The cast is
+    // exact within that bound, so it also tells whole numbers.)
     constexpr double Exact = 9007199254740992.0; // 2^53
-    if (v == std::trunc(v) && std::fabs(v) <= Exact) {
-        const auto end = std::to_chars(text, text + sizeof text, std::int64_t(v)).ptr;
-        out.append(text, end);
-        return;
-    }
-    // The shortest digits that read back as v, from the scientific form d.ddde±x.
+    if (std::fabs(v) <= Exact && double(std::int64_t(v)) == v)
+        return std::to_chars(first, last, std::int64_t(v)).ptr;
+    // Otherwise the shortest digits that read back as v, in the plain form (0.000ddd, ddd.ddd)
+    // unless the exponent form (1e-05) is strictly shorter. Below 2^53, where every whole
+    // number is a double, a fraction's shortest digits reach past its point, and std::to_chars
+    // makes that very choice when given no format.
+    if (std::fabs(v) < Exact) return std::to_chars(first, last, v).ptr;
+    // Beyond, every double is whole, and std::to_chars would write all of its digits where
+    // QJsonValue writes the shortest ones and then zeros (9223372036854776000): the shortest
+    // digits from the exponent form d.ddde+x, placed by hand.
+    char text[NumberSize];
     const char* const end =
         std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
     const bool negative = text[0] == '-';
     const char* const mantissa = text + (negative ? 1 : 0);
     const char* const e = std::find(mantissa, end, 'e');
-    char digits[32];
-    int n = 0;
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent); // "e+": 2^53 and beyond
+    int n = 0;                             // the digits, without the point
+    char digits[NumberSize];
     for (const char* c = mantissa; c != e; ++c)
         if (*c != '.') digits[n++] = *c;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    const int point = exponent + 1; // digits before the decimal point (0 or less: zeros after)
-    const int power = std::abs(exponent);
-
-    // Both forms' lengths, sign aside: the exponent form has at least two exponent digits
-    // (1e-05, 1.5e+17, 5e-324); the plain one is 0.000ddd, ddd000 or ddd.ddd.
-    const int scientificSize = n + (n > 1 ? 1 : 0) + 2 + (power >= 100 ? 3 : 2);
-    const int plainSize = point <= 0 ? 2 - point + n : point >= n ? point : n + 1;
-    if (negative) out += '-';
-    // The plain form unless the exponent form is strictly shorter.
-    if (scientificSize < plainSize) {
-        out += digits[0];
-        if (n > 1) {
-            out += '.';
-            out.append(digits + 1, std::size_t(n - 1));
-        }
-        out += exponent < 0 ? "e-" : "e+";
-        if (power < 10) out += '0';
-        out += std::to_string(power);
-    } else if (point <= 0) {
-        out += "0.";
-        out.append(std::size_t(-point), '0');
-        out.append(digits, std::size_t(n));
-    } else if (point >= n) {
-        out.append(digits, std::size_t(n));
-        out.append(std::size_t(point - n), '0');
-    } else {
-        out.append(digits, std::size_t(point));
-        out += '.';
-        out.append(digits + point, std::size_t(n - point));
+    // Both forms' lengths, sign aside: the plain one is the digits and zeros up to the point;
+    // the exponent form has a point after a first digit of several and two or three exponent
+    // digits.
+    const int plainSize = exponent + 1;
+    const int scientificSize = n + (n > 1 ? 1 : 0) + 2 + (exponent >= 100 ? 3 : 2);
+    char* at = first;
+    if (negative) *at++ = '-';
+    if (scientificSize < plainSize) { // as std::to_chars wrote it: 1.5e+17
+        std::memcpy(at, mantissa, std::size_t(end - mantissa));
+        return at + (end - mantissa);
     }
+    std::memcpy(at, digits, std::size_t(n));
+    std::memset(at + n, '0', std::size_t(plainSize - n));
+    return at + plainSize;
 }
 
 void TJsonWriter::Number(double v) {
     BeforeValue();
-    AppendNumber(buffer_, v);
-    if (buffer_.size() >= FlushSize) Flush();
+    size_ = std::size_t(NumberChars(Room(NumberSize), v) - buffer_.get());
 }
 
 void TJsonWriter::String(std::string_view s) {
     BeforeValue();
     PutString(s);
-    if (buffer_.size() >= FlushSize) Flush();
 }
 
 void TJsonWriter::PutString(std::string_view s) {
     // Escaped as QJsonDocument escapes: quote, backslash and the control characters; other
-    // bytes (UTF-8 included) as they are.
-    buffer_ += '"';
-    // Most strings (fractions, words) need no escape: appended whole.
-    if (std::none_of(s.begin(), s.end(), [](char c) {
-            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-        })) {
-        buffer_ += s;
-        buffer_ += '"';
+    // bytes (UTF-8 included) as they are. Most strings (fractions, words) need no escape and
+    // are copied whole.
+    if (!NeedsEscape(s)) {
+        if (s.size() + 2 <= PieceSize) {
+            char* const at = Room(s.size() + 2);
+            at[0] = '"';
+            std::memcpy(at + 1, s.data(), s.size());
+            at[s.size() + 1] = '"';
+            size_ += s.size() + 2;
+        } else {
+            Put('"');
+            Put(s);
+            Put('"');
+        }
         return;
     }
+    Put('"');
     for (const char c : s) {
         switch (c) {
         case '"':
-            buffer_ += "\\\"";
+            Put("\\\"");
             break;
         case '\\':
-            buffer_ += "\\\\";
+            Put("\\\\");
             break;
         case '\b':
-            buffer_ += "\\b";
+            Put("\\b");
             break;
         case '\f':
-            buffer_ += "\\f";
+            Put("\\f");
             break;
         case '\n':
-            buffer_ += "\\n";
+            Put("\\n");
             break;
         case '\r':
-            buffer_ += "\\r";
+            Put("\\r");
             break;
         case '\t':
-            buffer_ += "\\t";
+            Put("\\t");
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char u[8];
                 std::snprintf(u, sizeof u, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                buffer_ += u;
+                Put(u);
             } else {
-                buffer_ += c;
+                Put(c);
             }
         }
     }
-    buffer_ += '"';
+    Put('"');
 }
 
 void TJsonWriter::Bool(bool b) {

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ class TJsonWriter {
         TPart Write;
     };
 
-    // Writes to out (not owned); the text is flushed by Finish or the destructor.
+    // Writes to out (not owned), through its file descriptor once what out holds is flushed;
+    // the text is flushed by Finish or the destructor.
     explicit TJsonWriter(std::FILE* out);
     TJsonWriter(const TJsonWriter&) = delete;
     TJsonWriter& operator=(const TJsonWriter&) = delete;
@@ -48,6 +50,11 @@ class TJsonWriter {
     void Null();
     // A part built with Qt's JSON classes (its objects' keys are already in order).
     void Value(const QJsonValue& v);
+    // {"fraction": text, "value": value} as one value: the same text as BeginObject, Key,
+    // String, Key, Number and EndObject give, written straight into the buffer, since an exact
+    // answer has several for every vertex and every condition. text needs no escape (a
+    // fraction's digits, sign and slash).
+    void FractionObject(std::string_view text, double value);
 
     // Ends the document with the newline QJsonDocument gives it and flushes; false when the
     // output could not be written.
@@ -58,6 +65,9 @@ class TJsonWriter {
     static std::string NumberText(double v);
     // The same, appended to out.
     static void AppendNumber(std::string& out, double v);
+    // The same from first, which has room for NumberSize characters; returns the end.
+    static char* NumberChars(char* first, double v);
+    static constexpr std::size_t NumberSize = 32;
 
   private:
     // An object or array being written.
@@ -66,16 +76,39 @@ class TJsonWriter {
         bool Any = false;    // an element or member written already
         std::string LastKey; // the order of an object's keys
     };
+    // Room for n more bytes (n <= PieceSize), flushing first when the buffer lacks it; the
+    // caller writes them and moves size_ on.
+    char* Room(std::size_t n) {
+        if (BufferSize - size_ < n) Flush();
+        return buffer_.get() + size_;
+    }
     void Put(std::string_view s);
+    void Put(char c) {
+        *Room(1) = c;
+        ++size_;
+    }
     void BeforeValue(); // the comma, line break and indent before an array's element
     void PutString(std::string_view s);
     void Indent(std::size_t depth);
+    // A line break and the indent of depth (after a comma when one is asked for), as the text
+    // that opens each member and element and closes each object and array.
+    void NewLine(std::size_t depth, bool comma);
+    void Open(bool object);
     void Close(char bracket);
     void Flush();
 
+    // Bytes held before they go out: 64 kB stays in the processor's cache while the kernel
+    // copies it to the file; a 1 MB buffer made the kernel's copy several times slower.
+    static constexpr std::size_t BufferSize = 1 << 16;
+    static constexpr std::size_t PieceSize = 4096; // the most that one Room asks for
+
     std::FILE* out_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    // levels_[0, depth_) are open; the rest are kept with their key's storage for reuse, so
+    // that a million objects allocate nothing.
     std::vector<TLevel> levels_;
+    std::size_t depth_ = 0;
     bool keyWritten_ = false; // a key whose value comes next
     bool failed_ = false;
 };

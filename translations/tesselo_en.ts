@@ -593,6 +593,17 @@
     </message>
 </context>
 <context>
+    <name>TConditionListModel</name>
+    <message>
+        <source>pending</source>
+        <translation>pending</translation>
+    </message>
+    <message>
+        <source>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</source>
+        <translation>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</translation>
+    </message>
+</context>
+<context>
     <name>TConditionWindow</name>
     <message>
         <source>Add Condition</source>
@@ -673,6 +684,10 @@
     <message>
         <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
         <translation>A condition needs a coefficient of x1 or x2 other than 0.</translation>
+    </message>
+    <message>
+        <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
+        <translation>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +842,30 @@
         <source>What if</source>
         <translation>What if</translation>
     </message>
+    <message>
+        <source>Nothing to draw yet: add a condition with Add, or load a file with Load.</source>
+        <translation>Nothing to draw yet: add a condition with Add, or load a file with Load.</translation>
+    </message>
+    <message>
+        <source>Select a condition in the list first, then Edit changes it.</source>
+        <translation>Select a condition in the list first, then Edit changes it.</translation>
+    </message>
+    <message>
+        <source>That condition is still pending: Ok in the Add Condition window commits it, then it can be edited.</source>
+        <translation>That condition is still pending: Ok in the Add Condition window commits it, then it can be edited.</translation>
+    </message>
+    <message>
+        <source>Select a condition in the list first, then Delete removes it.</source>
+        <translation>Select a condition in the list first, then Delete removes it.</translation>
+    </message>
+    <message>
+        <source>That condition is still pending: Cancel in the Add Condition window drops it.</source>
+        <translation>That condition is still pending: Cancel in the Add Condition window drops it.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw yet: the new conditions are still pending.</source>
+        <translation>Nothing to draw yet: the new conditions are still pending.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -867,6 +906,42 @@ Do you want to replace it?</translation>
     <message>
         <source>Do you want to save them before Tesselo ends?</source>
         <translation>Do you want to save them before Tesselo ends?</translation>
+    </message>
+    <message>
+        <source>Do you want to save them before another file replaces them?</source>
+        <translation>Do you want to save them before another file replaces them?</translation>
+    </message>
+    <message>
+        <source>Drop the %1 new conditions?</source>
+        <translation>Drop the %1 new conditions?</translation>
+    </message>
+    <message>
+        <source>They are not in the list yet, and undo cannot bring them back. Ok commits them.</source>
+        <translation>They are not in the list yet, and undo cannot bring them back. Ok commits them.</translation>
+    </message>
+    <message>
+        <source>Drop them</source>
+        <translation>Drop them</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Keep them</translation>
+    </message>
+    <message>
+        <source>New conditions wait in the Add Condition window, not yet committed: %1.</source>
+        <translation>New conditions wait in the Add Condition window, not yet committed: %1.</translation>
+    </message>
+    <message>
+        <source>Commit them and draw all, or draw without them?</source>
+        <translation>Commit them and draw all, or draw without them?</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Commit</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Leave out</translation>
     </message>
 </context>
 <context>

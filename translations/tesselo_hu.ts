@@ -593,6 +593,17 @@
     </message>
 </context>
 <context>
+    <name>TConditionListModel</name>
+    <message>
+        <source>pending</source>
+        <translation>függőben</translation>
+    </message>
+    <message>
+        <source>Not yet committed: Ok in the Add Condition window commits it, Cancel drops it.</source>
+        <translation>Még nincs rögzítve: a Feltétel hozzáadása ablak Rendben gombja rögzíti, a Mégse elveti.</translation>
+    </message>
+</context>
+<context>
     <name>TConditionWindow</name>
     <message>
         <source>Add Condition</source>
@@ -673,6 +684,10 @@
     <message>
         <source>A condition needs a coefficient of x1 or x2 other than 0.</source>
         <translation>A feltételben x1 vagy x2 együtthatója legyen 0-tól különböző.</translation>
+    </message>
+    <message>
+        <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
+        <translation>Egész feltételt, például 3x1 + 2x2 &lt;= 18, az alatta lévő sorba írjon.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +842,30 @@
         <source>What if</source>
         <translation>Mi lenne, ha</translation>
     </message>
+    <message>
+        <source>Nothing to draw yet: add a condition with Add, or load a file with Load.</source>
+        <translation>Még nincs mit rajzolni: adjon hozzá feltételt a Hozzáad gombbal, vagy töltsön be egy fájlt a Betölt gombbal.</translation>
+    </message>
+    <message>
+        <source>Select a condition in the list first, then Edit changes it.</source>
+        <translation>Előbb jelöljön ki egy feltételt a listában, azután a Módosít megváltoztatja.</translation>
+    </message>
+    <message>
+        <source>That condition is still pending: Ok in the Add Condition window commits it, then it can be edited.</source>
+        <translation>Ez a feltétel még függőben van: a Feltétel hozzáadása ablak Rendben gombja rögzíti, azután módosítható.</translation>
+    </message>
+    <message>
+        <source>Select a condition in the list first, then Delete removes it.</source>
+        <translation>Előbb jelöljön ki egy feltételt a listában, azután a Töröl eltávolítja.</translation>
+    </message>
+    <message>
+        <source>That condition is still pending: Cancel in the Add Condition window drops it.</source>
+        <translation>Ez a feltétel még függőben van: a Feltétel hozzáadása ablak Mégse gombja elveti.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw yet: the new conditions are still pending.</source>
+        <translation>Még nincs mit rajzolni: az új feltételek még függőben vannak.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -867,6 +906,42 @@ Lecseréli?</translation>
     <message>
         <source>Do you want to save them before Tesselo ends?</source>
         <translation>Menti őket, mielőtt a Tesselo kilép?</translation>
+    </message>
+    <message>
+        <source>Do you want to save them before another file replaces them?</source>
+        <translation>Menti őket, mielőtt egy másik fájl a helyükre kerül?</translation>
+    </message>
+    <message>
+        <source>Drop the %1 new conditions?</source>
+        <translation>Elveti a(z) %1 új feltételt?</translation>
+    </message>
+    <message>
+        <source>They are not in the list yet, and undo cannot bring them back. Ok commits them.</source>
+        <translation>Még nincsenek a listában, és a visszavonás sem hozza vissza őket. A Rendben rögzíti őket.</translation>
+    </message>
+    <message>
+        <source>Drop them</source>
+        <translation>Elveti őket</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Megtartja őket</translation>
+    </message>
+    <message>
+        <source>New conditions wait in the Add Condition window, not yet committed: %1.</source>
+        <translation>Új feltételek várnak a Feltétel hozzáadása ablakban, még nincsenek rögzítve: %1.</translation>
+    </message>
+    <message>
+        <source>Commit them and draw all, or draw without them?</source>
+        <translation>Rögzíti és mindet megrajzolja, vagy nélkülük rajzol?</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Rögzít</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Kihagyja</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,7 @@
 #include "ConditionListModel.h"
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
 
 namespace tesselo {
 
@@ -7,8 +10,38 @@ int TConditionListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(lines_.size())) return {};
-    return QString::fromStdString(lines_[std::size_t(index.row())]);
+    if (!index.isValid() || index.row() >= int(lines_.size())) return {};
+    // Pending rows would otherwise look committed, and Next >>> draws without them.
+    const bool pending = CommittedCount && index.row() >= CommittedCount();
+    switch (role) {
+    case Qt::DisplayRole: {
+        QString line = QString::fromStdString(lines_[std::size_t(index.row())]);
+        if (pending)
+            line += "   (" + QCoreApplication::translate("TConditionListModel", "pending") + ")";
+        return line;
+    }
+    case Qt::FontRole:
+        if (!pending) return {};
+        {
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+    case Qt::ForegroundRole:
+        return pending ? QVariant(QColor(30, 90, 170)) : QVariant();
+    case Qt::ToolTipRole:
+        return pending ? QVariant(QCoreApplication::translate(
+                             "TConditionListModel", "Not yet committed: Ok in the Add Condition "
+                                                    "window commits it, Cancel drops it."))
+                       : QVariant();
+    default:
+        return {};
+    }
+}
+
+void TConditionListModel::PendingChanged() {
+    if (updating_ > 0 || lines_.empty()) return;
+    emit dataChanged(index(0), index(int(lines_.size()) - 1));
 }
 
 void TConditionListModel::AppendLine(const std::string& line) {

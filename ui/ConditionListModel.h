@@ -1,14 +1,23 @@
 #pragma once
 #include "ConditionStore.h"
 #include <QAbstractListModel>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tesselo {
 
-// The lines of the condition list, shown by a list view: one row each, however many.
+// The lines of the condition list, shown by a list view: one row each, however many. The rows
+// below the committed ones are pending (added in the Add Condition window, not yet committed):
+// they are shown in italics, in another colour, with the word "pending".
 class TConditionListModel : public QAbstractListModel, public TConditionList {
   public:
+    // How many rows from the top are committed; without it every row is.
+    std::function<int()> CommittedCount;
+    // Pending rows became committed or went, without a row of the list changing (Ok): the
+    // view shows them anew.
+    void PendingChanged();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

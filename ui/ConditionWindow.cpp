@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tesselo {
@@ -199,6 +200,7 @@ void TConditionWindow::ResetFields() {
 
 void TConditionWindow::UpdatePending() {
     PendingLabel->setText(tr("Pending: %1").arg(store_.NewCount()));
+    if (OnPendingChanged) OnPendingChanged();
 }
 
 void TConditionWindow::FocusFirstField() {
@@ -332,7 +334,7 @@ void TConditionWindow::OkClicked() {
     if (AddMode()) {
         if (!AddClicked()) return;
         doc_.CommitPending();
-        CancelClicked();
+        DropAndHide();
         return;
     }
     const auto c = HoldsTyped() ? ReadTyped() : ReadFields();
@@ -349,7 +351,7 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
         prompts_.ShowMessage(tr("The condition being edited is no longer in its place in the "
                                 "list; nothing was changed.")
                                  .toStdString());
-        CancelClicked();
+        DropAndHide();
         return;
     }
     if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
@@ -359,10 +361,24 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
         return;
     }
     doc_.Replace(EditIndex, c);
-    CancelClicked();
+    DropAndHide();
+}
+
+// Pending conditions are no step of the document's history: once dropped, undo cannot bring
+// them back. One is soon typed again; more than one is work, and Escape is easily pressed in
+// haste, so the person is asked first. (Making the drop a step of the history was the other
+// way; but undo would then bring back pending conditions into a window that is closed, while
+// undo otherwise works on the committed list alone.)
+bool TConditionWindow::MayDropPending() {
+    return store_.NewCount() <= 1 || prompts_.AskDropPending(this, store_.NewCount());
 }
 
 void TConditionWindow::CancelClicked() {
+    if (!MayDropPending()) return;
+    DropAndHide();
+}
+
+void TConditionWindow::DropAndHide() {
     store_.DropPending();
     UpdatePending();
     hide();
@@ -370,11 +386,30 @@ void TConditionWindow::CancelClicked() {
 
 // Closing the window is Cancel, as in any dialog.
 void TConditionWindow::closeEvent(QCloseEvent* event) {
-    CancelClicked();
+    if (!MayDropPending()) {
+        event->ignore();
+        return;
+    }
+    DropAndHide();
     QWidget::closeEvent(event);
 }
 
-bool TConditionWindow::FieldKeyDown(int key) {
+bool TConditionWindow::NothingHalfTyped() const {
+    if (HoldsTyped()) return false;
+    const auto x1 = X1Edit->Number(), x2 = X2Edit->Number(), rhs = RhsEdit->Number();
+    const auto rel = RelationByte();
+    if (!x1 || !x2 || !rhs || !rel) return false;
+    if (!AddMode()) {
+        const TCondition& e = EditedCondition;
+        return *x1 == e.X1 && *x2 == e.X2 && *rhs == e.Rhs && *rel == e.Rel;
+    }
+    // What ResetFields leaves, 0 x1 + 0 x2 <= 1, which Add drops without a word; a right-hand
+    // side being typed ("10" of "10 000") is half-typed even though Add would drop it too.
+    return *x1 == 0 && *x2 == 0 && *rhs == 1 &&
+           CheckCondition(*x1, *x2, *rhs, *rel) == TAddResult::Dropped;
+}
+
+bool TConditionWindow::FieldKeyDown(int key, QWidget* field) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -387,9 +422,22 @@ bool TConditionWindow::FieldKeyDown(int key) {
     case Qt::Key_Escape:
         CancelClicked();
         return true;
-    case Qt::Key_Space:
-        OkClicked();
+    case Qt::Key_Space: {
+        // A space is what a newcomer types between "3x1" and "+" with the cursor still in the
+        // X1 field, or inside "10 000": it must not commit a half-typed condition (31x1 <= 1,
+        // or 10). Only where nothing waits in the fields is it Ok's key.
+        if (NothingHalfTyped()) {
+            OkClicked();
+            return true;
+        }
+        const QString note =
+            tr("Whole conditions, such as 3x1 + 2x2 <= 18, go into the typed line below.");
+        if (auto* spin = dynamic_cast<TSpinEdit*>(field))
+            spin->ShowRefusal(note);
+        else if (field)
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), note, field);
         return true;
+    }
     default:
         return false;
     }
@@ -421,7 +469,7 @@ bool TConditionWindow::eventFilter(QObject* watched, QEvent* event) {
         if (plain && watched == TypedLine && TypedKeyDown(key->key())) return true;
         if (plain && (watched == X1Edit || watched == X2Edit || watched == RhsEdit ||
                       watched == RelationBox))
-            if (FieldKeyDown(key->key())) return true;
+            if (FieldKeyDown(key->key(), static_cast<QWidget*>(watched))) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,14 +66,23 @@ class TConditionWindow : public QWidget {
     // The relation as a byte: the selected item's index, nothing when none is selected.
     std::optional<std::uint8_t> RelationByte() const;
     void ResetFields();
+    // Counts the pending conditions anew, and tells OnPendingChanged.
     void UpdatePending();
+    std::function<void()> OnPendingChanged;
 
     void OkClicked();
     // Add: false when a field is refused (the person was told why).
     bool AddClicked();
+    // Drops the pending conditions and closes the window; asks first when more than one
+    // would be lost.
     void CancelClicked();
-    // Enter adds (Ok in edit mode), Escape cancels, Space runs Ok; the key goes no further.
-    bool FieldKeyDown(int key);
+    // Enter adds (Ok in edit mode), Escape cancels; Space runs Ok while nothing is half-typed,
+    // and is refused like a letter otherwise. The key goes no further.
+    bool FieldKeyDown(int key, QWidget* field = nullptr);
+    // Whether Ok would take nothing that the person has not added: the typed line is empty and
+    // the number fields hold what Add leaves in them (0 x1 + 0 x2 <= 1, which Add drops), or in
+    // edit mode the condition as it was opened.
+    bool NothingHalfTyped() const;
     // In the typed line: Enter adds what it holds (Ok in edit mode), Escape cancels; Space
     // is typed.
     bool TypedKeyDown(int key);
@@ -105,6 +115,10 @@ class TConditionWindow : public QWidget {
     bool AddTyped();
     // Edit mode: the edited condition becomes c, when Add would keep it.
     void FinishEdit(const TCondition& c);
+    // Whether the pending conditions may go: at most one, or the person agreed.
+    bool MayDropPending();
+    // Drops what is pending and hides the window, without asking.
+    void DropAndHide();
 
     TDocument& doc_;
     TConditionStore& store_;

@@ -106,7 +106,7 @@ void TMainWindow::CreateControls() {
     NextButton->setGeometry(320, 4, 75, 25);
     NextButton->setFocusPolicy(Qt::ClickFocus);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
-        LoadFile(path, false); // like Load: undo takes it back
+        if (MayReplace(TChangesAt::Loading)) LoadFile(path, false); // like Load
     });
     ExamplesButton->setGeometry(245, 8, 70, 17);
 
@@ -292,6 +292,7 @@ void TMainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
+    list_.PendingChanged(); // the word "pending" in the new language
     // The report is written as the drawing is made: the drawing is made again in the new words.
     if (OnDrawingPage() && store_.CondCount() > 0 && !inStop_) Redraw();
 }
@@ -313,6 +314,10 @@ void TMainWindow::ConnectSignals() {
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
     connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
+    // A reason shown by SayWhy goes after a while; the line's own text comes back.
+    connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& shown) {
+        if (shown.isEmpty() && !messageLine_.isEmpty()) StatusBar->showMessage(messageLine_);
+    });
 
     // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y as well) while the main window has the keyboard.
     auto* undo = new QAction("Undo", this);
@@ -424,8 +429,30 @@ bool TMainWindow::OnDrawingPage() const {
 }
 
 void TMainWindow::NextClicked() {
-    // Only committed conditions are drawn: with pending lines alone there is nothing to draw.
-    if (OnDrawingPage() || store_.CondCount() < 1) return;
+    // Only committed conditions are drawn. Pending ones are shown in the list, so the person
+    // says whether they are to be drawn too: committed first, as Ok would, or left out.
+    if (OnDrawingPage()) return;
+    const int pending = store_.NewCount();
+    if (pending > 0) {
+        switch (prompts_.AskPending(this, pending)) {
+        case TPendingAnswer::Commit:
+            doc_.CommitPending();
+            conditions_->hide(); // as Ok leaves it
+            conditions_->UpdatePending();
+            break;
+        case TPendingAnswer::LeaveOut:
+            break;
+        default:
+            return;
+        }
+    }
+    if (store_.CondCount() < 1) {
+        SayWhy(store_.NewCount() > 0
+                   ? tr("Nothing to draw yet: the new conditions are still pending.")
+                   : tr("Nothing to draw yet: add a condition with Add, or load a file with "
+                        "Load."));
+        return;
+    }
     const auto t = ReadTarget();
     if (!t) return;
     target_ = *t;
@@ -479,6 +506,13 @@ void TMainWindow::ExitOrBackClicked() {
     ExitButton->setText(tr("Exit"));
     exitShownAt_.start();
     report_->hide();
+    // The keyboard must not stay on the button that has just become Exit: the next Space would
+    // end the program and lose the target typed in. It goes to the list, where the next change
+    // is made, or to Next >>> when the list is empty.
+    if (list_.rowCount() > 0)
+        ListBox->setFocus(Qt::OtherFocusReason);
+    else
+        NextButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWindow::ExitOrBackMouseClicked() {
@@ -501,7 +535,12 @@ void TMainWindow::AddClicked() {
 
 void TMainWindow::EditClicked() {
     const int i = SelectedLine();
-    if (!store_.IsCommittedIndex(i)) return;
+    if (!store_.IsCommittedIndex(i)) {
+        SayWhy(i < 0 ? tr("Select a condition in the list first, then Edit changes it.")
+                     : tr("That condition is still pending: Ok in the Add Condition window "
+                          "commits it, then it can be edited."));
+        return;
+    }
     // Conditions typed in the Add Condition window are not dropped for an edit: that window
     // comes to the front, and the person finishes it first.
     if (conditions_->isVisible() && conditions_->AddMode() && store_.NewCount() > 0) {
@@ -530,7 +569,12 @@ void TMainWindow::EditClicked() {
 // pressed again.
 void TMainWindow::DeleteClicked() {
     const int i = SelectedLine();
-    if (!store_.IsCommittedIndex(i)) return;
+    if (!store_.IsCommittedIndex(i)) {
+        SayWhy(i < 0 ? tr("Select a condition in the list first, then Delete removes it.")
+                     : tr("That condition is still pending: Cancel in the Add Condition window "
+                          "drops it."));
+        return;
+    }
     doc_.Delete(i);
     SelectLine(std::min(i, store_.CondCount() - 1));
 }
@@ -547,7 +591,10 @@ void TMainWindow::DeleteAllClicked() {
 // undo brings that problem back; its target is not in the file and the fields keep theirs.
 // A name that is no existing file is passed over without a word, as at start-up, when it
 // names a condition file.
+// Changes not saved are asked about first, as Exit does: undo could bring them back, but a
+// person who has not met undo yet sees the work replaced without a word.
 void TMainWindow::LoadClicked() {
+    if (!MayReplace(TChangesAt::Loading)) return;
     const auto name = prompts_.AskOpenFile(this);
     if (!name) return;
     LoadFile(*name, true);
@@ -574,6 +621,7 @@ QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
 }
 
 void TMainWindow::SetMessageLine(const QString& line) {
+    messageLine_ = line;
     if (line.isEmpty())
         StatusBar->clearMessage();
     else
@@ -583,7 +631,12 @@ void TMainWindow::SetMessageLine(const QString& line) {
 
 TMainWindow::TShownRest TMainWindow::ShownRest() const {
     return {C1Edit->Edit()->text(), C2Edit->Edit()->text(), SenseBox->currentIndex(),
-            IntegerBox->isChecked(), StatusBar->currentMessage()};
+            IntegerBox->isChecked(), messageLine_};
+}
+
+void TMainWindow::SayWhy(const QString& why) {
+    constexpr int ShownMs = 8000; // long enough to read twice
+    StatusBar->showMessage(why, ShownMs);
 }
 
 void TMainWindow::PutFields(const TShownRest& rest) {
@@ -646,8 +699,12 @@ void TMainWindow::AfterHistoryStep() {
 }
 
 bool TMainWindow::MayClose() {
+    return MayReplace(TChangesAt::Ending);
+}
+
+bool TMainWindow::MayReplace(TChangesAt at) {
     if (!doc_.Changed()) return true;
-    switch (prompts_.AskSaveChanges(this)) {
+    switch (prompts_.AskSaveChanges(this, at)) {
     case TSaveAnswer::Save:
         return SaveClicked(); // a cancelled or failed save keeps the program open
     case TSaveAnswer::Discard:

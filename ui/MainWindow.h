@@ -132,6 +132,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     // Whether the program may end: true when nothing changed, or the person saved the changes
     // or chose to drop them.
     bool MayClose();
+    // The same question before a load replaces the conditions: true when nothing changed, or
+    // the person saved the changes or chose to drop them.
+    bool MayReplace(TChangesAt at);
     void DetailClicked();
     // The "integer" box: a change of the document's target; on the drawing page the drawing
     // starts again, as for detail.
@@ -219,6 +222,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     };
     // The message line, its whole text also as the tooltip: the bar may be too short for it.
     void SetMessageLine(const QString& line);
+    // Why a button did nothing, on the message line for a while; then the line's own text
+    // (what the last load said) comes back.
+    void SayWhy(const QString& why);
     TShownRest ShownRest() const;
     // The text of a target field for the target's coefficient c1 (which = 1) or c2.
     QString CoefficientField(const TTarget& target, int which) const;
@@ -241,6 +247,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
+    QString messageLine_;     // the message line's own text, under any SayWhy
     bool atOnce_ = false;     // RedrawAtOnce is drawing
     bool previewing_ = false; // ... a slider being dragged, which is no step of the history
 };

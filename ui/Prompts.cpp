@@ -167,11 +167,14 @@ bool TQtPrompts::AskReplace(std::string_view path) {
            QMessageBox::Yes;
 }
 
-TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent) {
+TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent, TChangesAt at) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
                     tr("The conditions have changed since they were loaded or saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(tr("Do you want to save them before Tesselo ends?"));
+    box.setInformativeText(at == TChangesAt::Ending
+                               ? tr("Do you want to save them before Tesselo ends?")
+                               : tr("Do you want to save them before another file replaces "
+                                    "them?"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel); // closing the box, too, keeps the program open
     switch (box.exec()) {
@@ -182,6 +185,38 @@ TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent) {
     default:
         return TSaveAnswer::Cancel;
     }
+}
+
+bool TQtPrompts::AskDropPending(QWidget* parent, int count) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    tr("Drop the %1 new conditions?").arg(count), QMessageBox::NoButton, parent);
+    box.setInformativeText(
+        tr("They are not in the list yet, and undo cannot bring them back. Ok commits them."));
+    QPushButton* drop = box.addButton(tr("Drop them"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("Keep them"), QMessageBox::RejectRole);
+    // Enter, Escape and closing the box keep them: the question came from a key pressed in
+    // haste.
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == drop;
+}
+
+TPendingAnswer TQtPrompts::AskPending(QWidget* parent, int count) {
+    QMessageBox box(
+        QMessageBox::Question, QApplication::applicationName(),
+        tr("New conditions wait in the Add Condition window, not yet committed: %1.").arg(count),
+        QMessageBox::NoButton, parent);
+    box.setInformativeText(tr("Commit them and draw all, or draw without them?"));
+    QPushButton* commit = box.addButton(tr("Commit"), QMessageBox::AcceptRole);
+    QPushButton* leaveOut = box.addButton(tr("Leave out"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(commit); // what the list shows is what is drawn
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == commit) return TPendingAnswer::Commit;
+    if (box.clickedButton() == leaveOut) return TPendingAnswer::LeaveOut;
+    return TPendingAnswer::Cancel;
 }
 
 bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {

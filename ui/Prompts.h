@@ -15,6 +15,11 @@ class QWidget;
 namespace tesselo {
 
 enum class TSaveAnswer { Save, Discard, Cancel };
+// What becomes of pending conditions when Next >>> draws: committed first, left out of the
+// drawing (still pending), or no drawing.
+enum class TPendingAnswer { Commit, LeaveOut, Cancel };
+// What would drop the changes: the program's end, or another file loaded in their place.
+enum class TChangesAt { Ending, Loading };
 
 class TPrompts : public TMessageBox {
   public:
@@ -33,8 +38,13 @@ class TPrompts : public TMessageBox {
                                                  std::string_view filter, std::string_view suffix,
                                                  std::string_view suggested) = 0;
     // Asks what becomes of conditions changed since they were loaded or saved, before the
-    // program ends.
-    virtual TSaveAnswer AskSaveChanges(QWidget* parent) = 0;
+    // program ends or another file replaces them.
+    virtual TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) = 0;
+    // Asks whether count (more than one) pending conditions may be dropped: true to drop them,
+    // false to keep adding.
+    virtual bool AskDropPending(QWidget* parent, int count) = 0;
+    // Asks what becomes of count pending conditions before Next >>> draws.
+    virtual TPendingAnswer AskPending(QWidget* parent, int count) = 0;
     // The stop of detail mode: shows text beside the window main, whose picture it must not
     // cover, and waits. True for "Next condition", false for "Finish" or a closed box.
     virtual bool AskNextCondition(QWidget* main, std::string_view text) = 0;
@@ -60,7 +70,9 @@ class TQtPrompts : public TPrompts {
     std::optional<std::string> AskSaveAs(QWidget* parent, std::string_view title,
                                          std::string_view filter, std::string_view suffix,
                                          std::string_view suggested) override;
-    TSaveAnswer AskSaveChanges(QWidget* parent) override;
+    TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) override;
+    bool AskDropPending(QWidget* parent, int count) override;
+    TPendingAnswer AskPending(QWidget* parent, int count) override;
     bool AskNextCondition(QWidget* main, std::string_view text) override;
 
   private:

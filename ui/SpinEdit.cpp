@@ -103,7 +103,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         else
             would.insert(edit->cursorPosition(), typed);
         int pos = 0;
-        if (validate(would, pos) == QValidator::Invalid) ShowRangeHint();
+        if (validate(would, pos) == QValidator::Invalid) ShowRefusal();
     }
     QSpinBox::keyPressEvent(event);
 }
@@ -119,9 +119,10 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-void TSpinEdit::ShowRangeHint() {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       tr("Only %1 fits here").arg(QString::fromStdString(RangeText())), this);
+void TSpinEdit::ShowRefusal(const QString& note) {
+    QString text = tr("Only %1 fits here").arg(QString::fromStdString(RangeText()));
+    if (!note.isEmpty()) text += '\n' + note;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
 }
 
 void TSpinEdit::changeEvent(QEvent* event) {

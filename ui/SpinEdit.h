@@ -27,6 +27,9 @@ class TSpinEdit : public QSpinBox {
     QLineEdit* Edit() const { return lineEdit(); }
     // "a whole number from -1000000 to 1000000"
     virtual std::string RangeText() const;
+    // Says beside the field what fits there, as a refused key does; note, when given, goes on
+    // a line of its own below.
+    void ShowRefusal(const QString& note = {});
 
   protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -37,9 +40,6 @@ class TSpinEdit : public QSpinBox {
     void focusOutEvent(QFocusEvent* event) override;
     // A language chosen: the tooltip anew.
     void changeEvent(QEvent* event) override;
-
-  private:
-    void ShowRangeHint();
 };
 
 } // namespace tesselo

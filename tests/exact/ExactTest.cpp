@@ -108,6 +108,81 @@ TEST(ExactFractionTest, MakeFractionReducesWithPositiveDenominator) {
     EXPECT_EQ(Int128Text(-top), "-170141183460469231731687303715884105727");
 }
 
+// Digits of every length, around the 64-bit fast path, its groups of eight digits and the
+// 19-digit groups the longer numbers are cut into (leading zeros inside a group), up to both
+// ends of the 128-bit range.
+TEST(ExactFractionTest, DigitsAtEveryLengthAndBoundary) {
+    const TInt u64 = TInt(~std::uint64_t(0)), group = TInt(10'000'000'000'000'000'000u);
+    const TInt top = TInt(~TUInt(0) >> 1), bottom = -top - 1;
+    const TInt e8 = 100'000'000, e16 = e8 * e8;
+    std::vector<TInt> values{0,
+                             1,
+                             9,
+                             10,
+                             e8 - 1,
+                             e8,
+                             e8 + 1,
+                             e16 - 1,
+                             e16,
+                             e16 + e8,
+                             u64 - 1,
+                             u64,
+                             u64 + 1,
+                             group - 1,
+                             group,
+                             group + 5,
+                             group * 7,
+                             group * group - 1,
+                             group * group,
+                             group * group + 1,
+                             group * group + group * 2 + 1, // 1, then groups 0...02 and 0...01
+                             top,
+                             bottom};
+    std::mt19937_64 rng(7);
+    // a random number below 2^bits, bits < 127
+    const auto below = [&rng](int bits) {
+        return TInt((TUInt(rng()) << 64 | rng()) & ((TUInt(1) << bits) - 1));
+    };
+    for (int bits = 1; bits < 127; ++bits)
+        values.push_back(below(bits));
+    for (const TInt v : values)
+        for (const TInt signed_ : {v, -v}) {
+            if (v == bottom && signed_ != v) continue; // -bottom overflows
+            const std::string want = reference::IntText(signed_);
+            EXPECT_EQ(Int128Text(signed_), want);
+            char text[TFraction::TextSize];
+            // the longest text: both ends with 39 digits, one of them negative
+            const TFraction f{signed_, top};
+            const std::string fraction = want + "/" + reference::IntText(top);
+            EXPECT_EQ(std::string(text, f.TextChars(text)), fraction);
+            EXPECT_EQ(f.Text(), fraction);
+        }
+}
+
+// The nearest double, as the quotient of the two ends in long double rounded once more: the
+// same bits whether the ends come through 64 bits (nearly always) or through 128; numbers of
+// 53 to 64 bits are where the two roundings meet.
+TEST(ExactFractionTest, DoubleOfEverySizeOfFraction) {
+    std::mt19937_64 rng(11);
+    const auto below = [&rng](int bits) {
+        return TInt((TUInt(rng()) << 64 | rng()) & ((TUInt(1) << bits) - 1));
+    };
+    const auto through128 = [](const TFraction& f) {
+        return double(static_cast<long double>(f.Num) / static_cast<long double>(f.Den));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int numBits = 1 + int(rng() % 100), denBits = 1 + int(rng() % 100);
+        const TInt num = below(numBits), den = below(denBits) | 1;
+        for (const TFraction f : {MakeFraction(num, den), MakeFraction(-num, den)})
+            ASSERT_EQ(f.ToDouble(), through128(f)) << f.Text();
+    }
+    const TInt i64 = TInt(INT64_MAX);
+    for (const TFraction f :
+         {TFraction{i64, 1}, TFraction{-i64 - 1, 1}, TFraction{i64 + 1, 1}, TFraction{-i64 - 2, 1},
+          TFraction{i64, i64 - 1}, TFraction{1, i64 + 1}, TFraction{(TInt(1) << 53) + 1, 1}})
+        EXPECT_EQ(f.ToDouble(), through128(f)) << f.Text();
+}
+
 // Fractions that a double cannot tell apart: 1 + 1/(2^63 - 2) against 1 + 1/(2^63 - 3).
 TEST(ExactFractionTest, LessDecidesWhereDoublesTie) {
     const TInt m = (TInt(1) << 63) - 1;

@@ -1,20 +1,13 @@
 // A target with fractional coefficients, C1 / Den and C2 / Den: the optimum lies where the whole
 // numerators put it, and every value the solve step gives is the fractional target's own.
+#include "Cases.h"
 #include "Solve.h"
 #include <gtest/gtest.h>
 
 using namespace tesselo;
+using namespace tesselo::testing;
 
 namespace {
-
-TCondition Cond(std::int32_t x1, std::int32_t x2, std::uint8_t rel, std::int32_t rhs) {
-    TCondition c;
-    c.X1 = x1;
-    c.X2 = x2;
-    c.Rel = rel;
-    c.Rhs = rhs;
-    return c;
-}
 
 TTarget Target(std::int32_t c1, std::int32_t c2, std::int32_t den, bool minimize,
                bool integer = false) {
@@ -27,11 +20,9 @@ TTarget Target(std::int32_t c1, std::int32_t c2, std::int32_t den, bool minimize
     return t;
 }
 
-constexpr std::uint8_t Le = RelLessEqual, Ge = RelGreaterEqual;
-
 TEST(FractionTargetTest, ValuesAreTheFractionalTargets) {
-    const std::vector<TCondition> small = {Cond(1, 1, Le, 4), Cond(1, 3, Le, 6)};
-    const std::vector<TCondition> cover = {Cond(1, 1, Ge, 2), Cond(1, 3, Ge, 3)};
+    const std::vector<TCondition> small = {Le(1, 1, 4), Le(1, 3, 6)};
+    const std::vector<TCondition> cover = {Ge(1, 1, 2), Ge(1, 3, 3)};
     struct Case {
         const char* name;
         std::vector<TCondition> conds;
@@ -69,7 +60,7 @@ TEST(FractionTargetTest, ValuesAreTheFractionalTargets) {
 // 2.5 x1 + 4 x2: the LP optimum (9/4, 15/4) is worth 165/8, the integer optimum (0, 5) 20, and
 // the tree's bounds are halved with them.
 TEST(FractionTargetTest, IntegerAnswerAndTreeInTheFractionalTarget) {
-    const std::vector<TCondition> conds = {Cond(1, 1, Le, 6), Cond(5, 9, Le, 45)};
+    const std::vector<TCondition> conds = {Le(1, 1, 6), Le(5, 9, 45)};
     const TSolution half = Solve(conds, Target(5, 8, 2, false, true));
     const TSolution whole = Solve(conds, Target(5, 8, 1, false, true));
     ASSERT_TRUE(half.Integer && half.Integer->Value);
@@ -94,7 +85,7 @@ TEST(FractionTargetTest, IntegerAnswerAndTreeInTheFractionalTarget) {
 // prints 1.25 and 0.25, c1 from 0.666667 to 2, c2 from 1.5 to 4.5); the slacks and right-hand
 // side ranges are in the conditions' units and do not change.
 TEST(FractionTargetTest, SensitivityInTheFractionalTarget) {
-    const std::vector<TCondition> conds = {Cond(1, 1, Le, 4), Cond(1, 3, Le, 6), Cond(0, 1, Le, 5)};
+    const std::vector<TCondition> conds = {Le(1, 1, 4), Le(1, 3, 6), Le(0, 1, 5)};
     const TSolution s = Solve(conds, Target(3, 4, 2, false));
     ASSERT_TRUE(s.Sensitivity);
     const TSensitivity& a = *s.Sensitivity;

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -140,6 +141,90 @@ TEST(AnswerWithoutPictureTest, ObjectsAndArraysAsQtWritesThem) {
         {"zeta", true},          {"nested", nested}, {"list", QJsonArray{0, 0.5, 1}},
         {"empty", QJsonArray{}}, {"text", text},     {"alpha", QJsonValue()}};
     EXPECT_EQ(got, QJsonDocument(want).toJson(QJsonDocument::Indented).toStdString());
+}
+
+// What a writer gives: write(w), then Finish.
+std::string Written(const std::function<void(TJsonWriter&)>& write) {
+    std::FILE* out = std::tmpfile();
+    if (out == nullptr) return "no temporary file";
+    {
+        TJsonWriter w(out);
+        write(w);
+        if (!w.Finish()) return "not written";
+    }
+    std::rewind(out);
+    std::string got;
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        got += char(c);
+    std::fclose(out);
+    return got;
+}
+
+// Fraction objects, written in one piece, are Qt's text at every depth: as the document, as
+// members, as elements among nulls, and deeper than the indents at hand (written the general
+// way), with the texts and doubles a fraction can have.
+TEST(AnswerWithoutPictureTest, FractionObjectsAsQtWritesThem) {
+    const struct {
+        const char* Text;
+        double Value;
+    } fractions[] = {
+        {"0", 0},
+        {"-3/2", -1.5},
+        {"7", 7},
+        {"1/3", 1.0 / 3},
+        {"-2/3", -2.0 / 3},
+        {"1/100000", 1e-5},
+        {"-9007199254740992", -9007199254740992.0},       // -2^53, still an integer to Qt
+        {"9007199254740993", 9007199254740992.0},         // 2^53 + 1: its nearest double
+        {"18446744073709551617", 18446744073709551616.0}, // beyond 2^64
+        {"-170141183460469231731687303715884105728", -1.7014118346046923e38},
+        {"170141183460469231731687303715884105727/170141183460469231731687303715884105726", 1.0},
+        {"1/170141183460469231731687303715884105727", 5.877471754111438e-39},
+    };
+    const auto qtFraction = [](const auto& f) {
+        return QJsonObject{{"fraction", f.Text}, {"value", f.Value}};
+    };
+    for (const auto& f : fractions)
+        EXPECT_EQ(Written([&](TJsonWriter& w) { w.FractionObject(f.Text, f.Value); }),
+                  QJsonDocument(qtFraction(f)).toJson(QJsonDocument::Indented).toStdString())
+            << f.Text;
+    // An object of fractions and a list of fractions and nulls, inside depth arrays: the
+    // fractions' members are indented (depth + 2) * 4 spaces, 256 and more at 62 and 63.
+    for (const int depth : {0, 1, 2, 61, 62, 63, 100}) {
+        QJsonObject members;
+        QJsonArray list;
+        for (std::size_t i = 0; i < std::size(fractions); ++i) {
+            members[QString("f%1").arg(i + 10)] = qtFraction(fractions[i]);
+            list.append(qtFraction(fractions[i]));
+            list.append(QJsonValue());
+        }
+        members["list"] = list;
+        QJsonValue want = members;
+        for (int d = 0; d < depth; ++d)
+            want = QJsonArray{want};
+        const QJsonDocument doc =
+            want.isArray() ? QJsonDocument(want.toArray()) : QJsonDocument(want.toObject());
+        const std::string got = Written([&](TJsonWriter& w) {
+            for (int d = 0; d < depth; ++d)
+                w.BeginArray();
+            w.BeginObject();
+            for (std::size_t i = 0; i < std::size(fractions); ++i) {
+                w.Key("f" + std::to_string(i + 10));
+                w.FractionObject(fractions[i].Text, fractions[i].Value);
+            }
+            w.Key("list");
+            w.BeginArray();
+            for (const auto& f : fractions) {
+                w.FractionObject(f.Text, f.Value);
+                w.Null();
+            }
+            w.EndArray();
+            w.EndObject();
+            for (int d = 0; d < depth; ++d)
+                w.EndArray();
+        });
+        EXPECT_EQ(got, doc.toJson(QJsonDocument::Indented).toStdString()) << "depth " << depth;
+    }
 }
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(FieldsTest, AddAndOkRefuseFieldsWithoutANumber) {
     } cases[] = {
         {Conditions().X1Edit, "", [&] { Key(Conditions().X1Edit, Qt::Key_Return); },
          "The coefficient of x1 must be a whole number from -2147483648 to 2147483647."},
-        {Conditions().X2Edit, "-", [&] { Key(Conditions().RhsEdit, Qt::Key_Space); },
+        {Conditions().X2Edit, "-", [&] { Key(Conditions().RhsEdit, Qt::Key_Return); },
          "The coefficient of x2 must be a whole number from -2147483648 to 2147483647."},
         {Conditions().RhsEdit, "99999999999",
          [&] { QTest::mouseClick(Conditions().AddButton, Qt::LeftButton); },
@@ -235,17 +235,21 @@ TEST_F(FieldsTest, RelationBoxIsAFixedChoice) {
     }
 }
 
-// Enter adds, Escape cancels and Space commits from every field, the relation box included.
+// Enter adds, Escape cancels and Space commits from every field, the relation box included;
+// Space only while the fields hold nothing half-typed (as Add leaves them), and is refused
+// otherwise.
 TEST_F(FieldsTest, KeysWorkInEveryField) {
     Start();
     struct Case {
         Qt::Key key;
+        bool halfTyped; // x2 = 4 typed into the fields Add left
         int committed, pending;
         bool open;
-    } keys[] = {{Qt::Key_Return, 0, 2, true},
-                {Qt::Key_Enter, 0, 2, true},
-                {Qt::Key_Escape, 0, 0, false},
-                {Qt::Key_Space, 2, 0, false}};
+    } keys[] = {{Qt::Key_Return, true, 0, 2, true},
+                {Qt::Key_Enter, true, 0, 2, true},
+                {Qt::Key_Escape, true, 0, 0, false},
+                {Qt::Key_Space, true, 0, 1, true},
+                {Qt::Key_Space, false, 1, 0, false}};
     for (const auto& k : keys) {
         for (QWidget* field :
              std::initializer_list<QWidget*>{Conditions().X1Edit, Conditions().X2Edit,
@@ -254,7 +258,7 @@ TEST_F(FieldsTest, KeysWorkInEveryField) {
             OpenAdd();
             Conditions().X1Edit->SetValue(1);
             Conditions().AddClicked(); // one pending condition already
-            Conditions().X2Edit->SetValue(4);
+            if (k.halfTyped) Conditions().X2Edit->SetValue(4);
             field->setFocus();
             Key(field, k.key);
             const char* name = field->metaObject()->className();

@@ -195,7 +195,9 @@ TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
         EXPECT_EQ(Target(), target) << name;
         EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"chairs", "tables"})) << name;
     }
-    EXPECT_EQ(Prompts.SaveChangesAsked, 0);
+    EXPECT_EQ(
+        std::count(Prompts.SaveChangesAt.begin(), Prompts.SaveChangesAt.end(), TChangesAt::Ending),
+        0);
     ASSERT_TRUE(SaveFile(Dir.File("plan.tsc")));
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), FileOf(conds));
 

@@ -48,14 +48,38 @@ class FakePrompts : public TPrompts {
         ReplaceAsked.emplace_back(path);
         return ReplaceAnswer;
     }
-    // Asked before the program ends with changed conditions; Cancel when no answer is queued.
+    // Asked before the program ends or a load replaces changed conditions (when, in
+    // SaveChangesAt). Without a queued answer: Cancel before the end, Discard before a load
+    // (the load goes on, as the tests written before loads asked expect).
     int SaveChangesAsked = 0;
+    std::vector<TChangesAt> SaveChangesAt;
     std::deque<TSaveAnswer> SaveChangesAnswers;
-    TSaveAnswer AskSaveChanges(QWidget*) override {
+    TSaveAnswer AskSaveChanges(QWidget*, TChangesAt at) override {
         ++SaveChangesAsked;
-        if (SaveChangesAnswers.empty()) return TSaveAnswer::Cancel;
+        SaveChangesAt.push_back(at);
+        if (SaveChangesAnswers.empty())
+            return at == TChangesAt::Loading ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
         const TSaveAnswer a = SaveChangesAnswers.front();
         SaveChangesAnswers.pop_front();
+        return a;
+    }
+    // Asked before more than one pending condition is dropped: how many each time; drops them
+    // unless told otherwise.
+    std::vector<int> DropAsked;
+    bool DropAnswer = true;
+    bool AskDropPending(QWidget*, int count) override {
+        DropAsked.push_back(count);
+        return DropAnswer;
+    }
+    // Asked by Next >>> with pending conditions: how many each time; LeaveOut (what Next did
+    // before it asked) when no answer is queued.
+    std::vector<int> PendingAsked;
+    std::deque<TPendingAnswer> PendingAnswers;
+    TPendingAnswer AskPending(QWidget*, int count) override {
+        PendingAsked.push_back(count);
+        if (PendingAnswers.empty()) return TPendingAnswer::LeaveOut;
+        const TPendingAnswer a = PendingAnswers.front();
+        PendingAnswers.pop_front();
         return a;
     }
     // The stops of detail mode: their texts; "Next condition" unless OnNext says otherwise.
