@@ -145,9 +145,10 @@ TEST(ExactFractionTest, DigitsAtEveryLengthAndBoundary) {
     };
     for (int bits = 1; bits < 127; ++bits)
         values.push_back(below(bits));
-    for (const TInt v : values)
-        for (const TInt signed_ : {v, -v}) {
-            if (v == bottom && signed_ != v) continue; // -bottom overflows
+    for (const TInt v : values) {
+        std::vector<TInt> both{v};
+        if (v != bottom) both.push_back(-v); // -bottom overflows
+        for (const TInt signed_ : both) {
             const std::string want = reference::IntText(signed_);
             EXPECT_EQ(Int128Text(signed_), want);
             char text[TFraction::TextSize];
@@ -157,6 +158,7 @@ TEST(ExactFractionTest, DigitsAtEveryLengthAndBoundary) {
             EXPECT_EQ(std::string(text, f.TextChars(text)), fraction);
             EXPECT_EQ(f.Text(), fraction);
         }
+    }
 }
 
 // The nearest double, as the quotient of the two ends in long double rounded once more: the
