@@ -122,7 +122,7 @@ int StepOption(std::string value, char separator) {
 // the user wrote it, "--c1".
 using TApply = std::function<void(TOptions&, const std::string& value, char separator)>;
 
-struct TOptionSpec {
+struct TOptionRow {
     QStringList Names;     // without dashes; the first is the one the help and errors use
     const char* Help;      // the line --help prints
     const char* ValueName; // nullptr for a flag
@@ -131,8 +131,8 @@ struct TOptionSpec {
 
 // Every option of the tool, in the order --help lists them. A new option is one more row
 // here and, if it needs one, a field in TOptions.
-const std::vector<TOptionSpec>& OptionTable() {
-    static const std::vector<TOptionSpec> table = {
+const std::vector<TOptionRow>& OptionTable() {
+    static const std::vector<TOptionRow> table = {
         {{"c1"},
          "The target's coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a "
          "fraction such as 3/2.",
@@ -299,12 +299,12 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     parser.setApplicationDescription(Description);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    std::map<QString, const TOptionSpec*> byName;
-    for (const TOptionSpec& spec : OptionTable()) {
-        parser.addOption(spec.ValueName ? QCommandLineOption(spec.Names, spec.Help, spec.ValueName)
-                                        : QCommandLineOption(spec.Names, spec.Help));
-        for (const QString& name : spec.Names)
-            byName[name] = &spec;
+    std::map<QString, const TOptionRow*> byName;
+    for (const TOptionRow& row : OptionTable()) {
+        parser.addOption(row.ValueName ? QCommandLineOption(row.Names, row.Help, row.ValueName)
+                                       : QCommandLineOption(row.Names, row.Help));
+        for (const QString& name : row.Names)
+            byName[name] = &row;
     }
     parser.addPositionalArgument("FILE", "The problem: a .tsc, .lp or .mps file.");
 
@@ -327,7 +327,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     }
 
     TOptions o;
-    std::map<const TOptionSpec*, int> seen; // how many of each option's values were applied
+    std::map<const TOptionRow*, int> seen; // how many of each option's values were applied
     for (const QString& name : parser.optionNames()) {
         if (help.names().contains(name) || name == "help-all") {
             std::cout << parser.helpText().toStdString();
@@ -337,11 +337,11 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
             std::cout << "tesselo-solve " << TESSELO_VERSION << '\n';
             std::exit(0);
         }
-        const TOptionSpec* spec = byName.at(name);
-        const QStringList values = parser.values(spec->Names[0]);
-        const int at = seen[spec]++;
-        spec->Apply(o, spec->ValueName && at < values.size() ? args.Bytes(values[at]) : "",
-                    separator);
+        const TOptionRow* row = byName.at(name);
+        const QStringList values = parser.values(row->Names[0]);
+        const int at = seen[row]++;
+        row->Apply(o, row->ValueName && at < values.size() ? args.Bytes(values[at]) : "",
+                   separator);
     }
     const QStringList files = parser.positionalArguments();
     if (!o.Example.empty()) {
