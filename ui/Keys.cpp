@@ -8,12 +8,45 @@
 
 namespace tesselo {
 
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    auto add = [&keys](const QKeySequence& k) {
+        if (!keys.contains(k)) keys += k;
+    };
+    switch (key) {
+    case QKeySequence::SaveAs:
+        if (keys.isEmpty()) add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        break;
+    case QKeySequence::Quit:
+        if (keys.isEmpty()) add(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        break;
+    case QKeySequence::Redo:
+        add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        add(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        break;
+    case QKeySequence::Save:
+        for (const QKeySequence& k : StandardKeys(QKeySequence::SaveAs))
+            add(k);
+        break;
+    default:
+        break;
+    }
+    return keys;
+}
+
+QString KeysText(const QList<QKeySequence>& keys) {
+    QStringList texts;
+    for (const QKeySequence& k : keys)
+        texts += KeyText(k);
+    return texts.join(", ");
+}
+
 QString KeyText(const QKeySequence& key) {
     return key.toString(QKeySequence::NativeText);
 }
 
 QString KeyText(QKeySequence::StandardKey key) {
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    const QList<QKeySequence> bindings = StandardKeys(key);
     return bindings.isEmpty() ? QString() : KeyText(bindings.front());
 }
 
@@ -23,10 +56,6 @@ QString WithKey(const QString& does, const QString& keys) {
 
 // In the order a lesson meets them: the list's page, the target, the drawing, files, history.
 std::vector<TKeyLine> KeyLines() {
-    auto either = [](const QString& a, const QString& b) {
-        return b.isEmpty() || a == b ? a : a + ", " + b;
-    };
-    const QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
     return {
         {TKeysPage::tr("Tab, Shift+Tab"), TKeysPage::tr("The next control, the one before")},
         {KeyText(QKeySequence(Qt::Key_Insert)), TKeysPage::tr("Add: the Add Condition window")},
@@ -45,13 +74,11 @@ std::vector<TKeyLine> KeyLines() {
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
          TKeysPage::tr("Show the what-if panel")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},
-        {KeyText(QKeySequence::Open), TKeysPage::tr("Load")},
-        {either(KeyText(QKeySequence::Save), KeyText(QKeySequence::SaveAs)), TKeysPage::tr("Save")},
-        {KeyText(QKeySequence::Undo), TKeysPage::tr("Undo the last change")},
-        {either(redo.isEmpty() ? QString() : KeyText(redo.front()),
-                redo.size() > 1 ? KeyText(redo[1]) : QString()),
-         TKeysPage::tr("Redo")},
-        {KeyText(QKeySequence::Quit), TKeysPage::tr("Exit")},
+        {KeysText(StandardKeys(QKeySequence::Open)), TKeysPage::tr("Load")},
+        {KeysText(StandardKeys(QKeySequence::Save)), TKeysPage::tr("Save")},
+        {KeysText(StandardKeys(QKeySequence::Undo)), TKeysPage::tr("Undo the last change")},
+        {KeysText(StandardKeys(QKeySequence::Redo)), TKeysPage::tr("Redo")},
+        {KeysText(StandardKeys(QKeySequence::Quit)), TKeysPage::tr("Exit")},
         {KeyText(QKeySequence(Qt::Key_F1)), TKeysPage::tr("This page")},
         {TKeysPage::tr("In the Add Condition window"),
          TKeysPage::tr(

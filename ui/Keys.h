@@ -22,9 +22,16 @@ struct TKeyLine {
 // Every line of the Keys page, in the language in use.
 std::vector<TKeyLine> KeyLines();
 
+// A standard key's bindings on this platform; where the platform binds none (Save As and Quit
+// on some desktops), the usual one: Ctrl+Shift+S, Ctrl+Q. Redo also takes Ctrl+Shift+Z and
+// Ctrl+Y, Save also Save As's keys (Save always asks for the name).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key);
+
 // A key as the platform writes it ("Ctrl+O"); the first of a standard key's bindings.
 QString KeyText(const QKeySequence& key);
 QString KeyText(QKeySequence::StandardKey key);
+// Every binding, "Ctrl+Y, Ctrl+Shift+Z".
+QString KeysText(const QList<QKeySequence>& keys);
 
 // A tooltip that names the key: "Draw the problem (F5)".
 QString WithKey(const QString& does, const QString& keys);

@@ -81,6 +81,14 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     LoadStartFile(startFile);
 }
 
+TMainWindow::~TMainWindow() {
+    for (TFractionEdit* edit : {C1Edit, C2Edit})
+        disconnect(edit, nullptr, this, nullptr);
+    disconnect(SenseBox, nullptr, this, nullptr);
+    doc_.History().OnIndexChanged = nullptr;
+    doc_.OnTargetChanged = nullptr;
+}
+
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
@@ -363,24 +371,14 @@ void TMainWindow::SetKeys() {
         connect(action, &QAction::triggered, this, does);
         addAction(action);
     };
-    auto standard = [](QKeySequence::StandardKey k) { return QKeySequence::keyBindings(k); };
     // Load where its button is, on the list's page; the others on either page.
-    key(standard(QKeySequence::Open), [this] {
+    key(StandardKeys(QKeySequence::Open), [this] {
         if (!OnDrawingPage()) LoadClicked();
     });
-    // Save always asks for the name, so Save As is the same.
-    QList<QKeySequence> save = standard(QKeySequence::Save);
-    save += standard(QKeySequence::SaveAs);
-    key(save, [this] { SaveClicked(); });
-    key(standard(QKeySequence::Quit), [this] { close(); });
-    // Undo and redo while the main window has the keyboard; Ctrl+Shift+Z and Ctrl+Y redo
-    // whatever the platform's own binding, as the README has always said.
-    key(standard(QKeySequence::Undo), [this] { Undo(); });
-    QList<QKeySequence> redo = standard(QKeySequence::Redo);
-    for (const QKeySequence& k :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redo.contains(k)) redo += k;
-    key(redo, [this] { Redo(); });
+    key(StandardKeys(QKeySequence::Save), [this] { SaveClicked(); });
+    key(StandardKeys(QKeySequence::Quit), [this] { close(); });
+    key(StandardKeys(QKeySequence::Undo), [this] { Undo(); });
+    key(StandardKeys(QKeySequence::Redo), [this] { Redo(); });
     key({QKeySequence(Qt::Key_F5)}, [this] { F5Pressed(); });
     key({QKeySequence(Qt::Key_Escape)}, [this] {
         if (OnDrawingPage()) ExitOrBackClicked();

@@ -55,6 +55,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                 const std::optional<std::string>& startFile = std::nullopt);
+    // The document outlives the window: it calls it no more, and the fields' last signals,
+    // as they lose the keyboard to the window's end, are not heard.
+    ~TMainWindow() override;
 
     // The other two windows, created after this one.
     void Attach(TConditionWindow* conditions, TReportWindow* report);
