@@ -78,6 +78,7 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
         TargetChanged(from, to);
     };
     doc_.History().OnIndexChanged = [this] { DocumentChanged(); };
+    setMinimumSize(MinimumClientSize());
     LoadStartFile(startFile);
 }
 
@@ -98,9 +99,10 @@ void TMainWindow::CreateControls() {
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     LanguageButton = new TLanguageButton(StatusBar);
-    LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
+    // Within the bar, which lays its widgets out 3 pixels below its top, as low as their text.
+    LanguageButton->setFixedHeight(StatusBarHeight - 3);
     HelpButton = new THelpButton(StatusBar);
-    HelpButton->setFixedHeight(StatusBarHeight - 2);
+    HelpButton->setFixedHeight(StatusBarHeight - 3);
     StatusBar->addPermanentWidget(HelpButton);
     StatusBar->addPermanentWidget(LanguageButton);
 
@@ -165,7 +167,7 @@ void TMainWindow::CreateListPage() {
     OperationsGroup->setGeometry(280, 13, 105, 196);
     auto op = [&](int top) {
         auto* b = new QPushButton(OperationsGroup);
-        b->setGeometry(16, top, 75, 25);
+        b->setGeometry(16, top, 75, 24); // a pixel below the next one's top, never over it
         return b;
     };
     AddButton = op(24);
@@ -207,6 +209,59 @@ void TMainWindow::CreateListPage() {
     C2Edit = spin(258, TTarget{}.C2);
     X2Label = label("X2", 313, Qt::AlignHCenter);
     CloseBraceLabel = label("}", 337, Qt::AlignLeft);
+    PlaceTargetRow();
+}
+
+// The coefficients' fields as wide as their longest number needs in the style in use, never
+// narrower than the design's, and the row's parts one after the other at the design's gaps
+// (at the design's widths, the design).
+void TMainWindow::PlaceTargetRow() {
+    const int field = std::max({57, C1Edit->WholeWidth(), C2Edit->WholeWidth()});
+    // Wider fields start the row further left, into the blank left of Max/Min, so that it
+    // ends where the design's ends as long as there is room.
+    const int wider = 2 * (field - 57);
+    const int start = std::max(8, SenseBox->x() - wider);
+    const int shift = start - SenseBox->x();
+    for (QWidget* w : std::initializer_list<QWidget*>{SenseBox, OpenBraceLabel, C1Edit})
+        w->move(w->x() + shift, w->y());
+    int x = C1Edit->x();
+    C1Edit->resize(field, C1Edit->height());
+    x += field - 2;
+    X1Label->move(x, X1Label->y());
+    x += 24;
+    PlusLabel->move(x, PlusLabel->y());
+    x += 25;
+    C2Edit->setGeometry(x, C2Edit->y(), field, C2Edit->height());
+    x += field - 2;
+    X2Label->move(x, X2Label->y());
+    x += 24;
+    CloseBraceLabel->move(x, CloseBraceLabel->y());
+}
+
+// The smallest client area at which every control stands whole inside its group and no two
+// buttons meet, by the layout rules of ComputeLayout: the target's row inside its group, the
+// bottom row's Exit, integer, detail, Examples and Next apart, a list beside the operations,
+// and the operations' last button inside their group.
+QSize TMainWindow::MinimumClientSize() const {
+    constexpr int Gap = 4;
+    const int targetRight = CloseBraceLabel->geometry().right() + 1 + 8; // inside the group
+    const int listLeast = 100;
+    int w = 200;
+    for (;; ++w) {
+        const TLayout l = ComputeLayout(w, w, 0, w);
+        const int integerLeft = l.DetailLeft - IntegerBox->width() - 2;
+        const int examplesRight = l.DetailLeft + 61 + ExamplesButton->width();
+        if (TargetGroup->x() + targetRight <= TargetGroup->x() + l.TargetGroupWidth &&
+            integerLeft >= ExitButton->geometry().right() + 1 + Gap &&
+            examplesRight + Gap <= l.NextButtonLeft &&
+            l.NextButtonLeft + NextButton->width() <= w && l.ListBoxWidth >= listLeast &&
+            l.RepaintButtonLeft - 9 >= 0)
+            break;
+    }
+    // OperationsGroupHeight = nh - TargetGroupHeight - 50 (ComputeLayout)
+    const int operations = SaveButton->geometry().bottom() + 1 + Gap;
+    const int nh = operations + TDesignSizes{}.TargetGroupHeight + 50;
+    return {w, nh + StatusBarHeight + BottomPanelHeight};
 }
 
 void TMainWindow::CreateDrawingPage() {
@@ -214,10 +269,10 @@ void TMainWindow::CreateDrawingPage() {
     Image = new TImage(DrawingPanel, Solver.Picture());
     RepaintButton = new QToolButton(DrawingPanel);
     RepaintButton->setAutoRaise(true);
-    RepaintButton->setGeometry(328, 8, 81, 17);
+    RepaintButton->setGeometry(328, 8, 81, 16); // the flat buttons at 16-pixel steps, apart
     PauseButton = new QToolButton(DrawingPanel);
     PauseButton->setAutoRaise(true);
-    PauseButton->setGeometry(328, 24, 81, 17);
+    PauseButton->setGeometry(328, 24, 81, 16);
     StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
     StepLabel->setGeometry(328, 40, 81, 17);
     StepLabel->setAlignment(Qt::AlignCenter);
@@ -232,7 +287,7 @@ void TMainWindow::CreateDrawingPage() {
     ShowButton = new QToolButton(DrawingPanel);
     ShowButton->setAutoRaise(true);
     ShowButton->setPopupMode(QToolButton::InstantPopup);
-    ShowButton->setGeometry(328, 72, 81, 17);
+    ShowButton->setGeometry(328, 72, 81, 16);
     auto* menu = new QMenu(ShowButton);
     auto option = [&] {
         QAction* a = menu->addAction(QString());

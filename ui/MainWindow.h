@@ -208,6 +208,10 @@ class TMainWindow : public QWidget, public TSolverHost {
     // problem is drawn at once, as the final picture with its report, without a new sweep.
     void DocumentChanged();
     void PlaceClientArea();
+    // The target's row with fields wide enough for their numbers.
+    void PlaceTargetRow();
+    // The smallest client area at which every control is whole.
+    QSize MinimumClientSize() const;
     void LoadStartFile(const std::optional<std::string>& startFile);
     // Loads a condition file or a whole problem as Load does; quiet: a condition file's name
     // that is no existing file is passed over without a word.
