@@ -171,10 +171,11 @@ bool SavePdf(const TShapeList& list, const std::string& path, const std::string&
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(96);
-        // The page is the picture: 96 pixels to the inch are 72 points.
-        pdf.setPageSize(QPageSize(QSizeF(list.Width * 0.75, list.Height * 0.75), QPageSize::Point,
-                                  QString(), QPageSize::ExactMatch));
+        // The page is the picture, a point a pixel: a PDF page's size is whole points, so any
+        // picture fits its page exactly. A reader scales it as it likes.
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(list.Width, list.Height), QPageSize::Point, QString(),
+                                  QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QString::fromStdString(title));
         pdf.setCreator("Tesselo");

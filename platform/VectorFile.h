@@ -14,9 +14,9 @@ enum class TPictureFormat { Png, Svg, Pdf };
 // nothing for another ending.
 std::optional<TPictureFormat> PictureFormatOf(std::string_view path);
 
-// Write the picture at its own size in pixels (a PDF page of the same size at 96 pixels to
-// the inch), with title as the document's title; false when the file cannot be written. The
-// file is replaced whole or not at all.
+// Write the picture at its own size in pixels (a PDF page of as many points), with title as the
+// document's title; false when the file cannot be written. The file is replaced whole or not at
+// all.
 bool SaveSvg(const TShapeList& list, const std::string& path, const std::string& title);
 bool SavePdf(const TShapeList& list, const std::string& path, const std::string& title);
 
