@@ -2,7 +2,7 @@
 #include "PictureFile.h"
 #include "Prompts.h"
 #include "ShapePainter.h"
-#include <QCoreApplication>
+#include "Translate.h"
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
@@ -10,30 +10,23 @@
 
 namespace tesselo {
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PictureExport", text);
-}
-
-} // namespace
-
 QString PictureFilter() {
-    return Tr("PNG pictures (*.png)") + ";;" + Tr("SVG pictures (*.svg)") + ";;" +
-           Tr("PDF documents (*.pdf)");
+    return QString::fromStdString(Tr("PictureExport", "PNG pictures (*.png)") + ";;" +
+                                  Tr("PictureExport", "SVG pictures (*.svg)") + ";;" +
+                                  Tr("PictureExport", "PDF documents (*.pdf)"));
 }
 
 void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
     if (solver.Picture().Empty()) return;
-    const auto path = prompts.AskSaveAs(parent, Tr("Save picture").toStdString(),
+    const auto path = prompts.AskSaveAs(parent, Tr("PictureExport", "Save picture"),
                                         PictureFilter().toStdString(), "png", "tesselo.png");
     if (!path) return;
     const TPictureFormat format = PictureFormatOf(*path).value_or(TPictureFormat::Png);
     if (!SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target()))
         prompts.ShowError(
-            Tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
-                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
-                .toStdString());
+            Fill(Tr("PictureExport", "Cannot save %1: the folder cannot be written "
+                                     "to, or the disk is full."),
+                 {QFileInfo(QString::fromStdString(*path)).fileName().toStdString()}));
 }
 
 bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {
@@ -53,11 +46,11 @@ void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TSolver& solve
     if (solver.Picture().Width() > solver.Picture().Height())
         printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Tr("Print picture"));
+    dialog.setWindowTitle(QString::fromStdString(Tr("PictureExport", "Print picture")));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!PrintPicture(printer, solver.PictureShapes()))
         prompts.ShowError(
-            Tr("The picture cannot be printed: the printer cannot be reached.").toStdString());
+            Tr("PictureExport", "The picture cannot be printed: the printer cannot be reached."));
 }
 
 } // namespace tesselo
