@@ -296,6 +296,7 @@ void TMainWindow::RetranslateUi() {
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
     PrintAction->setText(tr("Print..."));
+    PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
     PrintAction->setToolTip(tr("Print the picture (%1)")
                                 .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
 }
