@@ -68,14 +68,19 @@ std::vector<Problem> Problems() {
     };
 }
 
-// Every problem with the plain picture, every extra and the fan, at the page's size and a
-// large one; the sweep run tick by tick (the background and its contact marks copied back at
-// every tick) and at once (the window's final picture).
+// Every problem with the plain picture, each extra alone, all of them and the fan, at the
+// page's size and a large one; the sweep run tick by tick (the background and its contact marks
+// copied back at every tick) and at once (the window's final picture).
 TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
     const struct {
         const char* name;
         TShowOptions show;
-    } shows[] = {{"plain", Plain}, {"all", All}, {"all with the fan", AllWithFan}};
+    } shows[] = {{"plain", Plain},
+                 {"axis numbers", {true, false, false}},
+                 {"condition lines", {false, true, false}},
+                 {"optimum line", {false, false, true}},
+                 {"all", All},
+                 {"all with the fan", AllWithFan}};
     const struct { int w, h; } sizes[] = {{418, 282}, {800, 600}};
     for (const Problem& p : Problems())
         for (const auto& show : shows)
