@@ -74,6 +74,7 @@ std::vector<TKeyLine> KeyLines() {
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
          TKeysPage::tr("Show the what-if panel")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},
+        {KeysText(StandardKeys(QKeySequence::Print)), TKeysPage::tr("Print... the picture")},
         {KeysText(StandardKeys(QKeySequence::Open)), TKeysPage::tr("Load")},
         {KeysText(StandardKeys(QKeySequence::Save)), TKeysPage::tr("Save")},
         {KeysText(StandardKeys(QKeySequence::Undo)), TKeysPage::tr("Undo the last change")},

@@ -10,6 +10,7 @@
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
+#include "PictureExport.h"
 #include "ReportWindow.h"
 #include "SpinEdit.h"
 #include "WhatIfPanel.h"
@@ -319,7 +320,15 @@ void TMainWindow::CreateDrawingPage() {
     };
     SavePicture = new QToolButton(DrawingPanel);
     SavePicture->setAutoRaise(true);
-    SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+    SavePicture->setGeometry(319, 88, 90, 16); // wider than the others, for its longer text
+    // Print..., also from the keyboard wherever the focus is; File menus can add the action.
+    PrintAction = new QAction(this);
+    PrintAction->setShortcut(QKeySequence::Print);
+    addAction(PrintAction);
+    PrintButton = new QToolButton(DrawingPanel);
+    PrintButton->setAutoRaise(true);
+    PrintButton->setDefaultAction(PrintAction);
+    PrintButton->setGeometry(319, 104, 90, 17);
 }
 
 void TMainWindow::RetranslateUi() {
@@ -364,6 +373,10 @@ void TMainWindow::RetranslateUi() {
                                    KeyText(QKeySequence::Save)));
     RepaintButton->setToolTip(WithKey(tr("Draw again"), KeyText(QKeySequence(Qt::Key_F5))));
     ShowWhatIf->setToolTip(WithKey(tr("What if"), KeyText(ShowWhatIf->shortcut())));
+    PrintAction->setText(tr("Print..."));
+    PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
+    PrintAction->setToolTip(tr("Print the picture (%1)")
+                                .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 // Exit on the list's page, Back on the drawing page, each with its key in the tooltip.
@@ -402,6 +415,7 @@ void TMainWindow::ConnectSignals() {
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
+    connect(PrintAction, &QAction::triggered, this, &TMainWindow::PrintClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
     connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
     // A reason shown by SayWhy goes after a while; the line's own text comes back.
@@ -443,7 +457,6 @@ void TMainWindow::SetKeys() {
     });
     key({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { SaveReportKey(); });
     addAction(HelpButton->Keys); // F1 while the menu is closed
-    // Print: the picture's printing, when there is one, takes QKeySequence::Print here.
     // Enter presses the button that has the keyboard, as Space does.
     for (QPushButton* b : {NextButton, ExitButton, AddButton, EditButton, DeleteButton,
                            DeleteAllButton, LoadButton, SaveButton})
@@ -455,15 +468,15 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,     EditButton,     DeleteButton, DeleteAllButton,
-                        LoadButton,    SaveButton,    SenseBox,       C1Edit,       C2Edit,
-                        RepaintButton, PauseButton,   StepSlider,     ShowButton,   SavePicture,
-                        IntegerBox,    DetailBox,     ExamplesButton, NextButton,   ExitButton,
-                        HelpButton,    LanguageButton};
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton,    DeleteButton,   DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,      C1Edit,         C2Edit,
+                        RepaintButton, PauseButton, StepSlider,    ShowButton,     SavePicture,
+                        PrintButton,   IntegerBox,  DetailBox,     ExamplesButton, NextButton,
+                        ExitButton,    HelpButton,  LanguageButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
-         {RepaintButton, PauseButton, ShowButton, SavePicture, ExamplesButton,
+         {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton,
           static_cast<QToolButton*>(HelpButton), static_cast<QToolButton*>(LanguageButton)})
         b->setFocusPolicy(Qt::StrongFocus);
 }
@@ -563,6 +576,7 @@ void TMainWindow::ApplyLayout() {
     StepSlider->move(l.StepSliderLeft, StepSlider->y());
     ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
     SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
+    PrintButton->move(l.RepaintButtonLeft - 9, PrintButton->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
     IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
     // Examples stays right of detail, where it stands at the design size, clear of integer.
@@ -1178,8 +1192,9 @@ void TMainWindow::ReportWritten() {
 // The flat buttons, the step label and the track bar stand on the picture's top right corner.
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     QRect r;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             RepaintButton, PauseButton, StepLabel, StepSlider, ShowButton, SavePicture})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{RepaintButton, PauseButton, StepLabel, StepSlider,
+                                               ShowButton, SavePicture, PrintButton})
         r = r.united(w->geometry());
     return {{"", r.x(), r.y(), r.width(), r.height()}};
 }
@@ -1201,16 +1216,11 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    if (Solver.Picture().Empty()) return;
-    const auto path =
-        prompts_.AskSaveAs(this, tr("Save picture").toStdString(),
-                           tr("PNG pictures (*.png)").toStdString(), "png", "tesselo.png");
-    if (!path) return;
-    if (!Solver.Picture().SavePng(*path))
-        prompts_.ShowError(
-            tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
-                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
-                .toStdString());
+    SavePictureAs(this, prompts_, Solver);
+}
+
+void TMainWindow::PrintClicked() {
+    AskAndPrintPicture(this, prompts_, Solver);
 }
 
 } // namespace tesselo

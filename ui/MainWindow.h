@@ -101,6 +101,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowFan;                      // "Sensitivity fan", off at first
     QAction* ShowWhatIf;                   // "What if": the panel below the picture, off at first
     QToolButton* SavePicture;              // "Save picture..."
+    QAction* PrintAction;                  // "Print...", Ctrl+P
+    QToolButton* PrintButton;              // shows PrintAction under "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
     TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
     THelpButton* HelpButton;               // "Help": the Keys page (F1), beside Language
@@ -175,6 +177,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     void ShowKeys();
     // Ctrl+E: the report window's Save report..., from the drawing page.
     void SaveReportKey();
+    void PrintClicked();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

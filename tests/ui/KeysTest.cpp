@@ -156,8 +156,8 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
           m.SaveButton, m.SenseBox, m.C1Edit, m.C2Edit, m.IntegerBox, m.DetailBox, m.ExamplesButton,
           m.NextButton, m.ExitButton, m.HelpButton, m.LanguageButton}},
         {"drawing",
-         {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.IntegerBox,
-          m.DetailBox, m.NextButton, m.ExitButton, m.HelpButton, m.LanguageButton}},
+         {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton,
+          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, m.HelpButton, m.LanguageButton}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
