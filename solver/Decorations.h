@@ -6,6 +6,7 @@
 #include "Frame.h"
 #include "Labels.h"
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tesselo {
@@ -19,6 +20,8 @@ struct TShowOptions {
     // At the optimal vertex: its binding conditions bold and the fan of level lines that keep
     // it optimal. Off unless asked for; the method's own picture has none.
     bool SensitivityFan = false;
+    // The axes' names: the variables' names when a problem file brought them.
+    std::string Name1 = "x1", Name2 = "x2";
     bool Any() const { return AxisNumbers || ConditionLines || OptimumLine; }
     friend bool operator==(const TShowOptions&, const TShowOptions&) = default;
 };
@@ -32,7 +35,9 @@ double NumberUnits(const TFrame& frame, double gap);
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& frame);
 
 // The boxes of the axes' names "x1" and "x2", where DrawCoord writes them.
-std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& frame);
+std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& frame,
+                                     const std::string& name1 = "x1",
+                                     const std::string& name2 = "x2");
 
 // The numbers under the x1 ticks and beside the x2 ticks, as many as fit without touching
 // each other or the axes' names (already taken in placer).

@@ -116,9 +116,9 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
 }
 
 void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
-    DrawCoord(canvas_, frame_);
+    DrawCoord(canvas_, frame_, show_.Name1, show_.Name2);
     placer_.Reset(frame_.W, frame_.H);
-    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2))
         placer_.Take(b);
     if (show_.Any())
         for (const TLabelBox& b : covered)
@@ -214,7 +214,7 @@ void TRenderer::DrawAxisNames() {
     const TCanvasSaver saver(canvas_);
     canvas_.Brush.SetColor(clWhite);
     canvas_.Font.Color = clBlack;
-    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2))
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
@@ -269,7 +269,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
 
 std::vector<TLabelBox> TRenderer::Labels() const {
     if (!show_.Any()) {
-        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_);
+        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2);
         all.insert(all.end(), vertexLabels_.begin(), vertexLabels_.end());
         return all;
     }

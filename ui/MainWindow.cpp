@@ -1202,6 +1202,9 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
 TShowOptions TMainWindow::Show() const {
     TShowOptions show{ShowNumbers->isChecked(), ShowLines->isChecked(), ShowOptimum->isChecked()};
     show.SensitivityFan = ShowFan->isChecked();
+    // The axes carry the variables' names of the problem file loaded (x1 and x2 otherwise).
+    show.Name1 = doc_.Name1();
+    show.Name2 = doc_.Name2();
     return show;
 }
 
