@@ -12,8 +12,10 @@
 #include "Solve.h"
 #include "Sweep.h"
 #include <climits>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
@@ -71,6 +73,9 @@ class TRenderer {
     void PlaceLabels(const TSolution& solution, const TTarget& target);
     // Empties the region (the store's Delete all).
     void ClearRegion() { region_.clear(); }
+    // The vertices whose numbers found no room near them on the last picture with extras,
+    // in the region's order.
+    const std::vector<std::size_t>& VerticesLeftOut() const { return leftOut_; }
 
     // The sweep. The still picture becomes the background that every tick starts from.
     void StartSweep(const TTarget& target);
@@ -108,6 +113,16 @@ class TRenderer {
     void DrawBranchNode(const TExactRegion& sub, const TBranchNode& node);
 
   private:
+    // The pixels of every line drawn over the still picture later on (the optimum's level
+    // line, the optimal edge, the integer optimum's line) and of the picture itself, as the
+    // placer's taken pixels.
+    void TakeInk(const TSolution& solution, const TTarget& target);
+    std::optional<std::pair<TPoint, TPoint>> OptimumLineEnds(const TSolution& solution,
+                                                             TPixelPoint improving) const;
+    std::optional<std::pair<TPoint, TPoint>> OptimalEdgeEnds(const TSolution& solution) const;
+    void DrawUnboundedArrow(const TSolution& solution, const TTarget& target);
+    void PlaceLegend(std::span<const TCondition> conds, const TTarget& target);
+    void DrawLegend();
     void DrawRegionSides();
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
     void DrawAxisNames();
@@ -123,7 +138,21 @@ class TRenderer {
     TLabelPlacer placer_{0, 0};
     std::vector<TLabelBox> vertexLabels_; // drawn at every tick
     TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
-    std::string levelLabel_;              // the target, "{2x1 + 3x2}", beside the moving line
+    std::vector<TColoredLabel> conditionNumbers_;
+    std::vector<std::size_t> leftOut_; // vertices without a number
+    struct TLegendRow {
+        std::string Text;
+        TColor Color;
+        int Dash; // -1: no line sample (the target)
+    };
+    std::vector<TLegendRow> legendRows_;
+    TLabelBox legend_;
+    std::vector<std::pair<TLabelBox, TColor>> notes_; // "unbounded", "no feasible point"
+    int lineWidth_ = 1;
+    std::optional<std::pair<TPixelPoint, TPixelPoint>> arrowHead_; // its tip and direction
+    std::span<const TCondition> conds_; // the conditions of DrawRegion, for the legend
+    TBitmap scratch_;
+    std::string levelLabel_; // the target, "{2x1 + 3x2}", beside the moving line
     // The binding conditions' lines, for the sensitivity fan.
     std::vector<std::pair<TPoint, TPoint>> bindingLines_;
     TBitmap background_;

@@ -39,6 +39,9 @@ class TSolverHost {
     virtual std::vector<TLabelBox> CoveredAreas() const { return {}; }
 };
 
+// Ascending numbers as runs: "3, 5-9, 12".
+std::string RangesText(const std::vector<std::size_t>& numbers);
+
 class TSolver {
   public:
     explicit TSolver(TSolverHost& host);
