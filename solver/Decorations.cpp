@@ -116,7 +116,8 @@ void DrawAxisNumbers(TCanvas& canvas, const TFrame& f, TLabelPlacer& placer) {
         if (stepX.Exponent < 0 || std::fmod(u, tick) != 0)
             canvas.Line({int(x), f.AxisY() - 3}, {int(x), f.AxisY() + 4});
         const std::string text = stepX.Text(i, sep);
-        const TLabelBox box{text, int(x) - canvas.TextWidth(text) / 2, f.AxisY() + 5,
+        // A pixel below the tick's end, so that the tick does not touch the number.
+        const TLabelBox box{text, int(x) - canvas.TextWidth(text) / 2, f.AxisY() + 6,
                             canvas.TextWidth(text), th};
         if (box.X + box.W > f.W || !placer.Free(box)) continue;
         placer.Take(box);
@@ -290,6 +291,7 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
         end.X = std::clamp(end.X, 2.0, f.W - 3.0);
         end.Y = std::clamp(end.Y, 2.0, f.H - 3.0);
         const std::string text = ConditionNumberText(i);
+        placer.SetColor(ConditionColor(i));
         const auto box = placer.PlaceIfFree(text, LabelWidth(canvas, text), th, end,
                                             {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
         missed = box ? 0 : missed + 1;

@@ -203,7 +203,7 @@ namespace {
 // "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
 std::string ValueText(const TFraction& value, bool edge) {
     std::string t = "z = " + value.Text();
-    if (value.Den != 1 && value.Text().size() > 6)
+    if (value.Den != 1 && value.Text().size() > 5)
         t += " \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
@@ -278,6 +278,17 @@ void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
         for (int d = -1; d <= 1; ++d) {
             scratch.Line({edge->first.X + d, edge->first.Y}, {edge->second.X + d, edge->second.Y});
             scratch.Line({edge->first.X, edge->first.Y + d}, {edge->second.X, edge->second.Y + d});
+        }
+    // The sweep marks where its line meets an edge with a square reaching two pixels from
+    // the region's side.
+    if (region_.size() > 1)
+        for (const TPoint d : {TPoint{-2, 0}, TPoint{-1, 0}, TPoint{1, 0}, TPoint{2, 0},
+                               TPoint{0, -2}, TPoint{0, -1}, TPoint{0, 1}, TPoint{0, 2}}) {
+            TPoly shifted = region_;
+            for (TPoint& p : shifted)
+                p = {p.X + d.X, p.Y + d.Y};
+            scratch.Polyline(shifted);
+            scratch.Line(shifted.back(), shifted.front());
         }
     if (solution.Integer && solution.Integer->Point) {
         const TPixelPoint at = ToPixels(*solution.Integer->Point, frame_);
@@ -490,6 +501,15 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     }
 }
 
+std::vector<TLabelBox> TRenderer::Labels() const {
+    if (!show_.Any()) {
+        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_);
+        all.insert(all.end(), vertexLabels_.begin(), vertexLabels_.end());
+        return all;
+    }
+    return placer_.Labels();
+}
+
 void TRenderer::StartSweep(const TTarget& target) {
     levelLabel_ = LevelLineLabel(target);
     pictureIsBackground_ = false;
@@ -505,6 +525,7 @@ void TRenderer::DrawVertexLabels() {
     if (show_.Any()) {
         for (const TLabelBox& b : vertexLabels_)
             DrawLabel(canvas_, b, clRed);
+        DrawAxisNames(); // over the level line
         DrawLegend();
         return;
     }

@@ -64,6 +64,8 @@ class TSolver {
     // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
     // the optimum's value and the vertex numbers.
     std::vector<TLabelBox> Labels() const { return renderer_.Labels(); }
+    // The vertices whose numbers found no room near them on the last picture with extras.
+    const std::vector<std::size_t>& VerticesLeftOut() const { return renderer_.VerticesLeftOut(); }
     // The sweep as it stands.
     TSweepState Sweep() const { return sweep_.State(); }
 

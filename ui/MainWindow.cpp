@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <cmath>
 #include <unistd.h>
 
 namespace tesselo {
@@ -55,7 +56,9 @@ QString StepText(double step, char separator) {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.Empty()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(picture_));
+    QImage image = ImageOf(picture_);
+    image.setDevicePixelRatio(ratio_);
+    painter.drawImage(0, 0, image);
 }
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -236,6 +239,9 @@ void TMainWindow::CreateDrawingPage() {
     ShowOptimum = option();
     ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
+    ShowLegend = option();
+    ShowPresentation = option();
+    ShowPresentation->setChecked(false);
     // The what-if panel under the picture; off at first, so that the picture keeps the page.
     ShowWhatIf = menu->addAction(QString());
     ShowWhatIf->setCheckable(true);
@@ -284,6 +290,8 @@ void TMainWindow::RetranslateUi() {
     ShowLines->setText(tr("Condition lines"));
     ShowOptimum->setText(tr("Optimum line"));
     ShowFan->setText(tr("Sensitivity fan"));
+    ShowLegend->setText(tr("Legend"));
+    ShowPresentation->setText(tr("Presentation"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
 }
@@ -370,6 +378,12 @@ QSize TMainWindow::PictureArea() const {
     return {Notebook->width(), std::max(0, Notebook->height() - panel)};
 }
 
+void TMainWindow::SizePicture(QSize size, qreal dpr) {
+    Image->SetPixelRatio(dpr);
+    Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
+                          int(std::lround(size.height() * dpr)));
+}
+
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceClientArea();
@@ -408,8 +422,7 @@ void TMainWindow::ApplyLayout() {
             return;
         }
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         Redraw();
     }
 }
@@ -853,8 +866,7 @@ void TMainWindow::Redraw() {
     while (resizedInStop_ && OnDrawingPage()) {
         resizedInStop_ = false;
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         Solver.DrawLines(store_.Conds);
     }
     resizedInStop_ = false;
@@ -957,12 +969,17 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              RepaintButton, PauseButton, StepLabel, StepSlider, ShowButton, SavePicture})
         r = r.united(w->geometry());
-    return {{"", r.x(), r.y(), r.width(), r.height()}};
+    // In the picture's own pixels, which may be finer than the window's.
+    const qreal k = Image->PixelRatio();
+    return {{"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
+             int(std::ceil(r.height() * k))}};
 }
 
 TShowOptions TMainWindow::Show() const {
     TShowOptions show{ShowNumbers->isChecked(), ShowLines->isChecked(), ShowOptimum->isChecked()};
     show.SensitivityFan = ShowFan->isChecked();
+    show.Legend = ShowLegend->isChecked();
+    show.Presentation = ShowPresentation->isChecked();
     return show;
 }
 
