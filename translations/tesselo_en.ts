@@ -463,6 +463,33 @@
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>%1 on the whole edge</source>
+        <translation>%1 on the whole edge</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>... and %1 more conditions</source>
+        <translation>... and %1 more conditions</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Nincs lehetséges megoldás.</source>
@@ -495,6 +522,10 @@
     <message>
         <source>Condition %1 of %2: %3</source>
         <translation>Condition %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Vertex numbers without room on the picture: %1</source>
+        <translation>Vertex numbers without room on the picture: %1</translation>
     </message>
 </context>
 <context>
@@ -866,6 +897,14 @@
         <source>Nothing to draw yet: the new conditions are still pending.</source>
         <translation>Nothing to draw yet: the new conditions are still pending.</translation>
     </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1081,10 +1120,6 @@ reduced cost of x1: %4; of x2: %5</translation>
         <translation>--size: expected WxH: %1</translation>
     </message>
     <message>
-        <source>--hide: not numbers, lines or optimum: %1</source>
-        <translation>--hide: not numbers, lines or optimum: %1</translation>
-    </message>
-    <message>
         <source>--lang: not en or hu: %1</source>
         <translation>--lang: not en or hu: %1</translation>
     </message>
@@ -1139,6 +1174,10 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>%1: not a whole number, a decimal or a fraction: %2</source>
         <translation>%1: not a whole number, a decimal or a fraction: %2</translation>
+    </message>
+    <message>
+        <source>--hide: not numbers, lines, optimum or legend: %1</source>
+        <translation>--hide: not numbers, lines, optimum or legend: %1</translation>
     </message>
 </context>
 <context>
