@@ -290,6 +290,21 @@ void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
             scratch.Polyline(shifted);
             scratch.Line(shifted.back(), shifted.front());
         }
+    if (show_.SensitivityFan && solution.Sensitivity) {
+        for (const auto& [a, b] : bindingLines_)
+            for (int d = -1; d <= 1; ++d) {
+                scratch.Line({a.X + d, a.Y}, {b.X + d, b.Y});
+                scratch.Line({a.X, a.Y + d}, {b.X, b.Y + d});
+            }
+        if (const auto& cone = solution.Sensitivity->Cone) {
+            const TPixelPoint at =
+                ToPixels(solution.Region.Vertices[solution.Sensitivity->Vertex], frame_);
+            // The fan's extreme level lines, along (-c2, c1) of each extreme target.
+            for (const auto& t : {cone->From, cone->To})
+                if (const auto seg = LineInPicture(at, {-double(t.DX2), -double(t.DX1)}, frame_))
+                    scratch.Line(Nearest(seg->first), Nearest(seg->second));
+        }
+    }
     if (solution.Integer && solution.Integer->Point) {
         const TPixelPoint at = ToPixels(*solution.Integer->Point, frame_);
         const TPixelPoint n = Improving(target);
@@ -554,7 +569,8 @@ void TRenderer::DrawSweepLine(const TSweep& sweep) {
         if (sweep.Classic()) {
             const TPoint d = sweep.Drawn();
             canvas_.Line({d.X, frame_.AxisY()}, {frame_.Ox, d.Y});
-            canvas_.TextOut(frame_.Ox + 10, d.Y - 10, label);
+            // With extras the label stays within the picture's top.
+            canvas_.TextOut(frame_.Ox + 10, show_.Any() ? std::max(0, d.Y - 10) : d.Y - 10, label);
         } else {
             const TPixelPoint n = sweep.Direction();
             if (const auto seg = LineInPicture(sweep.LevelPoint(), {-n.Y, n.X}, frame_)) {
@@ -775,12 +791,18 @@ void TRenderer::DrawSensitivityFan(const TSolution& solution) {
     }
     // At a vertex that is not degenerate the extreme level lines lie along the binding
     // conditions: their dashes go over the bold lines so that both show.
-    if (!s.Cone) return;
-    const TCanvasSaver saver(canvas_);
-    canvas_.Pen.Color = FanLineColor;
-    for (const auto& [dx, dy] : {std::pair{ax, ay}, std::pair{bx, by}})
-        if (const auto seg = LineInPicture(at, {dx, -dy}, frame_))
-            DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 6);
+    if (s.Cone) {
+        const TCanvasSaver saver(canvas_);
+        canvas_.Pen.Color = FanLineColor;
+        for (const auto& [dx, dy] : {std::pair{ax, ay}, std::pair{bx, by}})
+            if (const auto seg = LineInPicture(at, {dx, -dy}, frame_))
+                DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 6);
+    }
+    // The labels again over the shade, which would dim them.
+    if (show_.Any()) {
+        DrawLabel(canvas_, valueLabel_, clRed);
+        DrawVertexLabels();
+    }
 }
 
 } // namespace tesselo
