@@ -491,7 +491,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
     m.push_back({"vertices", [&](TPart o) {
                      o.BeginArray();
                      for (std::size_t i = 0; i < region.Vertices.size(); ++i) {
-                         o.BeginObject();
+                         o.BeginLineObject();
                          o.Key("x1");
                          WriteFraction(o, region.Vertices[i].X1);
                          o.Key("x2");
