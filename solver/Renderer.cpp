@@ -97,9 +97,9 @@ void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
         b.Boxed = show_.Any(); // written again on white over whatever reaches them
         placer_.Take(b);
     }
-    if (show_.Any())
-        for (const TLabelBox& b : covered)
-            placer_.Block(b.X, b.Y, b.W, b.H);
+    covered_ = show_.Any() ? covered : std::vector<TLabelBox>{};
+    for (const TLabelBox& b : covered_)
+        placer_.Block(b.X, b.Y, b.W, b.H);
     if (show_.AxisNumbers) DrawAxisNumbers(canvas_, frame_, placer_);
 }
 
@@ -384,6 +384,10 @@ void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& ta
     long best = -1;
     for (const TCorner& c : corners) {
         if (c.X < frame_.Ox + 2 || c.Y < 0 || c.Y + h > frame_.AxisY()) continue;
+        const TLabelBox box{"", c.X, c.Y, w, h};
+        if (std::any_of(covered_.begin(), covered_.end(),
+                        [&](const TLabelBox& b) { return b.Overlaps(box); }))
+            continue; // under the window's own controls
         // The region's pixels under it weigh far more than lines and labels.
         long cost = 0;
         for (int y = c.Y; y < c.Y + h; ++y)

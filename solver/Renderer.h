@@ -152,7 +152,8 @@ class TRenderer {
     std::optional<std::pair<TPixelPoint, TPixelPoint>> arrowHead_; // its tip and direction
     std::span<const TCondition> conds_; // the conditions of DrawRegion, for the legend
     TBitmap scratch_;
-    std::string levelLabel_; // the target, "{2x1 + 3x2}", beside the moving line
+    std::vector<TLabelBox> covered_; // the window's controls over the picture
+    std::string levelLabel_;         // the target, "{2x1 + 3x2}", beside the moving line
     // The binding conditions' lines, for the sensitivity fan.
     std::vector<std::pair<TPoint, TPoint>> bindingLines_;
     TBitmap background_;
