@@ -170,6 +170,46 @@ TEST_F(LabelTest, AxisNumbersOfATinyRegion) {
         EXPECT_EQ(s.find("0.0029999"), std::string::npos) << s;
 }
 
+// A region of 200 sides on a small picture: a vertex number goes only where it has room near
+// its vertex; every other vertex is named in the report instead, none twice, none forgotten.
+TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < 200; ++k) {
+        const double t = 2 * 3.14159265358979 * k / 200;
+        const auto a = std::int32_t(std::lround(1000 * std::cos(t)));
+        const auto b = std::int32_t(std::lround(1000 * std::sin(t)));
+        conds.push_back(Le(a, b, 40000 + 50 * a + 50 * b)); // tangent to a circle round (50, 50)
+    }
+    Draw(conds, Max(1, 1), 418, 282, false);
+    const std::vector<std::size_t>& out = Solver.VerticesLeftOut();
+    ASSERT_FALSE(out.empty());
+    std::vector<int> seen(Solver.Exact().Vertices.size(), 0);
+    for (std::size_t i : out)
+        ++seen.at(i);
+    for (const TLabelBox& b : Solver.Labels())
+        if (b.Color == clRed && !b.Text.empty() &&
+            std::all_of(b.Text.begin(), b.Text.end(), ::isdigit))
+            ++seen.at(std::stoul(b.Text));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], 1) << "vertex " << i;
+    const std::string line = "Vertex numbers without room on the picture: " + RangesText(out);
+    EXPECT_NE(std::find(Host.Report.begin(), Host.Report.end(), line), Host.Report.end());
+    EXPECT_TRUE(Faults().empty());
+}
+
+TEST(RangesTextTest, RunsOfNumbers) {
+    struct Case {
+        std::vector<std::size_t> numbers;
+        const char* text;
+    } cases[] = {{{}, ""},
+                 {{3}, "3"},
+                 {{3, 4}, "3, 4"},
+                 {{3, 4, 5, 9}, "3-5, 9"},
+                 {{0, 2, 3, 4, 5, 7, 8}, "0, 2-5, 7, 8"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(RangesText(k.numbers), k.text) << k.text;
+}
+
 TEST(AxisStepTest, NumbersAreExactDecimals) {
     struct Case {
         TAxisStep step;
