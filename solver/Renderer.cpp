@@ -56,7 +56,7 @@ std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame
 }
 
 bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solution,
-                       TShowOptions show) {
+                       TShowOptions show, const TTarget& target) {
     show_ = show;
     region_.clear();
     const int w = picture_.Width(), h = picture_.Height();
@@ -80,6 +80,32 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
             frame_.Oy = OY;
             ChooseFrame(conds, extents, bounded, w, h, frame_);
         }
+    }
+    // A legend that would cover the region in every corner gets a strip of its own beside the
+    // region instead: the scale is chosen as for a picture that much narrower. (Looked for
+    // only on regions of up to a thousand sides, where the test costs little.)
+    if (frameDrawn_ && show_.Legend && bounded && solution.Region.Vertices.size() <= 1000) {
+        BuildLegend(conds, target);
+        const TPoly poly = RegionPixels(solution.Region, frame_);
+        auto covers = [&](TPoint c) {
+            for (const TPoint& p : poly)
+                if (p.X >= c.X && p.X < c.X + legend_.W && p.Y >= c.Y && p.Y < c.Y + legend_.H)
+                    return true;
+            for (int y = c.Y; y < c.Y + legend_.H; y += 4)
+                for (int x = c.X; x < c.X + legend_.W; x += 4)
+                    if (InsidePoly(poly, x, y)) return true;
+            return false;
+        };
+        const std::vector<TPoint> corners = LegendCorners();
+        if (poly.size() > 2 && !corners.empty() &&
+            std::all_of(corners.begin(), corners.end(), covers)) {
+            TFrame narrower = frame_;
+            if (ChooseFrame(conds, extents, bounded, w - legend_.W - 8, h, narrower)) {
+                narrower.W = w;
+                frame_ = narrower;
+            }
+        }
+        legendRows_.clear();
     }
     if (!frameDrawn_) {
         // Too small a picture for a frame: the picture stays white.
@@ -354,9 +380,8 @@ void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& tar
 // The legend: the target and the conditions, as many as a third of the picture's height
 // holds (the rest counted), in a corner of the quadrant where it covers the least of the
 // region, on white.
-void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& target) {
+void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& target) {
     legendRows_.clear();
-    legend_ = {};
     const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
     legendRows_.push_back({sense + " z = " + TargetText(target), clBlack, -1});
     const int rowH = canvas_.TextHeight("0");
@@ -373,21 +398,36 @@ void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& ta
     int textW = 0;
     for (const TLegendRow& r : legendRows_)
         textW = std::max(textW, canvas_.TextWidth(r.Text) + (r.Dash >= 0 ? sample + 4 : 0));
-    const int w = textW + 8, h = int(legendRows_.size()) * rowH + 6;
+    legend_ = {legendRows_.front().Text,           0,    0,      textW + 10,
+               int(legendRows_.size()) * rowH + 6, true, clBlack};
+}
+
+std::vector<TPoint> TRenderer::LegendCorners() const {
+    const int w = legend_.W, h = legend_.H;
     const int top = std::max(canvas_.TextHeight("x2") + 2, 8);
     const int bottom = frame_.AxisY() - canvas_.TextHeight("x1") - 12 - h;
-    struct TCorner {
-        int X, Y;
-    } corners[] = {{frame_.W - w - 4, top},
-                   {frame_.W - w - 4, bottom},
-                   {frame_.Ox + canvas_.TextWidth("x2") + 16, top}};
-    long best = -1;
-    for (const TCorner& c : corners) {
+    std::vector<TPoint> corners;
+    for (const TPoint c : {TPoint{frame_.W - w - 4, top}, TPoint{frame_.W - w - 4, bottom},
+                           TPoint{frame_.Ox + canvas_.TextWidth("x2") + 16, top}}) {
         if (c.X < frame_.Ox + 2 || c.Y < 0 || c.Y + h > frame_.AxisY()) continue;
         const TLabelBox box{"", c.X, c.Y, w, h};
         if (std::any_of(covered_.begin(), covered_.end(),
                         [&](const TLabelBox& b) { return b.Overlaps(box); }))
             continue; // under the window's own controls
+        corners.push_back(c);
+    }
+    return corners;
+}
+
+// The legend: the target and the conditions, as many as a third of the picture's height
+// holds (the rest counted), in a corner of the quadrant where it covers the least of the
+// region (Layout leaves a strip beside the region when no corner is free), on white.
+void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& target) {
+    BuildLegend(conds, target);
+    const int w = legend_.W, h = legend_.H;
+    long best = -1;
+    const TLabelBox size = legend_;
+    for (const TPoint c : LegendCorners()) {
         // The region's pixels under it weigh far more than lines and labels.
         long cost = 0;
         for (int y = c.Y; y < c.Y + h; ++y)
@@ -397,7 +437,9 @@ void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& ta
             }
         if (best < 0 || cost < best) {
             best = cost;
-            legend_ = {legendRows_.front().Text, c.X, c.Y, w, h, true, clBlack};
+            legend_ = size;
+            legend_.X = c.X;
+            legend_.Y = c.Y;
         }
     }
     if (best < 0) { // no corner holds it: the picture is too small for a legend

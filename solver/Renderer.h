@@ -57,7 +57,9 @@ class TRenderer {
     // The still picture, in this order. Layout chooses the frame for the conditions and the
     // region at the picture's size, with room for the axes' numbers when show asks for them
     // and they fit; false, the picture white, when the picture is too small for a frame.
-    bool Layout(std::span<const TCondition> conds, const TSolution& solution, TShowOptions show);
+    // target: for the legend's room.
+    bool Layout(std::span<const TCondition> conds, const TSolution& solution, TShowOptions show,
+                const TTarget& target);
     // The axes with their numbers on white; the labels start afresh. covered: parts of the
     // picture that the window's controls hide, where no label goes.
     void DrawBackdrop(const std::vector<TLabelBox>& covered);
@@ -121,6 +123,8 @@ class TRenderer {
                                                              TPixelPoint improving) const;
     std::optional<std::pair<TPoint, TPoint>> OptimalEdgeEnds(const TSolution& solution) const;
     void DrawUnboundedArrow(const TSolution& solution, const TTarget& target);
+    void BuildLegend(std::span<const TCondition> conds, const TTarget& target);
+    std::vector<TPoint> LegendCorners() const; // where the legend may stand, top right first
     void PlaceLegend(std::span<const TCondition> conds, const TTarget& target);
     void DrawLegend();
     void DrawRegionSides();

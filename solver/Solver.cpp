@@ -81,7 +81,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     host_.ReportTable({});
     target_ = host_.Target();
     solution_ = Solve(conds, target_);
-    if (!renderer_.Layout(conds, solution_, host_.Show())) return;
+    if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
     if (stepByStep) {
         renderer_.DrawBackdrop(host_.CoveredAreas());
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
