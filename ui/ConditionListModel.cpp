@@ -17,6 +17,11 @@ QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         QString line = QString::fromStdString(lines_[std::size_t(index.row())]);
+        // A committed condition carries its number on the picture and in the legend, "(3)";
+        // a pending one gets it when it is committed.
+        if (!pending)
+            line = QString::fromStdString(ConditionNumberText(std::size_t(index.row()))) + "   " +
+                   line;
         if (pending)
             line += "   (" + QCoreApplication::translate("TConditionListModel", "pending") + ")";
         return line;
