@@ -93,8 +93,9 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
     return {std::int64_t(std::llround(units / decade)), e};
 }
 
-int LabelTextHeight(int w, int h, bool presentation) {
-    const int base = std::max(11, int(std::lround(0.02 * std::min(w, h))));
+int LabelTextHeight(int w, int h, bool presentation, double ratio) {
+    const int base =
+        std::max(int(std::lround(11 * ratio)), int(std::lround(0.02 * std::min(w, h))));
     return presentation ? 2 * base : base;
 }
 

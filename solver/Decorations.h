@@ -55,8 +55,9 @@ TAxisStep AxisStep(const TFrame& frame, std::int64_t length, const TCanvas& canv
                    bool vertical);
 
 // The text height of labels and axis numbers on a w x h picture with extras: about 2% of its
-// shorter side, never below the 11 pixels of the plain picture; twice that for presentation.
-int LabelTextHeight(int w, int h, bool presentation);
+// shorter side, never below the 11 pixels of the plain picture (times ratio, the picture's
+// pixels per pixel of the screen); twice that for presentation.
+int LabelTextHeight(int w, int h, bool presentation, double ratio = 1);
 // Room for the axes' numbers: the origin moves right past the widest number of the x2 axis and
 // up past the height of a number under the x1 axis.
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& frame);

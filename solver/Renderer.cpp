@@ -61,8 +61,9 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     region_.clear();
     const int w = picture_.Width(), h = picture_.Height();
     // The plain picture keeps its 11 pixels; with extras text grows with the picture.
-    canvas_.Font.PixelHeight = show_.Any() ? LabelTextHeight(w, h, show_.Presentation) : 11;
-    lineWidth_ = show_.Presentation ? 2 : 1;
+    canvas_.Font.PixelHeight = show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_) : 11;
+    lineWidth_ =
+        show_.Any() ? std::max(1, int(std::lround(ratio_))) * (show_.Presentation ? 2 : 1) : 1;
     std::vector<double> extents;
     for (const TExactPoint& v : solution.Region.Vertices)
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
@@ -398,8 +399,9 @@ void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& ta
     int textW = 0;
     for (const TLegendRow& r : legendRows_)
         textW = std::max(textW, canvas_.TextWidth(r.Text) + (r.Dash >= 0 ? sample + 4 : 0));
-    legend_ = {legendRows_.front().Text,           0,    0,      textW + 10,
-               int(legendRows_.size()) * rowH + 6, true, clBlack};
+    // Four pixels of white before the rows and more after them.
+    const int w = textW + 14, h = int(legendRows_.size()) * rowH + 6;
+    legend_ = {legendRows_.front().Text, 0, 0, w, h, true, clBlack};
 }
 
 std::vector<TPoint> TRenderer::LegendCorners() const {

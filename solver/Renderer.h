@@ -11,6 +11,7 @@
 #include "RegionClip.h"
 #include "Solve.h"
 #include "Sweep.h"
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <span>
@@ -41,7 +42,12 @@ class TRenderer {
     TRenderer& operator=(const TRenderer&) = delete;
 
     const TBitmap& Picture() const { return picture_; }
-    void SetPictureSize(int w, int h) { picture_.SetSize(w, h); }
+    // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
+    // has 2): text and lines with extras grow by it, the plain picture stays as it is.
+    void SetPictureSize(int w, int h, double ratio = 1) {
+        picture_.SetSize(w, h);
+        ratio_ = std::max(ratio, 1.0);
+    }
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
@@ -153,6 +159,7 @@ class TRenderer {
     TLabelBox legend_;
     std::vector<std::pair<TLabelBox, TColor>> notes_; // "unbounded", "no feasible point"
     int lineWidth_ = 1;
+    double ratio_ = 1;
     std::optional<std::pair<TPixelPoint, TPixelPoint>> arrowHead_; // its tip and direction
     std::span<const TCondition> conds_; // the conditions of DrawRegion, for the legend
     TBitmap scratch_;

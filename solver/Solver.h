@@ -50,7 +50,8 @@ class TSolver {
 
     // The picture shown by the drawing page; its size is the page's.
     const TBitmap& Picture() const { return renderer_.Picture(); }
-    void SetPictureSize(int w, int h) { renderer_.SetPictureSize(w, h); }
+    // ratio: the picture's pixels per pixel of the screen (TRenderer::SetPictureSize).
+    void SetPictureSize(int w, int h, double ratio = 1) { renderer_.SetPictureSize(w, h, ratio); }
     const TBitmap& Brick() const { return renderer_.Brick(); }
     const TFrame& Frame() const { return renderer_.Frame(); }
     // False when the last drawing found no room for a frame and left the picture white.

@@ -381,7 +381,7 @@ QSize TMainWindow::PictureArea() const {
 void TMainWindow::SizePicture(QSize size, qreal dpr) {
     Image->SetPixelRatio(dpr);
     Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
-                          int(std::lround(size.height() * dpr)));
+                          int(std::lround(size.height() * dpr)), dpr);
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {

@@ -210,6 +210,21 @@ TEST(RangesTextTest, RunsOfNumbers) {
         EXPECT_EQ(RangesText(k.numbers), k.text) << k.text;
 }
 
+// Text with extras: 2% of the shorter side, never below the plain picture's 11 pixels on the
+// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2.
+TEST(LabelSizeTest, FollowsThePictureAndTheScreen) {
+    struct Case {
+        int w, h;
+        bool presentation;
+        double ratio;
+        int height;
+    } cases[] = {{418, 282, false, 1, 11},  {800, 600, false, 1, 12}, {1920, 1080, false, 1, 22},
+                 {1920, 1080, true, 1, 44}, {836, 564, false, 2, 22}, {3840, 2160, false, 2, 43}};
+    for (const Case& k : cases)
+        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio), k.height)
+            << k.w << "x" << k.h << " ratio " << k.ratio;
+}
+
 TEST(AxisStepTest, NumbersAreExactDecimals) {
     struct Case {
         TAxisStep step;
