@@ -37,17 +37,17 @@ std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame
 
 class TRenderer {
   public:
-    TRenderer() = default;
+    TRenderer();
     TRenderer(const TRenderer&) = delete;
     TRenderer& operator=(const TRenderer&) = delete;
 
     const TBitmap& Picture() const { return picture_; }
+    // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
+    // picture's size they give Picture() again; a vector device paints the same shapes.
+    TShapeList Shapes() const;
     // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
     // has 2): text and lines with extras grow by it, the plain picture stays as it is.
-    void SetPictureSize(int w, int h, double ratio = 1) {
-        picture_.SetSize(w, h);
-        ratio_ = std::max(ratio, 1.0);
-    }
+    void SetPictureSize(int w, int h, double ratio = 1);
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
@@ -138,8 +138,17 @@ class TRenderer {
     void DrawAxisNames();
     void DrawVertexLabels();
 
+    // The shapes of the picture are those of the still picture, the first shownMarks_ of the
+    // contact marks on the background (the rest reach the picture at its next copy of the
+    // background), and what was drawn on the picture since the sweep started.
+    std::vector<TShape> stillShapes_;
+    std::vector<TShape> markShapes_;
+    std::size_t shownMarks_ = 0;
+    std::vector<TShape> overShapes_;
+    void CopyBackground();
+
     TBitmap picture_;
-    TCanvas canvas_{picture_};
+    TCanvas canvas_{picture_, &stillShapes_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
     bool frameDrawn_ = false;

@@ -50,6 +50,8 @@ class TSolver {
 
     // The picture shown by the drawing page; its size is the page's.
     const TBitmap& Picture() const { return renderer_.Picture(); }
+    // The same picture as the shapes that drew it, for SVG, PDF and the printer.
+    TShapeList PictureShapes() const { return renderer_.Shapes(); }
     // ratio: the picture's pixels per pixel of the screen (TRenderer::SetPictureSize).
     void SetPictureSize(int w, int h, double ratio = 1) { renderer_.SetPictureSize(w, h, ratio); }
     const TBitmap& Brick() const { return renderer_.Brick(); }

@@ -465,6 +465,14 @@
 <context>
     <name>Picture</name>
     <message>
+        <source>Min z = %1</source>
+        <translation>Min z = %1</translation>
+    </message>
+    <message>
+        <source>Max z = %1</source>
+        <translation>Max z = %1</translation>
+    </message>
+    <message>
         <source>%1 on the whole edge</source>
         <translation>%1 a teljes élen</translation>
     </message>
@@ -487,6 +495,37 @@
     <message>
         <source>no feasible point</source>
         <translation>nincs lehetséges pont</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-képek (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-képek (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokumentumok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kép mentése</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
+        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Kép nyomtatása</translation>
+    </message>
+    <message>
+        <source>The picture cannot be printed: the printer cannot be reached.</source>
+        <translation>A kép nem nyomtatható: a nyomtató nem érhető el.</translation>
     </message>
 </context>
 <context>
@@ -850,18 +889,6 @@
         <translation>Előbb fejezze be a hozzáadást: a Rendben rögzíti az új feltételeket, a Mégse elveti őket.</translation>
     </message>
     <message>
-        <source>Save picture</source>
-        <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-képek (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
-    </message>
-    <message>
         <source>&amp;integer</source>
         <translation>&amp;egész</translation>
     </message>
@@ -896,6 +923,14 @@
     <message>
         <source>Nothing to draw yet: the new conditions are still pending.</source>
         <translation>Még nincs mit rajzolni: az új feltételek még függőben vannak.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>Print the picture (%1)</source>
+        <translation>A kép nyomtatása (%1)</translation>
     </message>
     <message>
         <source>Legend</source>

@@ -9,6 +9,7 @@
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
+#include "PictureExport.h"
 #include "ReportWindow.h"
 #include "SpinEdit.h"
 #include "WhatIfPanel.h"
@@ -261,6 +262,14 @@ void TMainWindow::CreateDrawingPage() {
     SavePicture = new QToolButton(DrawingPanel);
     SavePicture->setAutoRaise(true);
     SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+    // Print..., also from the keyboard wherever the focus is; File menus can add the action.
+    PrintAction = new QAction(this);
+    PrintAction->setShortcut(QKeySequence::Print);
+    addAction(PrintAction);
+    PrintButton = new QToolButton(DrawingPanel);
+    PrintButton->setAutoRaise(true);
+    PrintButton->setDefaultAction(PrintAction);
+    PrintButton->setGeometry(319, 104, 90, 17);
 }
 
 void TMainWindow::RetranslateUi() {
@@ -294,6 +303,10 @@ void TMainWindow::RetranslateUi() {
     ShowPresentation->setText(tr("Presentation"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
+    PrintAction->setText(tr("Print..."));
+    PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
+    PrintAction->setToolTip(tr("Print the picture (%1)")
+                                .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TMainWindow::changeEvent(QEvent* event) {
@@ -320,6 +333,7 @@ void TMainWindow::ConnectSignals() {
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
+    connect(PrintAction, &QAction::triggered, this, &TMainWindow::PrintClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
     connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
     // A reason shown by SayWhy goes after a while; the line's own text comes back.
@@ -410,6 +424,7 @@ void TMainWindow::ApplyLayout() {
     StepSlider->move(l.StepSliderLeft, StepSlider->y());
     ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
     SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
+    PrintButton->move(l.RepaintButtonLeft - 9, PrintButton->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
     IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
     // Examples stays right of detail, where it stands at the design size, clear of integer.
@@ -966,8 +981,9 @@ void TMainWindow::ReportWritten() {
 // The flat buttons, the step label and the track bar stand on the picture's top right corner.
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     QRect r;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             RepaintButton, PauseButton, StepLabel, StepSlider, ShowButton, SavePicture})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{RepaintButton, PauseButton, StepLabel, StepSlider,
+                                               ShowButton, SavePicture, PrintButton})
         r = r.united(w->geometry());
     // In the picture's own pixels, which may be finer than the window's.
     const qreal k = Image->PixelRatio();
@@ -994,16 +1010,11 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    if (Solver.Picture().Empty()) return;
-    const auto path =
-        prompts_.AskSaveAs(this, tr("Save picture").toStdString(),
-                           tr("PNG pictures (*.png)").toStdString(), "png", "tesselo.png");
-    if (!path) return;
-    if (!Solver.Picture().SavePng(*path))
-        prompts_.ShowError(
-            tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
-                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
-                .toStdString());
+    SavePictureAs(this, prompts_, Solver);
+}
+
+void TMainWindow::PrintClicked() {
+    AskAndPrintPicture(this, prompts_, Solver);
 }
 
 } // namespace tesselo
