@@ -34,6 +34,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <cmath>
 #include <limits>
 #include <unistd.h>
 
@@ -58,7 +59,9 @@ QString StepText(double step, char separator) {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.Empty()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(picture_));
+    QImage image = ImageOf(picture_);
+    image.setDevicePixelRatio(ratio_);
+    painter.drawImage(0, 0, image);
 }
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -302,6 +305,9 @@ void TMainWindow::CreateDrawingPage() {
     ShowOptimum = option();
     ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
+    ShowLegend = option();
+    ShowPresentation = option();
+    ShowPresentation->setChecked(false);
     // The what-if panel under the picture; off at first, so that the picture keeps the page.
     ShowWhatIf = menu->addAction(QString());
     ShowWhatIf->setCheckable(true);
@@ -358,6 +364,8 @@ void TMainWindow::RetranslateUi() {
     ShowLines->setText(tr("Condition lines"));
     ShowOptimum->setText(tr("Optimum line"));
     ShowFan->setText(tr("Sensitivity fan"));
+    ShowLegend->setText(tr("Legend"));
+    ShowPresentation->setText(tr("Presentation"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
     // What each button does, with its key.
@@ -550,6 +558,12 @@ QSize TMainWindow::PictureArea() const {
     return {Notebook->width(), std::max(0, Notebook->height() - panel)};
 }
 
+void TMainWindow::SizePicture(QSize size, qreal dpr) {
+    Image->SetPixelRatio(dpr);
+    Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
+                          int(std::lround(size.height() * dpr)), dpr);
+}
+
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceClientArea();
@@ -589,8 +603,7 @@ void TMainWindow::ApplyLayout() {
             return;
         }
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         if (keepSweep_)
             RedrawAtOnce();
         else
@@ -1060,8 +1073,7 @@ void TMainWindow::Redraw() {
     while (resizedInStop_ && OnDrawingPage()) {
         resizedInStop_ = false;
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         Solver.DrawLines(store_.Conds);
     }
     resizedInStop_ = false;
@@ -1196,7 +1208,10 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
          std::initializer_list<const QWidget*>{RepaintButton, PauseButton, StepLabel, StepSlider,
                                                ShowButton, SavePicture, PrintButton})
         r = r.united(w->geometry());
-    return {{"", r.x(), r.y(), r.width(), r.height()}};
+    // In the picture's own pixels, which may be finer than the window's.
+    const qreal k = Image->PixelRatio();
+    return {{"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
+             int(std::ceil(r.height() * k))}};
 }
 
 TShowOptions TMainWindow::Show() const {
@@ -1205,6 +1220,8 @@ TShowOptions TMainWindow::Show() const {
     // The axes carry the variables' names of the problem file loaded (x1 and x2 otherwise).
     show.Name1 = doc_.Name1();
     show.Name2 = doc_.Name2();
+    show.Legend = ShowLegend->isChecked();
+    show.Presentation = ShowPresentation->isChecked();
     return show;
 }
 
