@@ -30,10 +30,11 @@ double NumberUnits(const TFrame& f, double gap) {
         }
 }
 
-std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& f) {
-    const int w1 = canvas.TextWidth("x1"), h1 = canvas.TextHeight("x1");
-    return {{"x2", f.Ox + 7, 0, canvas.TextWidth("x2"), canvas.TextHeight("x2")},
-            {"x1", f.W - w1, f.AxisY() - h1 - 7, w1, h1}};
+std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& f,
+                                     const std::string& name1, const std::string& name2) {
+    const int w1 = canvas.TextWidth(name1), h1 = canvas.TextHeight(name1);
+    return {{name2, f.Ox + 7, 0, canvas.TextWidth(name2), canvas.TextHeight(name2)},
+            {name1, f.W - w1, f.AxisY() - h1 - 7, w1, h1}};
 }
 
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& f) {

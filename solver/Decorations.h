@@ -27,6 +27,8 @@ struct TShowOptions {
     bool Legend = true;
     // For a projector or the back row: text and lines twice as large.
     bool Presentation = false;
+    // The axes' names: the variables' names when a problem file brought them.
+    std::string Name1 = "x1", Name2 = "x2";
     bool Any() const {
         return AxisNumbers || ConditionLines || OptimumLine || Legend || Presentation;
     }
@@ -63,7 +65,9 @@ int LabelTextHeight(int w, int h, bool presentation, double ratio = 1);
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& frame);
 
 // The boxes of the axes' names "x1" and "x2", where DrawCoord writes them.
-std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& frame);
+std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& frame,
+                                     const std::string& name1 = "x1",
+                                     const std::string& name2 = "x2");
 
 // The numbers under the x1 ticks and beside the x2 ticks, as many as fit without touching
 // each other or the axes' names (already taken in placer).

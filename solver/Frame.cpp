@@ -71,7 +71,8 @@ bool ChooseScale(double extent, int w, int h, TFrame& frame) {
     return true;
 }
 
-void DrawCoord(TCanvas& canvas, const TFrame& f) {
+void DrawCoord(TCanvas& canvas, const TFrame& f, const std::string& name1,
+               const std::string& name2) {
     const TCanvasSaver saver(canvas);
     const int w = f.W, h = f.H;
     canvas.Pen.Color = clBlack;
@@ -84,8 +85,8 @@ void DrawCoord(TCanvas& canvas, const TFrame& f) {
     canvas.Line({f.Ox, 0}, {f.Ox + 5, 5});
     canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy - 5});
     canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy + 5});
-    canvas.TextOut(f.Ox + 7, 0, "x2");
-    canvas.TextOut(w - canvas.TextWidth("x1"), h - f.Oy - canvas.TextHeight("x1") - 7, "x1");
+    canvas.TextOut(f.Ox + 7, 0, name2);
+    canvas.TextOut(w - canvas.TextWidth(name1), h - f.Oy - canvas.TextHeight(name1) - 7, name1);
     const double tick = f.TickUnits();
     for (double i = 1;; ++i) {
         const std::int64_t x = std::int64_t{f.Ox} + f.Pixels(i * tick);

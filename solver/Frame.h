@@ -63,6 +63,8 @@ bool ChooseFrame(std::span<const TCondition> conds, const std::vector<double>& v
                  bool bounded, int w, int h, TFrame& frame);
 
 // Clears the picture to white and draws both axes in black, with arrow heads, names and ticks.
-void DrawCoord(TCanvas& canvas, const TFrame& frame);
+// name1 and name2: the axes' names, the variables' own when a problem file named them.
+void DrawCoord(TCanvas& canvas, const TFrame& frame, const std::string& name1 = "x1",
+               const std::string& name2 = "x2");
 
 } // namespace tesselo

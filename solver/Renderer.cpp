@@ -153,9 +153,9 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
 }
 
 void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
-    DrawCoord(canvas_, frame_);
+    DrawCoord(canvas_, frame_, show_.Name1, show_.Name2);
     placer_.Reset(frame_.W, frame_.H);
-    for (TLabelBox b : AxisNameBoxes(canvas_, frame_)) {
+    for (TLabelBox b : AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2)) {
         b.Boxed = show_.Any(); // written again on white over whatever reaches them
         placer_.Take(b);
     }
@@ -256,7 +256,7 @@ void TRenderer::DrawAxisNames() {
     const TCanvasSaver saver(canvas_);
     canvas_.Brush.SetColor(clWhite);
     canvas_.Font.Color = clBlack;
-    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2))
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
@@ -601,7 +601,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
 
 std::vector<TLabelBox> TRenderer::Labels() const {
     if (!show_.Any()) {
-        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_);
+        std::vector<TLabelBox> all = AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2);
         all.insert(all.end(), vertexLabels_.begin(), vertexLabels_.end());
         return all;
     }

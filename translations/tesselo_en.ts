@@ -772,6 +772,136 @@
     </message>
 </context>
 <context>
+    <name>THelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysPage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>The next control, the one before</source>
+        <translation>The next control, the one before</translation>
+    </message>
+    <message>
+        <source>Add: the Add Condition window</source>
+        <translation>Add: the Add Condition window</translation>
+    </message>
+    <message>
+        <source>Return (on a line of the list)</source>
+        <translation>Return (on a line of the list)</translation>
+    </message>
+    <message>
+        <source>Edit the selected condition</source>
+        <translation>Edit the selected condition</translation>
+    </message>
+    <message>
+        <source>Delete the selected condition</source>
+        <translation>Delete the selected condition</translation>
+    </message>
+    <message>
+        <source>Up, Down (in the list)</source>
+        <translation>Up, Down (in the list)</translation>
+    </message>
+    <message>
+        <source>Select another condition</source>
+        <translation>Select another condition</translation>
+    </message>
+    <message>
+        <source>Return (in c1, c2 or Max/Min)</source>
+        <translation>Return (in c1, c2 or Max/Min)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt;: draw and solve the problem</source>
+        <translation>Next &gt;&gt;&gt;: draw and solve the problem</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt; on the list&apos;s page; Repaint on the drawing page</source>
+        <translation>Next &gt;&gt;&gt; on the list&apos;s page; Repaint on the drawing page</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; Back to the list</source>
+        <translation>&lt;&lt;&lt; Back to the list</translation>
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>The integer box</source>
+        <translation>The integer box</translation>
+    </message>
+    <message>
+        <source>Space (on a button or box)</source>
+        <translation>Space (on a button or box)</translation>
+    </message>
+    <message>
+        <source>Press the button, tick the box</source>
+        <translation>Press the button, tick the box</translation>
+    </message>
+    <message>
+        <source>Show the what-if panel</source>
+        <translation>Show the what-if panel</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Save report...</translation>
+    </message>
+    <message>
+        <source>Print... the picture</source>
+        <translation>Print... the picture</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>This page</translation>
+    </message>
+    <message>
+        <source>In the Add Condition window</source>
+        <translation>In the Add Condition window</translation>
+    </message>
+    <message>
+        <source>Return adds the condition, Space commits the added ones (Ok), Escape drops them</source>
+        <translation>Return adds the condition, Space commits the added ones (Ok), Escape drops them</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageButton</name>
     <message>
         <source>Language</source>
@@ -939,6 +1069,46 @@
     <message>
         <source>Presentation</source>
         <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Draw and solve the problem</source>
+        <translation>Draw and solve the problem</translation>
+    </message>
+    <message>
+        <source>Add conditions</source>
+        <translation>Add conditions</translation>
+    </message>
+    <message>
+        <source>Change the selected condition</source>
+        <translation>Change the selected condition</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Remove the selected condition</source>
+        <translation>Remove the selected condition</translation>
+    </message>
+    <message>
+        <source>Load a condition file or a problem (LP, MPS)</source>
+        <translation>Load a condition file or a problem (LP, MPS)</translation>
+    </message>
+    <message>
+        <source>Save the conditions, or the problem as LP or MPS</source>
+        <translation>Save the conditions, or the problem as LP or MPS</translation>
+    </message>
+    <message>
+        <source>Draw again</source>
+        <translation>Draw again</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Back to the list</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>End the program</translation>
     </message>
 </context>
 <context>

@@ -772,6 +772,136 @@
     </message>
 </context>
 <context>
+    <name>THelpButton</name>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Billentyűk</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysPage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>The next control, the one before</source>
+        <translation>A következő vezérlő, az előző</translation>
+    </message>
+    <message>
+        <source>Add: the Add Condition window</source>
+        <translation>Új: a Feltétel hozzáadása ablak</translation>
+    </message>
+    <message>
+        <source>Return (on a line of the list)</source>
+        <translation>Enter (a lista egy során)</translation>
+    </message>
+    <message>
+        <source>Edit the selected condition</source>
+        <translation>A kijelölt feltétel módosítása</translation>
+    </message>
+    <message>
+        <source>Delete the selected condition</source>
+        <translation>A kijelölt feltétel törlése</translation>
+    </message>
+    <message>
+        <source>Up, Down (in the list)</source>
+        <translation>Fel, Le (a listában)</translation>
+    </message>
+    <message>
+        <source>Select another condition</source>
+        <translation>Másik feltétel kijelölése</translation>
+    </message>
+    <message>
+        <source>Return (in c1, c2 or Max/Min)</source>
+        <translation>Enter (c1, c2 vagy Max/Min mezőben)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt;: draw and solve the problem</source>
+        <translation>Tovább &gt;&gt;&gt;: a feladat rajza és megoldása</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;&gt; on the list&apos;s page; Repaint on the drawing page</source>
+        <translation>Tovább &gt;&gt;&gt; a lista lapján; Újrarajzol a rajz lapján</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; Back to the list</source>
+        <translation>&lt;&lt;&lt; Vissza a listához</translation>
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>The integer box</source>
+        <translation>Az egész jelölőnégyzet</translation>
+    </message>
+    <message>
+        <source>Space (on a button or box)</source>
+        <translation>Szóköz (gombon vagy jelölőnégyzeten)</translation>
+    </message>
+    <message>
+        <source>Press the button, tick the box</source>
+        <translation>Megnyomja a gombot, bejelöli a négyzetet</translation>
+    </message>
+    <message>
+        <source>Show the what-if panel</source>
+        <translation>A „Mi lenne, ha” panel megjelenítése</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>Print... the picture</source>
+        <translation>Nyomtatás... (a kép)</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Betölt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Ment</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Az utolsó változás visszavonása</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Ez a lap</translation>
+    </message>
+    <message>
+        <source>In the Add Condition window</source>
+        <translation>A Feltétel hozzáadása ablakban</translation>
+    </message>
+    <message>
+        <source>Return adds the condition, Space commits the added ones (Ok), Escape drops them</source>
+        <translation>Enter hozzáadja a feltételt, Szóköz véglegesíti a hozzáadottakat (Rendben), Esc elveti őket</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Billentyűk</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageButton</name>
     <message>
         <source>Language</source>
@@ -939,6 +1069,46 @@
     <message>
         <source>Presentation</source>
         <translation>Kivetítés</translation>
+    </message>
+    <message>
+        <source>Draw and solve the problem</source>
+        <translation>A feladat rajza és megoldása</translation>
+    </message>
+    <message>
+        <source>Add conditions</source>
+        <translation>Feltételek hozzáadása</translation>
+    </message>
+    <message>
+        <source>Change the selected condition</source>
+        <translation>A kijelölt feltétel módosítása</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Remove the selected condition</source>
+        <translation>A kijelölt feltétel törlése</translation>
+    </message>
+    <message>
+        <source>Load a condition file or a problem (LP, MPS)</source>
+        <translation>Feltételfájl vagy feladat (LP, MPS) betöltése</translation>
+    </message>
+    <message>
+        <source>Save the conditions, or the problem as LP or MPS</source>
+        <translation>A feltételek mentése, vagy a feladaté LP vagy MPS fájlba</translation>
+    </message>
+    <message>
+        <source>Draw again</source>
+        <translation>Újrarajzolás</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Vissza a listához</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Kilépés a programból</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,8 @@ void TConditionWindow::CreateControls() {
     ClearTypedError();
     connect(TypedLine, &QLineEdit::textEdited, this, &TConditionWindow::ClearTypedError);
 
+    PlaceEquation();
+
     // As they stand: the equation left to right, the typed line under it, then the buttons.
     setTabOrder(X1Edit, X2Edit);
     setTabOrder(X2Edit, RelationBox);
@@ -146,6 +148,36 @@ void TConditionWindow::CreateControls() {
         Drag->Watch(s);
         Drag->Watch(s, s->Edit());
     }
+}
+
+// The number fields as wide as their longest number (-2147483648) needs in the style in use,
+// never narrower than the design's; the equation's parts one after the other at the design's
+// gaps, and the window as wide as the equation. At the design's widths this is the design.
+void TConditionWindow::PlaceEquation() {
+    const int field =
+        std::max({57, X1Edit->WholeWidth(), X2Edit->WholeWidth(), RhsEdit->WholeWidth()});
+    int x = 2;
+    X1Edit->setGeometry(x, 1, field, 22);
+    x += field - 2; // the label's blank edge stands over the field's
+    X1Label->move(x, X1Label->y());
+    x += 32;
+    PlusLabel->move(x, PlusLabel->y());
+    x += 33;
+    X2Edit->setGeometry(x, 1, field, 22);
+    x += field - 2;
+    X2Label->move(x, X2Label->y());
+    x += 39;
+    const int panelLeft = EquationPanel->x();
+    RelationBox->move(panelLeft + x, RelationBox->y());
+    x += RelationBox->width() + 15;
+    RhsEdit->setGeometry(x, 1, std::max(49, RhsEdit->WholeWidth()), 22);
+    x += RhsEdit->width() + 8;
+    const int panel = std::max(329, x);
+    EquationPanel->resize(panel, EquationPanel->height());
+    TypedLine->resize(panel, TypedLine->height());
+    TypedError->resize(panel, TypedError->height());
+    PendingLabel->move(panelLeft + panel - PendingLabel->width(), PendingLabel->y());
+    setFixedSize(panelLeft + panel + 8, height());
 }
 
 void TConditionWindow::RetranslateUi() {

@@ -103,6 +103,8 @@ class TConditionWindow : public QWidget {
     // Every text of the window in the language in use.
     void RetranslateUi();
     void FocusFirstField();
+    // The equation's fields wide enough for any 32-bit number, the window with them.
+    void PlaceEquation();
     // The condition the fields hold; when one of them is not usable, the person is told what is
     // allowed, the cursor goes there, and nothing is returned.
     std::optional<TCondition> ReadFields();

@@ -6,6 +6,7 @@
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
+#include "Keys.h"
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
@@ -34,6 +35,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 #include <unistd.h>
 
 namespace tesselo {
@@ -72,12 +74,24 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     resize(418, 334); // the client area of the 426 x 368 design frame
     CreateControls();
     ConnectSignals();
+    SetKeys();
+    SetTabOrder();
     RetranslateUi();
     store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
     doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
         TargetChanged(from, to);
     };
+    doc_.History().OnIndexChanged = [this] { DocumentChanged(); };
+    setMinimumSize(MinimumClientSize());
     LoadStartFile(startFile);
+}
+
+TMainWindow::~TMainWindow() {
+    for (TFractionEdit* edit : {C1Edit, C2Edit})
+        disconnect(edit, nullptr, this, nullptr);
+    disconnect(SenseBox, nullptr, this, nullptr);
+    doc_.History().OnIndexChanged = nullptr;
+    doc_.OnTargetChanged = nullptr;
 }
 
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
@@ -89,14 +103,16 @@ void TMainWindow::CreateControls() {
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     LanguageButton = new TLanguageButton(StatusBar);
-    LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
-    LanguageButton->setFocusPolicy(Qt::ClickFocus);
+    // Within the bar, which lays its widgets out 3 pixels below its top, as low as their text.
+    LanguageButton->setFixedHeight(StatusBarHeight - 3);
+    HelpButton = new THelpButton(StatusBar);
+    HelpButton->setFixedHeight(StatusBarHeight - 3);
+    StatusBar->addPermanentWidget(HelpButton);
     StatusBar->addPermanentWidget(LanguageButton);
 
     BottomPanel = new QFrame(this);
     ExitButton = new QPushButton(BottomPanel);
     ExitButton->setGeometry(24, 4, 75, 25);
-    ExitButton->setFocusPolicy(Qt::ClickFocus);
     Brick = new QLabel(BottomPanel);
     Brick->setGeometry(112, 8, 16, 16);
     Brick->setPixmap(PixmapOf(Solver.Brick()));
@@ -108,7 +124,6 @@ void TMainWindow::CreateControls() {
     IntegerBox->setGeometry(120, 8, 62, 17);
     NextButton = new QPushButton(BottomPanel);
     NextButton->setGeometry(320, 4, 75, 25);
-    NextButton->setFocusPolicy(Qt::ClickFocus);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
         if (MayReplace(TChangesAt::Loading)) LoadFile(path, false); // like Load
     });
@@ -150,14 +165,13 @@ void TMainWindow::CreateListPage() {
     ListBox->setUniformItemSizes(true); // a million lines scroll like ten
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox->setFocusPolicy(Qt::ClickFocus);
     ListBox->installEventFilter(this);
 
     OperationsGroup = new QGroupBox(ListGroup);
     OperationsGroup->setGeometry(280, 13, 105, 196);
     auto op = [&](int top) {
         auto* b = new QPushButton(OperationsGroup);
-        b->setGeometry(16, top, 75, 25);
+        b->setGeometry(16, top, 75, 24); // a pixel below the next one's top, never over it
         return b;
     };
     AddButton = op(24);
@@ -199,6 +213,59 @@ void TMainWindow::CreateListPage() {
     C2Edit = spin(258, TTarget{}.C2);
     X2Label = label("X2", 313, Qt::AlignHCenter);
     CloseBraceLabel = label("}", 337, Qt::AlignLeft);
+    PlaceTargetRow();
+}
+
+// The coefficients' fields as wide as their longest number needs in the style in use, never
+// narrower than the design's, and the row's parts one after the other at the design's gaps
+// (at the design's widths, the design).
+void TMainWindow::PlaceTargetRow() {
+    const int field = std::max({57, C1Edit->WholeWidth(), C2Edit->WholeWidth()});
+    // Wider fields start the row further left, into the blank left of Max/Min, so that it
+    // ends where the design's ends as long as there is room.
+    const int wider = 2 * (field - 57);
+    const int start = std::max(8, SenseBox->x() - wider);
+    const int shift = start - SenseBox->x();
+    for (QWidget* w : std::initializer_list<QWidget*>{SenseBox, OpenBraceLabel, C1Edit})
+        w->move(w->x() + shift, w->y());
+    int x = C1Edit->x();
+    C1Edit->resize(field, C1Edit->height());
+    x += field - 2;
+    X1Label->move(x, X1Label->y());
+    x += 24;
+    PlusLabel->move(x, PlusLabel->y());
+    x += 25;
+    C2Edit->setGeometry(x, C2Edit->y(), field, C2Edit->height());
+    x += field - 2;
+    X2Label->move(x, X2Label->y());
+    x += 24;
+    CloseBraceLabel->move(x, CloseBraceLabel->y());
+}
+
+// The smallest client area at which every control stands whole inside its group and no two
+// buttons meet, by the layout rules of ComputeLayout: the target's row inside its group, the
+// bottom row's Exit, integer, detail, Examples and Next apart, a list beside the operations,
+// and the operations' last button inside their group.
+QSize TMainWindow::MinimumClientSize() const {
+    constexpr int Gap = 4;
+    const int targetRight = CloseBraceLabel->geometry().right() + 1 + 8; // inside the group
+    const int listLeast = 100;
+    int w = 200;
+    for (;; ++w) {
+        const TLayout l = ComputeLayout(w, w, 0, w);
+        const int integerLeft = l.DetailLeft - IntegerBox->width() - 2;
+        const int examplesRight = l.DetailLeft + 61 + ExamplesButton->width();
+        if (TargetGroup->x() + targetRight <= TargetGroup->x() + l.TargetGroupWidth &&
+            integerLeft >= ExitButton->geometry().right() + 1 + Gap &&
+            examplesRight + Gap <= l.NextButtonLeft &&
+            l.NextButtonLeft + NextButton->width() <= w && l.ListBoxWidth >= listLeast &&
+            l.RepaintButtonLeft - 9 >= 0)
+            break;
+    }
+    // OperationsGroupHeight = nh - TargetGroupHeight - 50 (ComputeLayout)
+    const int operations = SaveButton->geometry().bottom() + 1 + Gap;
+    const int nh = operations + TDesignSizes{}.TargetGroupHeight + 50;
+    return {w, nh + StatusBarHeight + BottomPanelHeight};
 }
 
 void TMainWindow::CreateDrawingPage() {
@@ -206,10 +273,10 @@ void TMainWindow::CreateDrawingPage() {
     Image = new TImage(DrawingPanel, Solver.Picture());
     RepaintButton = new QToolButton(DrawingPanel);
     RepaintButton->setAutoRaise(true);
-    RepaintButton->setGeometry(328, 8, 81, 17);
+    RepaintButton->setGeometry(328, 8, 81, 16); // the flat buttons at 16-pixel steps, apart
     PauseButton = new QToolButton(DrawingPanel);
     PauseButton->setAutoRaise(true);
-    PauseButton->setGeometry(328, 24, 81, 17);
+    PauseButton->setGeometry(328, 24, 81, 16);
     StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
     StepLabel->setGeometry(328, 40, 81, 17);
     StepLabel->setAlignment(Qt::AlignCenter);
@@ -224,15 +291,13 @@ void TMainWindow::CreateDrawingPage() {
     ShowButton = new QToolButton(DrawingPanel);
     ShowButton->setAutoRaise(true);
     ShowButton->setPopupMode(QToolButton::InstantPopup);
-    ShowButton->setGeometry(328, 72, 81, 17);
+    ShowButton->setGeometry(328, 72, 81, 16);
     auto* menu = new QMenu(ShowButton);
     auto option = [&] {
         QAction* a = menu->addAction(QString());
         a->setCheckable(true);
         a->setChecked(true);
-        connect(a, &QAction::toggled, this, [this] {
-            if (OnDrawingPage() && store_.CondCount() > 0) Redraw();
-        });
+        connect(a, &QAction::toggled, this, &TMainWindow::Restyle);
         return a;
     };
     ShowNumbers = option();
@@ -261,7 +326,7 @@ void TMainWindow::CreateDrawingPage() {
     };
     SavePicture = new QToolButton(DrawingPanel);
     SavePicture->setAutoRaise(true);
-    SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+    SavePicture->setGeometry(319, 88, 90, 16); // wider than the others, for its longer text
     // Print..., also from the keyboard wherever the focus is; File menus can add the action.
     PrintAction = new QAction(this);
     PrintAction->setShortcut(QKeySequence::Print);
@@ -273,7 +338,7 @@ void TMainWindow::CreateDrawingPage() {
 }
 
 void TMainWindow::RetranslateUi() {
-    ExitButton->setText(OnDrawingPage() ? tr("<<< Back") : tr("Exit"));
+    PutExitText();
     DetailBox->setText(tr("detail"));
     IntegerBox->setText(tr("&integer"));
     IntegerBox->setToolTip(tr("x1 and x2 whole numbers: the integer optimum, its hull and the "
@@ -303,10 +368,35 @@ void TMainWindow::RetranslateUi() {
     ShowPresentation->setText(tr("Presentation"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
+    // What each button does, with its key.
+    NextButton->setToolTip(
+        WithKey(tr("Draw and solve the problem"), KeyText(QKeySequence(Qt::Key_F5))));
+    AddButton->setToolTip(WithKey(tr("Add conditions"), KeyText(QKeySequence(Qt::Key_Insert))));
+    EditButton->setToolTip(WithKey(tr("Change the selected condition"), tr("Return")));
+    DeleteButton->setToolTip(
+        WithKey(tr("Remove the selected condition"), KeyText(QKeySequence(Qt::Key_Delete))));
+    LoadButton->setToolTip(
+        WithKey(tr("Load a condition file or a problem (LP, MPS)"), KeyText(QKeySequence::Open)));
+    SaveButton->setToolTip(WithKey(tr("Save the conditions, or the problem as LP or MPS"),
+                                   KeyText(QKeySequence::Save)));
+    RepaintButton->setToolTip(WithKey(tr("Draw again"), KeyText(QKeySequence(Qt::Key_F5))));
+    ShowWhatIf->setToolTip(WithKey(tr("What if"), KeyText(ShowWhatIf->shortcut())));
     PrintAction->setText(tr("Print..."));
     PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
     PrintAction->setToolTip(tr("Print the picture (%1)")
                                 .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// Exit on the list's page, Back on the drawing page, each with its key in the tooltip.
+void TMainWindow::PutExitText() {
+    if (OnDrawingPage()) {
+        ExitButton->setText(tr("<<< Back"));
+        ExitButton->setToolTip(
+            WithKey(tr("Back to the list"), KeyText(QKeySequence(Qt::Key_Escape))));
+    } else {
+        ExitButton->setText(tr("Exit"));
+        ExitButton->setToolTip(WithKey(tr("End the program"), KeyText(QKeySequence::Quit)));
+    }
 }
 
 void TMainWindow::changeEvent(QEvent* event) {
@@ -341,15 +431,91 @@ void TMainWindow::ConnectSignals() {
         if (shown.isEmpty() && !messageLine_.isEmpty()) StatusBar->showMessage(messageLine_);
     });
 
-    // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y as well) while the main window has the keyboard.
-    auto* undo = new QAction("Undo", this);
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    auto* redo = new QAction("Redo", this);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(undo, &QAction::triggered, this, &TMainWindow::Undo);
-    connect(redo, &QAction::triggered, this, &TMainWindow::Redo);
-    addActions({undo, redo});
+    // Enter in the target's fields or on Max/Min draws the problem, as Next >>> does.
+    for (QWidget* w : std::initializer_list<QWidget*>{C1Edit, C2Edit, SenseBox})
+        w->installEventFilter(this);
+    // A finished field or another sense is a change of a problem file's target.
+    for (TFractionEdit* edit : {C1Edit, C2Edit})
+        connect(edit, &QAbstractSpinBox::editingFinished, this, &TMainWindow::KeepShownTarget);
+    connect(SenseBox, &QComboBox::activated, this, &TMainWindow::KeepShownTarget);
+    connect(HelpButton->Keys, &QAction::triggered, this, &TMainWindow::ShowKeys);
+}
+
+void TMainWindow::SetKeys() {
+    auto key = [this](QList<QKeySequence> keys, auto does) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, does);
+        addAction(action);
+    };
+    // Load where its button is, on the list's page; the others on either page.
+    key(StandardKeys(QKeySequence::Open), [this] {
+        if (!OnDrawingPage()) LoadClicked();
+    });
+    key(StandardKeys(QKeySequence::Save), [this] { SaveClicked(); });
+    key(StandardKeys(QKeySequence::Quit), [this] { close(); });
+    key(StandardKeys(QKeySequence::Undo), [this] { Undo(); });
+    key(StandardKeys(QKeySequence::Redo), [this] { Redo(); });
+    key({QKeySequence(Qt::Key_F5)}, [this] { F5Pressed(); });
+    key({QKeySequence(Qt::Key_Escape)}, [this] {
+        if (OnDrawingPage()) ExitOrBackClicked();
+    });
+    key({QKeySequence(Qt::Key_Insert)}, [this] {
+        if (!OnDrawingPage()) AddClicked();
+    });
+    key({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { SaveReportKey(); });
+    addAction(HelpButton->Keys); // F1 while the menu is closed
+    // Enter presses the button that has the keyboard, as Space does.
+    for (QPushButton* b : {NextButton, ExitButton, AddButton, EditButton, DeleteButton,
+                           DeleteAllButton, LoadButton, SaveButton})
+        b->setAutoDefault(true);
+}
+
+void TMainWindow::SetTabOrder() {
+    // The list's page, as read: the list, its operations, the target; then the drawing page's
+    // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
+    // not end the program, and a Space on it after Back cannot happen, as Back moves the
+    // keyboard); then the status bar.
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton,    DeleteButton,   DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,      C1Edit,         C2Edit,
+                        RepaintButton, PauseButton, StepSlider,    ShowButton,     SavePicture,
+                        PrintButton,   IntegerBox,  DetailBox,     ExamplesButton, NextButton,
+                        ExitButton,    HelpButton,  LanguageButton};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+    for (QToolButton* b :
+         {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton,
+          static_cast<QToolButton*>(HelpButton), static_cast<QToolButton*>(LanguageButton)})
+        b->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TMainWindow::F5Pressed() {
+    if (OnDrawingPage())
+        RepaintClicked();
+    else
+        NextClicked();
+}
+
+void TMainWindow::ShowKeys() {
+    if (!KeysPage) KeysPage = new TKeysPage(this);
+    KeysPage->setWindowFlag(Qt::Window);
+    KeysPage->show();
+    KeysPage->raise();
+    KeysPage->activateWindow();
+}
+
+void TMainWindow::SaveReportKey() {
+    if (report_ && OnDrawingPage() && !inStop_) report_->SaveClicked();
+}
+
+void TMainWindow::KeepShownTarget() {
+    if (!doc_.Rest().HasTarget) return;
+    if (const auto t = ShownTarget()) doc_.ChangeTarget(*t, "Target");
+}
+
+void TMainWindow::DocumentChanged() {
+    drawnByChange_ = true;
+    AfterHistoryStep();
 }
 
 // The conditions found at start-up are where the person starts from: nothing to undo, nothing
@@ -438,7 +604,10 @@ void TMainWindow::ApplyLayout() {
         }
         Timer.stop();
         SizePicture(PictureArea(), devicePixelRatioF());
-        Redraw();
+        if (keepSweep_)
+            RedrawAtOnce();
+        else
+            Redraw();
     }
 }
 
@@ -484,10 +653,11 @@ void TMainWindow::NextClicked() {
     const auto t = ReadTarget();
     if (!t) return;
     target_ = *t;
+    KeepShownTarget();       // a field left by F5 without finishing it
     doc_.SetTarget(target_); // what is drawn is what the what-if panel changes from
     lastVertex_.reset();
     Notebook->setCurrentIndex(1);
-    ExitButton->setText(tr("<<< Back"));
+    PutExitText();
     PlaceReport();
     report_->show();
     activateWindow();
@@ -531,7 +701,7 @@ void TMainWindow::ExitOrBackClicked() {
     }
     Timer.stop();
     Notebook->setCurrentIndex(0);
-    ExitButton->setText(tr("Exit"));
+    PutExitText();
     exitShownAt_.start();
     report_->hide();
     // The keyboard must not stay on the button that has just become Exit: the next Space would
@@ -700,24 +870,25 @@ bool TMainWindow::SaveClicked() {
     return ShowFailure(doc_.Save(target));
 }
 
-// Undo and redo change the list of conditions, which the drawing page does not show: they wait
-// for the first page, unless the what-if panel is shown, whose changes they take back and make
-// again there, the answer drawn at once. A step that leaves no condition to draw goes back to
-// the list.
+// Undo and redo work on either page; on the drawing page the problem they leave is drawn at
+// once (DocumentChanged), and a step that leaves no condition to draw goes back to the list.
+// A stop of detail mode waits for the person first.
 void TMainWindow::Undo() {
-    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
+    if (inStop_) return;
     doc_.Undo();
-    AfterHistoryStep();
 }
 
 void TMainWindow::Redo() {
-    if (inStop_ || (OnDrawingPage() && !ShowWhatIf->isChecked())) return;
+    if (inStop_) return;
     doc_.Redo();
-    AfterHistoryStep();
 }
 
 void TMainWindow::AfterHistoryStep() {
     if (!OnDrawingPage()) return;
+    if (inStop_) { // the drawing under way ends first, then draws what the document holds
+        resizedInStop_ = true;
+        return;
+    }
     if (store_.CondCount() == 0) {
         ExitOrBackClicked();
         return;
@@ -731,6 +902,7 @@ bool TMainWindow::MayClose() {
 }
 
 bool TMainWindow::MayReplace(TChangesAt at) {
+    KeepShownTarget(); // a field still being typed in when the window is closed
     if (!doc_.Changed()) return true;
     switch (prompts_.AskSaveChanges(this, at)) {
     case TSaveAnswer::Save:
@@ -756,6 +928,16 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 // In the condition list, Delete removes the selected condition and Enter edits it.
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool targetField = watched == C1Edit || watched == C2Edit || watched == SenseBox;
+    if (targetField && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            !(watched == SenseBox && SenseBox->view()->isVisible())) {
+            KeepShownTarget();
+            NextClicked(); // an unusable field is named there, the cursor put in it
+            return true;
+        }
+    }
     if (watched == ListBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {
@@ -779,10 +961,11 @@ void TMainWindow::DetailClicked() {
 void TMainWindow::IntegerClicked() {
     TTarget t = doc_.Target();
     t.Integer = IntegerBox->isChecked();
+    drawnByChange_ = false;
     doc_.ChangeTarget(t, t.Integer ? "Whole numbers" : "Any numbers");
-    if (store_.CondCount() < 1 || !OnDrawingPage()) return;
+    if (drawnByChange_ || store_.CondCount() < 1 || !OnDrawingPage()) return;
     target_.Integer = t.Integer;
-    Redraw();
+    RedrawAtOnce();
 }
 
 std::optional<TTarget> TMainWindow::ShownTarget() const {
@@ -808,7 +991,9 @@ void TMainWindow::ShowWhatIfToggled() {
     const bool on = ShowWhatIf->isChecked();
     WhatIf->setVisible(on);
     PlaceClientArea();
-    ApplyLayout(); // the picture is drawn again at its new size
+    keepSweep_ = true; // the picture is drawn again at its new size, as it stands
+    ApplyLayout();
+    keepSweep_ = false;
     if (on && OnDrawingPage()) WhatIf->C1Slider->setFocus();
 }
 
@@ -838,8 +1023,9 @@ void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bo
             previewing_ = false;
             return;
         }
+        drawnByChange_ = false;
         doc_.Replace(condition, c);
-        RedrawAtOnce();
+        if (!drawnByChange_) RedrawAtOnce(); // the slider let go where it started
         return;
     }
     // The slider's whole number for one coefficient, the other as it is (a fraction stays one).
@@ -862,10 +1048,13 @@ void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bo
         return;
     }
     doc_.SetTarget(target_); // the step starts from what is drawn
+    drawnByChange_ = false;
     doc_.ChangeTarget(t, std::string("What if: c") + (TWhich(which) == TWhich::C1 ? "1" : "2") +
                              " = " + std::to_string(value));
-    target_ = t;
-    RedrawAtOnce();
+    if (target_ != t || !drawnByChange_) {
+        target_ = t;
+        RedrawAtOnce();
+    }
 }
 
 // Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
@@ -877,6 +1066,9 @@ void TMainWindow::Redraw() {
     }
     Timer.stop();
     drawn_ = &store_.Conds;
+    shownAtOnce_ = false;
+    sweepEnded_ = false;
+    ticks_ = 0;
     Solver.DrawLines(store_.Conds);
     while (resizedInStop_ && OnDrawingPage()) {
         resizedInStop_ = false;
@@ -893,6 +1085,7 @@ void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     if (inStop_ || !OnDrawingPage()) return;
     const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
     if (drawn.empty()) return;
+    shownAtOnce_ = true;
     drawn_ = &drawn;
     atOnce_ = true;
     Solver.DrawFinal(drawn);
@@ -916,7 +1109,36 @@ void TMainWindow::StepChanged() {
     StepLabel->setText(StepText(Solver.SetStep(StepSlider->value()), DecimalSeparator()));
 }
 
+// An extra turned on or off: the picture as it stands, with the extras now chosen. A picture
+// drawn at once is drawn at once again; a sweep's picture is made again by the same ticks, one
+// after the other without the timer and without detail mode's stops, so that the level line,
+// its marks of contact, a pause, the end and the report are where they were.
+void TMainWindow::Restyle() {
+    if (!OnDrawingPage() || store_.CondCount() == 0 || inStop_) return;
+    if (shownAtOnce_) {
+        RedrawAtOnce();
+        return;
+    }
+    const bool running = Timer.isActive();
+    // The extras may change the frame (the axis numbers take room), and with it the number of
+    // ticks to the end: a finished sweep is run to its end again, one under way as far as it
+    // had come.
+    const std::int64_t ticks = sweepEnded_ ? std::numeric_limits<std::int64_t>::max() : ticks_;
+    Timer.stop();
+    drawn_ = &store_.Conds;
+    replaying_ = true;
+    Solver.DrawLines(store_.Conds);
+    std::int64_t n = 0;
+    for (; n < ticks && Timer.isActive(); ++n)
+        Solver.Tick();
+    replaying_ = false;
+    ticks_ = n;
+    if (!running) Timer.stop(); // a paused sweep stays paused
+    Image->update();
+}
+
 void TMainWindow::TimerTicked() {
+    ++ticks_;
     Solver.Tick();
     Image->update();
 }
@@ -932,7 +1154,7 @@ bool TMainWindow::TimerEnabled() const {
     return Timer.isActive();
 }
 bool TMainWindow::DetailChecked() const {
-    return DetailBox->isChecked();
+    return DetailBox->isChecked() && !replaying_;
 }
 
 bool TMainWindow::ShowNextCondition(const std::string& text) {
@@ -969,6 +1191,7 @@ void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
 // while a slider is dragged, with the vertex where the drag began, so that the change stays
 // said when the slider is let go.
 void TMainWindow::ReportWritten() {
+    sweepEnded_ = true;
     if (report_) report_->SetSensitivity(ReportSensitivity());
     const TSolution& s = Solver.Solution();
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
@@ -994,6 +1217,9 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
 TShowOptions TMainWindow::Show() const {
     TShowOptions show{ShowNumbers->isChecked(), ShowLines->isChecked(), ShowOptimum->isChecked()};
     show.SensitivityFan = ShowFan->isChecked();
+    // The axes carry the variables' names of the problem file loaded (x1 and x2 otherwise).
+    show.Name1 = doc_.Name1();
+    show.Name2 = doc_.Name2();
     show.Legend = ShowLegend->isChecked();
     show.Presentation = ShowPresentation->isChecked();
     return show;

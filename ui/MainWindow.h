@@ -33,6 +33,8 @@ class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
 class TWhatIfPanel;
+class THelpButton;
+class TKeysPage;
 
 // The picture of the drawing page: paints the solver's bitmap and nothing else.
 class TImage : public QWidget {
@@ -58,6 +60,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                 const std::optional<std::string>& startFile = std::nullopt);
+    // The document outlives the window: it calls it no more, and the fields' last signals,
+    // as they lose the keyboard to the window's end, are not heard.
+    ~TMainWindow() override;
 
     // The other two windows, created after this one.
     void Attach(TConditionWindow* conditions, TReportWindow* report);
@@ -107,6 +112,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     QToolButton* PrintButton;              // shows PrintAction under "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
     TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
+    THelpButton* HelpButton;               // "Help": the Keys page (F1), beside Language
+    TKeysPage* KeysPage = nullptr;         // made when first asked for
     TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
     QLabel* StepLabel;
     QSlider* StepSlider;
@@ -152,6 +159,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     void PauseClicked();
     void StepChanged();
     void TimerTicked();
+    // The Show menu: the picture as it stands drawn again with the extras chosen.
+    void Restyle();
 
     // TSolverHost
     void SetTimerEnabled(bool enabled) override;
@@ -171,6 +180,10 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TLabelBox> CoveredAreas() const override;
     // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
     void SavePictureClicked();
+    // Help, Keys (F1): the page that lists the keys.
+    void ShowKeys();
+    // Ctrl+E: the report window's Save report..., from the drawing page.
+    void SaveReportKey();
     void PrintClicked();
 
   protected:
@@ -187,7 +200,28 @@ class TMainWindow : public QWidget, public TSolverHost {
     // Every text of the window in the language in use; the controls are made without them.
     void RetranslateUi();
     void ConnectSignals();
+    // The window's keys: the standard ones (Open, Save, Save As, Quit, Undo, Redo) and the
+    // program's own (F5, Escape, Insert, Ctrl+E), each also named in its button's tooltip.
+    void SetKeys();
+    // The order Tab takes through the controls, both pages' in one chain (the hidden page's
+    // are passed over); new controls are put into it here.
+    void SetTabOrder();
+    // Exit on the list's page, <<< Back on the drawing page, the key in the tooltip.
+    void PutExitText();
+    // F5: Next >>> on the list's page, Repaint on the drawing page.
+    void F5Pressed();
+    // When the document holds a target of its own (an LP or MPS file was loaded), the target
+    // the fields hold becomes the document's as one step of the history, a change that Exit
+    // and Load ask about; a condition file's target is only the window's and is kept as before.
+    void KeepShownTarget();
+    // Any step of the history (a change, undo, redo) while the drawing page is shown: the new
+    // problem is drawn at once, as the final picture with its report, without a new sweep.
+    void DocumentChanged();
     void PlaceClientArea();
+    // The target's row with fields wide enough for their numbers.
+    void PlaceTargetRow();
+    // The smallest client area at which every control is whole.
+    QSize MinimumClientSize() const;
     void LoadStartFile(const std::optional<std::string>& startFile);
     // Loads a condition file or a whole problem as Load does; quiet: a condition file's name
     // that is no existing file is passed over without a word.
@@ -259,9 +293,15 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
-    QString messageLine_;     // the message line's own text, under any SayWhy
-    bool atOnce_ = false;     // RedrawAtOnce is drawing
-    bool previewing_ = false; // ... a slider being dragged, which is no step of the history
+    QString messageLine_;        // the message line's own text, under any SayWhy
+    bool atOnce_ = false;        // RedrawAtOnce is drawing
+    bool previewing_ = false;    // ... a slider being dragged, which is no step of the history
+    bool drawnByChange_ = false; // DocumentChanged drew the step just made
+    bool keepSweep_ = false;     // ApplyLayout draws at once instead of starting again
+    bool shownAtOnce_ = false;   // the picture shown was drawn at once, without a sweep
+    bool replaying_ = false;     // Restyle makes the sweep's picture again: no stops
+    std::int64_t ticks_ = 0;     // the sweep's ticks since the drawing started
+    bool sweepEnded_ = false;    // ... and the report of its end is written
 };
 
 } // namespace tesselo

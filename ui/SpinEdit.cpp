@@ -1,7 +1,10 @@
 #include "SpinEdit.h"
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolTip>
+#include <algorithm>
 #include <climits>
 
 namespace tesselo {
@@ -117,6 +120,19 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(typed);
     }
+}
+
+// As QAbstractSpinBox::sizeHint measures its text: the widest text, a cursor's width more, in
+// the style's spin box.
+int TSpinEdit::WholeWidth() const {
+    const QFontMetrics metrics(font());
+    int text = 0;
+    for (const QString& end : {QString::number(minimum()), QString::number(maximum())})
+        text = std::max(text, metrics.horizontalAdvance(end));
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QSize inner(text + 2 + 4, height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, inner, this).width();
 }
 
 void TSpinEdit::ShowRefusal(const QString& note) {

@@ -30,6 +30,9 @@ class TSpinEdit : public QSpinBox {
     // Says beside the field what fits there, as a refused key does; note, when given, goes on
     // a line of its own below.
     void ShowRefusal(const QString& note = {});
+    // The width at which the field shows its longest number whole, in its own font, with its
+    // arrows and frame: "-2147483648" for any 32-bit number, the limits' longer end otherwise.
+    int WholeWidth() const;
 
   protected:
     QValidator::State validate(QString& text, int& pos) const override;

@@ -125,11 +125,13 @@ TEST_F(ChangesTest, UndoAndRedoKeys) {
     EXPECT_EQ(Conds().size(), 3u);
     QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Conds().size(), 2u);
+    // On the drawing page too; the problem it leaves is drawn at once.
     Main().NextClicked();
     ASSERT_TRUE(Main().OnDrawingPage());
     Main().activateWindow();
     QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Conds().size(), 2u);
+    EXPECT_EQ(Conds().size(), 3u);
+    EXPECT_FALSE(Main().Timer.isActive());
 }
 
 // Changed means: different from what was last loaded or saved. Undoing back to that point is

@@ -225,4 +225,37 @@ TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
     EXPECT_EQ(Status(), "1 condition with an unknown relation written as <=");
 }
 
+// The axes carry the names a problem file gives its variables; a condition file, or a file
+// whose variables are x1 and x2, keeps x1 and x2.
+TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
+    std::ofstream(Dir.File("shop.lp"))
+        << "Maximize\n z: 3 chairs + 5 tables\nSubject To\n a: chairs <= 4\n b: 2 tables <= 12\n"
+           " c: 3 chairs + 2 tables <= 18\nEnd\n";
+    std::ofstream(Dir.File("plain.lp"))
+        << "Maximize\n z: 3 x1 + 5 x2\nSubject To\n a: x1 <= 4\n b: 2 x2 <= 12\nEnd\n";
+    WriteBytes(Dir.File("plain.tsc"), Records({{1, 0, 1, 4}, {0, 2, 1, 12}}));
+    const struct {
+        const char* file;
+        const char *axis1, *axis2;
+    } cases[] = {
+        {"shop.lp", "chairs", "tables"}, {"plain.lp", "x1", "x2"}, {"plain.tsc", "x1", "x2"}};
+    Start();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        Prompts.OpenAnswers.assign(1, Dir.File(k.file));
+        Main().LoadClicked();
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep());
+        std::vector<std::string> texts;
+        for (const TLabelBox& b : Main().Solver.Labels())
+            texts.push_back(b.Text);
+        for (const char* name : {k.axis1, k.axis2})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+        if (std::string(k.axis1) != "x1") {
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), "x1"), texts.end());
+        }
+        Main().ExitOrBackClicked();
+    }
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 // Every box is answered at once by the fake prompts. After every step the store keeps its
 // invariants and the Add Condition window counts what is pending; afterwards the whole history
 // can be undone and redone, and the program still solves a problem.
+#include "Keys.h"
 #include "UiFixture.h"
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -98,8 +100,9 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     };
     auto tick = [&] { FinishSweep(50); };
     int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
+    int keysPages = 0;      // F1 answered: the keys reach the window's shortcuts
 
-    // The walk's actions. Each draw picks one with a chance in proportion to its weight (of 38
+    // The walk's actions. Each draw picks one with a chance in proportion to its weight (of 41
     // in all); the order is the draw's, so the seed gives the same walk.
     struct TAction {
         const char* Name;
@@ -238,6 +241,42 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
              Conditions().TypedLine->setText(QString::fromUtf8(text));
              Key(Conditions().TypedLine, key);
          }},
+        // the window's keys, where the keyboard is: the page's own (F5, Escape, Insert), the
+        // history's, the Keys page, Tab, Enter in a target field, the report saved
+        {"main: a key", 2,
+         [&] {
+             const struct {
+                 const char* name;
+                 QKeyCombination key;
+             } keys[] = {{"F5", QKeyCombination(Qt::Key_F5)},
+                         {"Escape", QKeyCombination(Qt::Key_Escape)},
+                         {"Insert", QKeyCombination(Qt::Key_Insert)},
+                         {"Ctrl+Z", Qt::CTRL | Qt::Key_Z},
+                         {"Ctrl+Shift+Z", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+                         {"F1", QKeyCombination(Qt::Key_F1)},
+                         {"Tab", QKeyCombination(Qt::Key_Tab)},
+                         {"Ctrl+E", Qt::CTRL | Qt::Key_E},
+                         {"Return in c1", QKeyCombination(Qt::Key_Return)}};
+             const auto& k = keys[pick(9)];
+             say(k.name);
+             Prompts.SaveAnswers.assign(1, Dir.File("walk-report.txt"));
+             QWidget* to = k.key.key() == Qt::Key_Return ? Main().C1Edit
+                           : Main().focusWidget()        ? Main().focusWidget()
+                                                         : &Main();
+             QTest::keyClick(to, k.key.key(), k.key.keyboardModifiers());
+             if (Main().KeysPage && Main().KeysPage->isVisible()) {
+                 keysPages += k.key.key() == Qt::Key_F1;
+                 Main().KeysPage->close();
+             }
+         }},
+        {"drawing: an extra of the Show menu on or off", 1,
+         [&] {
+             QAction* extras[] = {Main().ShowNumbers, Main().ShowLines, Main().ShowOptimum,
+                                  Main().ShowFan};
+             QAction* extra = extras[pick(4)];
+             say(extra->text().toStdString());
+             extra->toggle();
+         }},
         // whole problems in and out: a target that no field holds, names, undo across them
         {"main: Load or Save a problem", 1,
          [&] {
@@ -324,6 +363,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     EXPECT_GT(historySteps, 100);
     EXPECT_GT(Prompts.NextTexts.size(), 10u);
     EXPECT_GT(problemsLoaded, 10);
+    EXPECT_GT(keysPages, 2);
     for (const auto& m : Prompts.Messages)
         EXPECT_TRUE(m.find(" must be a whole number from ") != std::string::npos ||
                     m == "A condition needs a coefficient of x1 or x2 other than 0." ||

@@ -66,11 +66,11 @@ TEST_F(WhatIfTest, IntegerBoxIsAChangeOfTheDocument) {
         << Report().Text();
     EXPECT_TRUE(ReportHas("LP optimum z = 165/4 (41.25), integrality gap 5/4 (1.25)"))
         << Report().Text();
-    // Unticked on the drawing page, the drawing starts again without it.
+    // Unticked on the drawing page, the problem without it is drawn at once.
     Main().IntegerBox->click();
-    EXPECT_TRUE(Main().Timer.isActive());
-    ASSERT_TRUE(FinishSweep());
+    EXPECT_FALSE(Main().Timer.isActive());
     EXPECT_FALSE(ReportHas("Integer optimum")) << Report().Text();
+    EXPECT_TRUE(ReportHas("Optimális megoldás:")) << Report().Text();
     EXPECT_FALSE(App->Doc.Target().Integer);
 }
 
@@ -208,17 +208,6 @@ TEST_F(WhatIfTest, RightHandSideOfTheChosenCondition) {
     EXPECT_EQ(App->Store.Conds[2].Rhs, 18);
     EXPECT_EQ(Panel().RhsSlider->value(), 18);
     EXPECT_EQ(News(), "optimal vertex changed: (4, 6) -> (2, 6)");
-}
-
-// Without the panel, undo waits for the list page, as before.
-TEST_F(WhatIfTest, UndoWaitsOnTheDrawingPageWithoutThePanel) {
-    Start(&Textbook);
-    Select(0);
-    Main().DeleteClicked();
-    Main().NextClicked();
-    ASSERT_TRUE(FinishSweep());
-    Main().Undo();
-    EXPECT_EQ(App->Store.Conds.size(), 2u);
 }
 
 // The report's sensitivity part says why there is none, in the tool's words, on the window and

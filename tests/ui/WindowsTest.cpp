@@ -401,9 +401,10 @@ TEST_F(UiTest, ResizeAppliesTheLayout) {
     EXPECT_LE(std::abs(Main().DetailBox->x() + Main().DetailBox->width() / 2 -
                        Main().BottomPanel->width() / 2),
               1);
-    Main().resize(30, 30); // far below the design: nothing breaks
+    Main().resize(30, 30); // far below the design: held at the minimum, the list still there
     QApplication::processEvents();
-    EXPECT_EQ(Main().ListBox->width(), 0);
+    EXPECT_EQ(Main().size(), Main().minimumSize());
+    EXPECT_GT(Main().ListBox->width(), 0);
 }
 
 void Move(QWidget* w, QPoint at, Qt::MouseButtons buttons) {
