@@ -65,6 +65,11 @@ class TRenderer {
     // Only the side a condition put on the region (its line between the side's ends, or to the
     // picture's edge where the side runs to infinity): what a stop adds to a large region.
     void DrawCutSide(const TCondition& c, const TNewSide& side);
+    // Detail mode's stop, over the picture as it stands: the side the condition (number index
+    // + 1) keeps washed green, the side it removes hatched and faded, its line in its own colour
+    // with its number. The stop's picture only: the caller keeps a copy to put back after it.
+    void DrawCutShade(const TCondition& c, std::size_t index);
+    void RestorePicture(const TBitmap& copy) { picture_.Assign(copy); }
     // The region filled, the conditions' lines and the region's sides, the vertices, the
     // axes' names; then the places of the vertex numbers and the optimum's value.
     void DrawRegion(std::span<const TCondition> conds, const TSolution& solution);

@@ -32,12 +32,15 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
             renderer_.DrawCutRegion(region.Region());
         else if (region.LastEffect() == TClipEffect::Cut && region.NewSide())
             renderer_.DrawCutSide(c, *region.NewSide());
-        renderer_.DrawCutLine(c, clBlue);
+        const TBitmap cut = renderer_.Picture(); // the stop's shading goes again after it
+        renderer_.DrawCutShade(c, k);
         const std::string text = Fill(
             Tr("Report", "Condition %1 of %2: %3"),
             {std::to_string(k + 1), std::to_string(conds.size()),
              LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
+        stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
+        renderer_.RestorePicture(cut);
         renderer_.DrawCutLine(c, clGray);
         if (!goOn) return false;
     }
@@ -59,6 +62,7 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
         renderer_.DrawRegion(conds, solution_);
         renderer_.DrawBranchNode(ExactRegion(sub), nodes[i]);
         renderer_.DrawIntegerPoints(solution_);
+        stop_ = {i + 1, nodes.size(), true};
         if (!host_.ShowNextCondition(NodeText(nodes, i))) return;
     }
 }

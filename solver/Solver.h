@@ -63,6 +63,13 @@ class TSolver {
     std::vector<TLabelBox> Labels() const { return renderer_.Labels(); }
     // The sweep as it stands.
     TSweepState Sweep() const { return sweep_.State(); }
+    // Detail mode's stop under way: condition At of Of (from 1), or node At of Of of the
+    // branch-and-bound tree; what the window's box is titled with.
+    struct TDetailStop {
+        std::size_t At = 0, Of = 0;
+        bool Node = false;
+    };
+    const TDetailStop& Stop() const { return stop_; }
 
     // When false, a tick draws on the picture only when the sweep ends: a headless driver
     // that shows no intermediate picture gets the same final picture sooner.
@@ -100,6 +107,7 @@ class TSolver {
     TTarget target_;
     TSweep sweep_{renderer_.Frame(), renderer_.Region(), solution_, target_};
     bool drawEveryTick_ = true;
+    TDetailStop stop_;
 };
 
 } // namespace tesselo

@@ -783,10 +783,6 @@
         <translation>Repaint</translation>
     </message>
     <message>
-        <source>Pause/Resume</source>
-        <translation>Pause/Resume</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Show</translation>
     </message>
@@ -865,6 +861,50 @@
     <message>
         <source>Nothing to draw yet: the new conditions are still pending.</source>
         <translation>Nothing to draw yet: the new conditions are still pending.</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>faster</translation>
+    </message>
+    <message>
+        <source>The level line&apos;s step a tick: left is slower, right is faster</source>
+        <translation>The level line&apos;s step a tick: left is slower, right is faster</translation>
+    </message>
+    <message>
+        <source>Report window</source>
+        <translation>Report window</translation>
+    </message>
+    <message>
+        <source>The report comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>The report comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The sweep is paused: Resume moves the level line on</source>
+        <translation>The sweep is paused: Resume moves the level line on</translation>
+    </message>
+    <message>
+        <source>Pause stops the level line where it is</source>
+        <translation>Pause stops the level line where it is</translation>
+    </message>
+    <message>
+        <source>Detail: node %1 of %2</source>
+        <translation>Detail: node %1 of %2</translation>
+    </message>
+    <message>
+        <source>Detail: condition %1 of %2</source>
+        <translation>Detail: condition %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <unistd.h>
 
 namespace tesselo {
@@ -79,6 +80,10 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
+    // The report is a window of the main window's: the window manager keeps it above the main
+    // window, so that a maximised or clicked main window never hides it, while it can still be
+    // moved anywhere, to a second screen too.
+    report_->setParent(this, report_->windowFlags() | Qt::Window);
 }
 
 void TMainWindow::CreateControls() {
@@ -200,27 +205,41 @@ void TMainWindow::CreateListPage() {
 void TMainWindow::CreateDrawingPage() {
     DrawingPanel = new QFrame(DrawingPage);
     Image = new TImage(DrawingPanel, Solver.Picture());
-    RepaintButton = new QToolButton(DrawingPanel);
-    RepaintButton->setAutoRaise(true);
-    RepaintButton->setGeometry(328, 8, 81, 17);
-    PauseButton = new QToolButton(DrawingPanel);
-    PauseButton->setAutoRaise(true);
-    PauseButton->setGeometry(328, 24, 81, 17);
-    StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
-    StepLabel->setGeometry(328, 40, 81, 17);
+    // The picture's controls stand in a bar of their own at the page's right edge; the picture
+    // is drawn in the rest, so that no line runs under a button and no button hides the region.
+    ControlBar = new QFrame(DrawingPanel);
+    auto* bar = new QVBoxLayout(ControlBar);
+    bar->setContentsMargins(4, 6, 4, 6);
+    bar->setSpacing(2);
+    auto tool = [&] {
+        auto* b = new QToolButton(ControlBar);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        bar->addWidget(b);
+        return b;
+    };
+    RepaintButton = tool();
+    PauseButton = tool();
+    StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), ControlBar);
     StepLabel->setAlignment(Qt::AlignCenter);
-    StepSlider = new QSlider(Qt::Horizontal, DrawingPanel);
-    StepSlider->setGeometry(328, 52, 81, 17);
+    bar->addWidget(StepLabel);
+    StepSlider = new QSlider(Qt::Horizontal, ControlBar);
     StepSlider->setRange(1, 200);
     StepSlider->setValue(100);
     StepSlider->setTickInterval(6);
     StepSlider->setTickPosition(QSlider::TicksBelow);
-
+    bar->addWidget(StepSlider);
+    // The step is the level line's move a tick: a longer step is a faster sweep.
+    auto* ends = new QHBoxLayout;
+    SlowerLabel = new QLabel(ControlBar);
+    FasterLabel = new QLabel(ControlBar);
+    FasterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ends->addWidget(SlowerLabel);
+    ends->addWidget(FasterLabel);
+    bar->addLayout(ends);
+    bar->addSpacing(6);
     // The extras of the picture, all on at first; turning one off or on draws afresh.
-    ShowButton = new QToolButton(DrawingPanel);
-    ShowButton->setAutoRaise(true);
+    ShowButton = tool();
     ShowButton->setPopupMode(QToolButton::InstantPopup);
-    ShowButton->setGeometry(328, 72, 81, 17);
     auto* menu = new QMenu(ShowButton);
     auto option = [&] {
         QAction* a = menu->addAction(QString());
@@ -242,6 +261,13 @@ void TMainWindow::CreateDrawingPage() {
     ShowWhatIf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(ShowWhatIf); // the shortcut works while the menu is closed
     connect(ShowWhatIf, &QAction::toggled, this, &TMainWindow::ShowWhatIfToggled);
+    // The report window again, wherever it went (closed, behind another window).
+    menu->addSeparator();
+    ShowReport = menu->addAction(QString());
+    ShowReport->setShortcut(QKeySequence(Qt::Key_F6));
+    ShowReport->setShortcutContext(Qt::ApplicationShortcut); // from the report window as well
+    addAction(ShowReport);
+    connect(ShowReport, &QAction::triggered, this, &TMainWindow::ShowReportClicked);
     ShowButton->setMenu(menu);
     WhatIf = new TWhatIfPanel(DrawingPanel);
     WhatIf->hide();
@@ -252,9 +278,8 @@ void TMainWindow::CreateDrawingPage() {
         const TSolution& s = Solver.Solution();
         WhatIf->Put(target_, store_.Conds, condition, s, true);
     };
-    SavePicture = new QToolButton(DrawingPanel);
-    SavePicture->setAutoRaise(true);
-    SavePicture->setGeometry(319, 88, 90, 17); // wider than the others, for its longer text
+    SavePicture = tool();
+    bar->addStretch(1);
 }
 
 void TMainWindow::RetranslateUi() {
@@ -277,8 +302,12 @@ void TMainWindow::RetranslateUi() {
     SenseBox->setItemText(0, tr("Max"));
     SenseBox->setItemText(1, tr("Min"));
     RepaintButton->setText(tr("Repaint"));
-    PauseButton->setText(tr("Pause/Resume"));
+    ShowPauseState();
     StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
+    SlowerLabel->setText(tr("slower"));
+    FasterLabel->setText(tr("faster"));
+    StepSlider->setToolTip(tr("The level line's step a tick: left is slower, right is faster"));
+    ShowReport->setText(tr("Report window"));
     ShowButton->setText(tr("Show"));
     ShowNumbers->setText(tr("Axis numbers"));
     ShowLines->setText(tr("Condition lines"));
@@ -361,13 +390,22 @@ void TMainWindow::PlaceClientArea() {
     DrawingPanel->setGeometry(0, 0, Notebook->width(), Notebook->height());
     const QSize picture = PictureArea();
     Image->setGeometry(0, 0, picture.width(), picture.height());
-    WhatIf->setGeometry(0, picture.height(), Notebook->width(),
+    ControlBar->setGeometry(picture.width(), 0, ControlBarWidth(), Notebook->height());
+    ControlBar->layout()->activate(); // placed now, also while the page is not shown
+    WhatIf->setGeometry(0, picture.height(), picture.width(),
                         Notebook->height() - picture.height());
+}
+
+int TMainWindow::ControlBarWidth() const {
+    // As wide as its widest text needs (the language decides), never narrower than the
+    // design's buttons.
+    return std::max(ControlBar->sizeHint().width(), 96);
 }
 
 QSize TMainWindow::PictureArea() const {
     const int panel = ShowWhatIf->isChecked() ? WhatIf->sizeHint().height() : 0;
-    return {Notebook->width(), std::max(0, Notebook->height() - panel)};
+    return {std::max(0, Notebook->width() - ControlBarWidth()),
+            std::max(0, Notebook->height() - panel)};
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {
@@ -390,12 +428,6 @@ void TMainWindow::ApplyLayout() {
     TargetGroup->move(TargetGroup->x(), l.TargetGroupTop);
     TargetGroup->resize(size(l.TargetGroupWidth), TargetGroup->height());
     ListBox->resize(size(l.ListBoxWidth), size(l.ListBoxHeight));
-    RepaintButton->move(l.RepaintButtonLeft, RepaintButton->y());
-    PauseButton->move(l.PauseButtonLeft, PauseButton->y());
-    StepLabel->move(l.StepLabelLeft, StepLabel->y());
-    StepSlider->move(l.StepSliderLeft, StepSlider->y());
-    ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
-    SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
     IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
     // Examples stays right of detail, where it stands at the design size, clear of integer.
@@ -462,6 +494,7 @@ void TMainWindow::NextClicked() {
     ExitButton->setText(tr("<<< Back"));
     PlaceReport();
     report_->show();
+    report_->raise();
     activateWindow();
     ApplyLayout();
 }
@@ -490,15 +523,40 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
 }
 
 void TMainWindow::PlaceReport() {
-    const QSize outer = OuterSize(report_, this);
+    // A low screen gets a lower report: the whole window stays in view.
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = OuterSize(report_, this) - report_->size();
+    report_->resize(report_->width(),
+                    std::clamp(area.height() - frame.height(), report_->minimumHeight(),
+                               TReportWindow::DesignHeight));
+    const QSize outer = report_->size() + frame;
+    const QRect picture(Image->mapToGlobal(QPoint(0, 0)), Image->size());
     const TCorner at = tesselo::PlaceReport(RectOf(frameGeometry()), outer.width(), outer.height(),
-                                            RectOf(screen()->availableGeometry()));
+                                            RectOf(area), RectOf(picture));
     report_->move(at.Left, at.Top);
+}
+
+void TMainWindow::ShowReportClicked() {
+    if (!OnDrawingPage()) {
+        SayWhy(tr("The report comes with the drawing: Next >>> solves and shows it."));
+        return;
+    }
+    if (!report_->isVisible()) PlaceReport();
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
 }
 
 void TMainWindow::ExitOrBackClicked() {
     if (!OnDrawingPage()) {
         close(); // ends the program, once the changes are saved or dropped
+        return;
+    }
+    if (inStop_) {
+        // The drawing under way holds the conditions: it ends first, without stops, and the
+        // page turns back after it (Redraw).
+        backAfterStop_ = true;
+        prompts_.EndNextCondition();
         return;
     }
     Timer.stop();
@@ -848,9 +906,11 @@ void TMainWindow::Redraw() {
         return;
     }
     Timer.stop();
+    paused_ = false; // a new drawing sweeps anew
+    ShowPauseState();
     drawn_ = &store_.Conds;
     Solver.DrawLines(store_.Conds);
-    while (resizedInStop_ && OnDrawingPage()) {
+    while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
         resizedInStop_ = false;
         Timer.stop();
         const QSize picture = PictureArea();
@@ -859,7 +919,12 @@ void TMainWindow::Redraw() {
     }
     resizedInStop_ = false;
     if (!OnDrawingPage()) Timer.stop();
+    ShowPauseState();
     Image->update();
+    if (backAfterStop_) {
+        backAfterStop_ = false;
+        ExitOrBackClicked();
+    }
 }
 
 void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
@@ -879,10 +944,26 @@ void TMainWindow::RepaintClicked() {
     Image->repaint();
 }
 
-// The sweep runs on the drawing page only.
+// The sweep runs on the drawing page only. Paused at a detail stop, the sweep waits after the
+// last stop instead of starting.
 void TMainWindow::PauseClicked() {
-    if (!OnDrawingPage() || inStop_) return;
-    Solver.TogglePause();
+    if (!OnDrawingPage()) return;
+    if (inStop_) {
+        paused_ = !paused_;
+    } else if (Timer.isActive()) {
+        paused_ = true;
+        Solver.TogglePause();
+    } else {
+        paused_ = false;
+        Solver.TogglePause(); // a paused sweep goes on; an ended one runs once more
+    }
+    ShowPauseState();
+}
+
+void TMainWindow::ShowPauseState() {
+    PauseButton->setText(paused_ ? tr("Resume") : tr("Pause"));
+    PauseButton->setToolTip(paused_ ? tr("The sweep is paused: Resume moves the level line on")
+                                    : tr("Pause stops the level line where it is"));
 }
 
 void TMainWindow::StepChanged() {
@@ -895,6 +976,7 @@ void TMainWindow::TimerTicked() {
 }
 
 void TMainWindow::SetTimerEnabled(bool enabled) {
+    if (enabled && paused_) return; // paused at a detail stop: the sweep waits for Resume
     if (enabled)
         Timer.start();
     else
@@ -912,11 +994,21 @@ bool TMainWindow::ShowNextCondition(const std::string& text) {
     repaint();
     Image->repaint();
     inStop_ = true;
-    const bool goOn = prompts_.AskNextCondition(this, text);
+    ShowPauseState();
+    // The box leaves the main window usable; the conditions drawn must not change under the
+    // drawing, so the Add Condition window waits meanwhile.
+    if (conditions_) conditions_->setEnabled(false);
+    const TSolver::TDetailStop& stop = Solver.Stop();
+    const QString title =
+        (stop.Node ? tr("Detail: node %1 of %2") : tr("Detail: condition %1 of %2"))
+            .arg(stop.At)
+            .arg(stop.Of);
+    const bool goOn = prompts_.AskNextCondition(this, title.toStdString(), text);
+    if (conditions_) conditions_->setEnabled(true);
     inStop_ = false;
-    // Back while the box waited (the box holds the other windows, but not every window
-    // system's requests) finishes the drawing without stops, and the sweep does not start.
-    return goOn && OnDrawingPage();
+    // Back while the box waited finishes the drawing without stops; the page turns once the
+    // drawing is done (Redraw), and the sweep does not start.
+    return goOn && !backAfterStop_ && OnDrawingPage();
 }
 
 TTarget TMainWindow::Target() const {
@@ -951,13 +1043,16 @@ void TMainWindow::ReportWritten() {
     WhatIf->ShowNews(news);
 }
 
-// The flat buttons, the step label and the track bar stand on the picture's top right corner.
+// The controls stand in their own bar beside the picture, so this is empty unless a control
+// comes to lie over the picture after all: then no label goes under it.
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
-    QRect r;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             RepaintButton, PauseButton, StepLabel, StepSlider, ShowButton, SavePicture})
-        r = r.united(w->geometry());
-    return {{"", r.x(), r.y(), r.width(), r.height()}};
+    std::vector<TLabelBox> covered;
+    const QRect picture = Image->rect();
+    for (const QWidget* w : ControlBar->findChildren<QWidget*>()) {
+        const QRect r = QRect(w->mapTo(DrawingPanel, QPoint(0, 0)), w->size()) & picture;
+        if (!r.isEmpty()) covered.push_back({"", r.x(), r.y(), r.width(), r.height()});
+    }
+    return covered;
 }
 
 TShowOptions TMainWindow::Show() const {

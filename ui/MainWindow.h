@@ -99,8 +99,12 @@ class TMainWindow : public QWidget, public TSolverHost {
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
     TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
     TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
+    QFrame* ControlBar; // beside the picture: Repaint, Pause, the step, Show, Save picture...
     QLabel* StepLabel;
     QSlider* StepSlider;
+    QLabel* SlowerLabel; // under the slider's left end: "slower"
+    QLabel* FasterLabel; // ... its right end: "faster"
+    QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     QTimer Timer;
     TWindowDrag* Drag;
 
@@ -201,8 +205,15 @@ class TMainWindow : public QWidget, public TSolverHost {
     // The document's target changed by a step of the history: the fields and the box follow,
     // and the drawing page draws with it.
     void TargetChanged(const TTarget& from, const TTarget& to);
-    // The picture's size: the page less the what-if panel where it is shown.
+    // The picture's size: the page less the control bar and the what-if panel where it is
+    // shown.
     QSize PictureArea() const;
+    int ControlBarWidth() const;
+    // Pause/Resume says what a press would do: "Pause" while the sweep runs, "Resume" while
+    // the person has paused it.
+    void ShowPauseState();
+    // The report window in view again, beside the main window or over the picture's side.
+    void ShowReportClicked();
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
     bool ShowFailure(const TFileResult& result);
@@ -247,9 +258,11 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
-    QString messageLine_;     // the message line's own text, under any SayWhy
-    bool atOnce_ = false;     // RedrawAtOnce is drawing
-    bool previewing_ = false; // ... a slider being dragged, which is no step of the history
+    QString messageLine_;        // the message line's own text, under any SayWhy
+    bool atOnce_ = false;        // RedrawAtOnce is drawing
+    bool previewing_ = false;    // ... a slider being dragged, which is no step of the history
+    bool paused_ = false;        // the person paused the sweep (also at a detail stop, before it)
+    bool backAfterStop_ = false; // Back pressed at a detail stop: the page turns after the drawing
 };
 
 } // namespace tesselo
