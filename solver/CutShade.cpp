@@ -59,16 +59,16 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
         std::abs(line->second.Y - line->first.Y) > std::abs(line->second.X - line->first.X);
     canvas_.Line({line->first.X + (steep ? 1 : 0), line->first.Y + (steep ? 0 : 1)},
                  {line->second.X + (steep ? 1 : 0), line->second.Y + (steep ? 0 : 1)});
-    // The condition's number at the line's end farther from the origin, inside the picture.
-    const TPoint origin{frame_.Ox, frame_.AxisY()};
-    auto far = [&](TPoint p) { return std::hypot(double(p.X - origin.X), double(p.Y - origin.Y)); };
-    const TPoint end = far(line->first) > far(line->second) ? line->first : line->second;
+    // The condition's number beside the middle of its line, on a white box, inside the picture
+    // (the line's ends meet the axes' names).
+    const TPoint middle{int((std::int64_t{line->first.X} + line->second.X) / 2),
+                        int((std::int64_t{line->first.Y} + line->second.Y) / 2)};
     const std::string text = std::to_string(index + 1);
     canvas_.Font.Color = color;
-    canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    canvas_.Brush.SetColor(clWhite);
     const int tw = canvas_.TextWidth(text), th = canvas_.TextHeight(text);
-    canvas_.TextOut(std::clamp(end.X + 4, 0, std::max(0, w - tw)),
-                    std::clamp(end.Y - th - 2, 0, std::max(0, h - th)), text);
+    canvas_.TextOut(std::clamp(middle.X + 6, 0, std::max(0, w - tw)),
+                    std::clamp(middle.Y - th / 2, 0, std::max(0, h - th)), text);
 }
 
 } // namespace tesselo

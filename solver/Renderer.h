@@ -32,11 +32,30 @@ constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's 
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
+// A canvas on its owner's bitmap: assigned with its owner, it takes the pen, brush and font
+// and goes on drawing on its own owner's bitmap.
+class TOwnCanvas : public TCanvas {
+  public:
+    using TCanvas::TCanvas;
+    TOwnCanvas(const TOwnCanvas&) = delete;
+    TOwnCanvas& operator=(const TOwnCanvas& other) {
+        return *this = static_cast<const TCanvas&>(other);
+    }
+    TOwnCanvas& operator=(const TCanvas& other) {
+        Pen = other.Pen;
+        Brush = other.Brush;
+        Font = other.Font;
+        return *this;
+    }
+};
+
 class TRenderer {
   public:
     TRenderer() = default;
     TRenderer(const TRenderer&) = delete;
     TRenderer& operator=(const TRenderer&) = delete;
+    // Takes a picture drawn by another renderer (on another thread), with all it knows of it.
+    TRenderer& operator=(TRenderer&&) = default;
 
     const TBitmap& Picture() const { return picture_; }
     void SetPictureSize(int w, int h) { picture_.SetSize(w, h); }
@@ -119,7 +138,7 @@ class TRenderer {
     void DrawVertexLabels();
 
     TBitmap picture_;
-    TCanvas canvas_{picture_};
+    TOwnCanvas canvas_{picture_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
     bool frameDrawn_ = false;
@@ -132,7 +151,7 @@ class TRenderer {
     // The binding conditions' lines, for the sensitivity fan.
     std::vector<std::pair<TPoint, TPoint>> bindingLines_;
     TBitmap background_;
-    TCanvas backgroundCanvas_{background_};
+    TOwnCanvas backgroundCanvas_{background_};
     TPoint lastMark_{INT32_MIN, INT32_MIN};
     bool pictureIsBackground_ = false; // set by EndWithoutSweep, used by DrawOptimumLine
 };

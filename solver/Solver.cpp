@@ -90,11 +90,38 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
         renderer_.DrawBackdrop(host_.CoveredAreas());
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
     }
-    renderer_.DrawBackdrop(host_.CoveredAreas()); // wipes what detail mode drew
+    DrawStillPicture(conds, host_.CoveredAreas()); // wipes what detail mode drew
+    GoOn(conds, stepByStep);
+}
+
+void TSolver::DrawStillPicture(std::span<const TCondition> conds,
+                               const std::vector<TLabelBox>& covered) {
+    renderer_.DrawBackdrop(covered);
     renderer_.DrawRegion(conds, solution_);
     renderer_.DrawIntegerPoints(solution_);
     renderer_.PlaceLabels(solution_, target_);
+}
 
+void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
+                        const std::vector<TLabelBox>& covered) {
+    target_ = target;
+    solution_ = Solve(conds, target_);
+    stillDrawn_ = renderer_.Layout(conds, solution_, show);
+    if (stillDrawn_) DrawStillPicture(conds, covered);
+}
+
+void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep) {
+    if (!stepByStep) host_.SetTimerEnabled(false);
+    sweep_.Approach();
+    host_.ClearReport();
+    host_.ReportTable({});
+    target_ = still.target_;
+    solution_ = std::move(still.solution_);
+    renderer_ = std::move(still.renderer_);
+    if (still.stillDrawn_) GoOn(conds, stepByStep);
+}
+
+void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         host_.AppendReport(Tr("Report", NoFeasibleText));

@@ -83,6 +83,16 @@ class TSolver {
     // what-if panel shows after each change (the level line stands through the optimum, no
     // marks of contact). The timer stays off.
     void DrawFinal(std::span<const TCondition> conds);
+    // Long drawings on a thread of their own, in two halves. First, on a solver of that
+    // thread's own, with copies of everything: the solve and the still picture (backdrop,
+    // region, lines, labels) for this target, extras, covered parts and the picture's size set
+    // before; the host is not asked anything.
+    void DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
+                   const std::vector<TLabelBox>& covered);
+    // Then, on the window's solver: takes that solver's solution and picture, drawn for these
+    // conditions, and goes on as DrawLines (stepByStep) or DrawFinal would after them: the
+    // report, the sweep.
+    void Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Sets the step from the track bar's position, in hundredths of a pixel a tick, and
@@ -96,6 +106,9 @@ class TSolver {
   private:
     // stepByStep: detail mode's stops, then the sweep on the timer; otherwise the end at once.
     void Draw(std::span<const TCondition> conds, bool stepByStep);
+    // The still picture once the frame is laid out, and what follows it.
+    void DrawStillPicture(std::span<const TCondition> conds, const std::vector<TLabelBox>& covered);
+    void GoOn(std::span<const TCondition> conds, bool stepByStep);
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
     void EndSweep();
@@ -108,6 +121,7 @@ class TSolver {
     TSweep sweep_{renderer_.Frame(), renderer_.Region(), solution_, target_};
     bool drawEveryTick_ = true;
     TDetailStop stop_;
+    bool stillDrawn_ = false; // DrawStill found room for a frame
 };
 
 } // namespace tesselo

@@ -906,6 +906,14 @@
         <source>Detail: condition %1 of %2</source>
         <translation>Detail: condition %1 of %2</translation>
     </message>
+    <message>
+        <source>Solving and drawing %L1 conditions...</source>
+        <translation>Solving and drawing %L1 conditions...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

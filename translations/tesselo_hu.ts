@@ -906,6 +906,14 @@
         <source>Detail: condition %1 of %2</source>
         <translation>Részletesen: %1. feltétel (összesen %2)</translation>
     </message>
+    <message>
+        <source>Solving and drawing %L1 conditions...</source>
+        <translation>%L1 feltétel megoldása és rajzolása...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

@@ -6,6 +6,7 @@
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
+#include "HeadlessHost.h"
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
@@ -26,6 +27,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -54,9 +56,84 @@ QString StepText(double step, char separator) {
 } // namespace
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.Empty()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(picture_));
+    if (!picture_.Empty()) painter.drawImage(0, 0, ImageOf(picture_));
+    if (Busy.isEmpty()) return;
+    painter.fillRect(rect(), QColor(255, 255, 255, 200));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Busy);
+}
+
+// What a thread draws for the window: its own solver and host, and its own copy of the
+// conditions; nothing of it is the window's until BackgroundDone takes it on the window's thread.
+struct TStillJob {
+    THeadlessHost Host;
+    TSolver Solver{Host};
+    std::vector<TCondition> Conds;
+};
+
+TMainWindow::~TMainWindow() {
+    if (worker_.joinable()) worker_.join(); // its result, posted to this window, is dropped
+}
+
+void TMainWindow::DrawInBackground() {
+    busyJob_ = ++lastJob_;
+    ShowBusy(true);
+    if (workerRunning_) { // one worker at a time: this drawing starts when that one ends
+        drawAgain_ = true;
+        return;
+    }
+    if (worker_.joinable()) worker_.join();
+    auto still = std::make_shared<TStillJob>();
+    still->Conds = store_.Conds;
+    const QSize size = PictureArea();
+    still->Solver.SetPictureSize(size.width(), size.height());
+    workerRunning_ = true;
+    worker_ = std::thread(
+        [this, still, job = busyJob_, target = target_, show = Show(), covered = CoveredAreas()] {
+            still->Solver.DrawStill(still->Conds, target, show, covered);
+            QMetaObject::invokeMethod(
+                this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
+        });
+}
+
+void TMainWindow::BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still) {
+    workerRunning_ = false;
+    if (worker_.joinable()) worker_.join(); // it has only to return
+    if (drawAgain_) { // asked for meanwhile: what it drew is already out of date
+        drawAgain_ = false;
+        if (busyJob_ != 0) DrawInBackground();
+        return;
+    }
+    if (job != busyJob_) return; // cancelled
+    busyJob_ = 0;
+    ShowBusy(false);
+    if (!OnDrawingPage()) return;
+    fromNext_ = false;
+    Solver.Adopt(std::move(still->Solver), still->Conds, true);
+    ShowPauseState();
+    Image->update();
+}
+
+void TMainWindow::DropBackground() {
+    busyJob_ = 0;
+    drawAgain_ = false;
+    fromNext_ = false;
+    ShowBusy(false);
+}
+
+void TMainWindow::CancelClicked() {
+    if (!Drawing()) return;
+    const bool back = fromNext_;
+    DropBackground();
+    if (back && OnDrawingPage()) ExitOrBackClicked();
+}
+
+void TMainWindow::ShowBusy(bool busy) {
+    Progress->setVisible(busy);
+    CancelButton->setVisible(busy);
+    Image->Busy =
+        busy ? tr("Solving and drawing %L1 conditions...").arg(store_.CondCount()) : QString();
+    Image->update();
 }
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -93,6 +170,18 @@ void TMainWindow::CreateControls() {
     LanguageButton->setFixedHeight(StatusBarHeight - 2); // within the bar, as low as its text
     LanguageButton->setFocusPolicy(Qt::ClickFocus);
     StatusBar->addPermanentWidget(LanguageButton);
+    // A long drawing's progress, and its Cancel; shown only while it runs. The solve gives no
+    // fraction done, so the bar says that work goes on rather than how much is left.
+    Progress = new QProgressBar(StatusBar);
+    Progress->setRange(0, 0);
+    Progress->setMaximumWidth(120);
+    Progress->setFixedHeight(StatusBarHeight - 4);
+    Progress->hide();
+    CancelButton = new QPushButton(StatusBar);
+    CancelButton->setFixedHeight(StatusBarHeight - 2);
+    CancelButton->hide();
+    StatusBar->addPermanentWidget(Progress);
+    StatusBar->addPermanentWidget(CancelButton);
 
     BottomPanel = new QFrame(this);
     ExitButton = new QPushButton(BottomPanel);
@@ -302,6 +391,7 @@ void TMainWindow::RetranslateUi() {
     SenseBox->setItemText(0, tr("Max"));
     SenseBox->setItemText(1, tr("Min"));
     RepaintButton->setText(tr("Repaint"));
+    CancelButton->setText(tr("Cancel"));
     ShowPauseState();
     StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
     SlowerLabel->setText(tr("slower"));
@@ -339,6 +429,7 @@ void TMainWindow::ConnectSignals() {
     connect(DetailBox, &QCheckBox::clicked, this, &TMainWindow::DetailClicked);
     connect(IntegerBox, &QCheckBox::clicked, this, &TMainWindow::IntegerClicked);
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
+    connect(CancelButton, &QPushButton::clicked, this, &TMainWindow::CancelClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
@@ -497,6 +588,7 @@ void TMainWindow::NextClicked() {
     report_->raise();
     activateWindow();
     ApplyLayout();
+    fromNext_ = Drawing(); // Cancel goes back to the list
 }
 
 std::optional<TTarget> TMainWindow::ReadTarget() {
@@ -560,6 +652,7 @@ void TMainWindow::ExitOrBackClicked() {
         return;
     }
     Timer.stop();
+    DropBackground();
     Notebook->setCurrentIndex(0);
     ExitButton->setText(tr("Exit"));
     exitShownAt_.start();
@@ -909,6 +1002,11 @@ void TMainWindow::Redraw() {
     paused_ = false; // a new drawing sweeps anew
     ShowPauseState();
     drawn_ = &store_.Conds;
+    if (!DetailBox->isChecked() && store_.CondCount() >= BackgroundFrom) {
+        DrawInBackground();
+        return;
+    }
+    DropBackground();
     Solver.DrawLines(store_.Conds);
     while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
         resizedInStop_ = false;
@@ -929,6 +1027,7 @@ void TMainWindow::Redraw() {
 
 void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     if (inStop_ || !OnDrawingPage()) return;
+    DropBackground();
     const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
     if (drawn.empty()) return;
     drawn_ = &drawn;
@@ -947,7 +1046,7 @@ void TMainWindow::RepaintClicked() {
 // The sweep runs on the drawing page only. Paused at a detail stop, the sweep waits after the
 // last stop instead of starting.
 void TMainWindow::PauseClicked() {
-    if (!OnDrawingPage()) return;
+    if (!OnDrawingPage() || Drawing()) return; // nothing sweeps before the picture is there
     if (inStop_) {
         paused_ = !paused_;
     } else if (Timer.isActive()) {

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <thread>
 
 class QAction;
 class QCheckBox;
@@ -18,6 +20,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListView;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -33,11 +36,14 @@ class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
 class TWhatIfPanel;
+struct TStillJob;
 
-// The picture of the drawing page: paints the solver's bitmap and nothing else.
+// The picture of the drawing page: paints the solver's bitmap and nothing else; while a new
+// picture is being drawn, the old one faded under what is being done.
 class TImage : public QWidget {
   public:
     TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {}
+    QString Busy; // what is being done, while it is
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +56,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
   public:
+    // From this many conditions on, a drawing without detail stops is made off the window's
+    // thread (the solve and the still picture), the window answering meanwhile.
+    static constexpr int BackgroundFrom = 5000;
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                 const std::optional<std::string>& startFile = std::nullopt);
@@ -107,6 +116,15 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     QTimer Timer;
     TWindowDrag* Drag;
+    QProgressBar* Progress;    // in the status bar while a drawing is made off the thread
+    QPushButton* CancelButton; // ... beside it: the drawing dropped, everything as it was
+
+    ~TMainWindow() override;
+    // A drawing is being made off the window's thread.
+    bool Drawing() const { return busyJob_ != 0; }
+    // Drops the drawing under way: the picture and the report stay as they were, and a drawing
+    // that Next >>> started goes back to the list.
+    void CancelClicked();
 
     TSolver Solver;
 
@@ -263,6 +281,18 @@ class TMainWindow : public QWidget, public TSolverHost {
     bool previewing_ = false;    // ... a slider being dragged, which is no step of the history
     bool paused_ = false;        // the person paused the sweep (also at a detail stop, before it)
     bool backAfterStop_ = false; // Back pressed at a detail stop: the page turns after the drawing
+    // The drawing off the thread: one worker at a time; the job whose result is wanted (0:
+    // none); another drawing asked for while the worker runs; whether Next >>> started it.
+    std::thread worker_;
+    bool workerRunning_ = false;
+    std::uint64_t busyJob_ = 0, lastJob_ = 0;
+    bool drawAgain_ = false;
+    bool fromNext_ = false;
+    void DrawInBackground();
+    void BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still);
+    void ShowBusy(bool busy);
+    // A drawing made here and now supersedes the one off the thread.
+    void DropBackground();
 };
 
 } // namespace tesselo

@@ -2,8 +2,11 @@
 // step's direction.
 #include "UiFixture.h"
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -166,4 +169,82 @@ TEST_F(UiTest, BackAndPauseWorkAtADetailStop) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_FALSE(Main().Timer.isActive());
     EXPECT_TRUE(Conditions().isEnabled());
+}
+
+namespace {
+
+// count conditions x1 + k·x2 <= 1000 + i, each a side of the region near the x1 axis or not.
+std::vector<std::uint8_t> ManyConditions(int count) {
+    std::vector<TCondition> conds;
+    for (int i = 0; i < count; ++i) {
+        TCondition c;
+        c.X1 = 1 + i % 13;
+        c.X2 = 1 + i % 7;
+        c.Rel = RelLessEqual;
+        c.Rhs = 1000 + i;
+        conds.push_back(c);
+    }
+    return FileOf(conds);
+}
+
+// Turns the event loop until done says so or a minute has gone.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+} // namespace
+
+// Many conditions are solved and drawn off the window's thread: Next >>> returns at once with
+// the progress shown, and the picture and the report come when the work is done, the same as
+// drawn on the window's thread. Cancel leaves everything as it was: after Next >>>, the list;
+// after Repaint on the drawing page, the picture and the report as they stood.
+TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
+    const auto def = ManyConditions(TMainWindow::BackgroundFrom + 1000);
+    Start(&def);
+    Main().NextClicked();
+    ASSERT_TRUE(Main().Drawing());
+    EXPECT_EQ(Main().Notebook->currentIndex(), 1);
+    EXPECT_TRUE(Main().Progress->isVisible());
+    EXPECT_TRUE(Main().CancelButton->isVisible());
+    EXPECT_FALSE(Main().Timer.isActive());
+    ASSERT_TRUE(WaitFor([&] { return !Main().Drawing(); }));
+    EXPECT_FALSE(Main().Progress->isVisible());
+    ASSERT_TRUE(FinishSweep());
+    const TBitmap drawn = Main().Solver.Picture();
+    const std::string report = Report().Text();
+    EXPECT_NE(report.find("x2="), std::string::npos);
+    // The same problem drawn here and now, with detail (which never goes off the thread) and
+    // Finish at the first stop.
+    Prompts.OnNext = [] { return false; };
+    Main().DetailBox->setChecked(true);
+    Main().RepaintClicked();
+    EXPECT_FALSE(Main().Drawing());
+    ASSERT_TRUE(FinishSweep());
+    EXPECT_TRUE(Main().Solver.Picture() == drawn);
+    EXPECT_EQ(Report().Text(), report);
+    Main().DetailBox->setChecked(false);
+
+    // Cancel after Repaint: nothing changes, nothing comes later.
+    Main().RepaintClicked();
+    ASSERT_TRUE(Main().Drawing());
+    Main().CancelClicked();
+    EXPECT_FALSE(Main().Drawing());
+    EXPECT_FALSE(Main().Progress->isVisible());
+    EXPECT_EQ(Main().Notebook->currentIndex(), 1);
+    QTest::qWait(3000); // long enough for the dropped work to end and be ignored
+    EXPECT_TRUE(Main().Solver.Picture() == drawn);
+    EXPECT_EQ(Report().Text(), report);
+
+    // Cancel after Next >>>: back to the list, as Back does.
+    Main().ExitOrBackClicked();
+    Main().NextClicked();
+    ASSERT_TRUE(Main().Drawing());
+    Main().CancelClicked();
+    EXPECT_EQ(Main().Notebook->currentIndex(), 0);
+    EXPECT_FALSE(Report().isVisible());
+    EXPECT_EQ(Lines().size(), std::size_t(TMainWindow::BackgroundFrom + 1000));
 }
