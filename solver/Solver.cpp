@@ -80,6 +80,7 @@ void TSolver::DrawFinal(std::span<const TCondition> conds) {
 }
 
 void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
+    written_.reset();
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable({});
@@ -103,11 +104,18 @@ void TSolver::DrawStillPicture(std::span<const TCondition> conds,
 }
 
 void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
-                        const std::vector<TLabelBox>& covered) {
+                        const std::vector<TLabelBox>& covered, char separator) {
     target_ = target;
     solution_ = Solve(conds, target_);
     stillDrawn_ = renderer_.Layout(conds, solution_, show);
-    if (stillDrawn_) DrawStillPicture(conds, covered);
+    if (!stillDrawn_) return;
+    DrawStillPicture(conds, covered);
+    TWrittenReport report;
+    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator);
+    for (std::string& line : IntegerReportLines(solution_, target_, separator))
+        report.Lines.push_back(std::move(line));
+    report.Rows = ReportRows(solution_.Region, solution_.Optimum);
+    written_ = std::move(report);
 }
 
 void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep) {
@@ -118,6 +126,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     target_ = still.target_;
     solution_ = std::move(still.solution_);
     renderer_ = std::move(still.renderer_);
+    written_ = std::move(still.written_);
     if (still.stillDrawn_) GoOn(conds, stepByStep);
 }
 
@@ -176,6 +185,13 @@ void TSolver::EndSweep() {
 }
 
 void TSolver::WriteReport() {
+    if (written_) {
+        for (const std::string& line : written_->Lines)
+            host_.AppendReport(line);
+        host_.ReportTable(written_->Rows);
+        host_.ReportWritten();
+        return;
+    }
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
     for (const std::string& line : ReportLines(region, optimum, target_, host_.DecimalSeparator()))

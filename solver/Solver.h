@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Solve.h"
 #include "Sweep.h"
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,8 +88,10 @@ class TSolver {
     // thread's own, with copies of everything: the solve and the still picture (backdrop,
     // region, lines, labels) for this target, extras, covered parts and the picture's size set
     // before; the host is not asked anything.
+    // The report's lines and rows are written then too, with this decimal separator, so that
+    // the sweep's end only hands them over.
     void DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
-                   const std::vector<TLabelBox>& covered);
+                   const std::vector<TLabelBox>& covered, char separator);
     // Then, on the window's solver: takes that solver's solution and picture, drawn for these
     // conditions, and goes on as DrawLines (stepByStep) or DrawFinal would after them: the
     // report, the sweep.
@@ -122,6 +125,12 @@ class TSolver {
     bool drawEveryTick_ = true;
     TDetailStop stop_;
     bool stillDrawn_ = false; // DrawStill found room for a frame
+    // The report written by DrawStill for the solution in place; none after Draw.
+    struct TWrittenReport {
+        std::vector<std::string> Lines;
+        std::vector<TReportRow> Rows;
+    };
+    std::optional<TWrittenReport> written_;
 };
 
 } // namespace tesselo

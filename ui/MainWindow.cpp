@@ -69,6 +69,7 @@ struct TStillJob {
     THeadlessHost Host;
     TSolver Solver{Host};
     std::vector<TCondition> Conds;
+    TSensitivityTable Sensitivity; // the report's part, written with the rest
 };
 
 TMainWindow::~TMainWindow() {
@@ -88,12 +89,16 @@ void TMainWindow::DrawInBackground() {
     const QSize size = PictureArea();
     still->Solver.SetPictureSize(size.width(), size.height());
     workerRunning_ = true;
-    worker_ = std::thread(
-        [this, still, job = busyJob_, target = target_, show = Show(), covered = CoveredAreas()] {
-            still->Solver.DrawStill(still->Conds, target, show, covered);
-            QMetaObject::invokeMethod(
-                this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
-        });
+    worker_ = std::thread([this, still, job = busyJob_, target = target_, show = Show(),
+                           covered = CoveredAreas(), separator = DecimalSeparator()] {
+        TSolver& solver = still->Solver;
+        solver.DrawStill(still->Conds, target, show, covered, separator);
+        const TSolution& s = solver.Solution();
+        still->Sensitivity = SensitivityTable(still->Conds, s.Region, s.Optimum, s.Sensitivity,
+                                              solver.Target(), separator);
+        QMetaObject::invokeMethod(
+            this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
+    });
 }
 
 void TMainWindow::BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still) {
@@ -109,6 +114,7 @@ void TMainWindow::BackgroundDone(std::uint64_t job, const std::shared_ptr<TStill
     ShowBusy(false);
     if (!OnDrawingPage()) return;
     fromNext_ = false;
+    written_ = std::move(still->Sensitivity);
     Solver.Adopt(std::move(still->Solver), still->Conds, true);
     ShowPauseState();
     Image->update();
@@ -1007,6 +1013,7 @@ void TMainWindow::Redraw() {
         return;
     }
     DropBackground();
+    written_.reset();
     Solver.DrawLines(store_.Conds);
     while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
         resizedInStop_ = false;
@@ -1028,6 +1035,7 @@ void TMainWindow::Redraw() {
 void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     if (inStop_ || !OnDrawingPage()) return;
     DropBackground();
+    written_.reset();
     const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
     if (drawn.empty()) return;
     drawn_ = &drawn;
@@ -1133,7 +1141,13 @@ void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
 // while a slider is dragged, with the vertex where the drag began, so that the change stays
 // said when the slider is let go.
 void TMainWindow::ReportWritten() {
-    if (report_) report_->SetSensitivity(ReportSensitivity());
+    if (report_) {
+        if (written_ && !atOnce_) // written off the thread, taken once
+            report_->SetSensitivity(std::move(*written_));
+        else
+            report_->SetSensitivity(ReportSensitivity());
+    }
+    if (!atOnce_) written_.reset(); // a drawing here and now writes its own
     const TSolution& s = Solver.Solution();
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
     const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
@@ -1163,6 +1177,7 @@ TShowOptions TMainWindow::Show() const {
 // The report's sensitivity part for the problem just solved; nothing while a drawing starts
 // (the report is cleared then) or when the conditions changed since.
 TSensitivityTable TMainWindow::ReportSensitivity() const {
+    if (written_ && !atOnce_) return *written_; // written off the thread with the picture
     const TSolution& s = Solver.Solution();
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};

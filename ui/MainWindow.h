@@ -287,6 +287,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     bool workerRunning_ = false;
     std::uint64_t busyJob_ = 0, lastJob_ = 0;
     bool drawAgain_ = false;
+    // The sensitivity part written off the thread for the drawing taken over, until the report
+    // of its sweep takes it.
+    std::optional<TSensitivityTable> written_;
     bool fromNext_ = false;
     void DrawInBackground();
     void BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still);

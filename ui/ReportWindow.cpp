@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tesselo {
 
@@ -165,8 +166,19 @@ std::string TReportWindow::ClipboardText() const {
 }
 
 void TReportWindow::AppendReport(const std::string& line) {
-    if (waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FlushLines(); });
+    if (waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
     waiting_ << QString::fromStdString(line);
+}
+
+// A few thousand lines a turn of the event loop: the report of 100,000 vertices goes in while
+// the window keeps answering.
+void TReportWindow::FeedLines() {
+    constexpr qsizetype LinesATurn = 2000;
+    if (waiting_.isEmpty()) return;
+    const qsizetype n = std::min(waiting_.size(), LinesATurn);
+    Memo->appendPlainText(waiting_.mid(0, n).join('\n'));
+    waiting_.remove(0, n);
+    if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
 }
 
 void TReportWindow::FlushLines() const {

@@ -51,7 +51,7 @@ class TReportWindow : public QWidget {
     void AppendReport(const std::string& line);
     // The vertices, their decimals written with the separator the report uses.
     void SetTable(const std::vector<TReportRow>& rows, char separator);
-    void SetSensitivity(const TSensitivityTable& table) { Sensitivity->SetTable(table); }
+    void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and
     // the sensitivity part's lines.
     std::string Text() const;
@@ -80,7 +80,8 @@ class TReportWindow : public QWidget {
     // Lines written since the memo was last filled: a report of many vertices goes into the
     // memo in one piece, once the event loop turns, instead of a layout pass a line.
     mutable QStringList waiting_;
-    void FlushLines() const;
+    void FlushLines() const; // all at once, for whoever reads the text
+    void FeedLines();
 };
 
 } // namespace tesselo

@@ -44,8 +44,9 @@ void TSensitivityPart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
-void TSensitivityPart::SetTable(const TSensitivityTable& t) {
-    table_ = t;
+void TSensitivityPart::SetTable(TSensitivityTable table) {
+    table_ = std::move(table);
+    const TSensitivityTable& t = table_;
     shown_ = !t.Reason.empty() || !t.Vertex.empty();
     rows_.SetRows(t.Rows);
     if (!t.Reason.empty()) {

@@ -39,7 +39,7 @@ class TSensitivityPart : public QWidget {
     QLabel* Target;    // the ranges of c1, c2 and c1 : c2, the reduced costs
 
     // Shows the table; an empty table (no report yet) empties the part.
-    void SetTable(const TSensitivityTable& table);
+    void SetTable(TSensitivityTable table);
     // The part as the report's text lines, for the clipboard and the saved report; empty
     // when there is nothing to show.
     std::string Text() const;
