@@ -163,10 +163,10 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
-    // The report is a window of the main window's: the window manager keeps it above the main
-    // window, so that a maximised or clicked main window never hides it, while it can still be
-    // moved anywhere, to a second screen too.
-    report_->setParent(this, report_->windowFlags() | Qt::Window);
+    // The report is a window of the main window's (a dialog, never modal): the window manager
+    // keeps it above the main window, so that a maximised or clicked main window never hides
+    // it, while it can still be moved anywhere, to a second screen too.
+    report_->setParent(this, Qt::Dialog);
 }
 
 void TMainWindow::CreateControls() {
