@@ -118,36 +118,6 @@ template <class F> void ForEachHalf(const std::vector<TCondition>& conds, F&& f)
     }
 }
 
-// Stein's binary greatest common divisor of two 64-bit numbers.
-std::uint64_t BinaryGcd(std::uint64_t x, std::uint64_t y) {
-    if (x == 0 || y == 0) return x | y;
-    const int shift = __builtin_ctzll(x | y);
-    x >>= __builtin_ctzll(x);
-    do {
-        y >>= __builtin_ctzll(y);
-        if (x > y) std::swap(x, y);
-        y -= x;
-    } while (y != 0);
-    return x << shift;
-}
-
-// num / den reduced, as MakeFraction gives it, but with Euclid's 128-bit divisions only while
-// a number needs more than 64 bits (one step, as a rule) and Stein's method after: a row of
-// the answer is mostly such reductions, a million rows take a million of them.
-TFraction Fraction(i128 num, i128 den) {
-    if (den < 0) num = -num, den = -den;
-    TUInt128 a = Magnitude(num), b = TUInt128(den);
-    while (a >> 64 != 0 || b >> 64 != 0) {
-        if (a < b) std::swap(a, b);
-        if (b == 0) break;
-        a %= b;
-    }
-    const TUInt128 g =
-        a >> 64 != 0 || b >> 64 != 0 ? a | b : BinaryGcd(std::uint64_t(a), std::uint64_t(b));
-    if (g > 1) num /= i128(g), den /= i128(g);
-    return {num, den};
-}
-
 // A point (X1, X2) / D with D > 0.
 struct TPoint {
     i128 X1 = 0, X2 = 0, D = 1;
@@ -169,7 +139,7 @@ bool Active(const THalf& h, const TPoint& p) {
 }
 
 TFraction ValueOf(TVec a, const TPoint& p) {
-    return Fraction(i128(a.X) * p.X1 + i128(a.Y) * p.X2, p.D);
+    return MakeFraction(i128(a.X) * p.X1 + i128(a.Y) * p.X2, p.D);
 }
 
 // Where the lines of two half-planes that are not parallel cross (Cramer's rule).
@@ -352,7 +322,7 @@ class TSensitivityRows {
             sides = EqualRates(h, TOwner(i));
         } else {
             const i128 slack = ScaledSlack(h, V);
-            row.Slack = Fraction(slack, V.D);
+            row.Slack = MakeFraction(slack, V.D);
             row.Binding = slack == 0;
             sides = HalfRates(h, TOwner(i));
         }
@@ -400,10 +370,10 @@ class TSensitivityRows {
             // Sense·(c1·e1 + c2·e2) <= 0.
             if (e.Dir.X != 0)
                 tighten(Sense * e.Dir.X > 0 ? s.C1High : s.C1Low,
-                        Fraction(-i128(c2) * e.Dir.Y, e.Dir.X), Sense * e.Dir.X > 0);
+                        MakeFraction(-i128(c2) * e.Dir.Y, e.Dir.X), Sense * e.Dir.X > 0);
             if (e.Dir.Y != 0)
                 tighten(Sense * e.Dir.Y > 0 ? s.C2High : s.C2Low,
-                        Fraction(-i128(c1) * e.Dir.X, e.Dir.Y), Sense * e.Dir.Y > 0);
+                        MakeFraction(-i128(c1) * e.Dir.X, e.Dir.Y), Sense * e.Dir.Y > 0);
         }
         // The outward normals of the edge arriving at the vertex and of the one leaving it,
         // counterclockwise: g lies between them. For Min, c = -g.
@@ -581,9 +551,9 @@ class TSensitivityRows {
         }
         if (!best) return {std::nullopt, Whole(h.C)}; // the region lies on the line
         if (Cross(Gain, n) == 0 && Dot(Gain, n) > 0)
-            return {Fraction(Dot(Gain, n), Dot(n, n)),
+            return {MakeFraction(Dot(Gain, n), Dot(n, n)),
                     Least ? TRate(ValueOf(n, *Least)) : std::nullopt};
-        return {Fraction(bestNum, bestDen),
+        return {MakeFraction(bestNum, bestDen),
                 best->Far ? TRate(ValueOf(n, *best->Far)) : std::nullopt};
     }
 
@@ -616,7 +586,7 @@ class TSensitivityRows {
         const TVec forward = den > 0 ? w : Neg(w);
         TMove m;
         m.Feasible = true;
-        m.Slope = Fraction(Dot(Gain, w), den);
+        m.Slope = MakeFraction(Dot(Gain, w), den);
         std::optional<TPoint> hit;
         ForEachHalf(Conds, [&](const THalf& k, TOwner owner) {
             if (owner == skip || !m.Feasible || Dot(k.Normal(), forward) <= 0) return;
@@ -639,7 +609,7 @@ class TSensitivityRows {
         const TVec a = line.Normal();
         const std::optional<TFraction> top = Largest(Conds, skip, a);
         if (top && top->Num <= i128(line.C) * top->Den) return {}; // no room past b
-        return {true, Fraction(Dot(Gain, a), Dot(a, a)), top};
+        return {true, MakeFraction(Dot(Gain, a), Dot(a, a)), top};
     }
 
     // A "<=" half-plane (or a ">=" negated): its sides below and above b.

@@ -13,6 +13,8 @@ class TBrush {
     TColor Color() const { return color_; }
     TBrushStyle Style() const { return style_; }
     bool HasPattern() const { return pattern_ != nullptr; }
+    // The pattern's tile, for a device that tiles it itself; nothing for a plain brush.
+    const TBitmap* PatternTile() const { return pattern_ ? &pattern_->Tile : nullptr; }
     // Nothing is filled with a clear brush.
     bool Fills() const { return style_ != TBrushStyle::Clear; }
 

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace tesselo {
@@ -23,7 +24,7 @@ Box NormalBox(int x1, int y1, int x2, int y2) {
 // half up, minor0 + s * floor((2 i dMinor + dMajor) / (2 dMajor)). Written in closed form so
 // that the steps outside the bitmap can be skipped: a line is never walked pixel by pixel
 // beyond the picture, however far away its end points lie.
-void TCanvas::Line(TPoint from, TPoint to) {
+void TCanvas::PaintLine(TPoint from, TPoint to) {
     const std::int64_t dx = std::int64_t{to.X} - from.X;
     const std::int64_t dy = std::int64_t{to.Y} - from.Y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -83,6 +84,25 @@ void TCanvas::Line(TPoint from, TPoint to) {
     }
 }
 
+TShape TCanvas::Shape(TShapeKind kind, TPoint a, TPoint b) const {
+    TShape s;
+    s.Kind = kind;
+    s.A = a;
+    s.B = b;
+    s.Pen = Pen;
+    s.Brush = Brush;
+    return s;
+}
+
+void TCanvas::Record(TShape shape) {
+    if (Recorder != nullptr) Recorder->push_back(std::move(shape));
+}
+
+void TCanvas::Line(TPoint from, TPoint to) {
+    if (Recorder != nullptr) Record(Shape(TShapeKind::Line, from, to));
+    PaintLine(from, to);
+}
+
 void TCanvas::LineTo(int x, int y) {
     Line(penPos_, {x, y});
     penPos_ = {x, y};
@@ -90,9 +110,14 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
     if (points.empty()) return;
-    MoveTo(points[0].X, points[0].Y);
+    if (Recorder != nullptr) {
+        TShape s = Shape(TShapeKind::Polyline);
+        s.Points.assign(points.begin(), points.end());
+        Record(std::move(s));
+    }
     for (std::size_t i = 1; i < points.size(); ++i)
-        LineTo(points[i].X, points[i].Y);
+        PaintLine(points[i - 1], points[i]);
+    penPos_ = points.back();
 }
 
 // Even-odd fill sampled at pixel centres, then the outline with the pen. A row's centre line
@@ -101,6 +126,11 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 // row looks at the edges that cross it, not at every edge of a polygon of thousands.
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty()) return;
+    if (Recorder != nullptr) {
+        TShape s = Shape(TShapeKind::Polygon);
+        s.Points.assign(points.begin(), points.end());
+        Record(std::move(s));
+    }
     const std::size_t n = points.size();
     if (Brush.Fills() && n >= 3) {
         struct Edge {
@@ -145,15 +175,18 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
             }
         }
     }
-    Polyline(points);
-    LineTo(points[0].X, points[0].Y);
+    for (std::size_t i = 1; i < n; ++i)
+        PaintLine(points[i - 1], points[i]);
+    PaintLine(points[n - 1], points[0]);
+    penPos_ = points[0];
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (Recorder != nullptr) Record(Shape(TShapeKind::Rectangle, {x1, y1}, {x2, y2}));
     const Box b = NormalBox(x1, y1, x2, y2);
     if (b.Right <= b.Left || b.Bottom <= b.Top) return;
     if (b.Right - b.Left > 2 && b.Bottom - b.Top > 2)
-        FillRect(b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1);
+        PaintFillRect(b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1);
     for (int x = b.Left; x < b.Right; ++x) {
         PlotPen(x, b.Top);
         PlotPen(x, b.Bottom - 1);
@@ -167,6 +200,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 // The ellipse inscribed in the box; a pixel is inside when its centre is. Inside pixels with
 // a neighbour outside form the outline (pen), the rest the interior (brush).
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (Recorder != nullptr) Record(Shape(TShapeKind::Ellipse, {x1, y1}, {x2, y2}));
     const Box b = NormalBox(x1, y1, x2, y2);
     if (b.Right <= b.Left || b.Bottom <= b.Top) return;
     const double cx = (double(b.Left) + b.Right) / 2, cy = (double(b.Top) + b.Bottom) / 2;
@@ -189,11 +223,173 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (Recorder != nullptr) {
+        const Box b = NormalBox(x1, y1, x2, y2);
+        if (Brush.Fills() && b.Left <= 0 && b.Top <= 0 && b.Right >= bitmap_->Width() &&
+            b.Bottom >= bitmap_->Height())
+            Recorder->clear(); // all that was drawn before lies under it
+        Record(Shape(TShapeKind::FillRect, {x1, y1}, {x2, y2}));
+    }
+    PaintFillRect(x1, y1, x2, y2);
+}
+
+void TCanvas::PaintFillRect(int x1, int y1, int x2, int y2) {
     const Box b = NormalBox(x1, y1, x2, y2);
     const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, bitmap_->Height());
     const int left = std::max(b.Left, 0), right = std::min(b.Right, bitmap_->Width());
     for (int y = top; y < bottom; ++y)
         Brush.FillSpan(bitmap_->Row(y), y, left, right);
+}
+
+namespace {
+
+// One coordinate of a dashed line at step k: a + d·k/steps rounded half away from zero, as
+// RoundHalfAway(a + d * (double(k) / steps)) rounds it. Kept exactly as the quotient q and
+// remainder r of d·k by steps (0 <= r < steps), so that a step costs additions, not a
+// division. The exact value a + q + r/steps lies 1/(2·steps) or more from the nearest
+// half-integer unless it is one (2r = steps); the doubles stray from it by less than 2^-30
+// for ends within 2^20 (so steps within 2^21): elsewhere both round to the same pixel, and a
+// half-integer is computed in doubles as always.
+struct TDashAxis {
+    std::int64_t A, D, Steps; // |A|, |D|, Steps <= 2^21
+    std::int64_t Q = 0, R = 0;
+    std::int64_t StepQ = 0, StepR = 0; // D = StepQ·Steps + StepR, 0 <= StepR < Steps
+
+    TDashAxis(std::int64_t a, std::int64_t d, std::int64_t steps) : A(a), D(d), Steps(steps) {
+        StepQ = d >= 0 ? d / steps : -((-d + steps - 1) / steps);
+        StepR = d - StepQ * steps;
+    }
+    void Start(std::int64_t k) { // |D·k| <= 2^42
+        const std::int64_t n = D * k;
+        Q = n >= 0 ? n / Steps : -((-n + Steps - 1) / Steps);
+        R = n - Q * Steps;
+    }
+    void Next() {
+        Q += StepQ;
+        R += StepR;
+        if (R >= Steps) R -= Steps, ++Q;
+    }
+    int At(std::int64_t k) const {
+        if (2 * R < Steps) return static_cast<int>(A + Q);
+        if (2 * R > Steps) return static_cast<int>(A + Q + 1);
+        return RoundHalfAway(double(A) + double(D) * (double(k) / double(Steps)));
+    }
+};
+
+} // namespace
+
+void TCanvas::DashedLine(TPoint a, TPoint b, int dash) {
+    if (Recorder != nullptr) {
+        TShape s = Shape(TShapeKind::DashedLine, a, b);
+        s.Dash = std::max(dash, 0);
+        Record(std::move(s));
+    }
+    if (dash <= 0) {
+        PaintLine(a, b);
+        PaintLine(b, {b.X + 1, b.Y}); // the end pixel as well
+        return;
+    }
+    // One pass along the longer axis, painting the steps that fall in a dash.
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+    const auto steps = std::int64_t(std::max(std::fabs(dx), std::fabs(dy)));
+    constexpr std::int32_t near = 1 << 20;
+    auto small = [&](TPoint p) { return std::abs(p.X) <= near && std::abs(p.Y) <= near; };
+    if (steps > 0 && small(a) && small(b)) {
+        TDashAxis x(a.X, std::int64_t{b.X} - a.X, steps), y(a.Y, std::int64_t{b.Y} - a.Y, steps);
+        for (std::int64_t from = 0; from <= steps; from += 2 * dash) {
+            x.Start(from);
+            y.Start(from);
+            for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
+                PlotPen(x.At(k), y.At(k));
+                x.Next();
+                y.Next();
+            }
+        }
+        return;
+    }
+    // Step k is painted when k mod 2·dash < dash: the gaps are stepped over, not tested.
+    for (std::int64_t from = 0; from <= steps; from += 2 * dash)
+        for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
+            const double t = steps > 0 ? double(k) / double(steps) : 0;
+            PlotPen(RoundHalfAway(a.X + dx * t), RoundHalfAway(a.Y + dy * t));
+        }
+}
+
+namespace {
+
+double Cross(double ax, double ay, double bx, double by) {
+    return ax * by - ay * bx;
+}
+
+} // namespace
+
+void TCanvas::Tint(const TCone& cone, TColor shade) {
+    if (Recorder != nullptr) {
+        TShape s = Shape(TShapeKind::Tint);
+        s.Cone = cone;
+        s.Shade = shade;
+        Record(std::move(s));
+    }
+    const double ax = cone.FromX, ay = cone.FromY, bx = cone.ToX, by = cone.ToY;
+    const double turn = Cross(ax, ay, bx, by);
+    const bool half = turn == 0 && ax * bx + ay * by < 0; // a straight angle
+    auto inCone = [&](double px, double py) {
+        if (half) return Cross(ax, ay, px, py) >= 0;
+        if (turn == 0) return Cross(ax, ay, px, py) == 0 && ax * px + ay * py >= 0;
+        if (turn > 0) return Cross(ax, ay, px, py) >= 0 && Cross(px, py, bx, by) >= 0;
+        return Cross(ax, ay, px, py) >= 0 || Cross(px, py, bx, by) >= 0; // beyond half
+    };
+    // Three parts of the pixel's colour and one of the shade's.
+    auto tinted = [&](TColor c) {
+        auto mix = [&](int shift) {
+            return (((c >> shift) & 0xFFu) * 3 + ((shade >> shift) & 0xFFu)) / 4 << shift;
+        };
+        return mix(16) | mix(8) | mix(0);
+    };
+    for (int y = 0; y < bitmap_->Height(); ++y)
+        for (int x = 0; x < bitmap_->Width(); ++x) {
+            const double px = x - cone.ApexX, py = cone.ApexY - y;
+            if (inCone(px, py) || inCone(-px, -py))
+                bitmap_->SetPixel(x, y, tinted(bitmap_->Pixel(x, y)));
+        }
+}
+
+void TCanvas::Replay(const std::vector<TShape>& shapes) {
+    const TCanvasSaver saver(*this);
+    for (const TShape& s : shapes) {
+        Pen = s.Pen;
+        Brush = s.Brush;
+        switch (s.Kind) {
+        case TShapeKind::Line:
+            Line(s.A, s.B);
+            break;
+        case TShapeKind::DashedLine:
+            DashedLine(s.A, s.B, s.Dash);
+            break;
+        case TShapeKind::Polyline:
+            Polyline(s.Points);
+            break;
+        case TShapeKind::Polygon:
+            Polygon(s.Points);
+            break;
+        case TShapeKind::Rectangle:
+            Rectangle(s.A.X, s.A.Y, s.B.X, s.B.Y);
+            break;
+        case TShapeKind::Ellipse:
+            Ellipse(s.A.X, s.A.Y, s.B.X, s.B.Y);
+            break;
+        case TShapeKind::FillRect:
+            FillRect(s.A.X, s.A.Y, s.B.X, s.B.Y);
+            break;
+        case TShapeKind::Text:
+            Font = s.Font;
+            TextOut(s.A.X, s.A.Y, s.Text);
+            break;
+        case TShapeKind::Tint:
+            Tint(s.Cone, s.Shade);
+            break;
+        }
+    }
 }
 
 } // namespace tesselo

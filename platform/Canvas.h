@@ -2,22 +2,12 @@
 #include "Bitmap.h"
 #include "Brush.h"
 #include "Point.h"
+#include "Shapes.h"
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace tesselo {
-
-struct TPen {
-    TColor Color = clBlack; // always one pixel wide
-};
-
-struct TFont {
-    std::string Face = "Liberation Sans"; // stands in for 8-point "MS Sans Serif"
-    int PixelHeight = 11;                 // character height in pixels
-    bool Bold = false;
-    TColor Color = clBlack;
-};
 
 // The drawing surface of one bitmap. Pen, brush and font keep their settings between calls.
 // Pixel conventions:
@@ -27,13 +17,18 @@ struct TFont {
 //  - polygons are filled under the even-odd rule, then outlined with the pen;
 //  - text has its top-left corner at the given point, on an opaque box in the brush colour
 //    unless the brush is clear.
+// With a recorder, every primitive is also appended to it as a shape (TShape), so that the
+// same picture can be painted again elsewhere; a fill that covers the whole bitmap opaquely
+// hides everything before it, and the record starts again from it.
 class TCanvas {
   public:
-    explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
+    explicit TCanvas(TBitmap& bitmap, std::vector<TShape>* recorder = nullptr)
+        : Recorder(recorder), bitmap_(&bitmap) {}
 
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    std::vector<TShape>* Recorder;
 
     TBitmap& Bitmap() { return *bitmap_; }
 
@@ -45,12 +40,26 @@ class TCanvas {
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2);
+    // A line from a to b, both ends painted, in dashes of the given length (0: solid): step k
+    // along the longer axis is painted when k mod 2·dash < dash.
+    void DashedLine(TPoint a, TPoint b, int dash);
+    // Every pixel whose corner (x, y) lies in the double cone becomes three parts of its colour
+    // and one part of shade: a light tint that leaves the picture readable below.
+    void Tint(const TCone& cone, TColor shade);
 
     void TextOut(int x, int y, std::string_view text);
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
+    // Draws each shape as it was drawn, with its own pen, brush and font; the canvas's own
+    // are put back afterwards. The shapes are not the canvas's own recorder, which grows.
+    void Replay(const std::vector<TShape>& shapes);
+
   private:
+    void Record(TShape shape);
+    TShape Shape(TShapeKind kind, TPoint a = {}, TPoint b = {}) const;
+    void PaintLine(TPoint from, TPoint to);
+    void PaintFillRect(int x1, int y1, int x2, int y2);
     void PlotPen(int x, int y) {
         if (bitmap_->Contains(x, y)) bitmap_->SetPixel(x, y, Pen.Color);
     }

@@ -62,6 +62,15 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     const QFont& font = *lastQFont;
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const int w = m.horizontalAdvance(s), h = m.height();
+    if (Recorder != nullptr) {
+        TShape shape = Shape(TShapeKind::Text, {x, y});
+        shape.Font = Font;
+        shape.Text = text;
+        shape.TextWidth = w;
+        shape.TextHeight = h;
+        shape.Ascent = m.ascent();
+        Record(std::move(shape));
+    }
     // Text that would not touch the bitmap is not painted at all.
     if (bitmap_->Empty() || x >= bitmap_->Width() || y >= bitmap_->Height() ||
         std::int64_t{x} + w <= 0 || std::int64_t{y} + h <= 0)

@@ -90,76 +90,8 @@ int ConditionDash(std::size_t i) {
     return dashes[(i / 8) % 3];
 }
 
-namespace {
-
-// One coordinate of a dashed line at step k: a + d·k/steps rounded half away from zero, as
-// RoundHalfAway(a + d * (double(k) / steps)) rounds it. Kept exactly as the quotient q and
-// remainder r of d·k by steps (0 <= r < steps), so that a step costs additions, not a
-// division. The exact value a + q + r/steps lies 1/(2·steps) or more from the nearest
-// half-integer unless it is one (2r = steps); the doubles stray from it by less than 2^-30
-// for ends within 2^20 (so steps within 2^21): elsewhere both round to the same pixel, and a
-// half-integer is computed in doubles as always.
-struct TDashAxis {
-    std::int64_t A, D, Steps; // |A|, |D|, Steps <= 2^21
-    std::int64_t Q = 0, R = 0;
-    std::int64_t StepQ = 0, StepR = 0; // D = StepQ·Steps + StepR, 0 <= StepR < Steps
-
-    TDashAxis(std::int64_t a, std::int64_t d, std::int64_t steps) : A(a), D(d), Steps(steps) {
-        StepQ = d >= 0 ? d / steps : -((-d + steps - 1) / steps);
-        StepR = d - StepQ * steps;
-    }
-    void Start(std::int64_t k) { // |D·k| <= 2^42
-        const std::int64_t n = D * k;
-        Q = n >= 0 ? n / Steps : -((-n + Steps - 1) / Steps);
-        R = n - Q * Steps;
-    }
-    void Next() {
-        Q += StepQ;
-        R += StepR;
-        if (R >= Steps) R -= Steps, ++Q;
-    }
-    int At(std::int64_t k) const {
-        if (2 * R < Steps) return static_cast<int>(A + Q);
-        if (2 * R > Steps) return static_cast<int>(A + Q + 1);
-        return RoundHalfAway(double(A) + double(D) * (double(k) / double(Steps)));
-    }
-};
-
-} // namespace
-
 void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
-    if (dash <= 0) {
-        canvas.Line(a, b);
-        canvas.Line(b, {b.X + 1, b.Y}); // the end pixel as well
-        return;
-    }
-    // One pass along the longer axis, painting the steps that fall in a dash.
-    TBitmap& bitmap = canvas.Bitmap();
-    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
-    const auto steps = std::int64_t(std::max(std::fabs(dx), std::fabs(dy)));
-    constexpr std::int32_t near = 1 << 20;
-    auto small = [&](TPoint p) { return std::abs(p.X) <= near && std::abs(p.Y) <= near; };
-    if (steps > 0 && small(a) && small(b)) {
-        TDashAxis x(a.X, std::int64_t{b.X} - a.X, steps), y(a.Y, std::int64_t{b.Y} - a.Y, steps);
-        for (std::int64_t from = 0; from <= steps; from += 2 * dash) {
-            x.Start(from);
-            y.Start(from);
-            for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
-                const int px = x.At(k), py = y.At(k);
-                if (bitmap.Contains(px, py)) bitmap.SetPixel(px, py, canvas.Pen.Color);
-                x.Next();
-                y.Next();
-            }
-        }
-        return;
-    }
-    // Step k is painted when k mod 2·dash < dash: the gaps are stepped over, not tested.
-    for (std::int64_t from = 0; from <= steps; from += 2 * dash)
-        for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
-            const double t = steps > 0 ? double(k) / double(steps) : 0;
-            const int x = RoundHalfAway(a.X + dx * t), y = RoundHalfAway(a.Y + dy * t);
-            if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, canvas.Pen.Color);
-        }
+    canvas.DashedLine(a, b, dash);
 }
 
 void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondition> conds,

@@ -49,10 +49,44 @@ std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame
     return v;
 }
 
+TRenderer::TRenderer() {
+    backgroundCanvas_.Recorder = &markShapes_;
+}
+
+TShapeList TRenderer::Shapes() const {
+    TShapeList list{picture_.Width(), picture_.Height(), stillShapes_};
+    list.Shapes.insert(list.Shapes.end(), markShapes_.begin(),
+                       markShapes_.begin() + std::ptrdiff_t(shownMarks_));
+    list.Shapes.insert(list.Shapes.end(), overShapes_.begin(), overShapes_.end());
+    return list;
+}
+
+void TRenderer::SetPictureSize(int w, int h) {
+    picture_.SetSize(w, h); // white: no shapes
+    stillShapes_.clear();
+    markShapes_.clear();
+    overShapes_.clear();
+    shownMarks_ = 0;
+    canvas_.Recorder = &stillShapes_;
+}
+
+// The picture becomes the background again, and so do its shapes.
+void TRenderer::CopyBackground() {
+    picture_.Assign(background_);
+    overShapes_.clear();
+    shownMarks_ = markShapes_.size();
+}
+
 bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solution,
                        TShowOptions show) {
     show_ = show;
     region_.clear();
+    // A new picture: what the canvas draws from here on is the still picture.
+    stillShapes_.clear();
+    markShapes_.clear();
+    overShapes_.clear();
+    shownMarks_ = 0;
+    canvas_.Recorder = &stillShapes_;
     const int w = picture_.Width(), h = picture_.Height();
     std::vector<double> extents;
     for (const TExactPoint& v : solution.Region.Vertices)
@@ -247,8 +281,15 @@ void TRenderer::StartSweep(const TTarget& target) {
     pictureIsBackground_ = false;
     background_.Assign(picture_);
     lastMark_ = {INT32_MIN, INT32_MIN};
-    backgroundCanvas_ = TCanvas(background_);
+    // Whatever the picture holds is the still picture from here on.
+    if (!markShapes_.empty() || !overShapes_.empty()) stillShapes_ = Shapes().Shapes;
+    backgroundCanvas_ = TCanvas(background_, &markShapes_);
     backgroundCanvas_.Brush.SetColor(clBlack);
+    // From here on the picture is the background with the sweep over it.
+    markShapes_.clear();
+    overShapes_.clear();
+    shownMarks_ = 0;
+    canvas_.Recorder = &overShapes_;
 }
 
 // The vertex numbers in red, on the picture without a box.
@@ -268,7 +309,7 @@ void TRenderer::EndWithoutSweep(bool optimumLineFollows) {
 
 void TRenderer::DrawSweepLine(const TSweep& sweep) {
     pictureIsBackground_ = false;
-    picture_.Assign(background_);
+    CopyBackground();
     {
         const TCanvasSaver saver(canvas_);
         canvas_.Pen.Color = clRed;
@@ -308,7 +349,7 @@ void TRenderer::MarkContacts(const std::vector<TPoint>& marks) {
 void TRenderer::DrawOptimumLine(const TSolution& solution, TPixelPoint improving) {
     const TExactOptimum& optimum = solution.Optimum;
     const TPixelPoint at = ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_);
-    if (!std::exchange(pictureIsBackground_, false)) picture_.Assign(background_);
+    if (!std::exchange(pictureIsBackground_, false)) CopyBackground();
     {
         const TCanvasSaver saver(canvas_);
         if (const auto seg = LineInPicture(at, {-improving.Y, improving.X}, frame_)) {
@@ -452,18 +493,6 @@ namespace {
 constexpr TColor FanLineColor = RGB(0, 96, 192);
 constexpr TColor FanShade = RGB(64, 160, 255);
 
-// Three parts of the pixel's colour and one of the shade's: the picture stays readable below.
-TColor Tinted(TColor c) {
-    auto mix = [&](int shift) {
-        return (((c >> shift) & 0xFFu) * 3 + ((FanShade >> shift) & 0xFFu)) / 4 << shift;
-    };
-    return mix(16) | mix(8) | mix(0);
-}
-
-double Cross(double ax, double ay, double bx, double by) {
-    return ax * by - ay * bx;
-}
-
 } // namespace
 
 void TRenderer::DrawSensitivityFan(const TSolution& solution) {
@@ -477,20 +506,9 @@ void TRenderer::DrawSensitivityFan(const TSolution& solution) {
     if (s.Cone) {
         ax = -double(s.Cone->From.DX2), ay = double(s.Cone->From.DX1);
         bx = -double(s.Cone->To.DX2), by = double(s.Cone->To.DX1);
-        const double turn = Cross(ax, ay, bx, by);
-        const bool half = turn == 0 && ax * bx + ay * by < 0; // a straight angle
-        auto inCone = [&](double px, double py) {
-            if (half) return Cross(ax, ay, px, py) >= 0;
-            if (turn == 0) return Cross(ax, ay, px, py) == 0 && ax * px + ay * py >= 0;
-            if (turn > 0) return Cross(ax, ay, px, py) >= 0 && Cross(px, py, bx, by) >= 0;
-            return Cross(ax, ay, px, py) >= 0 || Cross(px, py, bx, by) >= 0; // beyond half
-        };
-        for (int y = 0; y < picture_.Height(); ++y)
-            for (int x = 0; x < picture_.Width(); ++x) {
-                const double px = x - at.X, py = at.Y - y;
-                if (inCone(px, py) || inCone(-px, -py))
-                    picture_.SetPixel(x, y, Tinted(picture_.Pixel(x, y)));
-            }
+        // Three parts of each pixel's colour and one of the shade's: the picture stays
+        // readable below.
+        canvas_.Tint({at.X, at.Y, ax, ay, bx, by}, FanShade);
     }
     {
         const TCanvasSaver saver(canvas_);

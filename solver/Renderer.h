@@ -51,14 +51,17 @@ class TOwnCanvas : public TCanvas {
 
 class TRenderer {
   public:
-    TRenderer() = default;
+    TRenderer();
     TRenderer(const TRenderer&) = delete;
     TRenderer& operator=(const TRenderer&) = delete;
     // Takes a picture drawn by another renderer (on another thread), with all it knows of it.
     TRenderer& operator=(TRenderer&&) = default;
 
     const TBitmap& Picture() const { return picture_; }
-    void SetPictureSize(int w, int h) { picture_.SetSize(w, h); }
+    // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
+    // picture's size they give Picture() again; a vector device paints the same shapes.
+    TShapeList Shapes() const;
+    void SetPictureSize(int w, int h);
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
@@ -85,10 +88,13 @@ class TRenderer {
     // picture's edge where the side runs to infinity): what a stop adds to a large region.
     void DrawCutSide(const TCondition& c, const TNewSide& side);
     // Detail mode's stop, over the picture as it stands: the side the condition (number index
-    // + 1) keeps washed green, the side it removes hatched and faded, its line in its own colour
-    // with its number. The stop's picture only: the caller keeps a copy to put back after it.
+    // + 1) keeps shaded with green diagonals, the side it removes hatched red, its line in its
+    // own colour with its number. The stop's picture only: the caller keeps a copy to put back
+    // after it.
     void DrawCutShade(const TCondition& c, std::size_t index);
-    void RestorePicture(const TBitmap& copy) { picture_.Assign(copy); }
+    // What the caller keeps: the picture and how many shapes drew it.
+    std::size_t ShapeCount() const;
+    void RestorePicture(const TBitmap& copy, std::size_t shapes);
     // The region filled, the conditions' lines and the region's sides, the vertices, the
     // axes' names; then the places of the vertex numbers and the optimum's value.
     void DrawRegion(std::span<const TCondition> conds, const TSolution& solution);
@@ -137,8 +143,17 @@ class TRenderer {
     void DrawAxisNames();
     void DrawVertexLabels();
 
+    // The shapes of the picture are those of the still picture, the first shownMarks_ of the
+    // contact marks on the background (the rest reach the picture at its next copy of the
+    // background), and what was drawn on the picture since the sweep started.
+    std::vector<TShape> stillShapes_;
+    std::vector<TShape> markShapes_;
+    std::size_t shownMarks_ = 0;
+    std::vector<TShape> overShapes_;
+    void CopyBackground();
+
     TBitmap picture_;
-    TOwnCanvas canvas_{picture_};
+    TOwnCanvas canvas_{picture_, &stillShapes_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
     bool frameDrawn_ = false;
@@ -154,6 +169,13 @@ class TRenderer {
     TOwnCanvas backgroundCanvas_{background_};
     TPoint lastMark_{INT32_MIN, INT32_MIN};
     bool pictureIsBackground_ = false; // set by EndWithoutSweep, used by DrawOptimumLine
+    // Last of the members, so assigned after all of them by operator=(TRenderer&&): it points
+    // the canvases' recorders at this renderer's own shape lists wherever the other renderer's
+    // pointed at its own.
+    struct TRebind {
+        TRenderer* Owner;
+        TRebind& operator=(const TRebind& other);
+    } rebind_{this};
 };
 
 } // namespace tesselo

@@ -33,6 +33,7 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
         else if (region.LastEffect() == TClipEffect::Cut && region.NewSide())
             renderer_.DrawCutSide(c, *region.NewSide());
         const TBitmap cut = renderer_.Picture(); // the stop's shading goes again after it
+        const std::size_t cutShapes = renderer_.ShapeCount();
         renderer_.DrawCutShade(c, k);
         const std::string text = Fill(
             Tr("Report", "Condition %1 of %2: %3"),
@@ -40,7 +41,7 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
              LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
         stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
-        renderer_.RestorePicture(cut);
+        renderer_.RestorePicture(cut, cutShapes);
         renderer_.DrawCutLine(c, clGray);
         if (!goOn) return false;
     }

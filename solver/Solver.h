@@ -48,6 +48,8 @@ class TSolver {
 
     // The picture shown by the drawing page; its size is the page's.
     const TBitmap& Picture() const { return renderer_.Picture(); }
+    // The same picture as the shapes that drew it, for SVG, PDF and the printer.
+    TShapeList PictureShapes() const { return renderer_.Shapes(); }
     void SetPictureSize(int w, int h) { renderer_.SetPictureSize(w, h); }
     const TBitmap& Brick() const { return renderer_.Brick(); }
     const TFrame& Frame() const { return renderer_.Frame(); }

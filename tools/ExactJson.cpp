@@ -47,7 +47,7 @@ void WriteSensitivity(TJsonWriter& w, const std::optional<TSensitivity>& sensiti
                        // Keys in the writer's order. A rate is missing only on a side where no
                        // change of the right-hand side leaves a feasible point; null says so
                        // rather than a number that holds nowhere.
-                       o.BeginObject();
+                       o.BeginLineObject();
                        o.Key("binding");
                        o.Bool(c.Binding);
                        o.Key("rhs_range");

@@ -110,22 +110,32 @@ void TJsonWriter::BeforeValue() {
         keyWritten_ = false;
         return;
     }
-    NewLine(depth_, level.Any);
+    if (level.OneLine) {
+        if (level.Any) Put(", ");
+    } else {
+        NewLine(depth_, level.Any);
+    }
     level.Any = true;
 }
 
-void TJsonWriter::Open(bool object) {
+void TJsonWriter::Open(bool object, bool oneLine) {
     BeforeValue();
+    oneLine = oneLine || OnOneLine();
     if (depth_ == levels_.size()) levels_.emplace_back();
     TLevel& level = levels_[depth_++];
     level.Object = object;
     level.Any = false;
+    level.OneLine = oneLine;
     level.LastKey.clear(); // keeps its storage
     Put(object ? '{' : '[');
 }
 
 void TJsonWriter::BeginObject() {
     Open(true);
+}
+
+void TJsonWriter::BeginLineObject() {
+    Open(true, true);
 }
 
 void TJsonWriter::Key(std::string_view key) {
@@ -139,10 +149,15 @@ void TJsonWriter::Key(std::string_view key) {
     level.Any = true;
     level.LastKey.assign(key);
     keyWritten_ = true;
-    // Comma, line break, indent, the quoted key and ": " in one piece, as a rule.
-    const std::size_t indent = depth_ * 4, most = 2 + indent + key.size() + 4;
+    // Comma, line break and indent (on one line: comma and space), the quoted key and ": " in
+    // one piece, as a rule.
+    const std::size_t indent = level.OneLine ? 0 : depth_ * 4, most = 2 + indent + key.size() + 4;
     if (indent > SpaceCount || most > PieceSize || NeedsEscape(key)) {
-        NewLine(depth_, comma);
+        if (level.OneLine) {
+            if (comma) Put(", ");
+        } else {
+            NewLine(depth_, comma);
+        }
         PutString(key);
         Put(": ");
         return;
@@ -150,9 +165,13 @@ void TJsonWriter::Key(std::string_view key) {
     char* const start = Room(most);
     char* at = start;
     if (comma) *at++ = ',';
-    *at++ = '\n';
-    std::memcpy(at, Spaces.data(), indent);
-    at += indent;
+    if (level.OneLine) {
+        if (comma) *at++ = ' ';
+    } else {
+        *at++ = '\n';
+        std::memcpy(at, Spaces.data(), indent);
+        at += indent;
+    }
     *at++ = '"';
     std::memcpy(at, key.data(), key.size());
     at += key.size();
@@ -177,7 +196,7 @@ void TJsonWriter::Close(char bracket) {
     if (depth_ == 0 || levels_[depth_ - 1].Object != (bracket == '}'))
         throw std::logic_error("JSON: a bracket that closes nothing");
     --depth_;
-    NewLine(depth_, false);
+    if (!levels_[depth_].OneLine) NewLine(depth_, false);
     Put(bracket);
 }
 
@@ -188,7 +207,22 @@ void TJsonWriter::FractionObject(std::string_view text, double value) {
                                ValueKey = "\",\n", ValueName = "\"value\": ";
     const std::size_t most = Fraction.size() + FractionKey.size() + ValueKey.size() +
                              ValueName.size() + NumberSize + 2 + 2 * inner + outer + text.size();
-    if (most > PieceSize || inner > SpaceCount) { // deep or long: the general way
+    if (OnOneLine() && text.size() + 64 <= PieceSize) {
+        BeforeValue();
+        char* const start = Room(text.size() + 64);
+        char* at = start;
+        constexpr std::string_view Head = "{\"fraction\": \"", Middle = "\", \"value\": ";
+        std::memcpy(at, Head.data(), Head.size());
+        at += Head.size();
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+        std::memcpy(at, Middle.data(), Middle.size());
+        at = NumberChars(at + Middle.size(), value);
+        *at++ = '}';
+        size_ += std::size_t(at - start);
+        return;
+    }
+    if (most > PieceSize || inner > SpaceCount || OnOneLine()) { // deep, long or on one line
         Open(true);
         Key("fraction");
         String(text);

@@ -1,9 +1,11 @@
 #pragma once
 // A JSON writer that writes as it goes, so that an answer with a million vertices never stands
-// whole in memory. Its text is byte for byte what QJsonDocument's indented form gives for the
-// same values: four spaces a level, an object's members in the order of their keys (as
-// QJsonObject keeps them), and numbers as QJsonValue writes them. Small parts may still be
-// built as a QJsonValue and handed over whole.
+// whole in memory. Its text is what QJsonDocument's indented form gives for the same values:
+// four spaces a level, an object's members in the order of their keys (as QJsonObject keeps
+// them), and numbers as QJsonValue writes them; except that an object begun with
+// BeginLineObject stands on one line with all it holds, its members after ", " and its keys
+// before ": ", the way a long list of alike rows reads best. Small parts may still be built as
+// a QJsonValue and handed over whole.
 #include <QJsonValue>
 #include <cstdio>
 #include <functional>
@@ -40,6 +42,9 @@ class TJsonWriter {
     // and one value for each member, keys in increasing order (std::logic_error otherwise),
     // then EndObject. Inside BeginArray and EndArray each value is an element.
     void BeginObject();
+    // An object written on one line, all it holds included: {"a": 1, "b": [2, null]}. A row
+    // of a long list this way takes a line instead of a screenful, and a third of the bytes.
+    void BeginLineObject();
     void Key(std::string_view key);
     void EndObject();
     void BeginArray();
@@ -73,8 +78,9 @@ class TJsonWriter {
     // An object or array being written.
     struct TLevel {
         bool Object = false;
-        bool Any = false;    // an element or member written already
-        std::string LastKey; // the order of an object's keys
+        bool Any = false;     // an element or member written already
+        bool OneLine = false; // this level and all inside it on one line
+        std::string LastKey;  // the order of an object's keys
     };
     // Room for n more bytes (n <= PieceSize), flushing first when the buffer lacks it; the
     // caller writes them and moves size_ on.
@@ -93,7 +99,9 @@ class TJsonWriter {
     // A line break and the indent of depth (after a comma when one is asked for), as the text
     // that opens each member and element and closes each object and array.
     void NewLine(std::size_t depth, bool comma);
-    void Open(bool object);
+    void Open(bool object, bool oneLine = false);
+    // True while the level being written stands on one line.
+    bool OnOneLine() const { return depth_ > 0 && levels_[depth_ - 1].OneLine; }
     void Close(char bracket);
     void Flush();
 

@@ -11,6 +11,7 @@
 #include "JsonWriter.h"
 #include "Language.h"
 #include "NumberText.h"
+#include "PictureFile.h"
 #include "SensitivityReport.h"
 #include "Translate.h"
 #include <QCommandLineParser>
@@ -53,7 +54,7 @@ struct TOptions {
     int W = 418, H = 282;
     int StepPosition = 100; // the track bar's position: hundredths of a pixel per tick
     bool Detail = false;
-    std::string Png, StepsDir, File;
+    std::string Png, Svg, Pdf, StepsDir, File;
     std::string Example; // an example's name, in place of File ("list" lists them)
 };
 
@@ -193,6 +194,15 @@ const std::vector<TOptionRow>& OptionTable() {
          "Save the final picture as a PNG file.",
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Png = v; }},
+        {{"svg"},
+         "Save the final picture as an SVG file (lines and text kept as such), at --size.",
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Svg = v; }},
+        {{"pdf"},
+         "Save the final picture as a one-page PDF file (lines and text kept as such), at "
+         "--size.",
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Pdf = v; }},
         {{"steps-dir"},
          "Save the picture at each detail pause as DIR/step-N.png.",
          "DIR",
@@ -487,7 +497,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
     m.push_back({"vertices", [&](TPart o) {
                      o.BeginArray();
                      for (std::size_t i = 0; i < region.Vertices.size(); ++i) {
-                         o.BeginObject();
+                         o.BeginLineObject();
                          o.Key("x1");
                          WriteFraction(o, region.Vertices[i].X1);
                          o.Key("x2");
@@ -567,7 +577,8 @@ std::string TooSmallText(const TOptions& options) {
 // Whether anything asks for a picture: without one the tool solves and prints, and neither
 // draws the region nor sweeps the target's line across it.
 bool NeedsPicture(const TOptions& options) {
-    return !options.Png.empty() || !options.StepsDir.empty();
+    return !options.Png.empty() || !options.Svg.empty() || !options.Pdf.empty() ||
+           !options.StepsDir.empty();
 }
 
 } // namespace
@@ -718,10 +729,17 @@ int Solve(int argc, char** argv) {
                 std::cout << line << '\n';
         }
         PrintRanges(options, store.Conds, solver.Solution(), solver.Target(), separator);
-        if (!options.Png.empty() && !solver.Picture().SavePng(options.Png)) {
-            std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {options.Png})
-                      << '\n';
-            return 1;
+        // PNG from the raster picture; SVG and PDF from the same picture's shapes.
+        for (const auto& [path, format] : {std::pair{options.Png, TPictureFormat::Png},
+                                           std::pair{options.Svg, TPictureFormat::Svg},
+                                           std::pair{options.Pdf, TPictureFormat::Pdf}}) {
+            if (path.empty()) continue;
+            if (!SavePictureFile(path, format, solver.Picture(), solver.PictureShapes(),
+                                 solver.Target())) {
+                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
+                          << '\n';
+                return 1;
+            }
         }
     }
     // The problem as solved, for another LP tool.

@@ -463,6 +463,48 @@
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Min z = %1</source>
+        <translation>Min z = %1</translation>
+    </message>
+    <message>
+        <source>Max z = %1</source>
+        <translation>Max z = %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG pictures (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
+        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Print picture</translation>
+    </message>
+    <message>
+        <source>The picture cannot be printed: the printer cannot be reached.</source>
+        <translation>The picture cannot be printed: the printer cannot be reached.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Nincs lehetséges megoldás.</source>
@@ -815,18 +857,6 @@
         <translation>Finish adding first: Ok commits the new conditions, Cancel drops them.</translation>
     </message>
     <message>
-        <source>Save picture</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
-    </message>
-    <message>
         <source>&amp;integer</source>
         <translation>&amp;integer</translation>
     </message>
@@ -913,6 +943,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Print the picture (%1)</source>
+        <translation>Print the picture (%1)</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,48 @@
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Min z = %1</source>
+        <translation>Min z = %1</translation>
+    </message>
+    <message>
+        <source>Max z = %1</source>
+        <translation>Max z = %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-képek (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-képek (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokumentumok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kép mentése</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
+        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Kép nyomtatása</translation>
+    </message>
+    <message>
+        <source>The picture cannot be printed: the printer cannot be reached.</source>
+        <translation>A kép nem nyomtatható: a nyomtató nem érhető el.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Nincs lehetséges megoldás.</source>
@@ -815,18 +857,6 @@
         <translation>Előbb fejezze be a hozzáadást: a Rendben rögzíti az új feltételeket, a Mégse elveti őket.</translation>
     </message>
     <message>
-        <source>Save picture</source>
-        <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-képek (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
-    </message>
-    <message>
         <source>&amp;integer</source>
         <translation>&amp;egész</translation>
     </message>
@@ -913,6 +943,14 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>Print the picture (%1)</source>
+        <translation>A kép nyomtatása (%1)</translation>
     </message>
 </context>
 <context>

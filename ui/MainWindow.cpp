@@ -10,6 +10,7 @@
 #include "LanguageMenu.h"
 #include "Layout.h"
 #include "NumberText.h"
+#include "PictureExport.h"
 #include "ReportWindow.h"
 #include "SpinEdit.h"
 #include "WhatIfPanel.h"
@@ -374,6 +375,12 @@ void TMainWindow::CreateDrawingPage() {
         WhatIf->Put(target_, store_.Conds, condition, s, true);
     };
     SavePicture = tool();
+    // Print..., also from the keyboard wherever the focus is; File menus can add the action.
+    PrintAction = new QAction(this);
+    PrintAction->setShortcut(QKeySequence::Print);
+    addAction(PrintAction);
+    PrintButton = tool();
+    PrintButton->setDefaultAction(PrintAction);
     bar->addStretch(1);
 }
 
@@ -411,6 +418,10 @@ void TMainWindow::RetranslateUi() {
     ShowFan->setText(tr("Sensitivity fan"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
+    PrintAction->setText(tr("Print..."));
+    PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
+    PrintAction->setToolTip(tr("Print the picture (%1)")
+                                .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TMainWindow::changeEvent(QEvent* event) {
@@ -438,6 +449,7 @@ void TMainWindow::ConnectSignals() {
     connect(CancelButton, &QPushButton::clicked, this, &TMainWindow::CancelClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
+    connect(PrintAction, &QAction::triggered, this, &TMainWindow::PrintClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
     connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
     // A reason shown by SayWhy goes after a while; the line's own text comes back.
@@ -1186,16 +1198,11 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    if (Solver.Picture().Empty()) return;
-    const auto path =
-        prompts_.AskSaveAs(this, tr("Save picture").toStdString(),
-                           tr("PNG pictures (*.png)").toStdString(), "png", "tesselo.png");
-    if (!path) return;
-    if (!Solver.Picture().SavePng(*path))
-        prompts_.ShowError(
-            tr("Cannot save %1: the folder cannot be written to, or the disk is full.")
-                .arg(QFileInfo(QString::fromStdString(*path)).fileName())
-                .toStdString());
+    SavePictureAs(this, prompts_, Solver);
+}
+
+void TMainWindow::PrintClicked() {
+    AskAndPrintPicture(this, prompts_, Solver);
 }
 
 } // namespace tesselo

@@ -105,6 +105,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowFan;                      // "Sensitivity fan", off at first
     QAction* ShowWhatIf;                   // "What if": the panel below the picture, off at first
     QToolButton* SavePicture;              // "Save picture..."
+    QAction* PrintAction;                  // "Print...", Ctrl+P
+    QToolButton* PrintButton;              // shows PrintAction under "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
     TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
     TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
@@ -184,6 +186,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TLabelBox> CoveredAreas() const override;
     // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
     void SavePictureClicked();
+    void PrintClicked();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,6 @@
 // The answer without a picture: straight from the solve step, the report and the JSON are the
-// ones the drawn sweep gives, and the JSON is the text Qt's own JSON writer makes of it.
+// ones the drawn sweep gives, and the JSON is the text Qt's own JSON writer makes of it, but
+// for the long lists' rows, each on a line of its own.
 #include "JsonWriter.h"
 #include "SolveRunner.h"
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -59,7 +61,22 @@ TEST(AnswerWithoutPictureTest, SameReportAndJsonAsTheDrawnSweep) {
             EXPECT_EQ(fast.Out, drawn.Out) << k.name << " " << format;
             EXPECT_EQ(fast.Err, drawn.Err) << k.name << " " << format;
             if (!format.empty()) {
-                EXPECT_EQ(fast.Out, QtText(fast.Out)) << k.name;
+                // Valid JSON, every vertex and every condition's sensitivity a line.
+                const std::string qt = QtText(fast.Out);
+                ASSERT_EQ(qt.rfind("not JSON", 0), std::string::npos) << k.name << ": " << qt;
+                const QJsonObject o =
+                    QJsonDocument::fromJson(QByteArray::fromStdString(fast.Out)).object();
+                const QJsonValue sensitivity = o["sensitivity"];
+                const qsizetype rows =
+                    o["vertices"].toArray().size() +
+                    (sensitivity.isObject() ? sensitivity["conditions"].toArray().size() : 0);
+                qsizetype lines = 0;
+                std::istringstream in(fast.Out);
+                for (std::string line; std::getline(in, line);) {
+                    const std::size_t at = line.find_first_not_of(' ');
+                    if (at != std::string::npos && line.compare(at, 2, "{\"") == 0) ++lines;
+                }
+                EXPECT_EQ(lines, rows) << k.name;
             }
         }
     }
@@ -224,6 +241,81 @@ TEST(AnswerWithoutPictureTest, FractionObjectsAsQtWritesThem) {
                 w.EndArray();
         });
         EXPECT_EQ(got, doc.toJson(QJsonDocument::Indented).toStdString()) << "depth " << depth;
+    }
+}
+
+// An object begun on one line keeps all it holds on that line, at any depth, whatever it
+// holds; the document around it is indented as Qt indents it, and it all reads back as the
+// same values.
+TEST(AnswerWithoutPictureTest, RowsOnOneLine) {
+    const auto row = [](TJsonWriter& w, int n) {
+        w.BeginLineObject();
+        w.Key("a");
+        w.BeginArray();
+        w.FractionObject("1/2", 0.5);
+        w.Null();
+        w.BeginArray();
+        w.EndArray();
+        w.EndArray();
+        w.Key("b");
+        w.BeginObject();
+        w.Key("c");
+        w.Bool(n % 2 == 0);
+        w.EndObject();
+        w.Key("n");
+        w.Number(n);
+        w.EndObject();
+    };
+    const struct {
+        const char* name;
+        std::function<void(TJsonWriter&)> write;
+        const char* want;
+    } cases[] = {
+        {"the document", [&](TJsonWriter& w) { row(w, 0); },
+         R"({"a": [{"fraction": "1/2", "value": 0.5}, null, []], "b": {"c": true}, "n": 0})"
+         "\n"},
+        {"rows of a list",
+         [&](TJsonWriter& w) {
+             w.BeginObject();
+             w.Key("rows");
+             w.BeginArray();
+             row(w, 1);
+             row(w, 2);
+             w.EndArray();
+             w.Key("z");
+             w.FractionObject("-3/2", -1.5);
+             w.EndObject();
+         },
+         "{\n"
+         "    \"rows\": [\n"
+         R"(        {"a": [{"fraction": "1/2", "value": 0.5}, null, []], "b": {"c": false}, "n": 1},)"
+         "\n"
+         R"(        {"a": [{"fraction": "1/2", "value": 0.5}, null, []], "b": {"c": true}, "n": 2})"
+         "\n"
+         "    ],\n"
+         "    \"z\": {\n"
+         "        \"fraction\": \"-3/2\",\n"
+         "        \"value\": -1.5\n"
+         "    }\n"
+         "}\n"},
+        {"an empty row, a key to escape",
+         [](TJsonWriter& w) {
+             w.BeginArray();
+             w.BeginLineObject();
+             w.EndObject();
+             w.BeginLineObject();
+             w.Key("q\"");
+             w.String("t\n");
+             w.EndObject();
+             w.EndArray();
+         },
+         "[\n    {},\n    {\"q\\\"\": \"t\\n\"}\n]\n"},
+    };
+    for (const auto& k : cases) {
+        const std::string got = Written(k.write);
+        EXPECT_EQ(got, k.want) << k.name;
+        EXPECT_EQ(QtText(got), QtText(k.want)) << k.name;
+        EXPECT_EQ(QtText(got).rfind("not JSON", 0), std::string::npos) << k.name;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(UiTest, ControlsStandBesideThePicture) {
     Main().NextClicked();
     const QWidget* controls[] = {Main().RepaintButton, Main().PauseButton, Main().StepLabel,
                                  Main().StepSlider,    Main().SlowerLabel, Main().FasterLabel,
-                                 Main().ShowButton,    Main().SavePicture};
+                                 Main().ShowButton,    Main().SavePicture, Main().PrintButton};
     struct Case {
         QSize size;
         bool whatIf;
@@ -113,11 +113,18 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
     struct Side {
         double keptX1, keptX2, removedX1, removedX2;
     } sides[] = {{2, 2, 5.5, 2}, {2, 2, 2, 7.5}, {1, 1, 5, 5}};
+    // Whether the 9 x 9 pixels round a problem point hold any green of the shading.
     auto green = [&](double x1, double x2) {
         const TFrame& f = Main().Solver.Frame();
-        const TColor c = Main().Solver.Picture().Pixel(f.X(x1), f.Y(x2));
-        const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
-        return g > r + 20 && g > b + 20;
+        const TBitmap& picture = Main().Solver.Picture();
+        for (int y = f.Y(x2) - 4; y <= f.Y(x2) + 4; ++y)
+            for (int x = f.X(x1) - 4; x <= f.X(x1) + 4; ++x) {
+                if (!picture.Contains(x, y)) continue;
+                const TColor c = picture.Pixel(x, y);
+                const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+                if (g > r + 20 && g > b + 20) return true;
+            }
+        return false;
     };
     std::vector<std::pair<bool, bool>> seen; // (kept side green, removed side green) a stop
     Prompts.OnNext = [&] {

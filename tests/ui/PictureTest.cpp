@@ -63,7 +63,9 @@ TEST_F(UiTest, SavePictureAndReport) {
     const auto bytes = ReadBytes(Dir.File("report.txt"));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Report().ClipboardText());
     EXPECT_EQ(Prompts.SaveAsFilters,
-              (std::vector<std::string>{"PNG pictures (*.png)", "Text files (*.txt)"}));
+              (std::vector<std::string>{
+                  "PNG pictures (*.png);;SVG pictures (*.svg);;PDF documents (*.pdf)",
+                  "Text files (*.txt)"}));
 
     // a folder that cannot be written to: a message that names the file
     Prompts.SaveAnswers = {Dir.File("no/such/folder/p.png")};

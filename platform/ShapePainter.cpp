@@ -1,0 +1,223 @@
+#include "ShapePainter.h"
+#include "BitmapImage.h"
+#include "GuiRuntime.h"
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace tesselo {
+
+namespace {
+
+QColor ToQColor(TColor c, int alpha = 255) {
+    return QColor(int(c >> 16 & 0xFFu), int(c >> 8 & 0xFFu), int(c & 0xFFu), alpha);
+}
+
+// The middle of a pixel.
+QPointF Middle(TPoint p) {
+    return {p.X + 0.5, p.Y + 0.5};
+}
+
+QPen ThinPen(const TPen& pen) {
+    QPen q(ToQColor(pen.Color), 1.0);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    return q;
+}
+
+QBrush ToQBrush(const TBrush& brush) {
+    if (!brush.Fills()) return Qt::NoBrush;
+    // A pattern is tiled from the picture's top-left corner, as the raster surface tiles it.
+    if (const TBitmap* tile = brush.PatternTile()) return QBrush(ImageOf(*tile).copy());
+    return QBrush(ToQColor(brush.Color()));
+}
+
+// The box between two corners, the right and bottom edges excluded, as the canvas takes it.
+struct TBox {
+    int Left, Top, Right, Bottom;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+
+TBox BoxOf(TPoint a, TPoint b) {
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+// The box's outline pixels' middles: the rectangle a stroke one unit wide follows.
+QRectF OutlineRect(const TBox& b) {
+    return {b.Left + 0.5, b.Top + 0.5, double(b.Right - b.Left - 1), double(b.Bottom - b.Top - 1)};
+}
+
+// The part of the segment within the picture with a margin (Liang and Barsky), so that far
+// ends held at the 32-bit range never reach a device that stores them.
+std::optional<std::pair<QPointF, QPointF>> Clipped(QPointF a, QPointF b, int w, int h) {
+    double lo = 0, hi = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    auto side = [&](double p, double q) { // p·t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            lo = std::max(lo, t);
+        else
+            hi = std::min(hi, t);
+        return lo <= hi;
+    };
+    constexpr double margin = 4;
+    if (!side(-dx, a.x() + margin) || !side(dx, w + margin - a.x()) || !side(-dy, a.y() + margin) ||
+        !side(dy, h + margin - a.y()))
+        return std::nullopt;
+    return std::pair{QPointF(a.x() + lo * dx, a.y() + lo * dy),
+                     QPointF(a.x() + hi * dx, a.y() + hi * dy)};
+}
+
+void PaintLine(QPainter& painter, const TShape& s, int w, int h) {
+    const auto seg = Clipped(Middle(s.A), Middle(s.B), w, h);
+    if (!seg) return;
+    QPen pen = ThinPen(s.Pen);
+    if (s.Kind == TShapeKind::DashedLine) {
+        // The raster dash counts steps along the longer axis; along the line itself a dash of
+        // d steps is d·length/steps long. Both ends are painted: the caps reach half a pixel.
+        pen.setCapStyle(Qt::SquareCap);
+        const double dx = double(s.B.X) - s.A.X, dy = double(s.B.Y) - s.A.Y;
+        const double steps = std::max(std::fabs(dx), std::fabs(dy));
+        if (s.Dash > 0 && steps > 0) {
+            const double dash = s.Dash * std::hypot(dx, dy) / steps;
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({dash, dash});
+            // The pattern starts where the whole line starts, not where the clip begins.
+            pen.setDashOffset(
+                std::hypot(seg->first.x() - (s.A.X + 0.5), seg->first.y() - (s.A.Y + 0.5)));
+        }
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(seg->first, seg->second);
+}
+
+QPolygonF PolygonOf(const std::vector<TPoint>& points) {
+    QPolygonF poly;
+    poly.reserve(qsizetype(points.size()));
+    for (const TPoint& p : points)
+        poly << Middle(p);
+    return poly;
+}
+
+void PaintText(QPainter& painter, const TShape& s, int w, int h) {
+    // Text the raster surface would not paint is left out here too.
+    if (s.A.X >= w || s.A.Y >= h || std::int64_t{s.A.X} + s.TextWidth <= 0 ||
+        std::int64_t{s.A.Y} + s.TextHeight <= 0)
+        return;
+    if (s.Brush.Fills())
+        painter.fillRect(QRectF(s.A.X, s.A.Y, s.TextWidth, s.TextHeight),
+                         ToQColor(s.Brush.Color()));
+    QFont font(QString::fromStdString(s.Font.Face));
+    font.setPixelSize(std::max(s.Font.PixelHeight, 1));
+    font.setBold(s.Font.Bold);
+    painter.setFont(font);
+    painter.setPen(ToQColor(s.Font.Color));
+    painter.drawText(QPointF(s.A.X, s.A.Y + s.Ascent),
+                     QString::fromUtf8(s.Text.data(), qsizetype(s.Text.size())));
+}
+
+// Both wedges of the cone as polygons reaching past the picture: the turn from From to To
+// (counter-clockwise with y up, so clockwise on the picture) in short steps, and its mirror.
+void PaintTint(QPainter& painter, const TShape& s, int w, int h) {
+    const TCone& c = s.Cone;
+    const double from = std::atan2(c.FromY, c.FromX), to = std::atan2(c.ToY, c.ToX);
+    const double cross = c.FromX * c.ToY - c.FromY * c.ToX;
+    const double dot = c.FromX * c.ToX + c.FromY * c.ToY;
+    double turn = to - from;
+    if (cross == 0)
+        turn = dot < 0 ? std::numbers::pi : 0; // a half plane, or a ray with no area
+    else if (turn < 0)
+        turn += 2 * std::numbers::pi;
+    if (turn == 0) return;
+    const double reach = 2.0 * (w + h + std::fabs(c.ApexX) + std::fabs(c.ApexY));
+    painter.setPen(Qt::NoPen);
+    // One part in four of the shade over the picture, as the raster surface mixes it.
+    painter.setBrush(ToQColor(s.Shade, 64));
+    for (const double mirror : {0.0, std::numbers::pi}) {
+        QPolygonF wedge;
+        wedge << QPointF(c.ApexX, c.ApexY);
+        constexpr int parts = 32;
+        for (int i = 0; i <= parts; ++i) {
+            const double a = from + mirror + turn * i / parts;
+            wedge << QPointF(c.ApexX + reach * std::cos(a), c.ApexY - reach * std::sin(a));
+        }
+        painter.drawPolygon(wedge);
+    }
+}
+
+void PaintShape(QPainter& painter, const TShape& s, int w, int h) {
+    switch (s.Kind) {
+    case TShapeKind::Line:
+    case TShapeKind::DashedLine:
+        PaintLine(painter, s, w, h);
+        break;
+    case TShapeKind::Polyline:
+    case TShapeKind::Polygon: {
+        if (s.Points.empty()) return;
+        const QPolygonF poly = PolygonOf(s.Points);
+        painter.setPen(ThinPen(s.Pen));
+        if (s.Kind == TShapeKind::Polyline) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(poly);
+        } else {
+            painter.setBrush(ToQBrush(s.Brush));
+            painter.drawPolygon(poly, Qt::OddEvenFill);
+        }
+        break;
+    }
+    case TShapeKind::Rectangle:
+    case TShapeKind::Ellipse: {
+        const TBox b = BoxOf(s.A, s.B);
+        if (b.Empty()) return;
+        painter.setPen(ThinPen(s.Pen));
+        painter.setBrush(ToQBrush(s.Brush));
+        if (s.Kind == TShapeKind::Rectangle)
+            painter.drawRect(OutlineRect(b));
+        else
+            painter.drawEllipse(OutlineRect(b));
+        break;
+    }
+    case TShapeKind::FillRect: {
+        const TBox b = BoxOf(s.A, s.B);
+        if (b.Empty() || !s.Brush.Fills()) return;
+        const QRectF r = QRectF(b.Left, b.Top, double(b.Right - b.Left), double(b.Bottom - b.Top))
+                             .intersected(QRectF(0, 0, w, h));
+        painter.fillRect(r, ToQBrush(s.Brush));
+        break;
+    }
+    case TShapeKind::Text:
+        PaintText(painter, s, w, h);
+        break;
+    case TShapeKind::Tint:
+        PaintTint(painter, s, w, h);
+        break;
+    }
+}
+
+} // namespace
+
+void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area) {
+    if (list.Width <= 0 || list.Height <= 0) return;
+    EnsureGuiRuntime();
+    const int w = list.Width, h = list.Height;
+    const double scale = std::min(area.width() / w, area.height() / h);
+    painter.save();
+    painter.translate(area.x() + (area.width() - scale * w) / 2,
+                      area.y() + (area.height() - scale * h) / 2);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setClipRect(QRectF(0, 0, w, h));
+    for (const TShape& s : list.Shapes)
+        PaintShape(painter, s, w, h);
+    painter.restore();
+}
+
+} // namespace tesselo

@@ -1,0 +1,66 @@
+#pragma once
+// The picture as a list of shapes: every primitive a canvas drew, with the pen, brush and font
+// it was drawn with. Replayed on a fresh raster canvas the list gives the same pixels; painted
+// by a vector device (SVG, PDF, a printer) it keeps lines as lines and text as text.
+#include "Brush.h"
+#include "Point.h"
+#include <string>
+#include <vector>
+
+namespace tesselo {
+
+struct TPen {
+    TColor Color = clBlack; // always one pixel wide
+};
+
+struct TFont {
+    std::string Face = "Liberation Sans"; // stands in for 8-point "MS Sans Serif"
+    int PixelHeight = 11;                 // character height in pixels
+    bool Bold = false;
+    TColor Color = clBlack;
+};
+
+enum class TShapeKind {
+    Line,       // A to B, B left out
+    DashedLine, // A to B, both ends painted, in dashes of Dash steps (0: solid)
+    Polyline,   // Points, each segment as a Line
+    Polygon,    // Points, filled even-odd with the brush, then outlined with the pen
+    Rectangle,  // the box between corners A and B: outline with the pen, inside with the brush
+    Ellipse,    // inscribed in the box between A and B
+    FillRect,   // the box between A and B with the brush only
+    Text,       // Text with its top-left corner at A, on a box in the brush's colour unless clear
+    Tint,       // both wedges of a double cone from Apex, mixed one part in four with Shade
+};
+
+// The double cone of directions from an apex: the turn from From to To counter-clockwise, x to
+// the right and y up, and its mirror through the apex. From and To opposite: a half plane; the
+// same direction: a ray, which covers no area.
+struct TCone {
+    double ApexX = 0, ApexY = 0; // in pixels, y downward
+    double FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+};
+
+struct TShape {
+    TShapeKind Kind = TShapeKind::Line;
+    TPoint A, B;
+    std::vector<TPoint> Points; // polylines and polygons
+    int Dash = 0;
+    TPen Pen;
+    TBrush Brush;
+    // Text: the font, and the box the raster surface measured for it (width, height and the
+    // baseline's distance from the top), so that every device puts the words in the same box.
+    TFont Font;
+    std::string Text;
+    int TextWidth = 0, TextHeight = 0, Ascent = 0;
+    TCone Cone;
+    TColor Shade = clWhite;
+};
+
+// A whole picture: its size in pixels and its shapes, first drawn first.
+struct TShapeList {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TShape> Shapes;
+};
+
+} // namespace tesselo

@@ -1,0 +1,168 @@
+// The picture's shapes replayed on a white bitmap give the picture itself, pixel for pixel,
+// whichever way the picture came about: so one list of shapes serves the raster picture and
+// the vector files alike, and nothing reaches the picture past the canvas.
+#include "SolverFixture.h"
+#include <gtest/gtest.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+TBitmap Replayed(const TShapeList& list) {
+    TBitmap b(list.Width, list.Height);
+    TCanvas(b).Replay(list.Shapes);
+    return b;
+}
+
+// The first pixel where two pictures of one size differ, for the failure's message.
+std::string FirstDifference(const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "none";
+}
+
+class PictureShapesTest : public ::testing::Test, public SolverFixture {
+  protected:
+    void ExpectReplayed(const std::string& what) {
+        const TShapeList list = Solver.PictureShapes();
+        EXPECT_EQ(list.Width, Solver.Picture().Width()) << what;
+        EXPECT_EQ(list.Height, Solver.Picture().Height()) << what;
+        const TBitmap again = Replayed(list);
+        EXPECT_TRUE(again == Solver.Picture())
+            << what << ": " << FirstDifference(again, Solver.Picture());
+    }
+};
+
+const TShowOptions Plain{false, false, false};
+const TShowOptions All{true, true, true};
+const TShowOptions AllWithFan{true, true, true, true};
+
+struct Problem {
+    const char* name;
+    std::vector<TCondition> conds;
+    TTarget target;
+};
+
+std::vector<Problem> Problems() {
+    return {
+        {"triangle", {Cond(3, 2, 1, 12)}, {2, 3}},
+        {"textbook", {Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)}, {3, 5}},
+        {"equality", {Cond(1, 1, 2, 5), Cond(0, 1, 1, 3)}, {2, 3}},
+        {"optimal edge", {Cond(1, 2, 1, 8), Cond(1, 0, 1, 6), Cond(0, 1, 1, 3)}, {2, 4}},
+        {"unbounded", {Cond(1, -1, 1, 2), Cond(-1, 1, 1, 3)}, {1, 1}},
+        {"infeasible", {Cond(1, 1, 1, 2), Cond(1, 1, 0, 5)}, {1, 1}},
+        {"one point", {Cond(1, 0, 2, 2), Cond(0, 1, 2, 3)}, {1, 1}},
+        {"min with lower bound",
+         {Cond(6, 4, 1, 24), Cond(1, 2, 1, 6), Cond(1, 1, 0, 1)},
+         {5, 4, true}},
+        {"integer", {Cond(2, 2, 1, 9), Cond(4, -2, 1, 5)}, {1, 1, false, true}},
+        {"ten conditions",
+         {Cond(1, 0, 1, 9), Cond(0, 1, 1, 8), Cond(1, 1, 1, 12), Cond(2, 1, 1, 20),
+          Cond(1, 2, 1, 20), Cond(3, 1, 1, 30), Cond(1, 3, 1, 30), Cond(4, 3, 1, 40),
+          Cond(3, 4, 1, 40), Cond(5, 1, 1, 44)},
+         {3, 2}},
+    };
+}
+
+// Every problem with the plain picture, each extra alone, all of them and the fan, at the
+// page's size and a large one; the sweep run tick by tick (the background and its contact marks
+// copied back at every tick) and at once (the window's final picture).
+TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
+    const struct {
+        const char* name;
+        TShowOptions show;
+    } shows[] = {{"plain", Plain},
+                 {"axis numbers", {true, false, false}},
+                 {"condition lines", {false, true, false}},
+                 {"optimum line", {false, false, true}},
+                 {"all", All},
+                 {"all with the fan", AllWithFan}};
+    const struct { int w, h; } sizes[] = {{418, 282}, {800, 600}};
+    for (const Problem& p : Problems())
+        for (const auto& show : shows)
+            for (const auto& size : sizes)
+                for (const bool everyTick : {true, false}) {
+                    const std::string what = std::string(p.name) + ", " + show.name + ", " +
+                                             std::to_string(size.w) + "x" + std::to_string(size.h) +
+                                             (everyTick ? ", every tick" : ", at once");
+                    Store.Conds = p.conds;
+                    Host.Goal = p.target;
+                    Host.Extras = show.show;
+                    Solver.SetPictureSize(size.w, size.h);
+                    if (everyTick) {
+                        DrawLines();
+                        RunSweep();
+                    } else {
+                        Solver.DrawFinal(Store.Conds);
+                    }
+                    ExpectReplayed(what);
+                }
+}
+
+// Halfway through the sweep the picture is the background, its contact marks up to the last
+// copy, and the moving line over them: the shapes follow each step.
+TEST_F(PictureShapesTest, ReplayFollowsTheSweep) {
+    const Problem p = Problems()[1];
+    Store.Conds = p.conds;
+    Host.Goal = p.target;
+    for (const TShowOptions& show : {Plain, All}) {
+        Host.Extras = show;
+        Solver.SetStep(50);
+        DrawLines();
+        ExpectReplayed("before the first tick");
+        for (int tick = 1; tick <= 400 && Host.Ticking; ++tick) {
+            Solver.Tick();
+            if (tick % 40 == 0) ExpectReplayed("tick " + std::to_string(tick));
+        }
+    }
+    // Drawn at the end only: the picture keeps its last copy, the marks since then stay on
+    // the background.
+    Solver.SetDrawEveryTick(false);
+    DrawLines();
+    for (int tick = 1; tick <= 30 && Host.Ticking; ++tick)
+        Solver.Tick();
+    ExpectReplayed("ticks not drawn");
+}
+
+// Detail mode's stops draw on the picture before the final one wipes them; whole numbers add
+// their branch-and-bound stops.
+TEST_F(PictureShapesTest, ReplayAtDetailStopsAndAfterThem) {
+    for (const Problem& p : {Problems()[1], Problems()[8]}) {
+        Store.Conds = p.conds;
+        Host.Goal = p.target;
+        Host.Extras = All;
+        Host.Detail = true;
+        int stops = 0;
+        Host.OnPause = [&] {
+            ExpectReplayed(std::string(p.name) + ", stop " + std::to_string(++stops));
+            return true;
+        };
+        DrawLines();
+        RunSweep();
+        EXPECT_GT(stops, 0) << p.name;
+        ExpectReplayed(std::string(p.name) + ", after the stops");
+        Host.OnPause = nullptr;
+        Host.Detail = false;
+    }
+}
+
+// A new size empties the picture and its shapes; the next drawing fills both again.
+TEST_F(PictureShapesTest, NewSizeStartsFromWhite) {
+    Store.Conds = Problems()[1].conds;
+    Host.Goal = Problems()[1].target;
+    DrawLines();
+    RunSweep();
+    Solver.SetPictureSize(300, 200);
+    EXPECT_TRUE(Solver.PictureShapes().Shapes.empty());
+    ExpectReplayed("resized");
+    DrawLines();
+    RunSweep();
+    EXPECT_FALSE(Solver.PictureShapes().Shapes.empty());
+    ExpectReplayed("drawn again");
+}
+
+} // namespace

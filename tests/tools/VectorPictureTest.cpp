@@ -1,0 +1,136 @@
+// tesselo-solve --svg and --pdf: the final picture with its words as text, read back as a
+// reader of the file would (an XML parser, Poppler's pdftotext), at the size asked for.
+#include "SolveRunner.h"
+#include <QFile>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace tesselo::testing;
+
+namespace {
+
+struct SvgContent {
+    bool Parsed = false;
+    QString ViewBox, Title;
+    std::vector<std::string> Texts;
+    int PatternFills = 0, Patterns = 0;
+};
+
+SvgContent ReadSvg(const std::string& path) {
+    SvgContent svg;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return svg;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"svg") svg.ViewBox = xml.attributes().value("viewBox").toString();
+        if (xml.name() == u"title") svg.Title = xml.readElementText();
+        if (xml.name() == u"pattern") ++svg.Patterns;
+        if (xml.attributes().value("fill").startsWith(u"url(#")) ++svg.PatternFills;
+        if (xml.name() == u"text")
+            svg.Texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                    .trimmed()
+                                    .toStdString());
+    }
+    svg.Parsed = !xml.hasError();
+    return svg;
+}
+
+bool HavePdfToText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// The PDF's words by Poppler, and its first page's size in points.
+std::string PdfText(const TempDir& dir, const std::string& pdf) {
+    const std::string out = dir.File("pdf.txt");
+    if (std::system(("pdftotext '" + pdf + "' '" + out + "'").c_str()) != 0) return {};
+    const auto bytes = ReadBytes(out);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string PdfPageSize(const std::string& pdf) {
+    FILE* p = ::popen(("pdfinfo '" + pdf + "'").c_str(), "r");
+    if (p == nullptr) return {};
+    std::string info;
+    char line[512];
+    while (std::fgets(line, sizeof line, p) != nullptr)
+        if (std::string(line).rfind("Page size:", 0) == 0) info = line;
+    ::pclose(p);
+    return info;
+}
+
+const std::initializer_list<std::array<int, 4>> Textbook = {
+    {1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}};
+
+// The textbook problem, max 3x1 + 5x2, and the "=" problem, with every extra and with none:
+// the optimum's value is a text element of the SVG and a word of the PDF.
+TEST(VectorPictureTest, OptimumValueIsText) {
+    TempDir dir;
+    const std::string textbook = Problem(dir, "t.tsc", Textbook);
+    const std::string equality = Problem(dir, "e.tsc", {{1, 1, 2, 5}, {0, 1, 1, 3}});
+    const struct {
+        const char* name;
+        std::string args;
+        const char* value;
+        const char* title;
+        int w, h;
+    } cases[] = {
+        {"textbook", "--c1 3 --c2 5 " + textbook, "z = 36", "Max z = 3x1 + 5x2", 800, 600},
+        {"textbook, min", "--min --c1 -3 --c2 -5 " + textbook, "z = -36", "Min z = -3x1 - 5x2", 418,
+         282},
+        {"equality", "--c1 2 --c2 3 " + equality, "z = 13", "Max z = 2x1 + 3x2", 640, 480},
+    };
+    for (const auto& k : cases) {
+        const std::string svg = dir.File("p.svg"), pdf = dir.File("p.pdf");
+        const std::string size = std::to_string(k.w) + "x" + std::to_string(k.h);
+        const RunResult r = RunSolve(
+            "--lang en --size " + size + " --svg " + svg + " --pdf " + pdf + " " + k.args, dir);
+        ASSERT_EQ(r.Exit, 0) << k.name << r.Err;
+
+        const SvgContent read = ReadSvg(svg);
+        EXPECT_TRUE(read.Parsed) << k.name;
+        EXPECT_EQ(read.ViewBox.toStdString(),
+                  "0 0 " + std::to_string(k.w) + " " + std::to_string(k.h))
+            << k.name;
+        EXPECT_EQ(read.Title.toStdString(), k.title) << k.name;
+        EXPECT_NE(std::find(read.Texts.begin(), read.Texts.end(), k.value), read.Texts.end())
+            << k.name;
+        // the region's brick fill as a pattern of the file's own
+        EXPECT_EQ(read.Patterns, 1) << k.name;
+        EXPECT_GE(read.PatternFills, 1) << k.name;
+
+        if (!HavePdfToText()) {
+            GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the PDF's "
+                            "words cannot be read back";
+        }
+        EXPECT_NE(PdfText(dir, pdf).find(k.value), std::string::npos) << k.name;
+        // a point a pixel
+        const std::string want = std::to_string(k.w) + " x " + std::to_string(k.h) + " pts";
+        EXPECT_NE(PdfPageSize(pdf).find(want), std::string::npos)
+            << k.name << ": " << PdfPageSize(pdf);
+    }
+}
+
+// --svg or --pdf alone asks for the picture: the tool draws and sweeps, and writes nothing
+// else; a file that cannot be written is an error that names it.
+TEST(VectorPictureTest, OneFileAloneAndUnwritableFiles) {
+    TempDir dir;
+    const std::string file = Problem(dir, "t.tsc", Textbook);
+    for (const char* option : {"--svg", "--pdf"}) {
+        const std::string out = dir.File(std::string("alone") + (option + 1));
+        const RunResult r = RunSolve(std::string(option) + " " + out + " " + file, dir);
+        ASSERT_EQ(r.Exit, 0) << option << r.Err;
+        const auto bytes = ReadBytes(out);
+        const std::string head(bytes.begin(),
+                               bytes.begin() + std::min<std::size_t>(5, bytes.size()));
+        EXPECT_EQ(head, option == std::string("--svg") ? "<?xml" : "%PDF-") << option;
+
+        const std::string bad = dir.File("no/such/folder/p");
+        const RunResult b =
+            RunSolve("--lang en " + std::string(option) + " " + bad + " " + file, dir);
+        EXPECT_EQ(b.Exit, 1) << option;
+        EXPECT_NE(b.Err.find("cannot write " + bad), std::string::npos) << option << b.Err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// The picture leaves the window: "Save picture..." in the format the file's ending names, and
+// Print... on a page, both from the picture's shapes where they are not PNG.
+#include "PictureExport.h"
+#include "Records.h"
+#include "UiFixture.h"
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+const auto Textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+
+std::string Head(const std::string& path, std::size_t n) {
+    const auto bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(n, bytes.size()))};
+}
+
+// The words Poppler reads from a PDF; empty when it cannot.
+std::string PdfWords(const TempDir& dir, const std::string& pdf) {
+    const std::string out = dir.File("words.txt");
+    if (std::system(("pdftotext '" + pdf + "' '" + out + "'").c_str()) != 0) return {};
+    const auto bytes = ReadBytes(out);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool HavePdfToText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+class PictureExportTest : public UiTest {
+  protected:
+    void SolveTextbook() {
+        Start(&Textbook);
+        Type(Main().C1Edit, "3");
+        Type(Main().C2Edit, "5");
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep());
+    }
+};
+
+// The ending decides, in any case; a name of no picture format is written as PNG. The PNG is
+// the picture's own, byte for byte.
+TEST_F(PictureExportTest, SavePictureWritesTheFormatOfTheEnding) {
+    SolveTextbook();
+    const std::string own = Dir.File("own.png");
+    ASSERT_TRUE(Main().Solver.Picture().SavePng(own));
+    const struct {
+        const char* name;
+        const char* head;
+    } cases[] = {
+        {"p.png", "\x89PNG"}, {"p.svg", "<?xml"}, {"P.SVG", "<?xml"},
+        {"p.pdf", "%PDF-"},   {"p.Pdf", "%PDF-"}, {"p.picture", "\x89PNG"},
+    };
+    for (const auto& k : cases) {
+        Prompts.SaveAnswers = {Dir.File(k.name)};
+        Main().SavePictureClicked();
+        EXPECT_EQ(Head(Dir.File(k.name), 5).substr(0, std::string(k.head).size()), k.head)
+            << k.name;
+    }
+    EXPECT_EQ(ReadBytes(Dir.File("p.png")), ReadBytes(own));
+    EXPECT_TRUE(Prompts.Errors.empty());
+    const auto svg = ReadBytes(Dir.File("p.svg"));
+    EXPECT_NE(std::string(svg.begin(), svg.end()).find(">z = 36</text>"), std::string::npos);
+}
+
+// Print... on a printer that writes a PDF file: the picture's words on the page. The key is
+// the platform's print key.
+TEST_F(PictureExportTest, PrintPutsThePictureOnThePage) {
+    SolveTextbook();
+    EXPECT_EQ(Main().PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = Dir.File("printed.pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    ASSERT_TRUE(PrintPicture(printer, Main().Solver.PictureShapes()));
+    EXPECT_EQ(Head(pdf, 5), "%PDF-");
+    if (!HavePdfToText())
+        GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the printed "
+                        "words cannot be read back";
+    EXPECT_NE(PdfWords(Dir, pdf).find("z = 36"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "PictureExport.h"
+#include "PictureFile.h"
+#include "Prompts.h"
+#include "ShapePainter.h"
+#include "Translate.h"
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tesselo {
+
+QString PictureFilter() {
+    return QString::fromStdString(Tr("PictureExport", "PNG pictures (*.png)") + ";;" +
+                                  Tr("PictureExport", "SVG pictures (*.svg)") + ";;" +
+                                  Tr("PictureExport", "PDF documents (*.pdf)"));
+}
+
+void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
+    if (solver.Picture().Empty()) return;
+    const auto path = prompts.AskSaveAs(parent, Tr("PictureExport", "Save picture"),
+                                        PictureFilter().toStdString(), "png", "tesselo.png");
+    if (!path) return;
+    const TPictureFormat format = PictureFormatOf(*path).value_or(TPictureFormat::Png);
+    if (!SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target()))
+        prompts.ShowError(
+            Fill(Tr("PictureExport", "Cannot save %1: the folder cannot be written "
+                                     "to, or the disk is full."),
+                 {QFileInfo(QString::fromStdString(*path)).fileName().toStdString()}));
+}
+
+bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // The painter's origin is the printable area's top-left corner.
+    PaintShapes(painter, shapes,
+                QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+    return painter.end();
+}
+
+void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
+    if (solver.Picture().Empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(PictureTitle(solver.Target())));
+    // A picture wider than high fills a page turned on its side better.
+    if (solver.Picture().Width() > solver.Picture().Height())
+        printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromStdString(Tr("PictureExport", "Print picture")));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!PrintPicture(printer, solver.PictureShapes()))
+        prompts.ShowError(
+            Tr("PictureExport", "The picture cannot be printed: the printer cannot be reached."));
+}
+
+} // namespace tesselo
