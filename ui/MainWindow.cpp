@@ -426,6 +426,18 @@ void TMainWindow::RetranslateUi() {
 
 void TMainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // Not every window manager keeps a window's own dialogs above it when it is maximised or
+    // clicked: the report is put back in view, over the picture when the main window now
+    // leaves no room beside it.
+    if (report_ && report_->isVisible() &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)) {
+        // After the state change the frame has its new size only once the event loop turns.
+        QTimer::singleShot(0, this, [this, placed = event->type() == QEvent::WindowStateChange] {
+            if (!report_->isVisible()) return;
+            if (placed) PlaceReport();
+            report_->raise();
+        });
+    }
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
     list_.PendingChanged(); // the word "pending" in the new language
