@@ -64,17 +64,17 @@ int main() {
         struct Extra {
             const char* name;
             TShowOptions show;
-        } extras[] = {{"plain", {false, false, false}},
-                      {"axis numbers", {true, false, false}},
-                      {"condition lines", {false, true, false}},
-                      {"optimum line", {false, false, true}},
+        } extras[] = {{"plain", TShowOptions::None()},
+                      {"axis numbers", {true, false, false, false, false}},
+                      {"condition lines", {false, true, false, false, false}},
+                      {"optimum line", {false, false, true, false, false}},
                       {"all extras", {}}};
         for (const Extra& e : extras) {
             host.Extras = e.show;
             const double ns = BestNs(5, [&] { solver.DrawLines(store.Conds); });
             char name[96];
             std::snprintf(name, sizeof name, "DrawLines, 10,000 conditions, 1920x1080, %s", e.name);
-            if (e.show == TShowOptions{false, false, false})
+            if (e.show == TShowOptions::None())
                 Report(name, ns / 1e6, "ms", 30);
             else
                 std::printf("%-58s %12.2f ms\n", name, ns / 1e6);

@@ -1,5 +1,6 @@
 #include "Decorations.h"
 #include "NumberText.h"
+#include "Picture.h"
 #include <algorithm>
 #include <cmath>
 
@@ -37,39 +38,101 @@ std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& f) {
 
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& f) {
     // One more digit than the top of the axis needs: the scale chosen with the wider margin
-    // may show a little more.
-    const int wide = canvas.TextWidth(AxisNumberText(TopUnits(f) * 10 + 10));
+    // may show a little more. Numbers below one unit need their decimals' room.
+    int wide = canvas.TextWidth(AxisNumberText(TopUnits(f) * 10 + 10));
+    const TAxisStep step = AxisStep(f, f.H, canvas, 2, true);
+    if (step.Exponent < 0) {
+        const auto last = std::int64_t(TopUnits(f) / step.Units()) + 1;
+        wide = std::max(wide, canvas.TextWidth(step.Text(last, UserDecimalSeparator()) + "0"));
+    }
     f.Ox = OX + wide + 2;
     f.Oy = OY + canvas.TextHeight("0");
+}
+
+double TAxisStep::Units() const {
+    return double(Mantissa) * std::pow(10.0, Exponent);
+}
+
+std::string TAxisStep::Text(std::int64_t i, char separator) const {
+    if (Exponent >= 0) return AxisNumberText(double(i) * Units());
+    // i · Mantissa with the point Exponent digits from the right: |i · Mantissa| stays within
+    // 5 · 2^31 as a picture holds at most 2^31 pixels of numbers.
+    std::string digits = std::to_string(i * Mantissa);
+    const std::size_t decimals = std::size_t(-Exponent);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, 1, separator);
+    while (digits.back() == '0')
+        digits.pop_back();
+    if (digits.back() == separator) digits.pop_back();
+    return digits;
+}
+
+TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, int extra,
+                   bool vertical) {
+    const char sep = UserDecimalSeparator();
+    // Below one unit only where one unit spans more than the axis's length: whole steps
+    // otherwise, as they have always been.
+    if (f.PixelDistance(1) > double(length)) {
+        for (int e = -18; e < 0; ++e)
+            for (std::int64_t m : {1, 2, 5}) {
+                const TAxisStep step{m, e};
+                const double u = step.Units();
+                const auto last = std::int64_t(f.Units(length) / u);
+                const int need = vertical ? canvas.TextHeight("0") + extra
+                                          : canvas.TextWidth(step.Text(last, sep)) + extra;
+                if (f.PixelDistance(u) >= need) return step;
+            }
+    }
+    const int need = vertical ? canvas.TextHeight("0") + extra
+                              : canvas.TextWidth(AxisNumberText(f.Units(length))) + extra;
+    const double units = NumberUnits(f, need);
+    int e = 0;
+    double decade = 1;
+    while (decade * 10 <= units && e < 18)
+        decade *= 10, ++e;
+    return {std::int64_t(std::llround(units / decade)), e};
+}
+
+int LabelTextHeight(int w, int h, bool presentation, double ratio) {
+    const int base =
+        std::max(int(std::lround(11 * ratio)), int(std::lround(0.02 * std::min(w, h))));
+    return presentation ? 2 * base : base;
 }
 
 void DrawAxisNumbers(TCanvas& canvas, const TFrame& f, TLabelPlacer& placer) {
     const TCanvasSaver saver(canvas);
     const int th = canvas.TextHeight("0");
+    const char sep = UserDecimalSeparator();
     canvas.Font.Color = clBlack;
+    canvas.Pen.Color = clBlack;
     canvas.Brush.SetStyle(TBrushStyle::Clear);
     // x1: centred under the tick, below its lower end; a number that would run into the one
-    // before it, or out of the picture, is left out.
-    const int widest = canvas.TextWidth(AxisNumberText(f.Units(f.W)));
-    const double stepX = NumberUnits(f, widest + 6);
-    for (double i = 1;; ++i) {
-        const double u = i * stepX;
+    // before it, or out of the picture, is left out. A step below the ticks' own gets its ticks.
+    const double tick = f.TickUnits();
+    const TAxisStep stepX = AxisStep(f, f.W, canvas, 6, false);
+    for (std::int64_t i = 1;; ++i) {
+        const double u = double(i) * stepX.Units();
         const std::int64_t x = std::int64_t{f.Ox} + f.Pixels(u);
         if (x >= f.W || u > 1e18) break;
-        const std::string text = AxisNumberText(u);
-        const TLabelBox box{text, int(x) - canvas.TextWidth(text) / 2, f.AxisY() + 5,
+        if (stepX.Exponent < 0 || std::fmod(u, tick) != 0)
+            canvas.Line({int(x), f.AxisY() - 3}, {int(x), f.AxisY() + 4});
+        const std::string text = stepX.Text(i, sep);
+        // A pixel below the tick's end, so that the tick does not touch the number.
+        const TLabelBox box{text, int(x) - canvas.TextWidth(text) / 2, f.AxisY() + 6,
                             canvas.TextWidth(text), th};
         if (box.X + box.W > f.W || !placer.Free(box)) continue;
         placer.Take(box);
         canvas.TextOut(box.X, box.Y, text);
     }
     // x2: right-aligned left of the tick, centred on it.
-    const double stepY = NumberUnits(f, th + 2);
-    for (double i = 1;; ++i) {
-        const double u = i * stepY;
+    const TAxisStep stepY = AxisStep(f, f.H, canvas, 2, true);
+    for (std::int64_t i = 1;; ++i) {
+        const double u = double(i) * stepY.Units();
         const std::int64_t y = std::int64_t{f.H} - f.Oy - f.Pixels(u);
         if (y < 0 || u > 1e18) break;
-        const std::string text = AxisNumberText(u);
+        if (stepY.Exponent < 0 || std::fmod(u, tick) != 0)
+            canvas.Line({f.Ox - 3, int(y)}, {f.Ox + 4, int(y)});
+        const std::string text = stepY.Text(i, sep);
         const int w = canvas.TextWidth(text);
         const TLabelBox box{text, f.Ox - 6 - w, int(y) - th / 2, w, th};
         if (box.X < 0 || box.Y < 0 || !placer.Free(box)) continue;
@@ -94,38 +157,92 @@ void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
     canvas.DashedLine(a, b, dash);
 }
 
+std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPixelPoint b,
+                                                              const TFrame& f) {
+    // Liang and Barsky against x >= Ox, x <= W + 2, y >= -2, y <= AxisY.
+    double t0 = 0, t1 = 1;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.X - f.Ox, f.W + 2.0 - a.X, a.Y + 2.0, double(f.AxisY()) - a.Y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return std::nullopt;
+    }
+    return std::pair{TPixelPoint{a.X + t0 * dx, a.Y + t0 * dy},
+                     TPixelPoint{a.X + t1 * dx, a.Y + t1 * dy}};
+}
+
 void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondition> conds,
-                        TLabelPlacer& placer) {
+                        int width) {
     const TCanvasSaver saver(canvas);
-    canvas.Brush.SetStyle(TBrushStyle::Clear); // the numbers stand on the picture without a box
-    const int th = canvas.TextHeight("0");
-    const TPixelPoint origin{double(f.Ox), double(f.AxisY())};
-    // Once many numbers in a row have found no free place the picture is full of them: the
-    // rest of the lines are drawn without looking for room in vain.
-    int missed = 0;
     for (std::size_t i = 0; i < conds.size(); ++i) {
-        const auto seg = ConditionLineAcross(conds[i], f);
+        const auto across = ConditionLineAcross(conds[i], f);
+        if (!across) continue;
+        const auto seg = InQuadrant(across->first, across->second, f);
         if (!seg) continue;
         const TPoint p = Nearest(seg->first), q = Nearest(seg->second);
         canvas.Pen.Color = ConditionColor(i);
-        DashedLine(canvas, p, q, ConditionDash(i));
+        // A wider line is the same line again, moved across its run by a pixel.
+        const bool steep = std::abs(q.Y - p.Y) > std::abs(q.X - p.X);
+        for (int d = 0; d < width; ++d) {
+            const TPoint o = steep ? TPoint{d, 0} : TPoint{0, d};
+            DashedLine(canvas, {p.X + o.X, p.Y + o.Y}, {q.X + o.X, q.Y + o.Y}, ConditionDash(i));
+        }
+    }
+}
+
+std::string ConditionNumberText(std::size_t i) {
+    return "(" + std::to_string(i + 1) + ")";
+}
+
+std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TFrame& f,
+                                                 std::span<const TCondition> conds,
+                                                 TLabelPlacer& placer) {
+    std::vector<TColoredLabel> numbers;
+    const int th = LabelHeight(canvas);
+    const TPixelPoint origin{double(f.Ox), double(f.AxisY())};
+    // Once many numbers in a row have found no free place the picture is full of them: the
+    // rest of the lines go without looking for room in vain.
+    int missed = 0;
+    for (std::size_t i = 0; i < conds.size() && missed < 32; ++i) {
+        const auto across = ConditionLineAcross(conds[i], f);
+        if (!across) continue;
+        const auto seg = InQuadrant(across->first, across->second, f);
+        if (!seg) continue;
         // The number at the end farther from the origin, pulled into the picture, on the side
         // of the picture's middle.
         auto dist = [&](TPixelPoint x) { return std::hypot(x.X - origin.X, x.Y - origin.Y); };
         TPixelPoint end = dist(seg->first) > dist(seg->second) ? seg->first : seg->second;
         end.X = std::clamp(end.X, 2.0, f.W - 3.0);
         end.Y = std::clamp(end.Y, 2.0, f.H - 3.0);
-        // Where the lines crowd, a number with no free place is left out rather than drawn
-        // over another.
-        if (missed >= 32) continue;
-        const std::string text = std::to_string(i + 1);
-        const auto box = placer.PlaceIfFree(text, canvas.TextWidth(text), th, end,
+        const std::string text = ConditionNumberText(i);
+        placer.SetColor(ConditionColor(i));
+        const auto box = placer.PlaceIfFree(text, LabelWidth(canvas, text), th, end,
                                             {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
         missed = box ? 0 : missed + 1;
-        if (!box) continue;
-        canvas.Font.Color = ConditionColor(i);
-        canvas.TextOut(box->X, box->Y, text);
+        if (box) numbers.push_back({*box, ConditionColor(i)});
     }
+    return numbers;
+}
+
+void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color) {
+    const TCanvasSaver saver(canvas);
+    if (box.Boxed) {
+        canvas.Pen.Color = color;
+        canvas.Brush.SetColor(clWhite);
+        canvas.Rectangle(box.X, box.Y, box.X + box.W, box.Y + box.H);
+    }
+    canvas.Brush.SetStyle(TBrushStyle::Clear);
+    canvas.Font.Color = color;
+    canvas.TextOut(box.X + 2, box.Y + 1, box.Text);
 }
 
 } // namespace tesselo

@@ -5,7 +5,10 @@
 #include "Condition.h"
 #include "Frame.h"
 #include "Labels.h"
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
@@ -19,7 +22,16 @@ struct TShowOptions {
     // At the optimal vertex: its binding conditions bold and the fan of level lines that keep
     // it optimal. Off unless asked for; the method's own picture has none.
     bool SensitivityFan = false;
-    bool Any() const { return AxisNumbers || ConditionLines || OptimumLine; }
+    // The problem written on the picture: the target and each condition, numbered, in its
+    // line's colour and dash.
+    bool Legend = true;
+    // For a projector or the back row: text and lines twice as large.
+    bool Presentation = false;
+    bool Any() const {
+        return AxisNumbers || ConditionLines || OptimumLine || Legend || Presentation;
+    }
+    // The plain picture of the method: every extra off.
+    static constexpr TShowOptions None() { return {false, false, false, false, false, false}; }
     friend bool operator==(const TShowOptions&, const TShowOptions&) = default;
 };
 
@@ -27,6 +39,25 @@ struct TShowOptions {
 // 10, 20, 50, ..., the first whose numbers stand gap pixels apart.
 double NumberUnits(const TFrame& frame, double gap);
 
+// The step between two axis numbers as Mantissa · 10^Exponent (Mantissa 1, 2 or 5), so that
+// every number i · step is written exactly: 0.003 stays "0.003".
+struct TAxisStep {
+    std::int64_t Mantissa = 1;
+    int Exponent = 0;
+    double Units() const;
+    // i · step as digits, with separator before the decimals.
+    std::string Text(std::int64_t i, char separator) const;
+};
+// The step for numbers at least gap pixels apart, where the widest number the axis needs
+// (up to the units of length pixels) is measured with width; below one unit when a unit
+// spans more pixels than that (0.1, 0.2, 0.5, 0.01, ...), else NumberUnits's step.
+TAxisStep AxisStep(const TFrame& frame, std::int64_t length, const TCanvas& canvas, int extra,
+                   bool vertical);
+
+// The text height of labels and axis numbers on a w x h picture with extras: about 2% of its
+// shorter side, never below the 11 pixels of the plain picture (times ratio, the picture's
+// pixels per pixel of the screen); twice that for presentation.
+int LabelTextHeight(int w, int h, bool presentation, double ratio = 1);
 // Room for the axes' numbers: the origin moves right past the widest number of the x2 axis and
 // up past the height of a number under the x1 axis.
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& frame);
@@ -46,9 +77,40 @@ int ConditionDash(std::size_t i); // 0 solid, else the length of the dashes and 
 // A line from a to b, both ends painted, in dashes of the given length (0: solid).
 void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash);
 
-// Each condition's line across the whole picture, thin, in its own colour and dash, with its
-// number in the list (from 1) at the line's far end inside the picture.
+// Each condition's line across the picture's first quadrant (the axes' numbers keep their
+// margins), in its own colour and dash, width pixels wide.
 void DrawConditionLines(TCanvas& canvas, const TFrame& frame, std::span<const TCondition> conds,
-                        TLabelPlacer& placer);
+                        int width);
+
+// A condition's number as the picture and the legend write it, set apart from the vertex
+// numbers: "(3)".
+std::string ConditionNumberText(std::size_t i);
+
+// Each condition's number at its line's far end inside the picture, placed by placer (which
+// knows the lines' pixels by then); a number with no free place is left out. The boxes are
+// kept in numbers, with the condition's index in colors' order.
+struct TColoredLabel {
+    TLabelBox Box;
+    TColor Color = clBlack;
+};
+std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TFrame& frame,
+                                                 std::span<const TCondition> conds,
+                                                 TLabelPlacer& placer);
+
+// A label's text within its box (two pixels in from the sides, one from the top): on the
+// picture as it is, or, Boxed, on white within a thin border of its colour.
+void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color);
+// The box a label of this text needs: the text and the border's room.
+inline int LabelWidth(const TCanvas& canvas, const std::string& text) {
+    return canvas.TextWidth(text) + 4;
+}
+inline int LabelHeight(const TCanvas& canvas) {
+    return canvas.TextHeight("0") + 2;
+}
+
+// The part of a line within the picture's first quadrant (the x2 axis's column and the x1
+// axis's row included), or nothing.
+std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPixelPoint b,
+                                                              const TFrame& frame);
 
 } // namespace tesselo

@@ -1,5 +1,6 @@
 #include "Labels.h"
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,7 @@ void TLabelPlacer::Reset(int w, int h) {
     // The same picture again: the lists and the bits are emptied, their memory kept.
     labels_.clear();
     boxes_.clear();
+    color_ = clBlack;
     for (auto& cell : cells_)
         cell.clear();
     std::fill(taken_.begin(), taken_.end(), 0);
@@ -93,9 +95,21 @@ void TLabelPlacer::File(const TLabelBox& box, bool label) {
     ForCells(box, [&](std::size_t cell) { cells_[cell].push_back(boxes_.size() - 1); });
 }
 
+// The taken pixels within the box: boxes and lines' pixels alike.
+long TLabelPlacer::TakenPixels(const TLabelBox& b) const {
+    long n = 0;
+    for (int y = b.Y + Margin; y < b.Y + b.H + Margin; ++y)
+        ForRowWords(b.X + Margin, b.X + b.W + Margin, [&](std::size_t word, std::uint64_t mask) {
+            n += std::popcount(taken_[std::size_t(y) * stride_ + word] & mask);
+            return true;
+        });
+    return n;
+}
+
 // Boxes are held two pixels apart sideways and one up and down, so that no two labels touch.
 long TLabelPlacer::Overlap(const TLabelBox& box) const {
     const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
+    if (InTaken(b)) return TakenPixels(b);
     long area = 0;
     ForCells(b, [&](std::size_t cell) {
         for (std::size_t i : cells_[cell]) {
@@ -157,7 +171,7 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
             }
             const double cx = anchor.X + cosA[k] * (r + w / 2.0);
             const double cy = anchor.Y + sinA[k] * (r + h / 2.0);
-            const TLabelBox b{text, round(cx - w / 2.0), round(cy - h / 2.0), w, h};
+            const TLabelBox b{text, round(cx - w / 2.0), round(cy - h / 2.0), w, h, false, color_};
             if (!Inside(b)) continue;
             const bool free = Free(b);
             // Out of the polygon: its centre and its four corners (a box that reaches over
@@ -183,7 +197,7 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
 
 TLabelBox TLabelPlacer::Place(const std::string& text, int w, int h, TPixelPoint anchor,
                               TPixelPoint dir, const TPoly& avoid) {
-    TLabelBox best{text, 0, 0, w, h};
+    TLabelBox best{text, 0, 0, w, h, false, color_};
     long bestOverlap = -1;
     if (const auto b = Search(text, w, h, anchor, dir, avoid, true, best, bestOverlap)) {
         File(*b, true);
@@ -193,6 +207,7 @@ TLabelBox TLabelPlacer::Place(const std::string& text, int w, int h, TPixelPoint
         best.X = std::max(0, std::min(int(anchor.X) + 5, w_ - w));
         best.Y = std::max(0, std::min(int(anchor.Y), h_ - h));
     }
+    best.Boxed = bestOverlap != 0;
     File(best, true);
     return best;
 }

@@ -12,6 +12,10 @@ namespace tesselo {
 struct TLabelBox {
     std::string Text;
     int X = 0, Y = 0, W = 0, H = 0; // top-left corner and size, in pixels
+    // No free place was found: the label stands on an opaque white box with a thin border in
+    // its own colour, which hides whatever lies under it.
+    bool Boxed = false;
+    TColor Color = clBlack; // the text's colour
     bool Overlaps(const TLabelBox& o) const {
         return X < o.X + o.W && o.X < X + W && Y < o.Y + o.H && o.Y < Y + H;
     }
@@ -31,16 +35,24 @@ class TLabelPlacer {
     // Takes the box as it is, whether or not it is free (the axes' names).
     void Take(const TLabelBox& box) { File(box, true); }
     bool Free(const TLabelBox& box) const;
+    // Marks one pixel of the picture as ink (a line's pixel): no label is placed over it.
+    void TakePixel(int x, int y) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+        const std::size_t bx = std::size_t(x) + Margin;
+        taken_[(std::size_t(y) + Margin) * stride_ + bx / 64] |= std::uint64_t(1) << (bx % 64);
+    }
     // A box for text of w x h pixels near anchor, tried first in the direction dir (pixels, any
     // length) and then turning away from it step by step, at growing distances: the first that
     // lies within the picture, is free, and (when avoid is not empty) keeps its centre out of
-    // that polygon. When none is, the one within the picture that overlaps least.
+    // that polygon. When none is, the one within the picture that overlaps least, Boxed.
     TLabelBox Place(const std::string& text, int w, int h, TPixelPoint anchor, TPixelPoint dir,
                     const TPoly& avoid = {});
     // The same, but only a free place will do: nothing when there is none.
     std::optional<TLabelBox> PlaceIfFree(const std::string& text, int w, int h, TPixelPoint anchor,
                                          TPixelPoint dir);
     const std::vector<TLabelBox>& Labels() const { return labels_; }
+    // The colour of the labels Place and PlaceIfFree give from now on.
+    void SetColor(TColor color) { color_ = color; }
 
   private:
     static constexpr int Cell = 16;
@@ -50,6 +62,7 @@ class TLabelPlacer {
     void File(const TLabelBox& box, bool label);
     template <typename F> void ForCells(const TLabelBox& b, F f) const;
     long Overlap(const TLabelBox& b) const;
+    long TakenPixels(const TLabelBox& b) const;
     std::optional<TLabelBox> Search(const std::string& text, int w, int h, TPixelPoint anchor,
                                     TPixelPoint dir, const TPoly& avoid, bool weigh,
                                     TLabelBox& best, long& bestOverlap) const;
@@ -68,6 +81,7 @@ class TLabelPlacer {
     std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
     std::size_t stride_;                          // 64-bit words per row of taken_
     std::vector<std::uint64_t> taken_;
+    TColor color_ = clBlack;
 };
 
 // True when the point lies inside the polygon (even-odd rule).

@@ -1,14 +1,20 @@
 #include "Renderer.h"
+#include "NumberText.h"
 #include "PolyDraw.h"
 #include "Target.h"
+#include "Translate.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace tesselo {
 
+namespace {
+constexpr TColor MortarColor = RGB(254, 166, 1), BrickColor = RGB(198, 255, 198);
+} // namespace
+
 TBitmap MakeBrickPattern() {
-    constexpr TColor mortar = RGB(254, 166, 1), brick = RGB(198, 255, 198);
+    constexpr TColor mortar = MortarColor, brick = BrickColor;
     TBitmap b(16, 16, brick);
     for (int y = 0; y < 16; ++y) {
         if (y % 4 == 3) {
@@ -61,7 +67,8 @@ TShapeList TRenderer::Shapes() const {
     return list;
 }
 
-void TRenderer::SetPictureSize(int w, int h) {
+void TRenderer::SetPictureSize(int w, int h, double ratio) {
+    ratio_ = std::max(ratio, 1.0);
     picture_.SetSize(w, h); // white: no shapes
     stillShapes_.clear();
     markShapes_.clear();
@@ -78,7 +85,7 @@ void TRenderer::CopyBackground() {
 }
 
 bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solution,
-                       TShowOptions show) {
+                       TShowOptions show, const TTarget& target) {
     show_ = show;
     region_.clear();
     // A new picture: what the canvas draws from here on is the still picture.
@@ -88,6 +95,10 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     shownMarks_ = 0;
     canvas_.Recorder = &stillShapes_;
     const int w = picture_.Width(), h = picture_.Height();
+    // The plain picture keeps its 11 pixels; with extras text grows with the picture.
+    canvas_.Font.PixelHeight = show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_) : 11;
+    lineWidth_ =
+        show_.Any() ? std::max(1, int(std::lround(ratio_))) * (show_.Presentation ? 2 : 1) : 1;
     std::vector<double> extents;
     for (const TExactPoint& v : solution.Region.Vertices)
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
@@ -106,6 +117,32 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
             ChooseFrame(conds, extents, bounded, w, h, frame_);
         }
     }
+    // A legend that would cover the region in every corner gets a strip of its own beside the
+    // region instead: the scale is chosen as for a picture that much narrower. (Looked for
+    // only on regions of up to a thousand sides, where the test costs little.)
+    if (frameDrawn_ && show_.Legend && bounded && solution.Region.Vertices.size() <= 1000) {
+        BuildLegend(conds, target);
+        const TPoly poly = RegionPixels(solution.Region, frame_);
+        auto covers = [&](TPoint c) {
+            for (const TPoint& p : poly)
+                if (p.X >= c.X && p.X < c.X + legend_.W && p.Y >= c.Y && p.Y < c.Y + legend_.H)
+                    return true;
+            for (int y = c.Y; y < c.Y + legend_.H; y += 4)
+                for (int x = c.X; x < c.X + legend_.W; x += 4)
+                    if (InsidePoly(poly, x, y)) return true;
+            return false;
+        };
+        const std::vector<TPoint> corners = LegendCorners();
+        if (poly.size() > 2 && !corners.empty() &&
+            std::all_of(corners.begin(), corners.end(), covers)) {
+            TFrame narrower = frame_;
+            if (ChooseFrame(conds, extents, bounded, w - legend_.W - 8, h, narrower)) {
+                narrower.W = w;
+                frame_ = narrower;
+            }
+        }
+        legendRows_.clear();
+    }
     if (!frameDrawn_) {
         // Too small a picture for a frame: the picture stays white.
         const TCanvasSaver saver(canvas_);
@@ -118,11 +155,13 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
 void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
     DrawCoord(canvas_, frame_);
     placer_.Reset(frame_.W, frame_.H);
-    for (const TLabelBox& b : AxisNameBoxes(canvas_, frame_))
+    for (TLabelBox b : AxisNameBoxes(canvas_, frame_)) {
+        b.Boxed = show_.Any(); // written again on white over whatever reaches them
         placer_.Take(b);
-    if (show_.Any())
-        for (const TLabelBox& b : covered)
-            placer_.Block(b.X, b.Y, b.W, b.H);
+    }
+    covered_ = show_.Any() ? covered : std::vector<TLabelBox>{};
+    for (const TLabelBox& b : covered_)
+        placer_.Block(b.X, b.Y, b.W, b.H);
     if (show_.AxisNumbers) DrawAxisNumbers(canvas_, frame_, placer_);
 }
 
@@ -166,8 +205,9 @@ void TRenderer::DrawRegion(std::span<const TCondition> conds, const TSolution& s
         canvas_.Pen.Color = clBlack;
         FillPoly(region_, canvas_, brick_);
     }
+    conds_ = conds;
     if (show_.ConditionLines) {
-        DrawConditionLines(canvas_, frame_, conds, placer_);
+        DrawConditionLines(canvas_, frame_, conds, lineWidth_);
         DrawRegionSides();
     }
     DrawVertexCircles(VertexPixels(solution.Region, frame_));
@@ -187,7 +227,9 @@ void TRenderer::DrawRegionSides() {
     if (region_.empty()) return;
     const TCanvasSaver saver(canvas_);
     canvas_.Pen.Color = clBlack;
-    for (const TPoint d : {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}}) {
+    std::vector<TPoint> offsets{{0, 0}, {1, 0}, {0, 1}};
+    if (show_.Presentation) offsets.insert(offsets.end(), {{1, 1}, {2, 0}, {0, 2}, {2, 1}, {1, 2}});
+    for (const TPoint d : offsets) {
         TPoly shifted = region_;
         for (TPoint& p : shifted)
             p = {p.X + d.X, p.Y + d.Y};
@@ -218,17 +260,273 @@ void TRenderer::DrawAxisNames() {
         canvas_.TextOut(b.X, b.Y, b.Text);
 }
 
+namespace {
+
+// "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
+std::string ValueText(const TFraction& value, bool edge) {
+    std::string t = "z = " + value.Text();
+    if (value.Den != 1 && value.Text().size() > 5)
+        t += " \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
+    return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
+}
+
+// "3x1 + 2x2 ≤ 18", as a person writes it on paper.
+std::string LegendConditionText(const TCondition& c) {
+    std::string rel = RelationText(c.Rel);
+    if (rel == "<=")
+        rel = "\u2264";
+    else if (rel == ">=")
+        rel = "\u2265";
+    return LinearText(c.X1, c.X2) + " " + rel + " " + std::to_string(c.Rhs);
+}
+
+// The sign of the target's gain along d: Max as it is, Min turned over. |C| <= 2^31 and the
+// ray's components stay within 2^63, so each product is within 2^94.
+int Gain(const TTarget& t, const TDirection& d) {
+    const TInt128 g = TInt128(t.C1) * d.DX1 + TInt128(t.C2) * d.DX2;
+    const int sign = g > 0 ? 1 : g < 0 ? -1 : 0;
+    return t.Minimize ? -sign : sign;
+}
+
+// A line a to b, width pixels wide across its run.
+void WideLine(TCanvas& canvas, TPoint a, TPoint b, int width) {
+    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
+    for (int d = 0; d < width; ++d) {
+        const TPoint o = steep ? TPoint{d, 0} : TPoint{0, d};
+        DashedLine(canvas, {a.X + o.X, a.Y + o.Y}, {b.X + o.X, b.Y + o.Y}, 0);
+    }
+}
+
+} // namespace
+
+std::optional<std::pair<TPoint, TPoint>> TRenderer::OptimumLineEnds(const TSolution& solution,
+                                                                    TPixelPoint improving) const {
+    const TPixelPoint at =
+        ToPixels(solution.Region.Vertices[solution.Optimum.Optimal.front()], frame_);
+    auto seg = LineInPicture(at, {-improving.Y, improving.X}, frame_);
+    // With extras the level line keeps to the quadrant, out of the axes' numbers.
+    if (seg && show_.AxisNumbers) seg = InQuadrant(seg->first, seg->second, frame_);
+    if (!seg) return std::nullopt;
+    return std::pair{Nearest(seg->first), Nearest(seg->second)};
+}
+
+std::optional<std::pair<TPoint, TPoint>>
+TRenderer::OptimalEdgeEnds(const TSolution& solution) const {
+    const TExactOptimum& optimum = solution.Optimum;
+    if (optimum.Kind != TOptimumKind::Edge) return std::nullopt;
+    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
+    const TPoint a = vertices[optimum.Optimal.front()];
+    TPoint b = optimum.Optimal.size() > 1 ? vertices[optimum.Optimal.back()] : a;
+    if (optimum.Ray) {
+        const auto seg =
+            LineInPicture(ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_),
+                          {double(optimum.Ray->DX1), -double(optimum.Ray->DX2)}, frame_);
+        if (seg) b = Nearest(seg->second);
+    }
+    return std::pair{a, b};
+}
+
+void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
+    // The lines still to come are drawn on a copy of the picture, so that the labels keep off
+    // them as they keep off the lines already drawn.
+    scratch_.Assign(picture_);
+    TCanvas scratch(scratch_);
+    scratch.Pen.Color = clBlack;
+    const TExactOptimum& optimum = solution.Optimum;
+    if (show_.OptimumLine && optimum.Value)
+        if (const auto ends = OptimumLineEnds(solution, Improving(target)))
+            WideLine(scratch, ends->first, ends->second, lineWidth_);
+    if (const auto edge = OptimalEdgeEnds(solution))
+        for (int d = -1; d <= 1; ++d) {
+            scratch.Line({edge->first.X + d, edge->first.Y}, {edge->second.X + d, edge->second.Y});
+            scratch.Line({edge->first.X, edge->first.Y + d}, {edge->second.X, edge->second.Y + d});
+        }
+    // The sweep marks where its line meets an edge with a square reaching two pixels from
+    // the region's side.
+    if (region_.size() > 1)
+        for (const TPoint d : {TPoint{-2, 0}, TPoint{-1, 0}, TPoint{1, 0}, TPoint{2, 0},
+                               TPoint{0, -2}, TPoint{0, -1}, TPoint{0, 1}, TPoint{0, 2}}) {
+            TPoly shifted = region_;
+            for (TPoint& p : shifted)
+                p = {p.X + d.X, p.Y + d.Y};
+            scratch.Polyline(shifted);
+            scratch.Line(shifted.back(), shifted.front());
+        }
+    if (show_.SensitivityFan && solution.Sensitivity) {
+        for (const auto& [a, b] : bindingLines_)
+            for (int d = -1; d <= 1; ++d) {
+                scratch.Line({a.X + d, a.Y}, {b.X + d, b.Y});
+                scratch.Line({a.X, a.Y + d}, {b.X, b.Y + d});
+            }
+        if (const auto& cone = solution.Sensitivity->Cone) {
+            const TPixelPoint at =
+                ToPixels(solution.Region.Vertices[solution.Sensitivity->Vertex], frame_);
+            // The fan's extreme level lines, along (-c2, c1) of each extreme target.
+            for (const auto& t : {cone->From, cone->To})
+                if (const auto seg = LineInPicture(at, {-double(t.DX2), -double(t.DX1)}, frame_))
+                    scratch.Line(Nearest(seg->first), Nearest(seg->second));
+        }
+    }
+    if (solution.Integer && solution.Integer->Point) {
+        const TPixelPoint at = ToPixels(*solution.Integer->Point, frame_);
+        const TPixelPoint n = Improving(target);
+        if (const auto seg = LineInPicture(at, {-n.Y, n.X}, frame_))
+            scratch.Line(Nearest(seg->first), Nearest(seg->second));
+    }
+    for (int y = 0; y < scratch_.Height(); ++y) {
+        const std::uint32_t* row = scratch_.Row(y);
+        for (int x = 0; x < scratch_.Width(); ++x) {
+            const TColor c = row[x] & 0xFFFFFFu;
+            if (c != clWhite && c != BrickColor && c != MortarColor) placer_.TakePixel(x, y);
+        }
+    }
+}
+
+// An arrow from the vertex where the ray along which the target grows starts, a quarter of
+// the picture long (less where the picture ends first), with "unbounded" at its head.
+void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& target) {
+    const TExactRegion& r = solution.Region;
+    if (r.Vertices.empty()) return;
+    const bool out = Gain(target, r.OutRay) > 0;
+    const TDirection ray = out ? r.OutRay : r.InRay;
+    const TPixelPoint from = ToPixels(out ? r.Vertices.back() : r.Vertices.front(), frame_);
+    const double dx = double(ray.DX1), dy = -double(ray.DX2), len = std::hypot(dx, dy);
+    if (len == 0) return;
+    const double ux = dx / len, uy = dy / len;
+    const double want = std::min(frame_.W, frame_.H) / 4.0;
+    // How far the ray stays within the quadrant, 8 pixels short of its edges.
+    double reach = want;
+    if (ux > 0) reach = std::min(reach, (frame_.W - 8 - from.X) / ux);
+    if (ux < 0) reach = std::min(reach, (frame_.Ox + 8 - from.X) / ux);
+    if (uy > 0) reach = std::min(reach, (frame_.AxisY() - 8 - from.Y) / uy);
+    if (uy < 0) reach = std::min(reach, (8 - from.Y) / uy);
+    if (reach < 12) return; // the ray leaves the picture at once: no room for an arrow
+    const TPoint a = Nearest(from), b = Nearest({from.X + ux * reach, from.Y + uy * reach});
+    const double head = 8 + 4 * lineWidth_;
+    const TPoint l = Nearest({b.X - head * ux + head / 2 * uy, b.Y - head * uy - head / 2 * ux});
+    const TPoint rr = Nearest({b.X - head * ux - head / 2 * uy, b.Y - head * uy + head / 2 * ux});
+    const TCanvasSaver saver(canvas_);
+    canvas_.Pen.Color = clRed;
+    WideLine(canvas_, a, b, lineWidth_ + 1);
+    WideLine(canvas_, b, l, lineWidth_ + 1);
+    WideLine(canvas_, b, rr, lineWidth_ + 1);
+    arrowHead_ = {{double(b.X), double(b.Y)}, {ux, uy}};
+}
+
+// The legend: the target and the conditions, as many as a third of the picture's height
+// holds (the rest counted), in a corner of the quadrant where it covers the least of the
+// region, on white.
+void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& target) {
+    legendRows_.clear();
+    const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
+    legendRows_.push_back({sense + " z = " + TargetText(target), clBlack, -1});
+    const int rowH = canvas_.TextHeight("0");
+    const auto most = std::size_t(std::max(2, frame_.H / 3 / std::max(rowH, 1)));
+    const std::size_t shown = conds.size() + 1 <= most ? conds.size() : most - 2;
+    for (std::size_t i = 0; i < shown; ++i)
+        legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i]),
+                               ConditionColor(i), ConditionDash(i)});
+    if (shown < conds.size())
+        legendRows_.push_back({Fill(Tr("Picture", "... and %1 more conditions"),
+                                    {std::to_string(conds.size() - shown)}),
+                               clBlack, -1});
+    const int sample = 3 * rowH; // the line's sample left of each condition
+    int textW = 0;
+    for (const TLegendRow& r : legendRows_)
+        textW = std::max(textW, canvas_.TextWidth(r.Text) + (r.Dash >= 0 ? sample + 4 : 0));
+    // Four pixels of white before the rows and more after them.
+    const int w = textW + 14, h = int(legendRows_.size()) * rowH + 6;
+    legend_ = {legendRows_.front().Text, 0, 0, w, h, true, clBlack};
+}
+
+std::vector<TPoint> TRenderer::LegendCorners() const {
+    const int w = legend_.W, h = legend_.H;
+    const int top = std::max(canvas_.TextHeight("x2") + 2, 8);
+    const int bottom = frame_.AxisY() - canvas_.TextHeight("x1") - 12 - h;
+    std::vector<TPoint> corners;
+    for (const TPoint c : {TPoint{frame_.W - w - 4, top}, TPoint{frame_.W - w - 4, bottom},
+                           TPoint{frame_.Ox + canvas_.TextWidth("x2") + 16, top}}) {
+        if (c.X < frame_.Ox + 2 || c.Y < 0 || c.Y + h > frame_.AxisY()) continue;
+        const TLabelBox box{"", c.X, c.Y, w, h};
+        if (std::any_of(covered_.begin(), covered_.end(),
+                        [&](const TLabelBox& b) { return b.Overlaps(box); }))
+            continue; // under the window's own controls
+        corners.push_back(c);
+    }
+    return corners;
+}
+
+// The legend: the target and the conditions, as many as a third of the picture's height
+// holds (the rest counted), in a corner of the quadrant where it covers the least of the
+// region (Layout leaves a strip beside the region when no corner is free), on white.
+void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& target) {
+    BuildLegend(conds, target);
+    const int w = legend_.W, h = legend_.H;
+    long best = -1;
+    const TLabelBox size = legend_;
+    for (const TPoint c : LegendCorners()) {
+        // The region's pixels under it weigh far more than lines and labels.
+        long cost = 0;
+        for (int y = c.Y; y < c.Y + h; ++y)
+            for (int x = c.X; x < c.X + w; ++x) {
+                const TColor p = picture_.Pixel(x, y);
+                cost += p == BrickColor || p == MortarColor ? 1000 : p != clWhite ? 1 : 0;
+            }
+        if (best < 0 || cost < best) {
+            best = cost;
+            legend_ = size;
+            legend_.X = c.X;
+            legend_.Y = c.Y;
+        }
+    }
+    if (best < 0) { // no corner holds it: the picture is too small for a legend
+        legendRows_.clear();
+        return;
+    }
+    placer_.Take(legend_);
+    DrawLegend();
+}
+
+void TRenderer::DrawLegend() {
+    if (legendRows_.empty()) return;
+    const TCanvasSaver saver(canvas_);
+    canvas_.Pen.Color = clGray;
+    canvas_.Brush.SetColor(clWhite);
+    canvas_.Rectangle(legend_.X, legend_.Y, legend_.X + legend_.W, legend_.Y + legend_.H);
+    canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    const int rowH = canvas_.TextHeight("0"), sample = 3 * rowH;
+    int y = legend_.Y + 3;
+    for (const TLegendRow& r : legendRows_) {
+        int x = legend_.X + 4;
+        if (r.Dash >= 0) {
+            canvas_.Pen.Color = r.Color;
+            const int my = y + rowH / 2;
+            for (int d = 0; d < lineWidth_; ++d)
+                DashedLine(canvas_, {x, my + d}, {x + sample - 1, my + d}, r.Dash);
+            x += sample + 4;
+        }
+        canvas_.Font.Color = r.Color;
+        canvas_.TextOut(x, y, r.Text);
+        y += rowH;
+    }
+}
+
 // Where the optimum's value and the vertex numbers go. With no extras shown, each number
 // stands where the method has always put it, right of its vertex; otherwise it goes outside
-// the region, where no other label or vertex is.
+// the region, where no other label, line or vertex is, or on a box of its own.
 void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     const TExactRegion& exact = solution.Region;
     const TExactOptimum& optimum = solution.Optimum;
     const std::vector<TPoint> vertices = VertexPixels(exact, frame_);
     vertexLabels_.clear();
     valueLabel_ = {};
-    const int th = canvas_.TextHeight("0");
+    conditionNumbers_.clear();
+    leftOut_.clear();
+    notes_.clear();
+    legendRows_.clear();
+    const std::span<const TCondition> conds = std::exchange(conds_, {});
     if (!show_.Any()) {
+        const int th = canvas_.TextHeight("0");
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const std::string t = std::to_string(i);
             vertexLabels_.push_back({t, Held(std::int64_t{vertices[i].X} + 5), vertices[i].Y,
@@ -236,8 +534,35 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
         }
         return;
     }
+    if (!frameDrawn_) return;
+    const int th = LabelHeight(canvas_);
+    arrowHead_.reset();
+    if (optimum.Kind == TOptimumKind::Unbounded) DrawUnboundedArrow(solution, target);
+    TakeInk(solution, target);
+    if (arrowHead_) {
+        const std::string t = Tr("Picture", "unbounded");
+        placer_.SetColor(clRed);
+        notes_.push_back({placer_.Place(t, LabelWidth(canvas_, t), th, arrowHead_->first,
+                                        arrowHead_->second, {}),
+                          clRed});
+    }
     for (const TPoint& v : vertices)
         placer_.Block(v.X - 3, v.Y - 3, 7, 7);
+    if (show_.Legend) PlaceLegend(conds, target);
+    if (show_.ConditionLines) {
+        conditionNumbers_ = PlaceConditionNumbers(canvas_, frame_, conds, placer_);
+        for (const TColoredLabel& n : conditionNumbers_)
+            DrawLabel(canvas_, n.Box, n.Color);
+    }
+    if (exact.Kind == TRegionKind::Empty) {
+        const std::string t = Tr("Picture", "no feasible point");
+        placer_.SetColor(clRed);
+        const TPixelPoint middle{(frame_.Ox + frame_.W) / 2.0, frame_.AxisY() / 2.0};
+        notes_.push_back(
+            {placer_.Place(t, LabelWidth(canvas_, t), th, middle, {0, -1}, {}), clRed});
+    }
+    for (const auto& [box, color] : notes_)
+        DrawLabel(canvas_, box, color);
     if (show_.OptimumLine && optimum.Value) {
         const TPixelPoint n = Improving(target);
         TPixelPoint at = ToPixels(exact.Vertices[optimum.Optimal.front()], frame_);
@@ -245,8 +570,9 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
             const TPixelPoint b = ToPixels(exact.Vertices[optimum.Optimal.back()], frame_);
             at = {(at.X + b.X) / 2, (at.Y + b.Y) / 2};
         }
-        const std::string t = "z = " + optimum.Value->Text();
-        valueLabel_ = placer_.Place(t, canvas_.TextWidth(t), th, at, n, region_);
+        const std::string t = ValueText(*optimum.Value, optimum.Kind == TOptimumKind::Edge);
+        placer_.SetColor(clRed);
+        valueLabel_ = placer_.Place(t, LabelWidth(canvas_, t), th, at, n, region_);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
@@ -255,14 +581,20 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     // A region of many vertices has more numbers than room: each number then goes only where
     // it is free, outward from the middle, and the ones that find no room are left out.
     const bool crowded = vertices.size() > 64;
+    placer_.SetColor(clRed);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const std::string t = std::to_string(i);
         const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
         const TPixelPoint out{v.X - cx, v.Y - cy};
-        if (!crowded) {
-            vertexLabels_.push_back(placer_.Place(t, canvas_.TextWidth(t), th, v, out, region_));
-        } else if (const auto b = placer_.PlaceIfFree(t, canvas_.TextWidth(t), th, v, out)) {
+        // A vertex off the picture has no number on it.
+        if (!picture_.Contains(vertices[i].X, vertices[i].Y)) {
+            leftOut_.push_back(i);
+        } else if (!crowded) {
+            vertexLabels_.push_back(placer_.Place(t, LabelWidth(canvas_, t), th, v, out, region_));
+        } else if (const auto b = placer_.PlaceIfFree(t, LabelWidth(canvas_, t), th, v, out)) {
             vertexLabels_.push_back(*b);
+        } else {
+            leftOut_.push_back(i);
         }
     }
 }
@@ -292,8 +624,16 @@ void TRenderer::StartSweep(const TTarget& target) {
     canvas_.Recorder = &overShapes_;
 }
 
-// The vertex numbers in red, on the picture without a box.
+// The vertex numbers in red, on the picture without a box (with extras, on one where they
+// found no free place), and the legend over everything else.
 void TRenderer::DrawVertexLabels() {
+    if (show_.Any()) {
+        for (const TLabelBox& b : vertexLabels_)
+            DrawLabel(canvas_, b, clRed);
+        DrawAxisNames(); // over the level line
+        DrawLegend();
+        return;
+    }
     const TCanvasSaver saver(canvas_);
     canvas_.Font.Color = clRed;
     canvas_.Brush.SetStyle(TBrushStyle::Clear);
@@ -319,7 +659,8 @@ void TRenderer::DrawSweepLine(const TSweep& sweep) {
         if (sweep.Classic()) {
             const TPoint d = sweep.Drawn();
             canvas_.Line({d.X, frame_.AxisY()}, {frame_.Ox, d.Y});
-            canvas_.TextOut(frame_.Ox + 10, d.Y - 10, label);
+            // With extras the label stays within the picture's top.
+            canvas_.TextOut(frame_.Ox + 10, show_.Any() ? std::max(0, d.Y - 10) : d.Y - 10, label);
         } else {
             const TPixelPoint n = sweep.Direction();
             if (const auto seg = LineInPicture(sweep.LevelPoint(), {-n.Y, n.X}, frame_)) {
@@ -347,33 +688,22 @@ void TRenderer::MarkContacts(const std::vector<TPoint>& marks) {
 }
 
 void TRenderer::DrawOptimumLine(const TSolution& solution, TPixelPoint improving) {
-    const TExactOptimum& optimum = solution.Optimum;
-    const TPixelPoint at = ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_);
     if (!std::exchange(pictureIsBackground_, false)) CopyBackground();
     {
         const TCanvasSaver saver(canvas_);
-        if (const auto seg = LineInPicture(at, {-improving.Y, improving.X}, frame_)) {
+        if (const auto ends = OptimumLineEnds(solution, improving)) {
             canvas_.Pen.Color = clRed;
-            DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 0);
+            WideLine(canvas_, ends->first, ends->second, lineWidth_);
         }
-        canvas_.Font.Color = clRed;
-        canvas_.Brush.SetStyle(TBrushStyle::Clear);
-        canvas_.TextOut(valueLabel_.X, valueLabel_.Y, valueLabel_.Text);
     }
+    DrawLabel(canvas_, valueLabel_, clRed);
     DrawVertexLabels();
 }
 
 void TRenderer::DrawOptimalEdge(const TSolution& solution) {
-    const TExactOptimum& optimum = solution.Optimum;
-    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
-    const TPoint a = vertices[optimum.Optimal.front()];
-    TPoint b = optimum.Optimal.size() > 1 ? vertices[optimum.Optimal.back()] : a;
-    if (optimum.Ray) {
-        const auto seg =
-            LineInPicture(ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_),
-                          {double(optimum.Ray->DX1), -double(optimum.Ray->DX2)}, frame_);
-        if (seg) b = Nearest(seg->second);
-    }
+    const auto ends = OptimalEdgeEnds(solution);
+    if (!ends) return;
+    const auto [a, b] = *ends;
     const TCanvasSaver saver(canvas_);
     canvas_.Pen.Color = clRed;
     for (int d = -1; d <= 1; ++d) {
@@ -454,13 +784,20 @@ void TRenderer::DrawIntegerOptimum(const TSolution& solution, const TTarget& tar
     for (int r : {6, 7})
         canvas_.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);
     const std::string t = "z = " + solution.Integer->Value->Text();
-    const int th = canvas_.TextHeight("0");
     // Beside the ring, on the side away from the improving direction (the LP optimum's value
     // lies the other way).
-    const TLabelBox box =
-        placer_.Place(t, canvas_.TextWidth(t), th, {double(c.X), double(c.Y)}, {-n.X, -n.Y}, {});
-    canvas_.Font.Color = IntegerColor;
-    canvas_.TextOut(box.X, box.Y, box.Text);
+    if (!show_.Any()) {
+        const TLabelBox box = placer_.Place(t, canvas_.TextWidth(t), canvas_.TextHeight("0"),
+                                            {double(c.X), double(c.Y)}, {-n.X, -n.Y}, {});
+        canvas_.Font.Color = IntegerColor;
+        canvas_.TextOut(box.X, box.Y, box.Text);
+        return;
+    }
+    placer_.SetColor(IntegerColor);
+    DrawLabel(canvas_,
+              placer_.Place(t, LabelWidth(canvas_, t), LabelHeight(canvas_),
+                            {double(c.X), double(c.Y)}, {-n.X, -n.Y}, {}),
+              IntegerColor);
 }
 
 void TRenderer::DrawBranchNode(const TExactRegion& sub, const TBranchNode& node) {
@@ -521,12 +858,18 @@ void TRenderer::DrawSensitivityFan(const TSolution& solution) {
     }
     // At a vertex that is not degenerate the extreme level lines lie along the binding
     // conditions: their dashes go over the bold lines so that both show.
-    if (!s.Cone) return;
-    const TCanvasSaver saver(canvas_);
-    canvas_.Pen.Color = FanLineColor;
-    for (const auto& [dx, dy] : {std::pair{ax, ay}, std::pair{bx, by}})
-        if (const auto seg = LineInPicture(at, {dx, -dy}, frame_))
-            DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 6);
+    if (s.Cone) {
+        const TCanvasSaver saver(canvas_);
+        canvas_.Pen.Color = FanLineColor;
+        for (const auto& [dx, dy] : {std::pair{ax, ay}, std::pair{bx, by}})
+            if (const auto seg = LineInPicture(at, {dx, -dy}, frame_))
+                DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 6);
+    }
+    // The labels again over the shade, which would dim them.
+    if (show_.Any()) {
+        DrawLabel(canvas_, valueLabel_, clRed);
+        DrawVertexLabels();
+    }
 }
 
 } // namespace tesselo

@@ -11,9 +11,12 @@
 #include "RegionClip.h"
 #include "Solve.h"
 #include "Sweep.h"
+#include <algorithm>
 #include <climits>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
@@ -61,7 +64,9 @@ class TRenderer {
     // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
     // picture's size they give Picture() again; a vector device paints the same shapes.
     TShapeList Shapes() const;
-    void SetPictureSize(int w, int h);
+    // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
+    // has 2): text and lines with extras grow by it, the plain picture stays as it is.
+    void SetPictureSize(int w, int h, double ratio = 1);
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
@@ -77,7 +82,9 @@ class TRenderer {
     // The still picture, in this order. Layout chooses the frame for the conditions and the
     // region at the picture's size, with room for the axes' numbers when show asks for them
     // and they fit; false, the picture white, when the picture is too small for a frame.
-    bool Layout(std::span<const TCondition> conds, const TSolution& solution, TShowOptions show);
+    // target: for the legend's room.
+    bool Layout(std::span<const TCondition> conds, const TSolution& solution, TShowOptions show,
+                const TTarget& target);
     // The axes with their numbers on white; the labels start afresh. covered: parts of the
     // picture that the window's controls hide, where no label goes.
     void DrawBackdrop(const std::vector<TLabelBox>& covered);
@@ -101,6 +108,9 @@ class TRenderer {
     void PlaceLabels(const TSolution& solution, const TTarget& target);
     // Empties the region (the store's Delete all).
     void ClearRegion() { region_.clear(); }
+    // The vertices whose numbers found no room near them on the last picture with extras,
+    // in the region's order.
+    const std::vector<std::size_t>& VerticesLeftOut() const { return leftOut_; }
 
     // The sweep. The still picture becomes the background that every tick starts from.
     void StartSweep(const TTarget& target);
@@ -138,6 +148,18 @@ class TRenderer {
     void DrawBranchNode(const TExactRegion& sub, const TBranchNode& node);
 
   private:
+    // The pixels of every line drawn over the still picture later on (the optimum's level
+    // line, the optimal edge, the integer optimum's line) and of the picture itself, as the
+    // placer's taken pixels.
+    void TakeInk(const TSolution& solution, const TTarget& target);
+    std::optional<std::pair<TPoint, TPoint>> OptimumLineEnds(const TSolution& solution,
+                                                             TPixelPoint improving) const;
+    std::optional<std::pair<TPoint, TPoint>> OptimalEdgeEnds(const TSolution& solution) const;
+    void DrawUnboundedArrow(const TSolution& solution, const TTarget& target);
+    void BuildLegend(std::span<const TCondition> conds, const TTarget& target);
+    std::vector<TPoint> LegendCorners() const; // where the legend may stand, top right first
+    void PlaceLegend(std::span<const TCondition> conds, const TTarget& target);
+    void DrawLegend();
     void DrawRegionSides();
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
     void DrawAxisNames();
@@ -162,7 +184,23 @@ class TRenderer {
     TLabelPlacer placer_{0, 0};
     std::vector<TLabelBox> vertexLabels_; // drawn at every tick
     TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
-    std::string levelLabel_;              // the target, "{2x1 + 3x2}", beside the moving line
+    std::vector<TColoredLabel> conditionNumbers_;
+    std::vector<std::size_t> leftOut_; // vertices without a number
+    struct TLegendRow {
+        std::string Text;
+        TColor Color;
+        int Dash; // -1: no line sample (the target)
+    };
+    std::vector<TLegendRow> legendRows_;
+    TLabelBox legend_;
+    std::vector<std::pair<TLabelBox, TColor>> notes_; // "unbounded", "no feasible point"
+    int lineWidth_ = 1;
+    double ratio_ = 1;
+    std::optional<std::pair<TPixelPoint, TPixelPoint>> arrowHead_; // its tip and direction
+    std::span<const TCondition> conds_; // the conditions of DrawRegion, for the legend
+    TBitmap scratch_;
+    std::vector<TLabelBox> covered_; // the window's controls over the picture
+    std::string levelLabel_;         // the target, "{2x1 + 3x2}", beside the moving line
     // The binding conditions' lines, for the sensitivity fan.
     std::vector<std::pair<TPoint, TPoint>> bindingLines_;
     TBitmap background_;

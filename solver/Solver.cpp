@@ -87,7 +87,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     host_.ReportTable({});
     target_ = host_.Target();
     solution_ = Solve(conds, target_);
-    if (!renderer_.Layout(conds, solution_, host_.Show())) return;
+    if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
     if (stepByStep) {
         renderer_.DrawBackdrop(host_.CoveredAreas());
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
@@ -108,7 +108,7 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
                         const std::vector<TLabelBox>& covered, char separator) {
     target_ = target;
     solution_ = Solve(conds, target_);
-    stillDrawn_ = renderer_.Layout(conds, solution_, show);
+    stillDrawn_ = renderer_.Layout(conds, solution_, show, target_);
     if (!stillDrawn_) return;
     DrawStillPicture(conds, covered);
     TWrittenReport report;
@@ -185,21 +185,39 @@ void TSolver::EndSweep() {
     WriteReport();
 }
 
+// Ascending numbers as runs: "3, 5-9, 12".
+std::string RangesText(const std::vector<std::size_t>& numbers) {
+    std::string s;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(numbers[i]);
+        if (j > i) s += (j == i + 1 ? ", " : "-") + std::to_string(numbers[j]);
+        i = j + 1;
+    }
+    return s;
+}
+
 void TSolver::WriteReport() {
+    const TExactRegion& region = solution_.Region;
+    const TExactOptimum& optimum = solution_.Optimum;
     if (written_) {
         for (const std::string& line : written_->Lines)
             host_.AppendReport(line);
-        host_.ReportTable(written_->Rows);
-        host_.ReportWritten();
-        return;
+    } else {
+        for (const std::string& line :
+             ReportLines(region, optimum, target_, host_.DecimalSeparator()))
+            host_.AppendReport(line);
+        for (const std::string& line :
+             IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
+            host_.AppendReport(line);
     }
-    const TExactRegion& region = solution_.Region;
-    const TExactOptimum& optimum = solution_.Optimum;
-    for (const std::string& line : ReportLines(region, optimum, target_, host_.DecimalSeparator()))
-        host_.AppendReport(line);
-    for (const std::string& line : IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
-        host_.AppendReport(line);
-    host_.ReportTable(ReportRows(region, optimum));
+    if (!renderer_.VerticesLeftOut().empty())
+        host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
+                                {RangesText(renderer_.VerticesLeftOut())}));
+    host_.ReportTable(written_ ? written_->Rows : ReportRows(region, optimum));
     host_.ReportWritten();
 }
 

@@ -40,6 +40,9 @@ class TSolverHost {
     virtual std::vector<TLabelBox> CoveredAreas() const { return {}; }
 };
 
+// Ascending numbers as runs: "3, 5-9, 12".
+std::string RangesText(const std::vector<std::size_t>& numbers);
+
 class TSolver {
   public:
     explicit TSolver(TSolverHost& host);
@@ -50,7 +53,8 @@ class TSolver {
     const TBitmap& Picture() const { return renderer_.Picture(); }
     // The same picture as the shapes that drew it, for SVG, PDF and the printer.
     TShapeList PictureShapes() const { return renderer_.Shapes(); }
-    void SetPictureSize(int w, int h) { renderer_.SetPictureSize(w, h); }
+    // ratio: the picture's pixels per pixel of the screen (TRenderer::SetPictureSize).
+    void SetPictureSize(int w, int h, double ratio = 1) { renderer_.SetPictureSize(w, h, ratio); }
     const TBitmap& Brick() const { return renderer_.Brick(); }
     const TFrame& Frame() const { return renderer_.Frame(); }
     // False when the last drawing found no room for a frame and left the picture white.
@@ -64,6 +68,8 @@ class TSolver {
     // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
     // the optimum's value and the vertex numbers.
     std::vector<TLabelBox> Labels() const { return renderer_.Labels(); }
+    // The vertices whose numbers found no room near them on the last picture with extras.
+    const std::vector<std::size_t>& VerticesLeftOut() const { return renderer_.VerticesLeftOut(); }
     // The sweep as it stands.
     TSweepState Sweep() const { return sweep_.State(); }
     // Detail mode's stop under way: condition At of Of (from 1), or node At of Of of the

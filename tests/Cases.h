@@ -54,8 +54,13 @@ inline TTarget RandomTarget(TRng& rng, int size) {
     return t;
 }
 
+// Whether a program is on the PATH.
+inline bool HaveProgram(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 inline bool HaveGlpsol() {
-    return std::system("command -v glpsol >/dev/null 2>&1") == 0;
+    return HaveProgram("glpsol");
 }
 
 // " + 3 x1", " - 2 x2", "3 x1" first.

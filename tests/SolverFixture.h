@@ -15,7 +15,7 @@ struct SolverFixture : StoreFixture {
     // The plain picture of the method unless a test turns the extras on.
     SolverFixture() {
         Solver.SetPictureSize(418, 282);
-        Host.Extras = {false, false, false};
+        Host.Extras = TShowOptions::None();
     }
 
     void Commit(std::initializer_list<TCondition> conds) {

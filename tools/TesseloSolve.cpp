@@ -208,7 +208,7 @@ const std::vector<TOptionRow>& OptionTable() {
          "DIR",
          [](TOptions& o, const std::string& v, char) { o.StepsDir = v; }},
         {{"hide"},
-         "Leave extras out of the picture: numbers, lines, optimum (comma-separated).",
+         "Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).",
          "LIST",
          [](TOptions& o, const std::string& v, char) {
              std::string list = v + ",";
@@ -221,17 +221,21 @@ const std::vector<TOptionRow>& OptionTable() {
                      o.Show.ConditionLines = false;
                  else if (item == "optimum")
                      o.Show.OptimumLine = false;
+                 else if (item == "legend")
+                     o.Show.Legend = false;
                  else
-                     throw TUsageError(
-                         Fill(Tr("Tool", "--hide: not numbers, lines or optimum: %1"), {item}));
+                     throw TUsageError(Fill(
+                         Tr("Tool", "--hide: not numbers, lines, optimum or legend: %1"), {item}));
              }
          }},
         {{"plain"},
          "Leave all extras out of the picture.",
          nullptr,
-         [](TOptions& o, const std::string&, char) {
-             o.Show = {false, false, false};
-         }},
+         [](TOptions& o, const std::string&, char) { o.Show = TShowOptions::None(); }},
+        {{"presentation"},
+         "Text and lines twice as large, for a projector or a handout.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Show.Presentation = true; }},
         {{"json"},
          "Print the exact result as JSON in place of the report.",
          nullptr,

@@ -472,6 +472,30 @@
         <source>Max z = %1</source>
         <translation>Max z = %1</translation>
     </message>
+    <message>
+        <source>%1 on the whole edge</source>
+        <translation>%1 a teljes élen</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>... and %1 more conditions</source>
+        <translation>... és további %1 feltétel</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -537,6 +561,10 @@
     <message>
         <source>Condition %1 of %2: %3</source>
         <translation>%1. feltétel (összesen %2): %3</translation>
+    </message>
+    <message>
+        <source>Vertex numbers without room on the picture: %1</source>
+        <translation>Az ábrán hely híján nem látható csúcsok száma: %1</translation>
     </message>
 </context>
 <context>
@@ -952,6 +980,14 @@
         <source>Print the picture (%1)</source>
         <translation>A kép nyomtatása (%1)</translation>
     </message>
+    <message>
+        <source>Legend</source>
+        <translation>Jelmagyarázat</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Kivetítés</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1167,10 +1203,6 @@ x1 redukált költsége: %4; x2-é: %5</translation>
         <translation>--size: WxH alakot vártam: %1</translation>
     </message>
     <message>
-        <source>--hide: not numbers, lines or optimum: %1</source>
-        <translation>--hide: nem numbers, lines vagy optimum: %1</translation>
-    </message>
-    <message>
         <source>--lang: not en or hu: %1</source>
         <translation>--lang: nem en vagy hu: %1</translation>
     </message>
@@ -1225,6 +1257,10 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>%1: not a whole number, a decimal or a fraction: %2</source>
         <translation>%1: nem egész szám, tizedes tört vagy tört: %2</translation>
+    </message>
+    <message>
+        <source>--hide: not numbers, lines, optimum or legend: %1</source>
+        <translation>--hide: nem numbers, lines, optimum vagy legend: %1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "ConditionListModel.h"
+#include "Decorations.h"
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -16,6 +17,11 @@ QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         QString line = QString::fromStdString(lines_[std::size_t(index.row())]);
+        // A committed condition carries its number on the picture and in the legend, "(3)";
+        // a pending one gets it when it is committed.
+        if (!pending)
+            line = QString::fromStdString(ConditionNumberText(std::size_t(index.row()))) + "   " +
+                   line;
         if (pending)
             line += "   (" + QCoreApplication::translate("TConditionListModel", "pending") + ")";
         return line;
@@ -27,6 +33,12 @@ QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
             italic.setItalic(true);
             return italic;
         }
+    case Qt::DecorationRole: {
+        // The colour of the condition's line on the picture, where its number stands.
+        if (pending) return {};
+        const TColor c = ConditionColor(std::size_t(index.row()));
+        return QColor(int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF));
+    }
     case Qt::ForegroundRole:
         return pending ? QVariant(QColor(30, 90, 170)) : QVariant();
     case Qt::ToolTipRole:

@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <unistd.h>
 
 namespace tesselo {
@@ -58,7 +59,11 @@ QString StepText(double step, char separator) {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picture_.Empty()) painter.drawImage(0, 0, ImageOf(picture_));
+    if (!picture_.Empty()) {
+        QImage image = ImageOf(picture_);
+        image.setDevicePixelRatio(ratio_);
+        painter.drawImage(0, 0, image);
+    }
     if (Busy.isEmpty()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 200));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Busy);
@@ -88,7 +93,9 @@ void TMainWindow::DrawInBackground() {
     auto still = std::make_shared<TStillJob>();
     still->Conds = store_.Conds;
     const QSize size = PictureArea();
-    still->Solver.SetPictureSize(size.width(), size.height());
+    const qreal dpr = Image->PixelRatio(); // as SizePicture
+    still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
+                                 int(std::lround(size.height() * dpr)), dpr);
     workerRunning_ = true;
     worker_ = std::thread([this, still, job = busyJob_, target = target_, show = Show(),
                            covered = CoveredAreas(), separator = DecimalSeparator()] {
@@ -351,6 +358,9 @@ void TMainWindow::CreateDrawingPage() {
     ShowOptimum = option();
     ShowFan = option();
     ShowFan->setChecked(false); // an extra beyond the method's own picture
+    ShowLegend = option();
+    ShowPresentation = option();
+    ShowPresentation->setChecked(false);
     // The what-if panel under the picture; off at first, so that the picture keeps the page.
     ShowWhatIf = menu->addAction(QString());
     ShowWhatIf->setCheckable(true);
@@ -416,6 +426,8 @@ void TMainWindow::RetranslateUi() {
     ShowLines->setText(tr("Condition lines"));
     ShowOptimum->setText(tr("Optimum line"));
     ShowFan->setText(tr("Sensitivity fan"));
+    ShowLegend->setText(tr("Legend"));
+    ShowPresentation->setText(tr("Presentation"));
     ShowWhatIf->setText(tr("What if"));
     SavePicture->setText(tr("Save picture..."));
     PrintAction->setText(tr("Print..."));
@@ -529,6 +541,12 @@ QSize TMainWindow::PictureArea() const {
             std::max(0, Notebook->height() - panel)};
 }
 
+void TMainWindow::SizePicture(QSize size, qreal dpr) {
+    Image->SetPixelRatio(dpr);
+    Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
+                          int(std::lround(size.height() * dpr)), dpr);
+}
+
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     PlaceClientArea();
@@ -561,8 +579,7 @@ void TMainWindow::ApplyLayout() {
             return;
         }
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         Redraw();
     }
 }
@@ -1042,8 +1059,7 @@ void TMainWindow::Redraw() {
     while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
         resizedInStop_ = false;
         Timer.stop();
-        const QSize picture = PictureArea();
-        Solver.SetPictureSize(picture.width(), picture.height());
+        SizePicture(PictureArea(), devicePixelRatioF());
         Solver.DrawLines(store_.Conds);
     }
     resizedInStop_ = false;
@@ -1185,9 +1201,13 @@ void TMainWindow::ReportWritten() {
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     std::vector<TLabelBox> covered;
     const QRect picture = Image->rect();
+    // In the picture's own pixels, which may be finer than the window's.
+    const qreal k = Image->PixelRatio();
     for (const QWidget* w : ControlBar->findChildren<QWidget*>()) {
         const QRect r = QRect(w->mapTo(DrawingPanel, QPoint(0, 0)), w->size()) & picture;
-        if (!r.isEmpty()) covered.push_back({"", r.x(), r.y(), r.width(), r.height()});
+        if (!r.isEmpty())
+            covered.push_back({"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
+                               int(std::ceil(r.height() * k))});
     }
     return covered;
 }
@@ -1195,6 +1215,8 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
 TShowOptions TMainWindow::Show() const {
     TShowOptions show{ShowNumbers->isChecked(), ShowLines->isChecked(), ShowOptimum->isChecked()};
     show.SensitivityFan = ShowFan->isChecked();
+    show.Legend = ShowLegend->isChecked();
+    show.Presentation = ShowPresentation->isChecked();
     return show;
 }
 

@@ -44,12 +44,17 @@ class TImage : public QWidget {
   public:
     TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {}
     QString Busy; // what is being done, while it is
+    // Device pixels of the picture per window pixel: the picture is drawn at the screen's
+    // own resolution, so that a high-DPI screen or a projector shows sharp text.
+    void SetPixelRatio(qreal ratio) { ratio_ = ratio; }
+    qreal PixelRatio() const { return ratio_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const TBitmap& picture_;
+    qreal ratio_ = 1;
 };
 
 class TMainWindow : public QWidget, public TSolverHost {
@@ -103,6 +108,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* ShowLines;                    // "Condition lines"
     QAction* ShowOptimum;                  // "Optimum line"
     QAction* ShowFan;                      // "Sensitivity fan", off at first
+    QAction* ShowLegend;                   // "Legend": the problem written on the picture
+    QAction* ShowPresentation;             // "Presentation": text and lines twice as large
     QAction* ShowWhatIf;                   // "What if": the panel below the picture, off at first
     QToolButton* SavePicture;              // "Save picture..."
     QAction* PrintAction;                  // "Print...", Ctrl+P
@@ -235,6 +242,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     void ShowPauseState();
     // The report window in view again, beside the main window or over the picture's side.
     void ShowReportClicked();
+    // The solver's picture for a window area of size at dpr device pixels per window pixel.
+    void SizePicture(QSize size, qreal dpr);
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
     bool ShowFailure(const TFileResult& result);

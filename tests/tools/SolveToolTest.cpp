@@ -82,10 +82,12 @@ TEST(SolveToolTest, GoldenTextbookPictures) {
     } cases[] = {
         {"", "textbook-all.png"},
         {"--plain", "textbook-plain.png"},
-        {"--hide numbers,lines,optimum", "textbook-plain.png"},
-        {"--hide lines,optimum", "textbook-numbers.png"},
-        {"--hide numbers,optimum", "textbook-lines.png"},
-        {"--hide numbers,lines", "textbook-optimum.png"},
+        {"--hide numbers,lines,optimum,legend", "textbook-plain.png"},
+        {"--hide lines,optimum,legend", "textbook-numbers.png"},
+        {"--hide numbers,optimum,legend", "textbook-lines.png"},
+        {"--hide numbers,lines,legend", "textbook-optimum.png"},
+        {"--hide numbers,lines,optimum", "textbook-legend.png"},
+        {"--presentation --size 800x600", "textbook-presentation.png"},
     };
     for (const auto& k : cases) {
         const std::string png = dir.File("out.png");
@@ -182,7 +184,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {"--frobnicate " + good, "unknown option: --frobnicate"},
         {"-x " + good, "unknown option: -x"},
         {good + " --c1", "--c1: a value is missing"},
-        {"--hide numbers,axes " + good, "--hide: not numbers, lines or optimum: axes"},
+        {"--hide numbers,axes " + good, "--hide: not numbers, lines, optimum or legend: axes"},
         {good + " " + good, "more than one condition file"},
         {"", "no condition file"},
     };

@@ -1,5 +1,6 @@
 // tesselo-solve --svg and --pdf: the final picture with its words as text, read back as a
 // reader of the file would (an XML parser, Poppler's pdftotext), at the size asked for.
+#include "Cases.h"
 #include "SolveRunner.h"
 #include <QFile>
 #include <QXmlStreamReader>
@@ -34,10 +35,6 @@ SvgContent ReadSvg(const std::string& path) {
     }
     svg.Parsed = !xml.hasError();
     return svg;
-}
-
-bool HavePdfToText() {
-    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
 }
 
 // The PDF's words by Poppler, and its first page's size in points.
@@ -99,7 +96,7 @@ TEST(VectorPictureTest, OptimumValueIsText) {
         EXPECT_EQ(read.Patterns, 1) << k.name;
         EXPECT_GE(read.PatternFills, 1) << k.name;
 
-        if (!HavePdfToText()) {
+        if (!HaveProgram("pdftotext")) {
             GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the PDF's "
                             "words cannot be read back";
         }

@@ -286,8 +286,8 @@ TEST_F(LessonTest, DroppingSeveralPendingConditionsAsks) {
     }
 }
 
-// A pending row looks pending: the word, italics and another colour, and a tooltip; Ok makes
-// it look committed at once.
+// A pending row looks pending: the word, italics and another colour, and a tooltip, and no
+// number yet; Ok makes it look committed at once, with the number its line has on the picture.
 TEST_F(LessonTest, PendingRowsLookPending) {
     Start(&Def);
     Main().AddClicked();
@@ -295,7 +295,7 @@ TEST_F(LessonTest, PendingRowsLookPending) {
     ASSERT_TRUE(Conditions().AddClicked());
     const TConditionListModel& list = App->List;
     auto at = [&](int row, int role) { return list.data(list.index(row), role); };
-    EXPECT_EQ(at(2, Qt::DisplayRole).toString(), "3x1   +   2x2   <=   18");
+    EXPECT_EQ(at(2, Qt::DisplayRole).toString(), "(3)   3x1   +   2x2   <=   18");
     EXPECT_EQ(at(3, Qt::DisplayRole).toString(), "x1   +   x2   <=   5   (pending)");
     EXPECT_FALSE(at(2, Qt::FontRole).isValid());
     EXPECT_TRUE(at(3, Qt::FontRole).value<QFont>().italic());
@@ -306,7 +306,7 @@ TEST_F(LessonTest, PendingRowsLookPending) {
     QSignalSpy shown(&App->List, &QAbstractItemModel::dataChanged);
     Conditions().OkClicked();
     EXPECT_GE(shown.count(), 1); // the view draws the row anew
-    EXPECT_EQ(at(3, Qt::DisplayRole).toString(), "x1   +   x2   <=   5");
+    EXPECT_EQ(at(3, Qt::DisplayRole).toString(), "(4)   x1   +   x2   <=   5");
     EXPECT_FALSE(at(3, Qt::FontRole).isValid());
 }
 

@@ -1,6 +1,7 @@
 // The picture leaves the window: "Save picture..." in the format the file's ending names, and
 // Print... on a page, both from the picture's shapes where they are not PNG.
 #include "PictureExport.h"
+#include "Cases.h"
 #include "Records.h"
 #include "UiFixture.h"
 #include <QAction>
@@ -12,8 +13,6 @@ using namespace tesselo;
 using namespace tesselo::testing;
 
 namespace {
-
-const auto Textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
 
 std::string Head(const std::string& path, std::size_t n) {
     const auto bytes = ReadBytes(path);
@@ -28,20 +27,7 @@ std::string PdfWords(const TempDir& dir, const std::string& pdf) {
     return {bytes.begin(), bytes.end()};
 }
 
-bool HavePdfToText() {
-    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
-}
-
-class PictureExportTest : public UiTest {
-  protected:
-    void SolveTextbook() {
-        Start(&Textbook);
-        Type(Main().C1Edit, "3");
-        Type(Main().C2Edit, "5");
-        Main().NextClicked();
-        ASSERT_TRUE(FinishSweep());
-    }
-};
+class PictureExportTest : public UiTest {};
 
 // The ending decides, in any case; a name of no picture format is written as PNG. The PNG is
 // the picture's own, byte for byte.
@@ -79,7 +65,7 @@ TEST_F(PictureExportTest, PrintPutsThePictureOnThePage) {
     printer.setOutputFileName(QString::fromStdString(pdf));
     ASSERT_TRUE(PrintPicture(printer, Main().Solver.PictureShapes()));
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
-    if (!HavePdfToText())
+    if (!HaveProgram("pdftotext"))
         GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the printed "
                         "words cannot be read back";
     EXPECT_NE(PdfWords(Dir, pdf).find("z = 36"), std::string::npos);

@@ -14,7 +14,7 @@ namespace {
 
 const auto Textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
 
-// Each extra of the "Show" menu draws afresh when it is turned off; with all three off the
+// Each extra of the "Show" menu draws afresh when it is turned off; with all of them off the
 // picture is the plain one of the method, as a headless solver draws it.
 TEST_F(UiTest, ShowMenuTurnsTheExtrasOff) {
     Start(&Textbook);
@@ -30,11 +30,15 @@ TEST_F(UiTest, ShowMenuTurnsTheExtrasOff) {
     Main().ShowLines->setChecked(false);
     Main().ShowOptimum->setChecked(false);
     ASSERT_TRUE(FinishSweep());
-    EXPECT_EQ(Main().Show(), (TShowOptions{false, false, false}));
+    const TBitmap legendOnly = Main().Solver.Picture();
+    Main().ShowLegend->setChecked(false);
+    ASSERT_TRUE(FinishSweep());
+    EXPECT_NE(Main().Solver.Picture(), legendOnly);
+    EXPECT_EQ(Main().Show(), TShowOptions::None());
 
     THeadlessHost host;
     host.Goal = {3, 5, false};
-    host.Extras = {false, false, false};
+    host.Extras = TShowOptions::None();
     TSolver plain(host);
     plain.SetPictureSize(Main().Solver.Picture().Width(), Main().Solver.Picture().Height());
     plain.DrawLines(App->Store.Conds);

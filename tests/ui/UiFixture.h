@@ -140,6 +140,16 @@ class UiTest : public ::testing::Test {
         QApplication::processEvents();
         return !Main().Timer.isActive();
     }
+    // The textbook problem (x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18) under max 3x1 + 5x2, solved
+    // and its sweep run out: (2, 6), z = 36.
+    void SolveTextbook() {
+        static const auto textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+        Start(&textbook);
+        Type(Main().C1Edit, "3");
+        Type(Main().C2Edit, "5");
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep());
+    }
 };
 
 } // namespace tesselo::testing

@@ -28,12 +28,8 @@ class WhatIfTest : public UiTest {
         return Report().Text().find(text) != std::string::npos;
     }
     // The textbook problem drawn, its sweep run out, and the panel shown.
-    void SolveTextbook() {
-        Start(&Textbook);
-        Type(Main().C1Edit, "3");
-        Type(Main().C2Edit, "5");
-        Main().NextClicked();
-        ASSERT_TRUE(FinishSweep());
+    void SolveTextbookWithPanel() {
+        SolveTextbook();
         Main().ShowWhatIf->setChecked(true);
         ASSERT_TRUE(FinishSweep()); // shown, the picture is drawn again at its smaller size
         Main().activateWindow();
@@ -121,7 +117,7 @@ TEST_F(WhatIfTest, LoadingIntegerMarkersTicksTheBox) {
 // step of the history. Passing 15/2 the optimum jumps from (2, 6) to (4, 3), and the panel says
 // so; undo takes the last step back, the field and the optimum with it.
 TEST_F(WhatIfTest, ArrowKeysMoveC1PastItsRange) {
-    SolveTextbook();
+    SolveTextbookWithPanel();
     EXPECT_EQ(News(), "optimal vertex (2, 6), z = 36");
     EXPECT_EQ(Panel().C1Slider->value(), 3);
     // Around the range [0, 15/2], at least 5 beyond each end.
@@ -168,7 +164,7 @@ TEST_F(WhatIfTest, ArrowKeysMoveC1PastItsRange) {
 // A drag draws every position at once but is one step of the history, made where the slider is
 // let go; the change of vertex is said from where the drag began.
 TEST_F(WhatIfTest, DragIsOneStep) {
-    SolveTextbook();
+    SolveTextbookWithPanel();
     const int before = App->Doc.History().Count();
     QSlider* s = Panel().C1Slider;
     s->setSliderDown(true);
@@ -191,7 +187,7 @@ TEST_F(WhatIfTest, DragIsOneStep) {
 // The right-hand side of the chosen condition: a typed number is one edit of the condition,
 // the list shows it, and passing the end of its range [12, 24] moves the vertex.
 TEST_F(WhatIfTest, RightHandSideOfTheChosenCondition) {
-    SolveTextbook();
+    SolveTextbookWithPanel();
     Panel().ConditionField->Edit()->selectAll();
     QTest::keyClicks(Panel().ConditionField, "3");
     QTest::keyClick(Panel().ConditionField, Qt::Key_Return);

@@ -1,0 +1,246 @@
+// The labels of a picture with extras, checked from its pixels: no line runs through a label,
+// no two labels meet, every label lies within the picture, a vertex's number stands near its
+// vertex, and the words and numbers say what the solution is.
+#include "Cases.h"
+#include "Decorations.h"
+#include "SolverFixture.h"
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace tesselo;
+using namespace tesselo::testing;
+
+namespace {
+
+constexpr TColor Brick = RGB(198, 255, 198), Mortar = RGB(254, 166, 1);
+
+bool Background(TColor c) {
+    return c == clWhite || c == Brick || c == Mortar;
+}
+
+struct LabelTest : ::testing::Test, SolverFixture {
+    // Draws the conditions with every extra on (the fan aside) and runs the sweep out.
+    void Draw(const std::vector<TCondition>& conds, TTarget target, int w, int h,
+              bool presentation) {
+        Host.Goal = target;
+        Host.Extras = {};
+        Host.Extras.Presentation = presentation;
+        Solver.SetPictureSize(w, h);
+        Solver.DrawLines(conds);
+        RunSweep();
+    }
+
+    // Every fault of the labels on the finished picture, one line each.
+    std::vector<std::string> Faults() const {
+        std::vector<std::string> faults;
+        const TBitmap& p = Solver.Picture();
+        const std::vector<TLabelBox> labels = Solver.Labels();
+        auto inAnother = [&](int x, int y, const TLabelBox& self) {
+            for (const TLabelBox& o : labels)
+                if (&o != &self && x >= o.X && x < o.X + o.W && y >= o.Y && y < o.Y + o.H)
+                    return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const TLabelBox& b = labels[i];
+            const std::string name = "\"" + b.Text + "\"";
+            if (b.X < 0 || b.Y < 0 || b.X + b.W > p.Width() || b.Y + b.H > p.Height()) {
+                faults.push_back(name + " leaves the picture");
+                continue;
+            }
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                if (b.Overlaps(labels[j]))
+                    faults.push_back(name + " meets \"" + labels[j].Text + "\"");
+            // Within the box: the background or the label's own colour; a box of its own
+            // has a border (the legend's gray). The legend writes each condition in its
+            // colour, on white, over everything.
+            const bool legend = b.Text.starts_with("Max z") || b.Text.starts_with("Min z");
+            for (int y = legend ? b.Y + b.H : b.Y; y < b.Y + b.H; ++y)
+                for (int x = b.X; x < b.X + b.W; ++x) {
+                    const TColor c = p.Pixel(x, y);
+                    const bool edge =
+                        x == b.X || y == b.Y || x == b.X + b.W - 1 || y == b.Y + b.H - 1;
+                    if (c == b.Color ||
+                        (b.Boxed ? c == clWhite || (edge && c == clGray) : Background(c)))
+                        continue;
+                    faults.push_back(name + " has a foreign pixel at (" + std::to_string(x) + ", " +
+                                     std::to_string(y) + ")");
+                    y = b.Y + b.H;
+                    break;
+                }
+            // Round a free label, one pixel out: nothing but background, so that no line
+            // (whatever its colour) runs into it. A boxed label hides what it covers.
+            if (b.Boxed) continue;
+            for (int y = b.Y - 1; y <= b.Y + b.H; ++y)
+                for (int x = b.X - 1; x <= b.X + b.W; ++x) {
+                    const bool ring =
+                        y == b.Y - 1 || y == b.Y + b.H || x == b.X - 1 || x == b.X + b.W;
+                    if (!ring || !p.Contains(x, y) || inAnother(x, y, b)) continue;
+                    if (Background(p.Pixel(x, y))) continue;
+                    faults.push_back(name + " is touched by a line at (" + std::to_string(x) +
+                                     ", " + std::to_string(y) + ")");
+                    y = b.Y + b.H + 1;
+                    break;
+                }
+        }
+        return faults;
+    }
+
+    std::set<std::string> Texts() const {
+        std::set<std::string> t;
+        for (const TLabelBox& b : Solver.Labels())
+            t.insert(b.Text);
+        return t;
+    }
+};
+
+struct Problem {
+    const char* name;
+    std::vector<TCondition> conds;
+    TTarget target;
+    const char* value; // the optimum's label, or the picture's words
+};
+
+const Problem Problems[] = {
+    {"textbook", {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)}, Max(3, 5), "z = 36"},
+    {"equality", {Eq(1, 0, 3), Le(1, 1, 5)}, Max(3, 1), "z = 11"},
+    {"optimal edge",
+     {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)},
+     Max(3, 2),
+     "z = 18 on the whole edge"},
+    {"ten conditions",
+     {Le(1, 0, 9), Le(0, 1, 8), Le(1, 1, 14), Le(2, 1, 24), Le(1, 2, 22), Le(3, 1, 33),
+      Le(1, 3, 30), Ge(1, 1, 2), Le(-1, 1, 6), Le(1, -1, 7)},
+     Max(2, 3),
+     nullptr},
+    {"unbounded", {Ge(1, 1, 4), Le(1, -1, 2)}, Max(1, 1), "unbounded"},
+    {"infeasible", {Le(1, 1, 2), Ge(1, 1, 5)}, Max(1, 1), "no feasible point"},
+    {"long value", {Le(3, 7, 20), Le(11, 2, 30)}, Max(1, 1), "z = 300/71 \u2248 4.23"},
+};
+
+TEST_F(LabelTest, NoLineRunsThroughALabelAndNoLabelMeetsAnother) {
+    struct Size {
+        int w, h;
+        bool presentation;
+    } sizes[] = {{418, 282, false}, {800, 600, false}, {1280, 720, true}};
+    for (const Problem& k : Problems)
+        for (const Size& s : sizes) {
+            Draw(k.conds, k.target, s.w, s.h, s.presentation);
+            const std::string where =
+                std::string(k.name) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h);
+            for (const std::string& f : Faults())
+                ADD_FAILURE() << where << ": " << f;
+            if (k.value) {
+                EXPECT_TRUE(Texts().contains(k.value)) << where;
+            }
+            // Every vertex's number (all have room here) within 40 pixels of its vertex.
+            const std::vector<TPoint> v = VertexPixels(Solver.Exact(), Solver.Frame());
+            EXPECT_TRUE(Solver.VerticesLeftOut().empty()) << where;
+            for (const TLabelBox& b : Solver.Labels()) {
+                if (b.Color != clRed || b.Text.empty() ||
+                    !std::all_of(b.Text.begin(), b.Text.end(), ::isdigit))
+                    continue;
+                const TPoint at = v.at(std::stoul(b.Text));
+                const int dx = std::max({b.X - at.X, 0, at.X - (b.X + b.W)});
+                const int dy = std::max({b.Y - at.Y, 0, at.Y - (b.Y + b.H)});
+                EXPECT_LE(std::hypot(dx, dy), 40) << where << ": vertex " << b.Text;
+            }
+        }
+}
+
+// The condition numbers are written apart from the vertex numbers, and the legend writes the
+// problem out.
+TEST_F(LabelTest, ConditionNumbersAndLegend) {
+    Draw({Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)}, Max(3, 5), 800, 600, false);
+    const std::set<std::string> t = Texts();
+    for (const char* want : {"(1)", "(2)", "(3)", "0", "1", "2", "3", "4"})
+        EXPECT_TRUE(t.contains(want)) << want;
+    EXPECT_TRUE(t.contains("Max z = 3x1 + 5x2"));
+}
+
+// Axis numbers below one unit, written exactly: a region 0.003 across still gets them.
+TEST_F(LabelTest, AxisNumbersOfATinyRegion) {
+    Draw({Le(1000, 1000, 3)}, Max(1, 1), 800, 600, false);
+    const std::set<std::string> t = Texts();
+    for (const char* want : {"0.001", "0.002", "0.003"})
+        EXPECT_TRUE(t.contains(want)) << want;
+    for (const std::string& s : t)
+        EXPECT_EQ(s.find("0.0029999"), std::string::npos) << s;
+}
+
+// A region of 200 sides on a small picture: a vertex number goes only where it has room near
+// its vertex; every other vertex is named in the report instead, none twice, none forgotten.
+TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < 200; ++k) {
+        const double t = 2 * 3.14159265358979 * k / 200;
+        const auto a = std::int32_t(std::lround(1000 * std::cos(t)));
+        const auto b = std::int32_t(std::lround(1000 * std::sin(t)));
+        conds.push_back(Le(a, b, 40000 + 50 * a + 50 * b)); // tangent to a circle round (50, 50)
+    }
+    Draw(conds, Max(1, 1), 418, 282, false);
+    const std::vector<std::size_t>& out = Solver.VerticesLeftOut();
+    ASSERT_FALSE(out.empty());
+    std::vector<int> seen(Solver.Exact().Vertices.size(), 0);
+    for (std::size_t i : out)
+        ++seen.at(i);
+    for (const TLabelBox& b : Solver.Labels())
+        if (b.Color == clRed && !b.Text.empty() &&
+            std::all_of(b.Text.begin(), b.Text.end(), ::isdigit))
+            ++seen.at(std::stoul(b.Text));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], 1) << "vertex " << i;
+    const std::string line = "Vertex numbers without room on the picture: " + RangesText(out);
+    EXPECT_NE(std::find(Host.Report.begin(), Host.Report.end(), line), Host.Report.end());
+    EXPECT_TRUE(Faults().empty());
+}
+
+TEST(RangesTextTest, RunsOfNumbers) {
+    struct Case {
+        std::vector<std::size_t> numbers;
+        const char* text;
+    } cases[] = {{{}, ""},
+                 {{3}, "3"},
+                 {{3, 4}, "3, 4"},
+                 {{3, 4, 5, 9}, "3-5, 9"},
+                 {{0, 2, 3, 4, 5, 7, 8}, "0, 2-5, 7, 8"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(RangesText(k.numbers), k.text) << k.text;
+}
+
+// Text with extras: 2% of the shorter side, never below the plain picture's 11 pixels on the
+// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2.
+TEST(LabelSizeTest, FollowsThePictureAndTheScreen) {
+    struct Case {
+        int w, h;
+        bool presentation;
+        double ratio;
+        int height;
+    } cases[] = {{418, 282, false, 1, 11},  {800, 600, false, 1, 12}, {1920, 1080, false, 1, 22},
+                 {1920, 1080, true, 1, 44}, {836, 564, false, 2, 22}, {3840, 2160, false, 2, 43}};
+    for (const Case& k : cases)
+        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio), k.height)
+            << k.w << "x" << k.h << " ratio " << k.ratio;
+}
+
+TEST(AxisStepTest, NumbersAreExactDecimals) {
+    struct Case {
+        TAxisStep step;
+        std::int64_t i;
+        const char* text;
+    } cases[] = {{{1, -3}, 3, "0.003"},
+                 {{5, -1}, 3, "1.5"},
+                 {{2, -1}, 5, "1"},
+                 {{2, 0}, 3, "6"},
+                 {{5, 1}, 2, "100"},
+                 {{5, -4}, 7, "0.0035"},
+                 {{1, -18}, 1, "0.000000000000000001"},
+                 {{2, -2}, 60, "1.2"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(k.step.Text(k.i, '.'), k.text) << k.text;
+    EXPECT_EQ((TAxisStep{5, -1}.Text(3, ',')), "1,5");
+}
+
+} // namespace
