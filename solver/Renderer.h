@@ -35,11 +35,30 @@ constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's 
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
+// A canvas on its owner's bitmap: assigned with its owner, it takes the pen, brush and font
+// and goes on drawing on its own owner's bitmap.
+class TOwnCanvas : public TCanvas {
+  public:
+    using TCanvas::TCanvas;
+    TOwnCanvas(const TOwnCanvas&) = delete;
+    TOwnCanvas& operator=(const TOwnCanvas& other) {
+        return *this = static_cast<const TCanvas&>(other);
+    }
+    TOwnCanvas& operator=(const TCanvas& other) {
+        Pen = other.Pen;
+        Brush = other.Brush;
+        Font = other.Font;
+        return *this;
+    }
+};
+
 class TRenderer {
   public:
     TRenderer();
     TRenderer(const TRenderer&) = delete;
     TRenderer& operator=(const TRenderer&) = delete;
+    // Takes a picture drawn by another renderer (on another thread), with all it knows of it.
+    TRenderer& operator=(TRenderer&&) = default;
 
     const TBitmap& Picture() const { return picture_; }
     // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
@@ -75,6 +94,14 @@ class TRenderer {
     // Only the side a condition put on the region (its line between the side's ends, or to the
     // picture's edge where the side runs to infinity): what a stop adds to a large region.
     void DrawCutSide(const TCondition& c, const TNewSide& side);
+    // Detail mode's stop, over the picture as it stands: the side the condition (number index
+    // + 1) keeps shaded with green diagonals, the side it removes hatched red, its line in its
+    // own colour with its number. The stop's picture only: the caller keeps a copy to put back
+    // after it.
+    void DrawCutShade(const TCondition& c, std::size_t index);
+    // What the caller keeps: the picture and how many shapes drew it.
+    std::size_t ShapeCount() const;
+    void RestorePicture(const TBitmap& copy, std::size_t shapes);
     // The region filled, the conditions' lines and the region's sides, the vertices, the
     // axes' names; then the places of the vertex numbers and the optimum's value.
     void DrawRegion(std::span<const TCondition> conds, const TSolution& solution);
@@ -148,7 +175,7 @@ class TRenderer {
     void CopyBackground();
 
     TBitmap picture_;
-    TCanvas canvas_{picture_, &stillShapes_};
+    TOwnCanvas canvas_{picture_, &stillShapes_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
     bool frameDrawn_ = false;
@@ -177,9 +204,16 @@ class TRenderer {
     // The binding conditions' lines, for the sensitivity fan.
     std::vector<std::pair<TPoint, TPoint>> bindingLines_;
     TBitmap background_;
-    TCanvas backgroundCanvas_{background_};
+    TOwnCanvas backgroundCanvas_{background_};
     TPoint lastMark_{INT32_MIN, INT32_MIN};
     bool pictureIsBackground_ = false; // set by EndWithoutSweep, used by DrawOptimumLine
+    // Last of the members, so assigned after all of them by operator=(TRenderer&&): it points
+    // the canvases' recorders at this renderer's own shape lists wherever the other renderer's
+    // pointed at its own.
+    struct TRebind {
+        TRenderer* Owner;
+        TRebind& operator=(const TRebind& other);
+    } rebind_{this};
 };
 
 } // namespace tesselo

@@ -32,12 +32,16 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
             renderer_.DrawCutRegion(region.Region());
         else if (region.LastEffect() == TClipEffect::Cut && region.NewSide())
             renderer_.DrawCutSide(c, *region.NewSide());
-        renderer_.DrawCutLine(c, clBlue);
+        const TBitmap cut = renderer_.Picture(); // the stop's shading goes again after it
+        const std::size_t cutShapes = renderer_.ShapeCount();
+        renderer_.DrawCutShade(c, k);
         const std::string text = Fill(
             Tr("Report", "Condition %1 of %2: %3"),
             {std::to_string(k + 1), std::to_string(conds.size()),
              LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
+        stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
+        renderer_.RestorePicture(cut, cutShapes);
         renderer_.DrawCutLine(c, clGray);
         if (!goOn) return false;
     }
@@ -59,6 +63,7 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
         renderer_.DrawRegion(conds, solution_);
         renderer_.DrawBranchNode(ExactRegion(sub), nodes[i]);
         renderer_.DrawIntegerPoints(solution_);
+        stop_ = {i + 1, nodes.size(), true};
         if (!host_.ShowNextCondition(NodeText(nodes, i))) return;
     }
 }
@@ -76,6 +81,7 @@ void TSolver::DrawFinal(std::span<const TCondition> conds) {
 }
 
 void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
+    written_.reset();
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable({});
@@ -86,11 +92,46 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
         renderer_.DrawBackdrop(host_.CoveredAreas());
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
     }
-    renderer_.DrawBackdrop(host_.CoveredAreas()); // wipes what detail mode drew
+    DrawStillPicture(conds, host_.CoveredAreas()); // wipes what detail mode drew
+    GoOn(conds, stepByStep);
+}
+
+void TSolver::DrawStillPicture(std::span<const TCondition> conds,
+                               const std::vector<TLabelBox>& covered) {
+    renderer_.DrawBackdrop(covered);
     renderer_.DrawRegion(conds, solution_);
     renderer_.DrawIntegerPoints(solution_);
     renderer_.PlaceLabels(solution_, target_);
+}
 
+void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
+                        const std::vector<TLabelBox>& covered, char separator) {
+    target_ = target;
+    solution_ = Solve(conds, target_);
+    stillDrawn_ = renderer_.Layout(conds, solution_, show, target_);
+    if (!stillDrawn_) return;
+    DrawStillPicture(conds, covered);
+    TWrittenReport report;
+    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator);
+    for (std::string& line : IntegerReportLines(solution_, target_, separator))
+        report.Lines.push_back(std::move(line));
+    report.Rows = ReportRows(solution_.Region, solution_.Optimum);
+    written_ = std::move(report);
+}
+
+void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep) {
+    if (!stepByStep) host_.SetTimerEnabled(false);
+    sweep_.Approach();
+    host_.ClearReport();
+    host_.ReportTable({});
+    target_ = still.target_;
+    solution_ = std::move(still.solution_);
+    renderer_ = std::move(still.renderer_);
+    written_ = std::move(still.written_);
+    if (still.stillDrawn_) GoOn(conds, stepByStep);
+}
+
+void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         host_.AppendReport(Tr("Report", NoFeasibleText));
@@ -162,14 +203,21 @@ std::string RangesText(const std::vector<std::size_t>& numbers) {
 void TSolver::WriteReport() {
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
-    for (const std::string& line : ReportLines(region, optimum, target_, host_.DecimalSeparator()))
-        host_.AppendReport(line);
-    for (const std::string& line : IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
-        host_.AppendReport(line);
+    if (written_) {
+        for (const std::string& line : written_->Lines)
+            host_.AppendReport(line);
+    } else {
+        for (const std::string& line :
+             ReportLines(region, optimum, target_, host_.DecimalSeparator()))
+            host_.AppendReport(line);
+        for (const std::string& line :
+             IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
+            host_.AppendReport(line);
+    }
     if (!renderer_.VerticesLeftOut().empty())
         host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
                                 {RangesText(renderer_.VerticesLeftOut())}));
-    host_.ReportTable(ReportRows(region, optimum));
+    host_.ReportTable(written_ ? written_->Rows : ReportRows(region, optimum));
     host_.ReportWritten();
 }
 

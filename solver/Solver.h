@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Solve.h"
 #include "Sweep.h"
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ class TSolver {
     const std::vector<std::size_t>& VerticesLeftOut() const { return renderer_.VerticesLeftOut(); }
     // The sweep as it stands.
     TSweepState Sweep() const { return sweep_.State(); }
+    // Detail mode's stop under way: condition At of Of (from 1), or node At of Of of the
+    // branch-and-bound tree; what the window's box is titled with.
+    struct TDetailStop {
+        std::size_t At = 0, Of = 0;
+        bool Node = false;
+    };
+    const TDetailStop& Stop() const { return stop_; }
 
     // When false, a tick draws on the picture only when the sweep ends: a headless driver
     // that shows no intermediate picture gets the same final picture sooner.
@@ -84,6 +92,18 @@ class TSolver {
     // what-if panel shows after each change (the level line stands through the optimum, no
     // marks of contact). The timer stays off.
     void DrawFinal(std::span<const TCondition> conds);
+    // Long drawings on a thread of their own, in two halves. First, on a solver of that
+    // thread's own, with copies of everything: the solve and the still picture (backdrop,
+    // region, lines, labels) for this target, extras, covered parts and the picture's size set
+    // before; the host is not asked anything.
+    // The report's lines and rows are written then too, with this decimal separator, so that
+    // the sweep's end only hands them over.
+    void DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
+                   const std::vector<TLabelBox>& covered, char separator);
+    // Then, on the window's solver: takes that solver's solution and picture, drawn for these
+    // conditions, and goes on as DrawLines (stepByStep) or DrawFinal would after them: the
+    // report, the sweep.
+    void Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Sets the step from the track bar's position, in hundredths of a pixel a tick, and
@@ -97,6 +117,9 @@ class TSolver {
   private:
     // stepByStep: detail mode's stops, then the sweep on the timer; otherwise the end at once.
     void Draw(std::span<const TCondition> conds, bool stepByStep);
+    // The still picture once the frame is laid out, and what follows it.
+    void DrawStillPicture(std::span<const TCondition> conds, const std::vector<TLabelBox>& covered);
+    void GoOn(std::span<const TCondition> conds, bool stepByStep);
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
     void EndSweep();
@@ -108,6 +131,14 @@ class TSolver {
     TTarget target_;
     TSweep sweep_{renderer_.Frame(), renderer_.Region(), solution_, target_};
     bool drawEveryTick_ = true;
+    TDetailStop stop_;
+    bool stillDrawn_ = false; // DrawStill found room for a frame
+    // The report written by DrawStill for the solution in place; none after Draw.
+    struct TWrittenReport {
+        std::vector<std::string> Lines;
+        std::vector<TReportRow> Rows;
+    };
+    std::optional<TWrittenReport> written_;
 };
 
 } // namespace tesselo

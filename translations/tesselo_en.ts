@@ -857,6 +857,10 @@
         <translation>Show the what-if panel</translation>
     </message>
     <message>
+        <source>The report window, shown again</source>
+        <translation>The report window, shown again</translation>
+    </message>
+    <message>
         <source>Save report...</source>
         <translation>Save report...</translation>
     </message>
@@ -983,10 +987,6 @@
         <translation>Repaint</translation>
     </message>
     <message>
-        <source>Pause/Resume</source>
-        <translation>Pause/Resume</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Show</translation>
     </message>
@@ -1053,6 +1053,58 @@
     <message>
         <source>Nothing to draw yet: the new conditions are still pending.</source>
         <translation>Nothing to draw yet: the new conditions are still pending.</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>faster</translation>
+    </message>
+    <message>
+        <source>The level line&apos;s step a tick: left is slower, right is faster</source>
+        <translation>The level line&apos;s step a tick: left is slower, right is faster</translation>
+    </message>
+    <message>
+        <source>Report window</source>
+        <translation>Report window</translation>
+    </message>
+    <message>
+        <source>The report comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>The report comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The sweep is paused: Resume moves the level line on</source>
+        <translation>The sweep is paused: Resume moves the level line on</translation>
+    </message>
+    <message>
+        <source>Pause stops the level line where it is</source>
+        <translation>Pause stops the level line where it is</translation>
+    </message>
+    <message>
+        <source>Detail: node %1 of %2</source>
+        <translation>Detail: node %1 of %2</translation>
+    </message>
+    <message>
+        <source>Detail: condition %1 of %2</source>
+        <translation>Detail: condition %1 of %2</translation>
+    </message>
+    <message>
+        <source>Solving and drawing %L1 conditions...</source>
+        <translation>Solving and drawing %L1 conditions...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Print...</source>

@@ -857,6 +857,10 @@
         <translation>A „Mi lenne, ha” panel megjelenítése</translation>
     </message>
     <message>
+        <source>The report window, shown again</source>
+        <translation>A jelentés ablaka, újra megjelenítve</translation>
+    </message>
+    <message>
         <source>Save report...</source>
         <translation>Jelentés mentése...</translation>
     </message>
@@ -983,10 +987,6 @@
         <translation>Újrarajzol</translation>
     </message>
     <message>
-        <source>Pause/Resume</source>
-        <translation>Szünet/Tovább</translation>
-    </message>
-    <message>
         <source>Show</source>
         <translation>Mutat</translation>
     </message>
@@ -1053,6 +1053,58 @@
     <message>
         <source>Nothing to draw yet: the new conditions are still pending.</source>
         <translation>Még nincs mit rajzolni: az új feltételek még függőben vannak.</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>lassabb</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>gyorsabb</translation>
+    </message>
+    <message>
+        <source>The level line&apos;s step a tick: left is slower, right is faster</source>
+        <translation>A szintvonal lépése ütemenként: balra lassabb, jobbra gyorsabb</translation>
+    </message>
+    <message>
+        <source>Report window</source>
+        <translation>Jelentés ablak</translation>
+    </message>
+    <message>
+        <source>The report comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>A jelentés a rajzzal jön: a Tovább &gt;&gt;&gt; megoldja és megmutatja.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>The sweep is paused: Resume moves the level line on</source>
+        <translation>A söprés szünetel: a Folytatás továbbviszi a szintvonalat</translation>
+    </message>
+    <message>
+        <source>Pause stops the level line where it is</source>
+        <translation>A Szünet megállítja a szintvonalat ott, ahol van</translation>
+    </message>
+    <message>
+        <source>Detail: node %1 of %2</source>
+        <translation>Részletesen: %1. csomópont (összesen %2)</translation>
+    </message>
+    <message>
+        <source>Detail: condition %1 of %2</source>
+        <translation>Részletesen: %1. feltétel (összesen %2)</translation>
+    </message>
+    <message>
+        <source>Solving and drawing %L1 conditions...</source>
+        <translation>%L1 feltétel megoldása és rajzolása...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Print...</source>

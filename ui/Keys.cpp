@@ -73,6 +73,7 @@ std::vector<TKeyLine> KeyLines() {
          TKeysPage::tr("Press the button, tick the box")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
          TKeysPage::tr("Show the what-if panel")},
+        {KeyText(QKeySequence(Qt::Key_F6)), TKeysPage::tr("The report window, shown again")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},
         {KeysText(StandardKeys(QKeySequence::Print)), TKeysPage::tr("Print... the picture")},
         {KeysText(StandardKeys(QKeySequence::Open)), TKeysPage::tr("Load")},

@@ -41,10 +41,11 @@ TCorner Inside(TCorner at, int w, int h, const TRect& area) {
 
 } // namespace
 
-TCorner PlaceReport(const TRect& main, int w, int h, const TRect& screen) {
-    const TRect beside{main.Right(), main.Top, w, h};
-    if (screen.Contains(beside)) return {beside.Left, beside.Top};
-    return Inside({screen.Right() - w, main.Top}, w, h, screen);
+TCorner PlaceReport(const TRect& main, int w, int h, const TRect& screen, const TRect& picture) {
+    const TCorner beside = Inside({main.Right(), main.Top}, w, h, screen);
+    if (beside.Left == main.Right() && screen.Contains({beside.Left, beside.Top, w, h}))
+        return beside;
+    return Inside({picture.Right() - w, picture.Top}, w, h, screen);
 }
 
 TCorner PlaceBeside(const TRect& main, int w, int h, const TRect& screen,

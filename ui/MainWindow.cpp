@@ -6,6 +6,7 @@
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
+#include "HeadlessHost.h"
 #include "Keys.h"
 #include "LanguageMenu.h"
 #include "Layout.h"
@@ -28,12 +29,14 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <limits>
 #include <unistd.h>
@@ -57,11 +60,92 @@ QString StepText(double step, char separator) {
 } // namespace
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.Empty()) return;
     QPainter painter(this);
-    QImage image = ImageOf(picture_);
-    image.setDevicePixelRatio(ratio_);
-    painter.drawImage(0, 0, image);
+    if (!picture_.Empty()) {
+        QImage image = ImageOf(picture_);
+        image.setDevicePixelRatio(ratio_);
+        painter.drawImage(0, 0, image);
+    }
+    if (Busy.isEmpty()) return;
+    painter.fillRect(rect(), QColor(255, 255, 255, 200));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Busy);
+}
+
+// What a thread draws for the window: its own solver and host, and its own copy of the
+// conditions; nothing of it is the window's until BackgroundDone takes it on the window's thread.
+struct TStillJob {
+    THeadlessHost Host;
+    TSolver Solver{Host};
+    std::vector<TCondition> Conds;
+    TSensitivityTable Sensitivity; // the report's part, written with the rest
+};
+
+void TMainWindow::DrawInBackground() {
+    busyJob_ = ++lastJob_;
+    ShowBusy(true);
+    if (workerRunning_) { // one worker at a time: this drawing starts when that one ends
+        drawAgain_ = true;
+        return;
+    }
+    if (worker_.joinable()) worker_.join();
+    auto still = std::make_shared<TStillJob>();
+    still->Conds = store_.Conds;
+    const QSize size = PictureArea();
+    const qreal dpr = Image->PixelRatio(); // as SizePicture
+    still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
+                                 int(std::lround(size.height() * dpr)), dpr);
+    workerRunning_ = true;
+    worker_ = std::thread([this, still, job = busyJob_, target = target_, show = Show(),
+                           covered = CoveredAreas(), separator = DecimalSeparator()] {
+        TSolver& solver = still->Solver;
+        solver.DrawStill(still->Conds, target, show, covered, separator);
+        const TSolution& s = solver.Solution();
+        still->Sensitivity = SensitivityTable(still->Conds, s.Region, s.Optimum, s.Sensitivity,
+                                              solver.Target(), separator);
+        QMetaObject::invokeMethod(
+            this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainWindow::BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still) {
+    workerRunning_ = false;
+    if (worker_.joinable()) worker_.join(); // it has only to return
+    if (drawAgain_) { // asked for meanwhile: what it drew is already out of date
+        drawAgain_ = false;
+        if (busyJob_ != 0) DrawInBackground();
+        return;
+    }
+    if (job != busyJob_) return; // cancelled
+    busyJob_ = 0;
+    ShowBusy(false);
+    if (!OnDrawingPage()) return;
+    fromNext_ = false;
+    written_ = std::move(still->Sensitivity);
+    Solver.Adopt(std::move(still->Solver), still->Conds, true);
+    ShowPauseState();
+    Image->update();
+}
+
+void TMainWindow::DropBackground() {
+    busyJob_ = 0;
+    drawAgain_ = false;
+    fromNext_ = false;
+    ShowBusy(false);
+}
+
+void TMainWindow::CancelClicked() {
+    if (!Drawing()) return;
+    const bool back = fromNext_;
+    DropBackground();
+    if (back && OnDrawingPage()) ExitOrBackClicked();
+}
+
+void TMainWindow::ShowBusy(bool busy) {
+    Progress->setVisible(busy);
+    CancelButton->setVisible(busy);
+    Image->Busy =
+        busy ? tr("Solving and drawing %L1 conditions...").arg(store_.CondCount()) : QString();
+    Image->update();
 }
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -87,6 +171,7 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
 }
 
 TMainWindow::~TMainWindow() {
+    if (worker_.joinable()) worker_.join(); // its result, posted to this window, is dropped
     for (TFractionEdit* edit : {C1Edit, C2Edit})
         disconnect(edit, nullptr, this, nullptr);
     disconnect(SenseBox, nullptr, this, nullptr);
@@ -97,6 +182,10 @@ TMainWindow::~TMainWindow() {
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
+    // The report is a window of the main window's (a dialog, never modal): the window manager
+    // keeps it above the main window, so that a maximised or clicked main window never hides
+    // it, while it can still be moved anywhere, to a second screen too.
+    report_->setParent(this, Qt::Dialog);
 }
 
 void TMainWindow::CreateControls() {
@@ -109,6 +198,18 @@ void TMainWindow::CreateControls() {
     HelpButton->setFixedHeight(StatusBarHeight - 3);
     StatusBar->addPermanentWidget(HelpButton);
     StatusBar->addPermanentWidget(LanguageButton);
+    // A long drawing's progress, and its Cancel; shown only while it runs. The solve gives no
+    // fraction done, so the bar says that work goes on rather than how much is left.
+    Progress = new QProgressBar(StatusBar);
+    Progress->setRange(0, 0);
+    Progress->setMaximumWidth(120);
+    Progress->setFixedHeight(StatusBarHeight - 4);
+    Progress->hide();
+    CancelButton = new QPushButton(StatusBar);
+    CancelButton->setFixedHeight(StatusBarHeight - 2);
+    CancelButton->hide();
+    StatusBar->addPermanentWidget(Progress);
+    StatusBar->addPermanentWidget(CancelButton);
 
     BottomPanel = new QFrame(this);
     ExitButton = new QPushButton(BottomPanel);
@@ -271,27 +372,41 @@ QSize TMainWindow::MinimumClientSize() const {
 void TMainWindow::CreateDrawingPage() {
     DrawingPanel = new QFrame(DrawingPage);
     Image = new TImage(DrawingPanel, Solver.Picture());
-    RepaintButton = new QToolButton(DrawingPanel);
-    RepaintButton->setAutoRaise(true);
-    RepaintButton->setGeometry(328, 8, 81, 16); // the flat buttons at 16-pixel steps, apart
-    PauseButton = new QToolButton(DrawingPanel);
-    PauseButton->setAutoRaise(true);
-    PauseButton->setGeometry(328, 24, 81, 16);
-    StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), DrawingPanel);
-    StepLabel->setGeometry(328, 40, 81, 17);
+    // The picture's controls stand in a bar of their own at the page's right edge; the picture
+    // is drawn in the rest, so that no line runs under a button and no button hides the region.
+    ControlBar = new QFrame(DrawingPanel);
+    auto* bar = new QVBoxLayout(ControlBar);
+    bar->setContentsMargins(4, 6, 4, 6);
+    bar->setSpacing(2);
+    auto tool = [&] {
+        auto* b = new QToolButton(ControlBar);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        bar->addWidget(b);
+        return b;
+    };
+    RepaintButton = tool();
+    PauseButton = tool();
+    StepLabel = new QLabel(StepText(1.0, DecimalSeparator()), ControlBar);
     StepLabel->setAlignment(Qt::AlignCenter);
-    StepSlider = new QSlider(Qt::Horizontal, DrawingPanel);
-    StepSlider->setGeometry(328, 52, 81, 17);
+    bar->addWidget(StepLabel);
+    StepSlider = new QSlider(Qt::Horizontal, ControlBar);
     StepSlider->setRange(1, 200);
     StepSlider->setValue(100);
     StepSlider->setTickInterval(6);
     StepSlider->setTickPosition(QSlider::TicksBelow);
-
+    bar->addWidget(StepSlider);
+    // The step is the level line's move a tick: a longer step is a faster sweep.
+    auto* ends = new QHBoxLayout;
+    SlowerLabel = new QLabel(ControlBar);
+    FasterLabel = new QLabel(ControlBar);
+    FasterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ends->addWidget(SlowerLabel);
+    ends->addWidget(FasterLabel);
+    bar->addLayout(ends);
+    bar->addSpacing(6);
     // The extras of the picture, all on at first; turning one off or on draws afresh.
-    ShowButton = new QToolButton(DrawingPanel);
-    ShowButton->setAutoRaise(true);
+    ShowButton = tool();
     ShowButton->setPopupMode(QToolButton::InstantPopup);
-    ShowButton->setGeometry(328, 72, 81, 16);
     auto* menu = new QMenu(ShowButton);
     auto option = [&] {
         QAction* a = menu->addAction(QString());
@@ -314,6 +429,13 @@ void TMainWindow::CreateDrawingPage() {
     ShowWhatIf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(ShowWhatIf); // the shortcut works while the menu is closed
     connect(ShowWhatIf, &QAction::toggled, this, &TMainWindow::ShowWhatIfToggled);
+    // The report window again, wherever it went (closed, behind another window).
+    menu->addSeparator();
+    ShowReport = menu->addAction(QString());
+    ShowReport->setShortcut(QKeySequence(Qt::Key_F6));
+    ShowReport->setShortcutContext(Qt::ApplicationShortcut); // from the report window as well
+    addAction(ShowReport);
+    connect(ShowReport, &QAction::triggered, this, &TMainWindow::ShowReportClicked);
     ShowButton->setMenu(menu);
     WhatIf = new TWhatIfPanel(DrawingPanel);
     WhatIf->hide();
@@ -324,17 +446,14 @@ void TMainWindow::CreateDrawingPage() {
         const TSolution& s = Solver.Solution();
         WhatIf->Put(target_, store_.Conds, condition, s, true);
     };
-    SavePicture = new QToolButton(DrawingPanel);
-    SavePicture->setAutoRaise(true);
-    SavePicture->setGeometry(319, 88, 90, 16); // wider than the others, for its longer text
+    SavePicture = tool();
     // Print..., also from the keyboard wherever the focus is; File menus can add the action.
     PrintAction = new QAction(this);
     PrintAction->setShortcut(QKeySequence::Print);
     addAction(PrintAction);
-    PrintButton = new QToolButton(DrawingPanel);
-    PrintButton->setAutoRaise(true);
+    PrintButton = tool();
     PrintButton->setDefaultAction(PrintAction);
-    PrintButton->setGeometry(319, 104, 90, 17);
+    bar->addStretch(1);
 }
 
 void TMainWindow::RetranslateUi() {
@@ -357,8 +476,13 @@ void TMainWindow::RetranslateUi() {
     SenseBox->setItemText(0, tr("Max"));
     SenseBox->setItemText(1, tr("Min"));
     RepaintButton->setText(tr("Repaint"));
-    PauseButton->setText(tr("Pause/Resume"));
+    CancelButton->setText(tr("Cancel"));
+    ShowPauseState();
     StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
+    SlowerLabel->setText(tr("slower"));
+    FasterLabel->setText(tr("faster"));
+    StepSlider->setToolTip(tr("The level line's step a tick: left is slower, right is faster"));
+    ShowReport->setText(tr("Report window"));
     ShowButton->setText(tr("Show"));
     ShowNumbers->setText(tr("Axis numbers"));
     ShowLines->setText(tr("Condition lines"));
@@ -401,6 +525,18 @@ void TMainWindow::PutExitText() {
 
 void TMainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // Not every window manager keeps a window's own dialogs above it when it is maximised or
+    // clicked: the report is put back in view, over the picture when the main window now
+    // leaves no room beside it.
+    if (report_ && report_->isVisible() &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)) {
+        // After the state change the frame has its new size only once the event loop turns.
+        QTimer::singleShot(0, this, [this, placed = event->type() == QEvent::WindowStateChange] {
+            if (!report_->isVisible()) return;
+            if (placed) PlaceReport();
+            report_->raise();
+        });
+    }
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
     list_.PendingChanged(); // the word "pending" in the new language
@@ -421,6 +557,7 @@ void TMainWindow::ConnectSignals() {
     connect(DetailBox, &QCheckBox::clicked, this, &TMainWindow::DetailClicked);
     connect(IntegerBox, &QCheckBox::clicked, this, &TMainWindow::IntegerClicked);
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
+    connect(CancelButton, &QPushButton::clicked, this, &TMainWindow::CancelClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
     connect(PrintAction, &QAction::triggered, this, &TMainWindow::PrintClicked);
@@ -476,11 +613,11 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,   EditButton,    DeleteButton,   DeleteAllButton,
-                        LoadButton,    SaveButton,  SenseBox,      C1Edit,         C2Edit,
-                        RepaintButton, PauseButton, StepSlider,    ShowButton,     SavePicture,
-                        PrintButton,   IntegerBox,  DetailBox,     ExamplesButton, NextButton,
-                        ExitButton,    HelpButton,  LanguageButton};
+    QWidget* chain[] = {ListBox,       AddButton,    EditButton, DeleteButton,   DeleteAllButton,
+                        LoadButton,    SaveButton,   SenseBox,   C1Edit,         C2Edit,
+                        RepaintButton, PauseButton,  StepSlider, ShowButton,     SavePicture,
+                        PrintButton,   IntegerBox,   DetailBox,  ExamplesButton, NextButton,
+                        ExitButton,    CancelButton, HelpButton, LanguageButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
@@ -549,13 +686,22 @@ void TMainWindow::PlaceClientArea() {
     DrawingPanel->setGeometry(0, 0, Notebook->width(), Notebook->height());
     const QSize picture = PictureArea();
     Image->setGeometry(0, 0, picture.width(), picture.height());
-    WhatIf->setGeometry(0, picture.height(), Notebook->width(),
+    ControlBar->setGeometry(picture.width(), 0, ControlBarWidth(), Notebook->height());
+    ControlBar->layout()->activate(); // placed now, also while the page is not shown
+    WhatIf->setGeometry(0, picture.height(), picture.width(),
                         Notebook->height() - picture.height());
+}
+
+int TMainWindow::ControlBarWidth() const {
+    // As wide as its widest text needs (the language decides), never narrower than the
+    // design's buttons.
+    return std::max(ControlBar->sizeHint().width(), 96);
 }
 
 QSize TMainWindow::PictureArea() const {
     const int panel = ShowWhatIf->isChecked() ? WhatIf->sizeHint().height() : 0;
-    return {Notebook->width(), std::max(0, Notebook->height() - panel)};
+    return {std::max(0, Notebook->width() - ControlBarWidth()),
+            std::max(0, Notebook->height() - panel)};
 }
 
 void TMainWindow::SizePicture(QSize size, qreal dpr) {
@@ -584,13 +730,6 @@ void TMainWindow::ApplyLayout() {
     TargetGroup->move(TargetGroup->x(), l.TargetGroupTop);
     TargetGroup->resize(size(l.TargetGroupWidth), TargetGroup->height());
     ListBox->resize(size(l.ListBoxWidth), size(l.ListBoxHeight));
-    RepaintButton->move(l.RepaintButtonLeft, RepaintButton->y());
-    PauseButton->move(l.PauseButtonLeft, PauseButton->y());
-    StepLabel->move(l.StepLabelLeft, StepLabel->y());
-    StepSlider->move(l.StepSliderLeft, StepSlider->y());
-    ShowButton->move(l.RepaintButtonLeft, ShowButton->y());
-    SavePicture->move(l.RepaintButtonLeft - 9, SavePicture->y());
-    PrintButton->move(l.RepaintButtonLeft - 9, PrintButton->y());
     DetailBox->move(l.DetailLeft, DetailBox->y());
     IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
     // Examples stays right of detail, where it stands at the design size, clear of integer.
@@ -660,8 +799,10 @@ void TMainWindow::NextClicked() {
     PutExitText();
     PlaceReport();
     report_->show();
+    report_->raise();
     activateWindow();
     ApplyLayout();
+    fromNext_ = Drawing(); // Cancel goes back to the list
 }
 
 std::optional<TTarget> TMainWindow::ReadTarget() {
@@ -688,10 +829,28 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
 }
 
 void TMainWindow::PlaceReport() {
-    const QSize outer = OuterSize(report_, this);
+    // A low screen gets a lower report: the whole window stays in view.
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = OuterSize(report_, this) - report_->size();
+    report_->resize(report_->width(),
+                    std::clamp(area.height() - frame.height(), report_->minimumHeight(),
+                               TReportWindow::DesignHeight));
+    const QSize outer = report_->size() + frame;
+    const QRect picture(Image->mapToGlobal(QPoint(0, 0)), Image->size());
     const TCorner at = tesselo::PlaceReport(RectOf(frameGeometry()), outer.width(), outer.height(),
-                                            RectOf(screen()->availableGeometry()));
+                                            RectOf(area), RectOf(picture));
     report_->move(at.Left, at.Top);
+}
+
+void TMainWindow::ShowReportClicked() {
+    if (!OnDrawingPage()) {
+        SayWhy(tr("The report comes with the drawing: Next >>> solves and shows it."));
+        return;
+    }
+    if (!report_->isVisible()) PlaceReport();
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
 }
 
 void TMainWindow::ExitOrBackClicked() {
@@ -699,7 +858,15 @@ void TMainWindow::ExitOrBackClicked() {
         close(); // ends the program, once the changes are saved or dropped
         return;
     }
+    if (inStop_) {
+        // The drawing under way holds the conditions: it ends first, without stops, and the
+        // page turns back after it (Redraw).
+        backAfterStop_ = true;
+        prompts_.EndNextCondition();
+        return;
+    }
     Timer.stop();
+    DropBackground();
     Notebook->setCurrentIndex(0);
     PutExitText();
     exitShownAt_.start();
@@ -1065,12 +1232,20 @@ void TMainWindow::Redraw() {
         return;
     }
     Timer.stop();
+    paused_ = false; // a new drawing sweeps anew
+    ShowPauseState();
     drawn_ = &store_.Conds;
     shownAtOnce_ = false;
     sweepEnded_ = false;
     ticks_ = 0;
+    if (!DetailBox->isChecked() && store_.CondCount() >= BackgroundFrom) {
+        DrawInBackground();
+        return;
+    }
+    DropBackground();
+    written_.reset();
     Solver.DrawLines(store_.Conds);
-    while (resizedInStop_ && OnDrawingPage()) {
+    while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
         resizedInStop_ = false;
         Timer.stop();
         SizePicture(PictureArea(), devicePixelRatioF());
@@ -1078,11 +1253,18 @@ void TMainWindow::Redraw() {
     }
     resizedInStop_ = false;
     if (!OnDrawingPage()) Timer.stop();
+    ShowPauseState();
     Image->update();
+    if (backAfterStop_) {
+        backAfterStop_ = false;
+        ExitOrBackClicked();
+    }
 }
 
 void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     if (inStop_ || !OnDrawingPage()) return;
+    DropBackground();
+    written_.reset();
     const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
     if (drawn.empty()) return;
     shownAtOnce_ = true;
@@ -1099,10 +1281,26 @@ void TMainWindow::RepaintClicked() {
     Image->repaint();
 }
 
-// The sweep runs on the drawing page only.
+// The sweep runs on the drawing page only. Paused at a detail stop, the sweep waits after the
+// last stop instead of starting.
 void TMainWindow::PauseClicked() {
-    if (!OnDrawingPage() || inStop_) return;
-    Solver.TogglePause();
+    if (!OnDrawingPage() || Drawing()) return; // nothing sweeps before the picture is there
+    if (inStop_) {
+        paused_ = !paused_;
+    } else if (Timer.isActive()) {
+        paused_ = true;
+        Solver.TogglePause();
+    } else {
+        paused_ = false;
+        Solver.TogglePause(); // a paused sweep goes on; an ended one runs once more
+    }
+    ShowPauseState();
+}
+
+void TMainWindow::ShowPauseState() {
+    PauseButton->setText(paused_ ? tr("Resume") : tr("Pause"));
+    PauseButton->setToolTip(paused_ ? tr("The sweep is paused: Resume moves the level line on")
+                                    : tr("Pause stops the level line where it is"));
 }
 
 void TMainWindow::StepChanged() {
@@ -1127,10 +1325,15 @@ void TMainWindow::Restyle() {
     Timer.stop();
     drawn_ = &store_.Conds;
     replaying_ = true;
+    // The replay runs the timer's ticks itself, also for a paused sweep, which pauses again
+    // where it stood.
+    const bool paused = paused_;
+    paused_ = false;
     Solver.DrawLines(store_.Conds);
     std::int64_t n = 0;
     for (; n < ticks && Timer.isActive(); ++n)
         Solver.Tick();
+    paused_ = paused;
     replaying_ = false;
     ticks_ = n;
     if (!running) Timer.stop(); // a paused sweep stays paused
@@ -1144,6 +1347,7 @@ void TMainWindow::TimerTicked() {
 }
 
 void TMainWindow::SetTimerEnabled(bool enabled) {
+    if (enabled && paused_) return; // paused at a detail stop: the sweep waits for Resume
     if (enabled)
         Timer.start();
     else
@@ -1161,11 +1365,21 @@ bool TMainWindow::ShowNextCondition(const std::string& text) {
     repaint();
     Image->repaint();
     inStop_ = true;
-    const bool goOn = prompts_.AskNextCondition(this, text);
+    ShowPauseState();
+    // The box leaves the main window usable; the conditions drawn must not change under the
+    // drawing, so the Add Condition window waits meanwhile.
+    if (conditions_) conditions_->setEnabled(false);
+    const TSolver::TDetailStop& stop = Solver.Stop();
+    const QString title =
+        (stop.Node ? tr("Detail: node %1 of %2") : tr("Detail: condition %1 of %2"))
+            .arg(stop.At)
+            .arg(stop.Of);
+    const bool goOn = prompts_.AskNextCondition(this, title.toStdString(), text);
+    if (conditions_) conditions_->setEnabled(true);
     inStop_ = false;
-    // Back while the box waited (the box holds the other windows, but not every window
-    // system's requests) finishes the drawing without stops, and the sweep does not start.
-    return goOn && OnDrawingPage();
+    // Back while the box waited finishes the drawing without stops; the page turns once the
+    // drawing is done (Redraw), and the sweep does not start.
+    return goOn && !backAfterStop_ && OnDrawingPage();
 }
 
 TTarget TMainWindow::Target() const {
@@ -1192,7 +1406,13 @@ void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
 // said when the slider is let go.
 void TMainWindow::ReportWritten() {
     sweepEnded_ = true;
-    if (report_) report_->SetSensitivity(ReportSensitivity());
+    if (report_) {
+        if (written_ && !atOnce_) // written off the thread, taken once
+            report_->SetSensitivity(std::move(*written_));
+        else
+            report_->SetSensitivity(ReportSensitivity());
+    }
+    if (!atOnce_) written_.reset(); // a drawing here and now writes its own
     const TSolution& s = Solver.Solution();
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
     const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
@@ -1201,17 +1421,20 @@ void TMainWindow::ReportWritten() {
     WhatIf->ShowNews(news);
 }
 
-// The flat buttons, the step label and the track bar stand on the picture's top right corner.
+// The controls stand in their own bar beside the picture, so this is empty unless a control
+// comes to lie over the picture after all: then no label goes under it.
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
-    QRect r;
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{RepaintButton, PauseButton, StepLabel, StepSlider,
-                                               ShowButton, SavePicture, PrintButton})
-        r = r.united(w->geometry());
+    std::vector<TLabelBox> covered;
+    const QRect picture = Image->rect();
     // In the picture's own pixels, which may be finer than the window's.
     const qreal k = Image->PixelRatio();
-    return {{"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
-             int(std::ceil(r.height() * k))}};
+    for (const QWidget* w : ControlBar->findChildren<QWidget*>()) {
+        const QRect r = QRect(w->mapTo(DrawingPanel, QPoint(0, 0)), w->size()) & picture;
+        if (!r.isEmpty())
+            covered.push_back({"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
+                               int(std::ceil(r.height() * k))});
+    }
+    return covered;
 }
 
 TShowOptions TMainWindow::Show() const {
@@ -1228,6 +1451,7 @@ TShowOptions TMainWindow::Show() const {
 // The report's sensitivity part for the problem just solved; nothing while a drawing starts
 // (the report is cleared then) or when the conditions changed since.
 TSensitivityTable TMainWindow::ReportSensitivity() const {
+    if (written_ && !atOnce_) return *written_; // written off the thread with the picture
     const TSolution& s = Solver.Solution();
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};

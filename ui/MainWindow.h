@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <thread>
 
 class QAction;
 class QCheckBox;
@@ -18,6 +20,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListView;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -35,11 +38,14 @@ class TReportWindow;
 class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
+struct TStillJob;
 
-// The picture of the drawing page: paints the solver's bitmap and nothing else.
+// The picture of the drawing page: paints the solver's bitmap and nothing else; while a new
+// picture is being drawn, the old one faded under what is being done.
 class TImage : public QWidget {
   public:
     TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {}
+    QString Busy; // what is being done, while it is
     // Device pixels of the picture per window pixel: the picture is drawn at the screen's
     // own resolution, so that a high-DPI screen or a projector shows sharp text.
     void SetPixelRatio(qreal ratio) { ratio_ = ratio; }
@@ -57,6 +63,9 @@ class TMainWindow : public QWidget, public TSolverHost {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
   public:
+    // From this many conditions on, a drawing without detail stops is made off the window's
+    // thread (the solve and the still picture), the window answering meanwhile.
+    static constexpr int BackgroundFrom = 5000;
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                 const std::optional<std::string>& startFile = std::nullopt);
@@ -115,10 +124,22 @@ class TMainWindow : public QWidget, public TSolverHost {
     THelpButton* HelpButton;               // "Help": the Keys page (F1), beside Language
     TKeysPage* KeysPage = nullptr;         // made when first asked for
     TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
+    QFrame* ControlBar; // beside the picture: Repaint, Pause, the step, Show, Save picture...
     QLabel* StepLabel;
     QSlider* StepSlider;
+    QLabel* SlowerLabel; // under the slider's left end: "slower"
+    QLabel* FasterLabel; // ... its right end: "faster"
+    QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     QTimer Timer;
     TWindowDrag* Drag;
+    QProgressBar* Progress;    // in the status bar while a drawing is made off the thread
+    QPushButton* CancelButton; // ... beside it: the drawing dropped, everything as it was
+
+    // A drawing is being made off the window's thread.
+    bool Drawing() const { return busyJob_ != 0; }
+    // Drops the drawing under way: the picture and the report stay as they were, and a drawing
+    // that Next >>> started goes back to the list.
+    void CancelClicked();
 
     TSolver Solver;
 
@@ -245,8 +266,15 @@ class TMainWindow : public QWidget, public TSolverHost {
     // The document's target changed by a step of the history: the fields and the box follow,
     // and the drawing page draws with it.
     void TargetChanged(const TTarget& from, const TTarget& to);
-    // The picture's size: the page less the what-if panel where it is shown.
+    // The picture's size: the page less the control bar and the what-if panel where it is
+    // shown.
     QSize PictureArea() const;
+    int ControlBarWidth() const;
+    // Pause/Resume says what a press would do: "Pause" while the sweep runs, "Resume" while
+    // the person has paused it.
+    void ShowPauseState();
+    // The report window in view again, beside the main window or over the picture's side.
+    void ShowReportClicked();
     // The solver's picture for a window area of size at dpr device pixels per window pixel.
     void SizePicture(QSize size, qreal dpr);
     // A failure of a file operation goes to the application's error box, naming the file;
@@ -302,6 +330,23 @@ class TMainWindow : public QWidget, public TSolverHost {
     bool replaying_ = false;     // Restyle makes the sweep's picture again: no stops
     std::int64_t ticks_ = 0;     // the sweep's ticks since the drawing started
     bool sweepEnded_ = false;    // ... and the report of its end is written
+    bool paused_ = false;        // the person paused the sweep (also at a detail stop, before it)
+    bool backAfterStop_ = false; // Back pressed at a detail stop: the page turns after the drawing
+    // The drawing off the thread: one worker at a time; the job whose result is wanted (0:
+    // none); another drawing asked for while the worker runs; whether Next >>> started it.
+    std::thread worker_;
+    bool workerRunning_ = false;
+    std::uint64_t busyJob_ = 0, lastJob_ = 0;
+    bool drawAgain_ = false;
+    // The sensitivity part written off the thread for the drawing taken over, until the report
+    // of its sweep takes it.
+    std::optional<TSensitivityTable> written_;
+    bool fromNext_ = false;
+    void DrawInBackground();
+    void BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still);
+    void ShowBusy(bool busy);
+    // A drawing made here and now supersedes the one off the thread.
+    void DropBackground();
 };
 
 } // namespace tesselo

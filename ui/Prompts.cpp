@@ -3,6 +3,7 @@
 #include "WindowGeometry.h"
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,8 +43,12 @@ class TNextConditionBox : public QDialog {
         column->addWidget(Text);
         column->addLayout(buttons);
     }
-    // The box is modal: the language cannot change while it is shown, and its texts are set
-    // as it is shown.
+    // The box does not block the main window: a language chosen there meanwhile changes its
+    // buttons at once (the condition's text comes anew with the next stop).
+    void changeEvent(QEvent* event) override {
+        QDialog::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    }
     void RetranslateUi() {
         Next->setText(TQtPrompts::tr("Next condition"));
         Finish->setText(TQtPrompts::tr("Finish"));
@@ -226,13 +231,14 @@ TPendingAnswer TQtPrompts::AskPending(QWidget* parent, int count) {
     return TPendingAnswer::Cancel;
 }
 
-bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {
+bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view title, std::string_view text) {
     if (!nextBox_ || nextBox_->parentWidget() != main) {
         delete nextBox_;
         nextBox_ = new TNextConditionBox(main);
     }
     TNextConditionBox& box = *nextBox_;
     box.RetranslateUi();
+    box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     box.Text->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     box.adjustSize();
     // The box goes beside the main window the first time, and again whenever it has come to
@@ -251,8 +257,26 @@ bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view text) {
         box.move(at.Left, at.Top);
         box.Placed = true;
     }
+    // Not modal: Back, Pause, the step and the other windows stay in reach while the stop
+    // waits; the drawing waits in a loop of its own until the box is answered or closed.
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    box.raise();
+    box.activateWindow();
     box.Next->setFocus();
-    return box.exec() == QDialog::Accepted;
+    QEventLoop wait;
+    int answer = QDialog::Rejected;
+    const auto answered = QObject::connect(&box, &QDialog::finished, &wait, [&](int result) {
+        answer = result;
+        wait.quit();
+    });
+    wait.exec();
+    QObject::disconnect(answered);
+    return answer == QDialog::Accepted;
+}
+
+void TQtPrompts::EndNextCondition() {
+    if (nextBox_ && nextBox_->isVisible()) nextBox_->reject();
 }
 
 } // namespace tesselo

@@ -46,8 +46,11 @@ class TPrompts : public TMessageBox {
     // Asks what becomes of count pending conditions before Next >>> draws.
     virtual TPendingAnswer AskPending(QWidget* parent, int count) = 0;
     // The stop of detail mode: shows text beside the window main, whose picture it must not
-    // cover, and waits. True for "Next condition", false for "Finish" or a closed box.
-    virtual bool AskNextCondition(QWidget* main, std::string_view text) = 0;
+    // cover, under the title, and waits while the main window stays usable. True for "Next
+    // condition", false for "Finish", a closed box or EndNextCondition.
+    virtual bool AskNextCondition(QWidget* main, std::string_view title, std::string_view text) = 0;
+    // Ends a stop that waits (Back pressed in the main window) as "Finish" would.
+    virtual void EndNextCondition() {}
 };
 
 class TNextConditionBox;
@@ -73,7 +76,8 @@ class TQtPrompts : public TPrompts {
     TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) override;
     bool AskDropPending(QWidget* parent, int count) override;
     TPendingAnswer AskPending(QWidget* parent, int count) override;
-    bool AskNextCondition(QWidget* main, std::string_view text) override;
+    bool AskNextCondition(QWidget* main, std::string_view title, std::string_view text) override;
+    void EndNextCondition() override;
 
   private:
     // The save dialog starts with the kind of file chosen in it last.

@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace tesselo {
 
@@ -20,10 +23,14 @@ constexpr int SensitivityHeight = 190;
 
 } // namespace
 
-TReportWindow::TReportWindow(TPrompts& prompts)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), prompts_(prompts) {
+TReportWindow::TReportWindow(TPrompts& prompts) : QWidget(nullptr, Qt::Window), prompts_(prompts) {
     setFont(WindowFont());
-    setFixedSize(323, 285 + TableHeight + SensitivityHeight);
+    // The design's size where the screen has room; on a low screen (a projector at 800 x 600)
+    // the window is made lower to fit, the text, the table and the sensitivity part sharing
+    // what is left.
+    static_assert(DesignHeight == 285 + TableHeight + SensitivityHeight);
+    resize(DesignWidth, DesignHeight);
+    setMinimumSize(DesignWidth, 285);
     move(708, 114);
     CreateControls();
     RetranslateUi();
@@ -42,29 +49,35 @@ void TReportWindow::changeEvent(QEvent* event) {
 }
 
 void TReportWindow::CreateControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     Memo = new QPlainTextEdit(this);
-    Memo->setGeometry(0, 0, 323, 252);
     Memo->setReadOnly(true);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setMinimumHeight(80);
+    column->addWidget(Memo, 252);
 
-    Table = new QTableWidget(0, 3, this);
-    Table->setGeometry(0, 252, 323, TableHeight);
-    Table->setHorizontalHeaderLabels({"x1", "x2", "z"});
+    Table = new QTableView(this);
+    Table->setModel(&rowsModel_);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Rows as tall as a line of text, so that a class sees most vertices at once.
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+    Table->setMinimumHeight(60);
+    column->addWidget(Table, TableHeight);
 
     Sensitivity = new TSensitivityPart(this);
-    Sensitivity->setGeometry(0, 252 + TableHeight, 323, SensitivityHeight);
+    Sensitivity->setMinimumHeight(60);
+    column->addWidget(Sensitivity, SensitivityHeight);
 
     ButtonPanel = new QFrame(this);
-    ButtonPanel->setGeometry(0, 252 + TableHeight + SensitivityHeight, 323, 33);
+    ButtonPanel->setFixedHeight(33);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    column->addWidget(ButtonPanel);
 
     CopyButton = new QPushButton(ButtonPanel);
     CopyButton->setGeometry(8, 4, 105, 25);
@@ -78,46 +91,105 @@ void TReportWindow::CreateControls() {
 }
 
 void TReportWindow::ClearReport() {
+    waiting_.clear();
     Memo->clear();
 }
 
-void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator) {
+void TReportRowsModel::SetRows(const std::vector<TReportRow>& rows, char separator) {
+    beginResetModel();
     rows_ = rows;
     separator_ = separator;
-    Table->setRowCount(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const TReportRow& r = rows[std::size_t(i)];
-        const std::string cells[] = {ReportCellText(r.X1, r.X1Value, separator),
-                                     ReportCellText(r.X2, r.X2Value, separator),
-                                     ReportCellText(r.Z, r.ZValue, separator)};
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
-            if (r.Optimal) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setBackground(QColor(255, 210, 210));
-            }
-            Table->setItem(i, c, item);
+    endResetModel();
+}
+
+int TReportRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int TReportRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const TReportRow& r = rows_[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case 0:
+            return QString::fromStdString(ReportCellText(r.X1, r.X1Value, separator_));
+        case 1:
+            return QString::fromStdString(ReportCellText(r.X2, r.X2Value, separator_));
+        default:
+            return QString::fromStdString(ReportCellText(r.Z, r.ZValue, separator_));
         }
-        // The row's number is the vertex's number on the picture; optimal rows are starred.
-        Table->setVerticalHeaderItem(
-            i, new QTableWidgetItem(QString::number(i) + (r.Optimal ? " *" : "")));
+    case Qt::FontRole:
+        if (r.Optimal) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (r.Optimal) return QColor(255, 210, 210);
+        return {};
+    default:
+        return {};
     }
+}
+
+// The row's number is the vertex's number on the picture; optimal rows are starred.
+QVariant TReportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) {
+        static const char* const names[] = {"x1", "x2", "z"};
+        return section >= 0 && section < 3 ? QString(names[section]) : QVariant();
+    }
+    if (section < 0 || section >= int(rows_.size())) return {};
+    return QString::number(section) + (rows_[std::size_t(section)].Optimal ? " *" : "");
+}
+
+void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator) {
+    rowsModel_.SetRows(rows, separator);
+}
+
+QString TReportWindow::Cell(int row, int column) const {
+    return rowsModel_.data(rowsModel_.index(row, column), Qt::DisplayRole).toString();
 }
 
 std::string TReportWindow::ClipboardText() const {
     std::string text = Text();
-    if (!rows_.empty()) text += "\n\n" + ReportTableText(rows_, separator_);
+    if (!rowsModel_.Rows().empty())
+        text += "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator());
     if (const std::string part = Sensitivity->Text(); !part.empty()) text += "\n\n" + part;
     return text;
 }
 
 void TReportWindow::AppendReport(const std::string& line) {
-    Memo->appendPlainText(QString::fromStdString(line));
+    if (waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
+    waiting_ << QString::fromStdString(line);
+}
+
+// A few thousand lines a turn of the event loop: the report of 100,000 vertices goes in while
+// the window keeps answering.
+void TReportWindow::FeedLines() {
+    constexpr qsizetype LinesATurn = 2000;
+    if (waiting_.isEmpty()) return;
+    const qsizetype n = std::min(waiting_.size(), LinesATurn);
+    Memo->appendPlainText(waiting_.mid(0, n).join('\n'));
+    waiting_.remove(0, n);
+    if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
+}
+
+void TReportWindow::FlushLines() const {
+    if (waiting_.isEmpty()) return;
+    const QString lines = waiting_.join('\n');
+    waiting_.clear();
+    Memo->appendPlainText(lines);
 }
 
 std::string TReportWindow::Text() const {
+    FlushLines();
     return Memo->toPlainText().toStdString();
 }
 

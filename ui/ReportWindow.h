@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "Report.h"
 #include "SensitivityPart.h"
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
 #include <string>
@@ -11,9 +12,26 @@
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
-class QTableWidget;
+class QTableView;
 
 namespace tesselo {
+
+// The vertices as a table model: each cell's text is written when the view shows it, so that a
+// region of 100,000 vertices is handed over at once.
+class TReportRowsModel : public QAbstractTableModel {
+  public:
+    void SetRows(const std::vector<TReportRow>& rows, char separator);
+    const std::vector<TReportRow>& Rows() const { return rows_; }
+    char Separator() const { return separator_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    std::vector<TReportRow> rows_;
+    char separator_ = '.';
+};
 
 class TReportWindow : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TReportWindow)
@@ -22,7 +40,7 @@ class TReportWindow : public QWidget {
     explicit TReportWindow(TPrompts& prompts);
 
     QPlainTextEdit* Memo;
-    QTableWidget* Table;           // the vertices as exact fractions and decimals
+    QTableView* Table;             // the vertices as exact fractions and decimals
     TSensitivityPart* Sensitivity; // below the table: ranges and shadow prices
     QFrame* ButtonPanel;
     QPushButton* CopyButton;  // "Copy to clipboard"
@@ -33,10 +51,16 @@ class TReportWindow : public QWidget {
     void AppendReport(const std::string& line);
     // The vertices, their decimals written with the separator the report uses.
     void SetTable(const std::vector<TReportRow>& rows, char separator);
-    void SetSensitivity(const TSensitivityTable& table) { Sensitivity->SetTable(table); }
+    void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and
     // the sensitivity part's lines.
     std::string Text() const;
+    // The table's cell text as shown, and its number of rows.
+    QString Cell(int row, int column) const;
+    int RowCount() const { return rowsModel_.rowCount(); }
+    // The report is the designed size where the screen has room for it.
+    static constexpr int DesignWidth = 323;
+    static constexpr int DesignHeight = 625;
     std::string ClipboardText() const;
 
     void CopyClicked();
@@ -52,8 +76,12 @@ class TReportWindow : public QWidget {
     TPrompts& prompts_;
     void CreateControls();
     void RetranslateUi();
-    std::vector<TReportRow> rows_;
-    char separator_ = '.';
+    TReportRowsModel rowsModel_;
+    // Lines written since the memo was last filled: a report of many vertices goes into the
+    // memo in one piece, once the event loop turns, instead of a layout pass a line.
+    mutable QStringList waiting_;
+    void FlushLines() const; // all at once, for whoever reads the text
+    void FeedLines();
 };
 
 } // namespace tesselo

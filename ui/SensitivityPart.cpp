@@ -2,7 +2,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tesselo {
@@ -16,7 +16,8 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
     QFont bold = Heading->font();
     bold.setBold(true);
     Heading->setFont(bold);
-    Table = new QTableWidget(0, 6, this);
+    Table = new QTableView(this);
+    Table->setModel(&rows_);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,7 +34,7 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
 }
 
 void TSensitivityPart::RetranslateUi() {
-    Table->setHorizontalHeaderLabels(
+    rows_.SetHeadings(
         {"", tr("condition"), tr("slack"), tr("binding"), tr("shadow price"), tr("rhs range")});
     SetTable(table_);
 }
@@ -43,17 +44,11 @@ void TSensitivityPart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
-void TSensitivityPart::SetTable(const TSensitivityTable& t) {
-    table_ = t;
+void TSensitivityPart::SetTable(TSensitivityTable table) {
+    table_ = std::move(table);
+    const TSensitivityTable& t = table_;
     shown_ = !t.Reason.empty() || !t.Vertex.empty();
-    Table->setRowCount(int(t.Rows.size()));
-    for (int i = 0; i < int(t.Rows.size()); ++i) {
-        const TSensitivityRow& r = t.Rows[std::size_t(i)];
-        const std::string cells[] = {r.Number,  r.Condition,   r.Slack,
-                                     r.Binding, r.ShadowPrice, r.RhsRange};
-        for (int c = 0; c < 6; ++c)
-            Table->setItem(i, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
-    }
+    rows_.SetRows(t.Rows);
     if (!t.Reason.empty()) {
         Heading->setText(tr("Sensitivity: %1").arg(QString::fromStdString(t.Reason)));
         Target->clear();
@@ -73,6 +68,45 @@ void TSensitivityPart::SetTable(const TSensitivityTable& t) {
         Heading->setText(tr("Sensitivity"));
         Target->clear();
     }
+}
+
+void TSensitivityRowsModel::SetRows(const std::vector<TSensitivityRow>& rows) {
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+void TSensitivityRowsModel::SetHeadings(const QStringList& headings) {
+    headings_ = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, int(headings.size()) - 1);
+}
+
+int TSensitivityRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int TSensitivityRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant TSensitivityRowsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size())) return {};
+    const TSensitivityRow& r = rows_[std::size_t(index.row())];
+    const std::string* cells[] = {&r.Number,  &r.Condition,   &r.Slack,
+                                  &r.Binding, &r.ShadowPrice, &r.RhsRange};
+    return QString::fromStdString(*cells[index.column()]);
+}
+
+QVariant TSensitivityRowsModel::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= int(headings_.size()))
+        return {};
+    return headings_[section];
+}
+
+QString TSensitivityPart::Cell(int row, int column) const {
+    return rows_.data(rows_.index(row, column), Qt::DisplayRole).toString();
 }
 
 std::string TSensitivityPart::Text() const {

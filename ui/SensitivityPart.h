@@ -2,14 +2,31 @@
 // The report window's sensitivity part: one row per condition (number, condition, slack,
 // binding, shadow price, right-hand-side range) and, below, the target's ranges.
 #include "SensitivityReport.h"
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
 #include <string>
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace tesselo {
+
+// The conditions' rows as a table model: a cell's text is taken when the view shows it, so that
+// 100,000 conditions are handed over at once.
+class TSensitivityRowsModel : public QAbstractTableModel {
+  public:
+    void SetRows(const std::vector<TSensitivityRow>& rows);
+    void SetHeadings(const QStringList& headings);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    std::vector<TSensitivityRow> rows_;
+    QStringList headings_;
+};
 
 class TSensitivityPart : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TSensitivityPart)
@@ -17,15 +34,17 @@ class TSensitivityPart : public QWidget {
   public:
     explicit TSensitivityPart(QWidget* parent);
 
-    QLabel* Heading;     // "Sensitivity at the vertex (2, 6)", or why there is none
-    QTableWidget* Table; // the conditions' rows
-    QLabel* Target;      // the ranges of c1, c2 and c1 : c2, the reduced costs
+    QLabel* Heading;   // "Sensitivity at the vertex (2, 6)", or why there is none
+    QTableView* Table; // the conditions' rows
+    QLabel* Target;    // the ranges of c1, c2 and c1 : c2, the reduced costs
 
     // Shows the table; an empty table (no report yet) empties the part.
-    void SetTable(const TSensitivityTable& table);
+    void SetTable(TSensitivityTable table);
     // The part as the report's text lines, for the clipboard and the saved report; empty
     // when there is nothing to show.
     std::string Text() const;
+    // A cell of the conditions' rows as shown.
+    QString Cell(int row, int column) const;
 
   protected:
     // A language chosen: the headings anew (the rows come anew with the next report).
@@ -34,6 +53,7 @@ class TSensitivityPart : public QWidget {
   private:
     void RetranslateUi();
     TSensitivityTable table_;
+    TSensitivityRowsModel rows_;
     bool shown_ = false;
 };
 

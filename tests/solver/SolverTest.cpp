@@ -145,11 +145,15 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     const TPoly region = Solver.Region();
 
     Host.Detail = true;
-    bool blueSeen = false;
+    // Each stop draws the condition's line in the condition's own colour.
+    std::vector<bool> colourSeen;
     Host.OnPause = [&] {
-        for (int y = 0; y < 282 && !blueSeen; ++y)
+        const TColor own = ConditionColor(colourSeen.size());
+        bool seen = false;
+        for (int y = 0; y < 282 && !seen; ++y)
             for (int x = 0; x < 418; ++x)
-                if (Solver.Picture().Pixel(x, y) == clBlue) blueSeen = true;
+                if (Solver.Picture().Pixel(x, y) == own) seen = true;
+        colourSeen.push_back(seen);
         return true;
     };
     DrawLines();
@@ -157,7 +161,7 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     EXPECT_EQ(Host.PauseTexts, (std::vector<std::string>{"Condition 1 of 3: 3x1 + 2x2 <= 12",
                                                          "Condition 2 of 3: x1 + x2 <= 5",
                                                          "Condition 3 of 3: x1 + 3x2 >= 3"}));
-    EXPECT_TRUE(blueSeen);
+    EXPECT_EQ(colourSeen, std::vector<bool>(3, true));
     EXPECT_EQ(Solver.Region(), region);
     EXPECT_EQ(Solver.Picture(), plain); // nothing of detail mode stays
 

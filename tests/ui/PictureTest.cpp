@@ -97,9 +97,9 @@ TEST_F(UiTest, ReportWindowTableFollowsTheReportsSeparator) {
     Report().SetTable(host.Table, host.Separator);
     EXPECT_NE(Report().Text().find(" {x1=1,12   ;   x2=3,38}"), std::string::npos)
         << Report().Text();
-    EXPECT_EQ(Report().Table->item(2, 0)->text(), "9/8  (1,12)");
-    EXPECT_EQ(Report().Table->item(2, 1)->text(), "27/8  (3,38)");
-    EXPECT_EQ(Report().Table->item(2, 2)->text(), "99/8  (12,38)");
+    EXPECT_EQ(Report().Cell(2, 0), "9/8  (1,12)");
+    EXPECT_EQ(Report().Cell(2, 1), "27/8  (3,38)");
+    EXPECT_EQ(Report().Cell(2, 2), "99/8  (12,38)");
     EXPECT_NE(Report().ClipboardText().find("2\t9/8\t27/8\t99/8\t1,125\t3,375\t12,375\tyes\n"),
               std::string::npos)
         << Report().ClipboardText();

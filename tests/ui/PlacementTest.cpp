@@ -3,11 +3,14 @@
 #include "UiFixture.h"
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -16,22 +19,33 @@ namespace {
 
 const TRect Screen{0, 0, 1280, 1000};
 
-TEST(PlacementTest, ReportBesideTheMainWindowOrAtTheScreensRightEdge) {
+// Beside the main window when the screen has room at its right (moved up as far as needed),
+// else over the picture's right edge, where the picture's controls stay clear.
+TEST(PlacementTest, ReportBesideTheMainWindowOrOverThePicturesRightEdge) {
     struct Case {
         const char* what;
-        TRect main, screen;
+        TRect main, screen, picture;
         TCorner at;
     } cases[] = {
-        {"fits beside", {100, 50, 426, 368}, Screen, {526, 50}},
-        {"exactly fits", {531, 0, 426, 368}, Screen, {957, 0}},
-        {"one pixel too wide", {532, 0, 426, 368}, Screen, {957, 0}},
-        {"too low", {100, 700, 426, 368}, Screen, {957, 565}},
-        {"main off the top", {100, -40, 426, 368}, Screen, {957, 0}},
-        {"screen not at the origin", {1400, 120, 426, 368}, {1280, 100, 800, 600}, {1757, 120}},
-        {"larger than the screen", {0, 0, 426, 368}, {0, 0, 300, 400}, {0, 0}},
+        {"fits beside", {100, 50, 426, 368}, Screen, {104, 80, 320, 280}, {526, 50}},
+        {"exactly fits", {531, 0, 426, 368}, Screen, {535, 30, 320, 280}, {957, 0}},
+        {"one pixel too wide", {532, 0, 426, 368}, Screen, {536, 30, 320, 280}, {533, 30}},
+        {"too low: moved up beside",
+         {100, 700, 426, 368},
+         Screen,
+         {104, 730, 320, 280},
+         {526, 565}},
+        {"main off the top", {100, -40, 426, 368}, Screen, {104, -10, 320, 280}, {526, 0}},
+        {"screen not at the origin",
+         {1400, 120, 426, 368},
+         {1280, 100, 800, 600},
+         {1404, 150, 320, 280},
+         {1401, 150}},
+        {"maximised", {0, 0, 1280, 1000}, Screen, {0, 22, 1180, 900}, {857, 22}},
+        {"larger than the screen", {0, 0, 426, 368}, {0, 0, 300, 400}, {4, 30, 320, 280}, {0, 0}},
     };
     for (const auto& k : cases) {
-        const TCorner at = PlaceReport(k.main, 323, 435, k.screen);
+        const TCorner at = PlaceReport(k.main, 323, 435, k.screen, k.picture);
         EXPECT_EQ(at.Left, k.at.Left) << k.what;
         EXPECT_EQ(at.Top, k.at.Top) << k.what;
     }
@@ -61,23 +75,51 @@ TEST(PlacementTest, BoxBesideTheMainWindowNeverOverIt) {
     }
 }
 
-// The report window follows the rule on the main window's own screen.
-TEST_F(UiTest, ReportWindowPlacedOnTheScreen) {
+// After solving, the report is in view: inside the screen, clear of the main window where the
+// screen has room beside it, else over the picture but clear of the picture's controls, and a
+// window of the main window's, which the window manager keeps above it (a maximised main
+// window does not bury it). Closed, F6 brings it back.
+TEST_F(UiTest, ReportInViewAfterSolvingAndAgainWithF6) {
     const auto def = Records({{3, 2, 1, 12}});
     Start(&def);
     const QRect screen = Main().screen()->availableGeometry();
-    for (const QPoint mainAt : {QPoint(0, 0), QPoint(screen.right() - 500, 40)}) {
-        Main().move(mainAt);
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        bool beside;
+    } cases[] = {
+        {"at the screen's left", [&] { Main().move(screen.topLeft()); }, true},
+        {"at the screen's right", [&] { Main().move(screen.right() - 500, screen.top() + 40); },
+         false},
+        {"maximised", [&] { Main().showMaximized(); }, false},
+    };
+    for (const auto& k : cases) {
+        k.place();
+        QApplication::processEvents();
         Main().NextClicked();
+        QApplication::processEvents();
+        ASSERT_TRUE(Report().isVisible()) << k.what;
+        EXPECT_EQ(Report().windowHandle()->transientParent(), Main().windowHandle()) << k.what;
         const QRect main = Main().frameGeometry(), report = Report().frameGeometry();
-        EXPECT_TRUE(screen.contains(report)) << mainAt.x();
-        EXPECT_FALSE(main.intersects(report) && mainAt.x() == 0) << mainAt.x();
-        if (main.right() + report.width() < screen.right())
-            EXPECT_EQ(report.topLeft(), QPoint(main.right() + 1, main.top()));
-        else
-            EXPECT_EQ(report.right(), screen.right());
+        const QRect bar(Main().ControlBar->mapToGlobal(QPoint(0, 0)), Main().ControlBar->size());
+        EXPECT_TRUE(screen.contains(report)) << k.what;
+        EXPECT_FALSE(report.intersects(bar)) << k.what;
+        EXPECT_TRUE(!k.beside || !main.intersects(report)) << k.what;
+
+        Report().CloseClicked();
+        EXPECT_FALSE(Report().isVisible()) << k.what;
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        QTest::keyClick(&Main(), Qt::Key_F6);
+        EXPECT_TRUE(Report().isVisible()) << k.what << ": F6";
+        EXPECT_TRUE(screen.contains(Report().frameGeometry())) << k.what << ": F6";
         Main().ExitOrBackClicked();
+        Main().showNormal();
     }
+    // On the list's page there is no report to show: F6 says so.
+    QTest::keyClick(&Main(), Qt::Key_F6);
+    EXPECT_FALSE(Report().isVisible());
+    EXPECT_FALSE(Main().StatusBar->currentMessage().isEmpty());
 }
 
 // Every stop shows the condition just cut; "Finish" ends the stops, and the drawing goes on to
@@ -95,15 +137,16 @@ TEST_F(UiTest, DetailStopsUntilFinish) {
     EXPECT_EQ(Prompts.NextTexts,
               (std::vector<std::string>{"Condition 1 of 3: x1 <= 4", "Condition 2 of 3: 2x2 <= 12",
                                         "Condition 1 of 3: x1 <= 4"}));
-    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Notebook->width());
-    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Notebook->height());
+    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Image->width());
+    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Image->height());
     ASSERT_TRUE(FinishSweep());
     EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"),
               std::string::npos)
         << Report().Text();
 }
 
-// The program's own box: its buttons, Escape and closing, and its place beside the main window.
+// The program's own box: its buttons, Escape, closing and an end from the main window (Back),
+// its title, its place beside the main window, and no modality: the main window stays usable.
 TEST_F(UiTest, DetailBoxAnswersAndStandsBeside) {
     Start();
     Main().move(0, 0);
@@ -117,22 +160,31 @@ TEST_F(UiTest, DetailBoxAnswersAndStandsBeside) {
         {"Finish", [](QDialog& d) { d.findChildren<QPushButton*>()[1]->click(); }, false},
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
         {"closed", [](QDialog& d) { d.close(); }, false},
+        {"ended by Back", [&](QDialog&) { prompts.EndNextCondition(); }, false},
     };
     for (const auto& k : cases) {
-        QString shown;
+        QString shown, title;
         QRect at;
         QStringList buttons;
+        bool modal = true;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QDialog* box = Main().findChild<QDialog*>();
             ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            modal = box->isModal() || QApplication::activeModalWidget() != nullptr;
             shown = box->findChild<QLabel*>()->text();
+            title = box->windowTitle();
             for (auto* b : box->findChildren<QPushButton*>())
                 buttons << b->text();
             at = box->frameGeometry();
             k.answer(*box);
         });
-        EXPECT_EQ(prompts.AskNextCondition(&Main(), "Condition 3 of 12: 3x1 + 2x2 <= 18"), k.goOn)
+        EXPECT_EQ(prompts.AskNextCondition(&Main(), "Detail: condition 3 of 12",
+                                           "Condition 3 of 12: 3x1 + 2x2 <= 18"),
+                  k.goOn)
             << k.what;
+        EXPECT_FALSE(modal) << k.what;
+        EXPECT_EQ(title, "Detail: condition 3 of 12") << k.what;
         EXPECT_EQ(shown, "Condition 3 of 12: 3x1 + 2x2 <= 18");
         EXPECT_EQ(buttons, (QStringList{"Next condition", "Finish"}));
         EXPECT_FALSE(at.intersects(Main().frameGeometry())) << k.what;

@@ -20,7 +20,7 @@ TEST_F(UiTest, ReportShowsTheSensitivityPart) {
     ASSERT_TRUE(FinishSweep());
     const TSensitivityPart& part = *Report().Sensitivity;
     EXPECT_EQ(part.Heading->text(), "Sensitivity at the vertex (2, 6)");
-    ASSERT_EQ(part.Table->rowCount(), 3);
+    ASSERT_EQ(part.Table->model()->rowCount(), 3);
     const char* want[3][6] = {
         {"(1)", "x1 <= 4", "2", "no", "0", "[2, ∞)"},
         {"(2)", "2x2 <= 12", "0", "yes", "3/2 (1.50)", "[6, 18]"},
@@ -28,7 +28,7 @@ TEST_F(UiTest, ReportShowsTheSensitivityPart) {
     };
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(part.Table->item(r, c)->text().toStdString(), want[r][c]) << r << ", " << c;
+            EXPECT_EQ(part.Cell(r, c).toStdString(), want[r][c]) << r << ", " << c;
     const std::string target = part.Target->text().toStdString();
     EXPECT_NE(target.find("c1 range (c2 fixed): [0, 15/2 (7.50)]"), std::string::npos) << target;
     EXPECT_NE(target.find("c2 range (c1 fixed): [2, ∞)"), std::string::npos) << target;
@@ -57,7 +57,7 @@ TEST_F(UiTest, ReportShowsTheSensitivityPart) {
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
     EXPECT_EQ(part.Heading->text(), "Sensitivity at the vertex (0, 0)");
-    EXPECT_EQ(part.Table->item(2, 3)->text(), "no");
+    EXPECT_EQ(part.Cell(2, 3), "no");
 }
 
 } // namespace

@@ -82,13 +82,19 @@ class FakePrompts : public TPrompts {
         PendingAnswers.pop_front();
         return a;
     }
-    // The stops of detail mode: their texts; "Next condition" unless OnNext says otherwise.
-    std::vector<std::string> NextTexts;
+    // The stops of detail mode: their titles and texts; "Next condition" unless OnNext says
+    // otherwise, or EndNextCondition was called meanwhile.
+    std::vector<std::string> NextTitles, NextTexts;
     std::function<bool()> OnNext;
-    bool AskNextCondition(QWidget*, std::string_view text) override {
+    int Ended = 0;
+    bool AskNextCondition(QWidget*, std::string_view title, std::string_view text) override {
+        NextTitles.emplace_back(title);
         NextTexts.emplace_back(text);
-        return OnNext ? OnNext() : true;
+        const int ended = Ended;
+        const bool goOn = OnNext ? OnNext() : true;
+        return goOn && Ended == ended;
     }
+    void EndNextCondition() override { ++Ended; }
 
   private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {

@@ -203,7 +203,7 @@ TEST_F(WhatIfTest, RightHandSideOfTheChosenCondition) {
     EXPECT_EQ(Lines()[2], "3x1   +   2x2   <=   26");
     EXPECT_EQ(Panel().RhsSlider->value(), 26);
     EXPECT_EQ(News(), "optimal vertex changed: (2, 6) -> (4, 6)");
-    EXPECT_EQ(Report().Sensitivity->Table->item(2, 1)->text(), "3x1 + 2x2 <= 26");
+    EXPECT_EQ(Report().Sensitivity->Cell(2, 1), "3x1 + 2x2 <= 26");
     Main().Undo();
     EXPECT_EQ(App->Store.Conds[2].Rhs, 18);
     EXPECT_EQ(Panel().RhsSlider->value(), 18);

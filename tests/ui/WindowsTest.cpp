@@ -188,8 +188,8 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     EXPECT_EQ(Main().ExitButton->text(), "<<< Back");
     EXPECT_TRUE(Report().isVisible());
-    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Notebook->width());
-    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Notebook->height());
+    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Image->width());
+    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Image->height());
 }
 
 // The target box takes Max or Min and coefficients of any sign; a target without a
@@ -214,7 +214,7 @@ TEST_F(UiTest, MinimiseAndRefuseAnEmptyTarget) {
     EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"),
               std::string::npos)
         << Report().Text();
-    EXPECT_EQ(Report().Table->item(3, 2)->text(), "-14");
+    EXPECT_EQ(Report().Cell(3, 2), "-14");
 }
 
 TEST_F(UiTest, SweepReportCopyBackAndExit) {
@@ -242,8 +242,8 @@ TEST_F(UiTest, SweepReportCopyBackAndExit) {
                        " c2 range (c1 fixed): [4/3 (1.33), ∞)\n"
                        " c1 : c2 keeping the vertex optimal: from 3 : 2 to -1 : 0\n"
                        " reduced cost of x1: -5/2 (-2.50); of x2: 0");
-    EXPECT_EQ(Report().Table->rowCount(), 3);
-    EXPECT_EQ(Report().Table->item(2, 2)->text(), "18");
+    EXPECT_EQ(Report().RowCount(), 3);
+    EXPECT_EQ(Report().Cell(2, 2), "18");
 
     Main().RepaintClicked(); // Repaint starts again and empties the report first
     EXPECT_TRUE(Main().Timer.isActive());
