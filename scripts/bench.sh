@@ -4,12 +4,16 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-export BUILD_DIR="$root/build-bench"
-bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release
+BUILD_DIR="$root/build-bench"
+benches=(load_bench draw_bench exact_bench integer_bench sensitivity_bench region_clip_bench
+  whatif_bench)
+# Only what is timed: the tests are built and run by test.sh (GCC 12 at -O3 also raises false
+# alarms inside std::string in some of them).
+cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target "${benches[@]}" tesselo-solve
 export QT_QPA_PLATFORM=offscreen
 status=0
-for bench in load_bench draw_bench exact_bench integer_bench sensitivity_bench region_clip_bench \
-  whatif_bench; do
+for bench in "${benches[@]}"; do
   "$BUILD_DIR/bench/$bench" || status=1
 done
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
