@@ -42,10 +42,19 @@ TCorner Inside(TCorner at, int w, int h, const TRect& area) {
 } // namespace
 
 TCorner PlaceReport(const TRect& main, int w, int h, const TRect& screen, const TRect& picture) {
-    const TCorner beside = Inside({main.Right(), main.Top}, w, h, screen);
-    if (beside.Left == main.Right() && screen.Contains({beside.Left, beside.Top, w, h}))
-        return beside;
-    return Inside({picture.Right() - w, picture.Top}, w, h, screen);
+    for (const int left : {main.Right(), main.Left - w}) {
+        const TCorner beside = Inside({left, main.Top}, w, h, screen);
+        if (beside.Left == left && screen.Contains({beside.Left, beside.Top, w, h})) return beside;
+    }
+    // No room beside: over the picture's right edge, or at the screen's edge left of the main
+    // window when that hides less of it (a small window in the middle of a small screen keeps
+    // nearly all of its picture in view). Never over the controls right of the picture.
+    const TCorner over = Inside({picture.Right() - w, picture.Top}, w, h, screen);
+    const TCorner edge = Inside({main.Left - w, main.Top}, w, h, screen);
+    if (edge.Left + w <= picture.Right() &&
+        main.Overlap({edge.Left, edge.Top, w, h}) < main.Overlap({over.Left, over.Top, w, h}))
+        return edge;
+    return over;
 }
 
 TCorner PlaceBeside(const TRect& main, int w, int h, const TRect& screen,

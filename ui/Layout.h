@@ -41,10 +41,11 @@ struct TRect {
     long long Overlap(const TRect& r) const;
 };
 
-// The report window of outer size (w, h): right beside the main window's frame, as near its
-// top as the screen's available area allows, when the area has room there; otherwise over the
-// picture (its rectangle on the desktop) at its right edge, where the region seldom reaches
-// and the picture's controls stay clear, held inside the area.
+// The report window of outer size (w, h): beside the main window's frame, right or else left,
+// as near its top as the screen's available area allows, when the area has room there;
+// otherwise over the picture (its rectangle on the desktop) at its right edge, where the
+// region seldom reaches and the picture's controls stay clear, or at the area's left edge when
+// that covers less of the main window; held inside the area.
 TCorner PlaceReport(const TRect& main, int w, int h, const TRect& screen, const TRect& picture);
 
 // A box of outer size (w, h) beside the main window, never over it: to its right, left, below

@@ -19,8 +19,9 @@ namespace {
 
 const TRect Screen{0, 0, 1280, 1000};
 
-// Beside the main window when the screen has room at its right (moved up as far as needed),
-// else over the picture's right edge, where the picture's controls stay clear.
+// Beside the main window when the screen has room at its right or left (moved up as far as
+// needed), else over the picture's right edge, where the picture's controls stay clear, or at
+// the screen's left edge when that hides less of the main window.
 TEST(PlacementTest, ReportBesideTheMainWindowOrOverThePicturesRightEdge) {
     struct Case {
         const char* what;
@@ -29,7 +30,21 @@ TEST(PlacementTest, ReportBesideTheMainWindowOrOverThePicturesRightEdge) {
     } cases[] = {
         {"fits beside", {100, 50, 426, 368}, Screen, {104, 80, 320, 280}, {526, 50}},
         {"exactly fits", {531, 0, 426, 368}, Screen, {535, 30, 320, 280}, {957, 0}},
-        {"one pixel too wide", {532, 0, 426, 368}, Screen, {536, 30, 320, 280}, {533, 30}},
+        {"one pixel too wide at the right: at the left",
+         {532, 0, 426, 368},
+         Screen,
+         {536, 30, 320, 280},
+         {209, 0}},
+        {"wide at the screen's left: over the picture's right edge",
+         {0, 0, 1100, 368},
+         Screen,
+         {4, 30, 1000, 280},
+         {681, 30}},
+        {"800x600, the window in the middle: at the screen's left edge",
+         {283, 118, 418, 357},
+         {0, 0, 800, 600},
+         {287, 140, 320, 300},
+         {0, 118}},
         {"too low: moved up beside",
          {100, 700, 426, 368},
          Screen,
@@ -40,7 +55,7 @@ TEST(PlacementTest, ReportBesideTheMainWindowOrOverThePicturesRightEdge) {
          {1400, 120, 426, 368},
          {1280, 100, 800, 600},
          {1404, 150, 320, 280},
-         {1401, 150}},
+         {1280, 120}},
         {"maximised", {0, 0, 1280, 1000}, Screen, {0, 22, 1180, 900}, {857, 22}},
         {"larger than the screen", {0, 0, 426, 368}, {0, 0, 300, 400}, {4, 30, 320, 280}, {0, 0}},
     };
