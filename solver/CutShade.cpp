@@ -78,7 +78,7 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
     // (the line's ends meet the axes' names).
     const TPoint middle{int((std::int64_t{line->first.X} + line->second.X) / 2),
                         int((std::int64_t{line->first.Y} + line->second.Y) / 2)};
-    const std::string text = std::to_string(index + 1);
+    const std::string text = ConditionNumberText(index); // "(3)", as the list and legend say
     canvas_.Font.Color = color;
     canvas_.Brush.SetColor(clWhite);
     const int tw = canvas_.TextWidth(text), th = canvas_.TextHeight(text);
