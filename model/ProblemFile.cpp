@@ -725,8 +725,13 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     // Fractions whose decimals GLPK writes exactly go as those decimals: C / Den, both exact
     // doubles, divides to the double nearest the decimal, which GLPK writes as the decimal
     // itself when it has few enough digits. Others go as the whole numerators under ScaledMark.
-    const bool decimals = WrittenExactly(Coefficient(target, 1), format) &&
-                          WrittenExactly(Coefficient(target, 2), format);
+    // Checked as written: a negated coefficient has a minus sign more in the MPS field.
+    auto written = [&](int which) {
+        TRational r = Coefficient(target, which);
+        if (negated) r.Num = -r.Num; // |Num| <= 10^6 * Den, far from the int64 limits
+        return WrittenExactly(r, format);
+    };
+    const bool decimals = written(1) && written(2);
     const std::int64_t scale = decimals ? 1 : target.Den;
     const double shown = double(target.Den) / double(scale); // Den or 1, exact
     // |C| <= 10^6, so the negation is exact; 0 stays 0 rather than -0.

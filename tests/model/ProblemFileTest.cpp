@@ -548,6 +548,8 @@ TEST_F(ProblemFileTest, FractionalTargetsWrittenExactly) {
         {Target(4, -3, true, 6), "times 6:", "times 6:", 6, 6},
         // 14 significant digits: exact in LP, too many for MPS's 12 characters
         {Target(1, 1, false, 1 << 20), "9.5367431640625e-07", "times 1048576:", 1, 1 << 20},
+        // 12 characters as it stands, but a maximum in MPS is written negated: one too many
+        {Target(781293, 0, false, 78125000), "0.0100005504", "times 78125000:", 1, 78125000},
     };
     for (const auto& k : cases) {
         for (const TProblemFormat format : AllFormats) {
