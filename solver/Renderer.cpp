@@ -262,6 +262,13 @@ void TRenderer::DrawAxisNames() {
 
 namespace {
 
+// The optimum's value is the answer: bold, at twice the labels' size, so that it reads first
+// from the back row and a text recogniser reads it off the saved picture too.
+void ValueFont(TFont& font) {
+    font.Bold = true;
+    font.PixelHeight *= 2;
+}
+
 // "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
 std::string ValueText(const TFraction& value, bool edge) {
     std::string t = "z = " + value.Text();
@@ -572,7 +579,10 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
         }
         const std::string t = ValueText(*optimum.Value, optimum.Kind == TOptimumKind::Edge);
         placer_.SetColor(clRed);
-        valueLabel_ = placer_.Place(t, LabelWidth(canvas_, t), th, at, n, region_);
+        const TCanvasSaver saver(canvas_);
+        ValueFont(canvas_.Font); // measured as DrawValueLabel writes it
+        valueLabel_ =
+            placer_.Place(t, LabelWidth(canvas_, t), canvas_.TextHeight(t) + 2, at, n, region_);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
@@ -597,6 +607,12 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
             leftOut_.push_back(i);
         }
     }
+}
+
+void TRenderer::DrawValueLabel() {
+    const TCanvasSaver saver(canvas_);
+    ValueFont(canvas_.Font);
+    DrawLabel(canvas_, valueLabel_, clRed);
 }
 
 std::vector<TLabelBox> TRenderer::Labels() const {
@@ -696,7 +712,7 @@ void TRenderer::DrawOptimumLine(const TSolution& solution, TPixelPoint improving
             WideLine(canvas_, ends->first, ends->second, lineWidth_);
         }
     }
-    DrawLabel(canvas_, valueLabel_, clRed);
+    DrawValueLabel();
     DrawVertexLabels();
 }
 
@@ -867,7 +883,7 @@ void TRenderer::DrawSensitivityFan(const TSolution& solution) {
     }
     // The labels again over the shade, which would dim them.
     if (show_.Any()) {
-        DrawLabel(canvas_, valueLabel_, clRed);
+        DrawValueLabel();
         DrawVertexLabels();
     }
 }

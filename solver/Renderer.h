@@ -164,6 +164,8 @@ class TRenderer {
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
     void DrawAxisNames();
     void DrawVertexLabels();
+    // The optimum's value, bold on its white box.
+    void DrawValueLabel();
 
     // The shapes of the picture are those of the still picture, the first shownMarks_ of the
     // contact marks on the background (the rest reach the picture at its next copy of the
