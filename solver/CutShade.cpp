@@ -3,6 +3,7 @@
 #include "Decorations.h"
 #include "Picture.h"
 #include "Renderer.h"
+#include "Sider.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -72,18 +73,25 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
     canvas_.Line(line->first, line->second);
     const bool steep =
         std::abs(line->second.Y - line->first.Y) > std::abs(line->second.X - line->first.X);
-    canvas_.Line({line->first.X + (steep ? 1 : 0), line->first.Y + (steep ? 0 : 1)},
-                 {line->second.X + (steep ? 1 : 0), line->second.Y + (steep ? 0 : 1)});
+    // A cut with both intercepts is drawn to its intercepts, which may lie at the ends of the
+    // pixel range: the neighbour is taken in 64 bits and held in the range.
+    auto beside = [&](TPoint p) {
+        return TPoint{RoundToPixel(double(p.X) + (steep ? 1 : 0)),
+                      RoundToPixel(double(p.Y) + (steep ? 0 : 1))};
+    };
+    canvas_.Line(beside(line->first), beside(line->second));
     // The condition's number beside the middle of its line, on a white box, inside the picture
     // (the line's ends meet the axes' names).
-    const TPoint middle{int((std::int64_t{line->first.X} + line->second.X) / 2),
-                        int((std::int64_t{line->first.Y} + line->second.Y) / 2)};
+    const std::int64_t middleX = (std::int64_t{line->first.X} + line->second.X) / 2,
+                       middleY = (std::int64_t{line->first.Y} + line->second.Y) / 2;
     const std::string text = ConditionNumberText(index); // "(3)", as the list and legend say
     canvas_.Font.Color = color;
     canvas_.Brush.SetColor(clWhite);
     const int tw = canvas_.TextWidth(text), th = canvas_.TextHeight(text);
-    canvas_.TextOut(std::clamp(middle.X + 6, 0, std::max(0, w - tw)),
-                    std::clamp(middle.Y - th / 2, 0, std::max(0, h - th)), text);
+    auto inside = [](std::int64_t v, int room) {
+        return int(std::clamp<std::int64_t>(v, 0, std::max(0, room)));
+    };
+    canvas_.TextOut(inside(middleX + 6, w - tw), inside(middleY - th / 2, h - th), text);
 }
 
 std::size_t TRenderer::ShapeCount() const {

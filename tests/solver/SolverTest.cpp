@@ -173,6 +173,25 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     EXPECT_EQ(Solver.Picture(), plain);
 }
 
+// A cut whose intercepts lie far beyond the picture is drawn to the ends of the pixel range; its
+// stop widens the line by a pixel and sets the number beside it without leaving that range (the
+// sanitizer build traps the overflow) and with the number inside the picture.
+TEST_F(SolverTest, DetailStopForCutFarBeyondThePicture) {
+    Commit({Cond(1, 1, 1, 5), Cond(1, 1, 1, INT_MAX)});
+    Host.Detail = true;
+    bool numberSeen = false;
+    Host.OnPause = [&] {
+        const TColor own = ConditionColor(1);
+        for (int y = 0; y < 282; ++y)
+            for (int x = 0; x < 418; ++x)
+                if (Solver.Picture().Pixel(x, y) == own) numberSeen = true;
+        return true;
+    };
+    DrawLines();
+    EXPECT_EQ(Host.Pauses, 2);
+    EXPECT_TRUE(numberSeen);
+}
+
 // The report names exact vertices, in counterclockwise order from the origin; the optimum is
 // decided exactly, whatever the sweep's pixels say.
 TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
