@@ -75,14 +75,15 @@ class TDeleteStep : public TUndoStep {
   public:
     TDeleteStep(TConditionStore& store, int i)
         : TUndoStep("Delete condition"), store_(store), i_(i),
-          deleted_(store.Conds[std::size_t(i)]) {}
+          deleted_(store.Conds[std::size_t(i)]), rowName_(store.RowName(i)) {}
     void Redo() override { store_.DeleteCondition(i_); }
-    void Undo() override { store_.InsertCondition(i_, deleted_); }
+    void Undo() override { store_.InsertCondition(i_, deleted_, rowName_); }
 
   private:
     TConditionStore& store_;
     int i_;
     TCondition deleted_;
+    std::string rowName_; // the row's name comes back with it
 };
 
 } // namespace
@@ -91,14 +92,15 @@ class TDeleteStep : public TUndoStep {
 // list that is replaced); undoing brings back the committed conditions, under which any
 // pending ones of the moment stay. The step keeps only the conditions that are not in the
 // store: each redo and undo swaps them with the store's, so that a load of ten million
-// conditions is held once, not twice. What a load brings besides conditions is swapped the
-// same way.
+// conditions is held once, not twice. The rows' names and what a load brings besides
+// conditions are swapped the same way.
 class TDocument::TReplaceAllStep : public TUndoStep {
   public:
     TReplaceAllStep(TDocument& doc, std::vector<TCondition> after, const char* text,
-                    std::optional<TLoadedRest> rest = {}, TLoadView view = {})
-        : TUndoStep(text), doc_(doc), other_(std::move(after)), rest_(std::move(rest)),
-          view_(std::move(view)) {}
+                    std::optional<TLoadedRest> rest = {}, TLoadView view = {},
+                    std::vector<std::string> rowNames = {})
+        : TUndoStep(text), doc_(doc), other_(std::move(after)), otherNames_(std::move(rowNames)),
+          rest_(std::move(rest)), view_(std::move(view)) {}
     void Redo() override { Swap(true); }
     void Undo() override { Swap(false); }
 
@@ -109,9 +111,13 @@ class TDocument::TReplaceAllStep : public TUndoStep {
         list.BeginUpdate();
         // Made (again), the step drops the pending conditions too and empties the region;
         // undone, it leaves the pending ones of the moment under the committed ones.
+        std::vector<std::string> takenNames = std::move(store.RowNames);
         std::vector<TCondition> taken = loaded ? store.DeleteAll() : store.TakeCommitted();
-        store.AppendConditions(std::move(other_));
+        // The lines come in under the variables' names of the side swapped in.
+        if (rest_) store.SetNames(rest_->Names());
+        store.AppendConditions(std::move(other_), std::move(otherNames_));
         other_ = std::move(taken);
+        otherNames_ = std::move(takenNames);
         list.EndUpdate();
         if (!rest_) return;
         std::swap(doc_.rest_, *rest_);
@@ -119,6 +125,7 @@ class TDocument::TReplaceAllStep : public TUndoStep {
     }
     TDocument& doc_;
     std::vector<TCondition> other_;
+    std::vector<std::string> otherNames_;
     std::optional<TLoadedRest> rest_;
     TLoadView view_;
 };
@@ -194,12 +201,14 @@ TFileResult Failed(TFileAction action, const TProblemError& e) {
 
 TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTargetGiven& given) {
     std::vector<TCondition> conds;
+    std::vector<std::string> rowNames;
     TLoadedRest rest;
     rest.Target = rest_.Target; // a condition file holds no target
     try {
         if (FormatFromName(path)) {
             TProblemRead read = ReadProblemFile(path, given);
             conds = std::move(read.Problem.Conds);
+            rowNames = std::move(read.RowNames);
             rest.Target = read.Problem.Target;
             rest.HasTarget = true;
             rest.Name1 = std::move(read.Problem.Name1);
@@ -219,8 +228,8 @@ TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTarg
     }
     TFileResult result;
     result.Notes = rest.Notes;
-    history_.Push(std::make_unique<TReplaceAllStep>(*this, std::move(conds), "Load",
-                                                    std::move(rest), std::move(view)));
+    history_.Push(std::make_unique<TReplaceAllStep>(
+        *this, std::move(conds), "Load", std::move(rest), std::move(view), std::move(rowNames)));
     history_.SetClean();
     return result;
 }
@@ -242,7 +251,7 @@ TFileResult TDocument::Save(const std::string& path, TProblemFormat format) {
     TFileResult result;
     try {
         const TProblem problem{store_.Conds, rest_.Target, rest_.Name1, rest_.Name2};
-        result.Notes = WriteProblem(problem, path, format);
+        result.Notes = WriteProblem(problem, path, format, store_.RowNames);
     } catch (const TProblemError& e) {
         return Failed(TFileAction::Save, e);
     } catch (const std::bad_alloc&) {

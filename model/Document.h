@@ -21,6 +21,7 @@ namespace tesselo {
 struct TLoadedRest {
     TTarget Target;
     std::string Name1 = "x1", Name2 = "x2";
+    TVariableNames Names() const { return {Name1, Name2}; }
     // What the reading left out or changed ("integer markers ignored").
     std::vector<std::string> Notes;
     // The file held a target of its own (an LP or MPS file). A condition file holds none: the
@@ -96,6 +97,7 @@ class TDocument {
     std::function<void(const TTarget& from, const TTarget& to)> OnTargetChanged;
     const std::string& Name1() const { return rest_.Name1; }
     const std::string& Name2() const { return rest_.Name2; }
+    TVariableNames Names() const { return rest_.Names(); }
     // What the last load brought besides the conditions.
     const TLoadedRest& Rest() const { return rest_; }
 
