@@ -29,6 +29,8 @@ struct TShowOptions {
     bool Presentation = false;
     // The axes' names: the variables' names when a problem file brought them.
     std::string Name1 = "x1", Name2 = "x2";
+    // The same names for every text of the picture and the report.
+    TVariableNames Names() const { return {Name1, Name2}; }
     bool Any() const {
         return AxisNumbers || ConditionLines || OptimumLine || Legend || Presentation;
     }

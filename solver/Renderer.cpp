@@ -31,11 +31,11 @@ TBitmap MakeBrickPattern() {
     return b;
 }
 
-std::string LevelLineLabel(const TTarget& t) {
+std::string LevelLineLabel(const TTarget& t, const TVariableNames& names) {
     std::string s = "{";
     // Both coefficients positive and whole: the label as the sweep has always written it.
-    if (t.Den != 1) {
-        s += TargetText(t);
+    if (t.Den != 1 || !names.Plain()) {
+        s += TargetText(t, " ", names);
     } else if (t.C1 > 0 && t.C2 > 0) {
         s += std::to_string(t.C1);
         s += "x1 + ";
@@ -277,14 +277,15 @@ std::string ValueText(const TFraction& value, bool edge) {
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
 
-// "3x1 + 2x2 ≤ 18", as a person writes it on paper.
-std::string LegendConditionText(const TCondition& c) {
+// "3x1 + 2x2 ≤ 18", as a person writes it on paper; "3 chairs + 2 tables ≤ 18" in a file's
+// names.
+std::string LegendConditionText(const TCondition& c, const TVariableNames& names) {
     std::string rel = RelationText(c.Rel);
     if (rel == "<=")
         rel = "\u2264";
     else if (rel == ">=")
         rel = "\u2265";
-    return LinearText(c.X1, c.X2) + " " + rel + " " + std::to_string(c.Rhs);
+    return LinearText(c.X1, c.X2, " ", names) + " " + rel + " " + std::to_string(c.Rhs);
 }
 
 // The sign of the target's gain along d: Max as it is, Min turned over. |C| <= 2^31 and the
@@ -426,12 +427,13 @@ void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& tar
 void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& target) {
     legendRows_.clear();
     const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
-    legendRows_.push_back({sense + " z = " + TargetText(target), clBlack, -1});
+    const TVariableNames names = show_.Names();
+    legendRows_.push_back({sense + " z = " + TargetText(target, " ", names), clBlack, -1});
     const int rowH = canvas_.TextHeight("0");
     const auto most = std::size_t(std::max(2, frame_.H / 3 / std::max(rowH, 1)));
     const std::size_t shown = conds.size() + 1 <= most ? conds.size() : most - 2;
     for (std::size_t i = 0; i < shown; ++i)
-        legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i]),
+        legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i], names),
                                ConditionColor(i), ConditionDash(i)});
     if (shown < conds.size())
         legendRows_.push_back({Fill(Tr("Picture", "... and %1 more conditions"),
@@ -625,7 +627,7 @@ std::vector<TLabelBox> TRenderer::Labels() const {
 }
 
 void TRenderer::StartSweep(const TTarget& target) {
-    levelLabel_ = LevelLineLabel(target);
+    levelLabel_ = LevelLineLabel(target, show_.Names());
     pictureIsBackground_ = false;
     background_.Assign(picture_);
     lastMark_ = {INT32_MIN, INT32_MIN};

@@ -38,7 +38,8 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
         const std::string text = Fill(
             Tr("Report", "Condition %1 of %2: %3"),
             {std::to_string(k + 1), std::to_string(conds.size()),
-             LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
+             LinearText(c.X1, c.X2, " ", renderer_.Show().Names()) + " " + RelationText(c.Rel) +
+                 " " + std::to_string(c.Rhs)});
         stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
         renderer_.RestorePicture(cut, cutShapes);
@@ -64,7 +65,7 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
         renderer_.DrawBranchNode(ExactRegion(sub), nodes[i]);
         renderer_.DrawIntegerPoints(solution_);
         stop_ = {i + 1, nodes.size(), true};
-        if (!host_.ShowNextCondition(NodeText(nodes, i))) return;
+        if (!host_.ShowNextCondition(NodeText(nodes, i, renderer_.Show().Names()))) return;
     }
 }
 
@@ -112,8 +113,9 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     if (!stillDrawn_) return;
     DrawStillPicture(conds, covered);
     TWrittenReport report;
-    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator);
-    for (std::string& line : IntegerReportLines(solution_, target_, separator))
+    const TVariableNames names = show.Names();
+    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator, names);
+    for (std::string& line : IntegerReportLines(solution_, target_, separator, names))
         report.Lines.push_back(std::move(line));
     report.Rows = ReportRows(solution_.Region, solution_.Optimum);
     written_ = std::move(report);
@@ -135,7 +137,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         host_.AppendReport(Tr("Report", NoFeasibleText));
-        for (const std::string& line : NeverHoldsLines(conds))
+        for (const std::string& line : NeverHoldsLines(conds, renderer_.Show().Names()))
             host_.AppendReport(line);
         host_.ReportWritten();
         break;
@@ -207,11 +209,12 @@ void TSolver::WriteReport() {
         for (const std::string& line : written_->Lines)
             host_.AppendReport(line);
     } else {
+        const TVariableNames names = renderer_.Show().Names();
         for (const std::string& line :
-             ReportLines(region, optimum, target_, host_.DecimalSeparator()))
+             ReportLines(region, optimum, target_, host_.DecimalSeparator(), names))
             host_.AppendReport(line);
         for (const std::string& line :
-             IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
+             IntegerReportLines(solution_, target_, host_.DecimalSeparator(), names))
             host_.AppendReport(line);
     }
     if (!renderer_.VerticesLeftOut().empty())

@@ -95,10 +95,12 @@ void TReportWindow::ClearReport() {
     Memo->clear();
 }
 
-void TReportRowsModel::SetRows(const std::vector<TReportRow>& rows, char separator) {
+void TReportRowsModel::SetRows(const std::vector<TReportRow>& rows, char separator,
+                               const TVariableNames& names) {
     beginResetModel();
     rows_ = rows;
     separator_ = separator;
+    names_ = names;
     endResetModel();
 }
 
@@ -142,15 +144,17 @@ QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
 QVariant TReportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
-        static const char* const names[] = {"x1", "x2", "z"};
-        return section >= 0 && section < 3 ? QString(names[section]) : QVariant();
+        const std::string* names[] = {&names_.Name1, &names_.Name2};
+        if (section == 0 || section == 1) return QString::fromStdString(*names[section]);
+        return section == 2 ? QString("z") : QVariant();
     }
     if (section < 0 || section >= int(rows_.size())) return {};
     return QString::number(section) + (rows_[std::size_t(section)].Optimal ? " *" : "");
 }
 
-void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator) {
-    rowsModel_.SetRows(rows, separator);
+void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator,
+                            const TVariableNames& names) {
+    rowsModel_.SetRows(rows, separator, names);
 }
 
 QString TReportWindow::Cell(int row, int column) const {
@@ -160,7 +164,7 @@ QString TReportWindow::Cell(int row, int column) const {
 std::string TReportWindow::ClipboardText() const {
     std::string text = Text();
     if (!rowsModel_.Rows().empty())
-        text += "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator());
+        text += "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator(), rowsModel_.Names());
     if (const std::string part = Sensitivity->Text(); !part.empty()) text += "\n\n" + part;
     return text;
 }

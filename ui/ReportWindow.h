@@ -20,9 +20,12 @@ namespace tesselo {
 // region of 100,000 vertices is handed over at once.
 class TReportRowsModel : public QAbstractTableModel {
   public:
-    void SetRows(const std::vector<TReportRow>& rows, char separator);
+    // names head the columns of x1 and x2.
+    void SetRows(const std::vector<TReportRow>& rows, char separator,
+                 const TVariableNames& names = PlainNames());
     const std::vector<TReportRow>& Rows() const { return rows_; }
     char Separator() const { return separator_; }
+    const TVariableNames& Names() const { return names_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -31,6 +34,7 @@ class TReportRowsModel : public QAbstractTableModel {
   private:
     std::vector<TReportRow> rows_;
     char separator_ = '.';
+    TVariableNames names_;
 };
 
 class TReportWindow : public QWidget {
@@ -50,7 +54,8 @@ class TReportWindow : public QWidget {
     void ClearReport();
     void AppendReport(const std::string& line);
     // The vertices, their decimals written with the separator the report uses.
-    void SetTable(const std::vector<TReportRow>& rows, char separator);
+    void SetTable(const std::vector<TReportRow>& rows, char separator,
+                  const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and
     // the sensitivity part's lines.
