@@ -71,7 +71,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
     } cases[] = {
         {"workshop.lp",
          WorkshopLp,
-         {"2x1   +   4x2   <=   40", "2x1   +   7x2   <=   42"},
+         {"2 chairs   +   4 tables   <=   40", "2 chairs   +   7 tables   <=   42"},
          {"3", "5", 0},
          {"chairs", "tables"},
          "x1 is chairs, x2 is tables; integer markers ignored"},
@@ -84,7 +84,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
         {"plant.mps",
          "NAME plant\nROWS\n N cost\n G need\nCOLUMNS\n u cost 4 need 1\n v cost -1 need 2\n"
          "RHS\n rhs need 6\nBOUNDS\n UP bnd u 5\nENDATA\n",
-         {"x1   +   2x2   >=   6", "x1   <=   5"},
+         {"u   +   2 v   >=   6", "u   <=   5"},
          {"4", "-1", 1},
          {"u", "v"},
          "x1 is u, x2 is v"},
