@@ -259,3 +259,64 @@ TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
 }
 
 } // namespace
+
+namespace {
+
+// The list, the report, the report window's tables and the Save's clipboard text name the
+// variables as the file loaded last names them: the file's names after an LP file, x1 and x2
+// after a condition file.
+class NamesShownTest : public ProblemFilesTest {};
+
+TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
+    Start(&Def);
+    const struct {
+        const char* file;
+        std::string text; // nothing: the condition file def.tsc
+        std::vector<std::string> lines;
+        const char* optimum; // the report's optimal vertex
+        const char* absent;  // in no line of the report
+        std::vector<std::string> headings;
+        const char* sensitivityCondition; // the third condition in the sensitivity table
+    } cases[] = {
+        {"shop.lp",
+         "Maximize\n z: 3 chairs + 5 tables\nSubject To\n wood: chairs <= 4\n"
+         " labour: 2 tables <= 12\n paint: 3 chairs + 2 tables <= 18\nEnd\n",
+         {"chairs   <=   4", "2 tables   <=   12", "3 chairs   +   2 tables   <=   18"},
+         "Optimális megoldás:\n {chairs=2.00   ;   tables=6.00}",
+         "x1",
+         {"chairs", "tables", "z"},
+         "3 chairs + 2 tables <= 18"},
+        {"def.tsc",
+         "",
+         {"3x1   +   2x2   <=   18", "x1   <=   4"},
+         "Optimális megoldás:\n {x1=0.00   ;   x2=9.00}",
+         "chairs",
+         {"x1", "x2", "z"},
+         nullptr},
+    };
+    for (const auto& k : cases) {
+        LoadFile(k.text.empty() ? Dir.File(k.file) : Put(k.file, k.text));
+        EXPECT_EQ(Lines(), k.lines) << k.file;
+        Type(Main().C1Edit, "3");
+        Type(Main().C2Edit, "5");
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep()) << k.file;
+        const std::string report = Report().Text();
+        EXPECT_NE(report.find(k.optimum), std::string::npos) << report;
+        EXPECT_EQ(report.find(k.absent), std::string::npos) << report;
+        std::vector<std::string> headings;
+        for (int column = 0; column < 3; ++column)
+            headings.push_back(Report()
+                                   .Table->model()
+                                   ->headerData(column, Qt::Horizontal)
+                                   .toString()
+                                   .toStdString());
+        EXPECT_EQ(headings, k.headings) << k.file;
+        if (k.sensitivityCondition) {
+            EXPECT_EQ(Report().Sensitivity->Cell(2, 1).toStdString(), k.sensitivityCondition);
+        }
+        Main().ExitOrBackClicked();
+    }
+}
+
+} // namespace

@@ -358,7 +358,9 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     Main().StepSlider->setValue(100);
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=0"), std::string::npos)
+    // Delete all keeps the variables' names of an LP file the walk loaded last.
+    EXPECT_NE(Report().Text().find("Optimális megoldás:\n {" + Main().Name1() + "=0"),
+              std::string::npos)
         << Report().Text();
     // the walk did reach what it is meant to shake
     EXPECT_GT(historySteps, 100);
