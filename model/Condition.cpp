@@ -32,10 +32,9 @@ std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds,
     const char* rel = *RelationText(c.Rel) != '\0' ? RelationText(c.Rel) : "<=";
     std::vector<std::string> lines{
         Fill(Tr("Conditions", "Condition %1 (%2) can never hold."),
-             {std::to_string(found->First + 1),
-              TermText(0, names.Name1, names.Plain()) + " + " +
-                  TermText(0, names.Name2, names.Plain()) + " " + rel + " " +
-                  std::to_string(c.Rhs)})};
+             {std::to_string(found->First + 1), TermText(0, names.Name1, names.Plain()) + " + " +
+                                                    TermText(0, names.Name2, names.Plain()) + " " +
+                                                    rel + " " + std::to_string(c.Rhs)})};
     if (found->Count > 1) {
         const std::size_t more = found->Count - 1;
         lines.push_back(

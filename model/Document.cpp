@@ -6,7 +6,7 @@ namespace tesselo {
 
 std::string TLoadedRest::MessageLine() const {
     std::vector<std::string> parts;
-    // The list shows x1 and x2 whatever the file called them.
+    // Which name stands on the horizontal axis and which on the vertical one.
     if (Name1 != "x1" || Name2 != "x2")
         parts.push_back(Fill(Tr("Files", "x1 is %1, x2 is %2"), {Name1, Name2}));
     parts.insert(parts.end(), Notes.begin(), Notes.end());

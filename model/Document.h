@@ -27,9 +27,9 @@ struct TLoadedRest {
     // The file held a target of its own (an LP or MPS file). A condition file holds none: the
     // target stays as it was.
     bool HasTarget = false;
-    // The message line after the load: which file variable is x1 and which x2 when the file
-    // named them otherwise, then the notes: "x1 is chairs, x2 is tables; integer markers
-    // ignored".
+    // The message line after the load: which file variable is x1 (the horizontal axis) and
+    // which x2 when the file named them otherwise, then the notes: "x1 is chairs, x2 is tables;
+    // integer markers ignored".
     std::string MessageLine() const;
 };
 

@@ -380,9 +380,8 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
         const std::string shown = rowName ? Quoted(rowName) : std::to_string(i);
         // The name GLPK's LP reader makes up for a row without a label, "r.<line>", is none of
         // the file's: the row is saved under a name of its own again.
-        std::string kept = rowName && !(format == TProblemFormat::Lp && IsLpMadeUpName(rowName))
-                               ? rowName
-                               : "";
+        std::string kept =
+            rowName && !(format == TProblemFormat::Lp && IsLpMadeUpName(rowName)) ? rowName : "";
         auto condition = [&](std::uint8_t rel, double rhs) {
             const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs);
             if (!c)
@@ -689,9 +688,8 @@ std::vector<std::string> WrittenRowNames(const std::vector<const std::string*>& 
     }
     if (!refused.empty()) {
         const std::size_t first = refused.front();
-        const std::string shown = Quoted(wanted[first]->size() > 32
-                                             ? wanted[first]->substr(0, 32) + "..."
-                                             : *wanted[first]);
+        const std::string shown = Quoted(
+            wanted[first]->size() > 32 ? wanted[first]->substr(0, 32) + "..." : *wanted[first]);
         notes.push_back(
             refused.size() == 1
                 ? Fill(Tr("Files", "the row name %1 cannot be kept in %2: written as %3"),

@@ -89,7 +89,8 @@ struct TTargetGiven {
 //    Target.Integer; a marker on one variable alone is ignored with a note. The bound that GLPK
 //    gives a binary variable, or a marked column of an MPS file without bounds (1), stays a
 //    condition.
-//  - Every row becomes a condition, in file order, and keeps its name in the RowNames read; a ranged row
+//  - Every row becomes a condition, in file order, and keeps its name in the RowNames read; a
+//  ranged row
 //    (MPS RANGES) becomes two, its >= side first, with a note, and its name goes with the
 //    first. Conditions from bounds have no name, nor do the rows of an LP file without a label
 //    (GLPK calls them r.<line>, a name the file never gave). RowNames is empty when no
@@ -121,9 +122,9 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 // for a name, no blank, not starting with a digit or a period; MPS: no blank, at most 8
 // characters in fixed MPS) and the names are unique; every other row gets GLPK's own name for
 // it (r_3 in LP, R0000003 in MPS), made unique against the kept ones, and a note says which
-// names could not be kept. A condition whose relation byte is not one of the three is written as "<=" (how it
-// cuts), one with both coefficients 0 that always holds is left out; the notes say so. One that
-// never holds is written as the row without coefficients it is. The file is written beside
+// names could not be kept. A condition whose relation byte is not one of the three is written as
+// "<=" (how it cuts), one with both coefficients 0 that always holds is left out; the notes say so.
+// One that never holds is written as the row without coefficients it is. The file is written beside
 // path under another name, read back and compared, and only then replaces path: names that the
 // format cannot keep (an LP name with a space, a fixed-MPS name longer than 8 characters, ...)
 // are refused with TProblemError and leave any earlier file untouched. A problem without

@@ -19,7 +19,8 @@ std::string Reason(const TBranchNode& node, const TVariableNames& names) {
         TBranchBound up = *node.Split;
         up.Upper = false;
         ++up.Value;
-        return Fill(Tr("Integer", "branched, %1 | %2"), {BoundText(*node.Split, names), BoundText(up, names)});
+        return Fill(Tr("Integer", "branched, %1 | %2"),
+                    {BoundText(*node.Split, names), BoundText(up, names)});
     }
     case TBranchStatus::PrunedByBound:
         return Tr("Integer", "pruned by bound");
@@ -78,8 +79,9 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     switch (a.Status) {
     case TIntegerStatus::Optimal:
         lines.emplace_back(Tr("Integer", "Integer optimum:"));
-        lines.push_back(VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator, names) +
-                        "   z = " + Cell(*a.Value, separator));
+        lines.push_back(
+            VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator, names) +
+            "   z = " + Cell(*a.Value, separator));
         if (solution.Optimum.Value)
             lines.push_back(Fill(Tr("Integer", " LP optimum z = %1, integrality gap %2"),
                                  {Cell(*solution.Optimum.Value, separator),

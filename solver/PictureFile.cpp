@@ -10,8 +10,7 @@ std::string PictureTitle(const TTarget& target, const TVariableNames& names) {
 }
 
 bool SavePictureFile(const std::string& path, TPictureFormat format, const TBitmap& picture,
-                     const TShapeList& shapes, const TTarget& target,
-                     const TVariableNames& names) {
+                     const TShapeList& shapes, const TTarget& target, const TVariableNames& names) {
     switch (format) {
     case TPictureFormat::Png:
         return picture.SavePng(path);

@@ -93,8 +93,9 @@ std::string ReportTableText(const std::vector<TReportRow>& rows, char separator,
         Tr("Report", "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal") + "\n";
     if (!names.Plain()) {
         // The heading as translated, with the columns' variables named as the file names them.
-        s = Fill(Tr("Report", "vertex\t%1\t%2\tz\t%1 (decimal)\t%2 (decimal)\tz (decimal)\toptimal"),
-                 {names.Name1, names.Name2}) +
+        s = Fill(
+                Tr("Report", "vertex\t%1\t%2\tz\t%1 (decimal)\t%2 (decimal)\tz (decimal)\toptimal"),
+                {names.Name1, names.Name2}) +
             "\n";
     }
     auto decimal = [separator](double v) { return SignificantText(v, 10, separator); };

@@ -62,12 +62,12 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
     for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
         const TConditionSensitivity c = s.Condition(i);
         const TCondition& k = conds[i];
-        t.Rows.push_back(
-            {"(" + std::to_string(i + 1) + ")",
-             LinearText(k.X1, k.X2, " ", names) + " " + RelationText(k.Rel) + " " + std::to_string(k.Rhs),
-             FractionCell(c.Slack, separator),
-             c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"), RateCell(c, separator),
-             RangeCell(c.RhsLow, c.RhsHigh, separator)});
+        t.Rows.push_back({"(" + std::to_string(i + 1) + ")",
+                          LinearText(k.X1, k.X2, " ", names) + " " + RelationText(k.Rel) + " " +
+                              std::to_string(k.Rhs),
+                          FractionCell(c.Slack, separator),
+                          c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"),
+                          RateCell(c, separator), RangeCell(c.RhsLow, c.RhsHigh, separator)});
     }
     t.C1Range = RangeCell(s.C1Low, s.C1High, separator);
     t.C2Range = RangeCell(s.C2Low, s.C2High, separator);

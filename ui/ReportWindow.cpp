@@ -153,7 +153,7 @@ QVariant TReportRowsModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator,
-                            const TVariableNames& names) {
+                             const TVariableNames& names) {
     rowsModel_.SetRows(rows, separator, names);
 }
 
@@ -164,7 +164,8 @@ QString TReportWindow::Cell(int row, int column) const {
 std::string TReportWindow::ClipboardText() const {
     std::string text = Text();
     if (!rowsModel_.Rows().empty())
-        text += "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator(), rowsModel_.Names());
+        text +=
+            "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator(), rowsModel_.Names());
     if (const std::string part = Sensitivity->Text(); !part.empty()) text += "\n\n" + part;
     return text;
 }

@@ -86,7 +86,8 @@ TEST_F(RowNamesTest, NamesFollowTheirConditionsThroughTheHistory) {
              Doc.CommitPending();
          },
          {"", "paint", ""},
-         {"2 tables   <=   12", "3 chairs   +   2 tables   <=   20", "chairs   -   tables   <=   9"}},
+         {"2 tables   <=   12", "3 chairs   +   2 tables   <=   20",
+          "chairs   -   tables   <=   9"}},
         {"delete all", [&] { Doc.DeleteAll(); }, {}, {}},
         {"load a condition file",
          [&] { ASSERT_TRUE(Doc.Load(Dir.File("plain.tsc")).Ok()); },
@@ -154,12 +155,18 @@ TEST_F(RowNamesTest, SaveWritesTheNamesBack) {
         TNames names;
         const char* note;
     } refused[] = {
-        {"long.fixed", TProblemFormat::FixedMps, {"R0000001", "R0000002", "2nd", "wood"},
+        {"long.fixed",
+         TProblemFormat::FixedMps,
+         {"R0000001", "R0000002", "2nd", "wood"},
          "2 row names cannot be kept in a fixed MPS file: written as new names, 'labour_hours' "
          "as R0000001 first"},
-        {"long.mps", TProblemFormat::FreeMps, {"labour_hours", "R0000002", "2nd", "wood"},
+        {"long.mps",
+         TProblemFormat::FreeMps,
+         {"labour_hours", "R0000002", "2nd", "wood"},
          "the row name 'with blank' cannot be kept in a free MPS file: written as R0000002"},
-        {"long.lp", TProblemFormat::Lp, {"labour_hours", "r_2", "r_3", "wood"},
+        {"long.lp",
+         TProblemFormat::Lp,
+         {"labour_hours", "r_2", "r_3", "wood"},
          "2 row names cannot be kept in an LP file: written as new names, 'with blank' as r_2 "
          "first"},
     };
@@ -179,7 +186,8 @@ TEST_F(RowNamesTest, GlpsolReadsTheNamesWritten) {
     if (!HaveProgram("glpsol")) GTEST_SKIP() << "glpsol is not installed";
     ASSERT_TRUE(Doc.Save(Dir.File("saved.lp")).Ok());
     const std::string out = Dir.File("saved.out");
-    const std::string cmd = "glpsol --lp '" + Dir.File("saved.lp") + "' -o '" + out + "' >/dev/null 2>&1";
+    const std::string cmd =
+        "glpsol --lp '" + Dir.File("saved.lp") + "' -o '" + out + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string solved = ReadText(out);
     EXPECT_NE(solved.find("obj = 36 "), std::string::npos) << solved;

@@ -33,9 +33,15 @@ TEST(VariableNamesTest, TextsNameTheVariables) {
          "3x1   +   2x2   <=   18", "3 chairs   +   2 tables   <=   18"},
         {"fractional target", [&](auto& n) { return TargetText(half, " ", n); }, "(3/2)x1 + x2",
          "(3/2) chairs + tables"},
-        {"level line", [](auto& n) { return LevelLineLabel(TTarget{3, 5, false}, n); },
+        {"level line",
+         [](auto& n) {
+             return LevelLineLabel(TTarget{3, 5, false}, n);
+         },
          "{3x1 + 5x2}", "{3 chairs + 5 tables}"},
-        {"picture title", [](auto& n) { return PictureTitle(TTarget{3, 5, true}, n); },
+        {"picture title",
+         [](auto& n) {
+             return PictureTitle(TTarget{3, 5, true}, n);
+         },
          "Min z = 3x1 + 5x2", "Min z = 3 chairs + 5 tables"},
         {"vertex", [](auto& n) { return VertexLine(2, 6, ',', n); }, " {x1=2,00   ;   x2=6,00}",
          " {chairs=2,00   ;   tables=6,00}"},
@@ -43,7 +49,11 @@ TEST(VariableNamesTest, TextsNameTheVariables) {
          [](auto& n) { return NeverHoldsLines(std::vector{Ge(0, 0, 5)}, n).front(); },
          "Condition 1 (0x1 + 0x2 >= 5) can never hold.",
          "Condition 1 (0 chairs + 0 tables >= 5) can never hold."},
-        {"bound", [](auto& n) { return BoundText({2, false, 4}, n); }, "x2 >= 4", "tables >= 4"},
+        {"bound",
+         [](auto& n) {
+             return BoundText({2, false, 4}, n);
+         },
+         "x2 >= 4", "tables >= 4"},
         {"table heading",
          [](auto& n) {
              const std::string t = ReportTableText({}, '.', n);
@@ -86,9 +96,7 @@ TEST_F(NamedReportTest, ReportInTheFilesNames) {
     };
     EXPECT_EQ(Report(Workshop), named);
     const TSolution solution = Solve(Store.Conds, Host.Goal);
-    EXPECT_EQ(Report(Plain),
-              ReportLines(solution.Region, solution.Optimum, Host.Goal, '.'));
-
+    EXPECT_EQ(Report(Plain), ReportLines(solution.Region, solution.Optimum, Host.Goal, '.'));
 }
 
 // Whole numbers: the integer optimum and each node's bounds by name, the lines otherwise those

@@ -262,9 +262,9 @@ TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
 
 namespace {
 
-// The list, the report, the report window's tables and the Save's clipboard text name the
-// variables as the file loaded last names them: the file's names after an LP file, x1 and x2
-// after a condition file.
+// The list, the report and the report window's tables name the variables as the file loaded
+// last names them: the file's names after an LP file, x1 and x2 after a condition file. The
+// list shows the rows' names of the file too.
 class NamesShownTest : public ProblemFilesTest {};
 
 TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
@@ -273,8 +273,9 @@ TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
         const char* file;
         std::string text; // nothing: the condition file def.tsc
         std::vector<std::string> lines;
-        const char* optimum; // the report's optimal vertex
-        const char* absent;  // in no line of the report
+        const char* firstRow; // the list's first row as shown, with its number and row name
+        const char* optimum;  // the report's optimal vertex
+        const char* absent;   // in no line of the report
         std::vector<std::string> headings;
         const char* sensitivityCondition; // the third condition in the sensitivity table
     } cases[] = {
@@ -282,6 +283,7 @@ TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
          "Maximize\n z: 3 chairs + 5 tables\nSubject To\n wood: chairs <= 4\n"
          " labour: 2 tables <= 12\n paint: 3 chairs + 2 tables <= 18\nEnd\n",
          {"chairs   <=   4", "2 tables   <=   12", "3 chairs   +   2 tables   <=   18"},
+         "(1)   wood:   chairs   <=   4",
          "Optimális megoldás:\n {chairs=2.00   ;   tables=6.00}",
          "x1",
          {"chairs", "tables", "z"},
@@ -289,6 +291,7 @@ TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
         {"def.tsc",
          "",
          {"3x1   +   2x2   <=   18", "x1   <=   4"},
+         "(1)   3x1   +   2x2   <=   18",
          "Optimális megoldás:\n {x1=0.00   ;   x2=9.00}",
          "chairs",
          {"x1", "x2", "z"},
@@ -297,6 +300,8 @@ TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
     for (const auto& k : cases) {
         LoadFile(k.text.empty() ? Dir.File(k.file) : Put(k.file, k.text));
         EXPECT_EQ(Lines(), k.lines) << k.file;
+        EXPECT_EQ(App->List.data(App->List.index(0), Qt::DisplayRole).toString().toStdString(),
+                  k.firstRow);
         Type(Main().C1Edit, "3");
         Type(Main().C2Edit, "5");
         Main().NextClicked();
