@@ -637,7 +637,8 @@ void CheckName(const std::string& name, const std::string& path) {
 // ASCII without blanks, at most 255 characters (8 in fixed MPS); in LP by GLPK's rules for a
 // name (letters, digits and !"#$%&()/,.;?@_`'{}|~, not starting with a digit or a period), and
 // not the r.<line> that reads back as no name. MPS's objective row is R0000000 as GLPK writes
-// it: no condition can have that name.
+// it: no condition can have that name; and a field that starts with "$" is a comment to GLPK's
+// MPS reader.
 bool RowNameFits(const std::string& name, TProblemFormat format) {
     if (name.empty() || name.size() > (format == TProblemFormat::FixedMps ? 8u : 255u))
         return false;
@@ -645,7 +646,7 @@ bool RowNameFits(const std::string& name, TProblemFormat format) {
         const auto c = static_cast<unsigned char>(ch);
         if (c <= 0x20 || c >= 0x7F) return false;
     }
-    if (IsMps(format)) return name != "R0000000";
+    if (IsMps(format)) return name != "R0000000" && name[0] != '$';
     if (name[0] == '.' || (name[0] >= '0' && name[0] <= '9') || IsLpMadeUpName(name)) return false;
     static constexpr std::string_view LpSigns = "!\"#$%&()/,.;?@_`'{}|~";
     for (const char ch : name)

@@ -119,10 +119,11 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 // Writes the problem with its names, the variables at least 0 and no other bounds, one row per
 // condition. A row keeps its name from rowNames (empty, or one for each condition, "" for
 // none) where the format can hold it (LP: GLPK's rules
-// for a name, no blank, not starting with a digit or a period; MPS: no blank, at most 8
-// characters in fixed MPS) and the names are unique; every other row gets GLPK's own name for
-// it (r_3 in LP, R0000003 in MPS), made unique against the kept ones, and a note says which
-// names could not be kept. A condition whose relation byte is not one of the three is written as
+// for a name, no blank, not starting with a digit or a period; MPS: no blank, not starting with
+// "$", at most 8 characters in fixed MPS) and the names are unique; every other row gets GLPK's own
+// name for it (r_3 in LP, R0000003 in MPS), made unique against the kept ones, and a note says
+// which names could not be kept. A condition whose relation byte is not one of the three is written
+// as
 // "<=" (how it cuts), one with both coefficients 0 that always holds is left out; the notes say so.
 // One that never holds is written as the row without coefficients it is. The file is written beside
 // path under another name, read back and compared, and only then replaces path: names that the

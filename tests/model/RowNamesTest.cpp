@@ -148,29 +148,41 @@ TEST_F(RowNamesTest, SaveWritesTheNamesBack) {
     }
 
     // Names that a format cannot hold: too long for fixed MPS, a blank, a leading digit in LP.
-    Store.RowNames = {"labour_hours", "with blank", "2nd", "wood"};
+    // A leading "$" is a comment in MPS.
+    const TNames odd = {"labour_hours", "with blank", "2nd", "$wood"};
     const struct {
         const char* file;
         TProblemFormat format;
-        TNames names;
+        TNames kept;  // the store's
+        TNames names; // as read back
         const char* note;
     } refused[] = {
         {"long.fixed",
          TProblemFormat::FixedMps,
+         {"labour_hours", "with blank", "2nd", "wood"},
          {"R0000001", "R0000002", "2nd", "wood"},
          "2 row names cannot be kept in a fixed MPS file: written as new names, 'labour_hours' "
          "as R0000001 first"},
         {"long.mps",
          TProblemFormat::FreeMps,
-         {"labour_hours", "R0000002", "2nd", "wood"},
-         "the row name 'with blank' cannot be kept in a free MPS file: written as R0000002"},
+         odd,
+         {"labour_hours", "R0000002", "2nd", "R0000004"},
+         "2 row names cannot be kept in a free MPS file: written as new names, 'with blank' as "
+         "R0000002 first"},
+        {"dollar.mps",
+         TProblemFormat::FreeMps,
+         {"wood", "", "", "$paint"},
+         {"wood", "R0000002", "R0000003", "R0000004"},
+         "the row name '$paint' cannot be kept in a free MPS file: written as R0000004"},
         {"long.lp",
          TProblemFormat::Lp,
-         {"labour_hours", "r_2", "r_3", "wood"},
+         odd,
+         {"labour_hours", "r_2", "r_3", "$wood"},
          "2 row names cannot be kept in an LP file: written as new names, 'with blank' as r_2 "
          "first"},
     };
     for (const auto& k : refused) {
+        Store.RowNames = k.kept;
         const TFileResult r = Doc.Save(Dir.File(k.file), k.format);
         ASSERT_TRUE(r.Ok()) << k.file << ": " << r.Failure->Text();
         EXPECT_EQ(r.Notes, std::vector<std::string>{k.note}) << k.file;
