@@ -251,8 +251,8 @@ bool FeasibleInterval(const TEnvelope* upper, const TEnvelope& lower, const TX& 
 
 TFraction MakeFraction(TInt128 num, TInt128 den) {
     if (den < 0) num = -num, den = -den;
-    // Nearly every fraction has both ends below 2^63: its divisor and its divisions then go in
-    // 64-bit instructions, several times quicker than the library's 128-bit routines.
+    // Both ends below 2^63 (a slack, a rate; a vertex's ends are often longer): the divisor
+    // and the divisions go in 64-bit instructions, quicker than the library's 128-bit ones.
     if (num >= -INT64_MAX && num <= INT64_MAX && den <= INT64_MAX) {
         const std::int64_t n = std::int64_t(num), d = std::int64_t(den);
         const auto g = std::int64_t(BinaryGcd(std::uint64_t(n < 0 ? -n : n), std::uint64_t(d)));
