@@ -103,9 +103,10 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
                                                  std::span<const TCondition> conds,
                                                  TLabelPlacer& placer);
 
-// A label's text within its box (two pixels in from the sides, one from the top): on the
-// picture as it is, or, Boxed, on white within a thin border of its colour.
-void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color);
+// A label's text within its box (two pixels in from the sides, one from the top, and pad more
+// for a label that keeps clear space round its text): on the picture as it is, or, Boxed, on
+// white within a thin border of its colour.
+void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color, int pad = 0);
 // The box a label of this text needs: the text and the border's room.
 inline int LabelWidth(const TCanvas& canvas, const std::string& text) {
     return canvas.TextWidth(text) + 4;

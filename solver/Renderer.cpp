@@ -262,11 +262,19 @@ void TRenderer::DrawAxisNames() {
 
 namespace {
 
-// The optimum's value is the answer: bold, at twice the labels' size, so that it reads first
-// from the back row and a text recogniser reads it off the saved picture too.
+// The optimum's value is the answer: bold, at twice the labels' size and smooth, so that it
+// reads first from the back row and a text recogniser reads it off the saved picture too.
 void ValueFont(TFont& font) {
     font.Bold = true;
+    font.Smooth = true;
     font.PixelHeight *= 2;
+}
+
+// Clear space round the value, a quarter of its height: it reads as a word of its own, apart
+// from the lines and the vertex numbers near the optimum. A line or a digit touching it turns
+// "z = 14" into "z = 141" for a reader at the back, and into nothing for a text recogniser.
+int ValuePad(int textHeight) {
+    return std::max(2, textHeight / 4);
 }
 
 // "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
@@ -529,6 +537,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     const std::vector<TPoint> vertices = VertexPixels(exact, frame_);
     vertexLabels_.clear();
     valueLabel_ = {};
+    valuePad_ = 0;
     conditionNumbers_.clear();
     leftOut_.clear();
     notes_.clear();
@@ -583,8 +592,9 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
         placer_.SetColor(clRed);
         const TCanvasSaver saver(canvas_);
         ValueFont(canvas_.Font); // measured as DrawValueLabel writes it
-        valueLabel_ =
-            placer_.Place(t, LabelWidth(canvas_, t), canvas_.TextHeight(t) + 2, at, n, region_);
+        valuePad_ = ValuePad(canvas_.TextHeight(t));
+        valueLabel_ = placer_.Place(t, LabelWidth(canvas_, t) + 2 * valuePad_,
+                                    canvas_.TextHeight(t) + 2 + 2 * valuePad_, at, n, region_);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
@@ -614,7 +624,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
 void TRenderer::DrawValueLabel() {
     const TCanvasSaver saver(canvas_);
     ValueFont(canvas_.Font);
-    DrawLabel(canvas_, valueLabel_, clRed);
+    DrawLabel(canvas_, valueLabel_, clRed, valuePad_);
 }
 
 std::vector<TLabelBox> TRenderer::Labels() const {

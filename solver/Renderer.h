@@ -187,6 +187,7 @@ class TRenderer {
     TLabelPlacer placer_{0, 0};
     std::vector<TLabelBox> vertexLabels_; // drawn at every tick
     TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
+    int valuePad_ = 0;                    // the clear space round it, in pixels
     std::vector<TColoredLabel> conditionNumbers_;
     std::vector<std::size_t> leftOut_; // vertices without a number
     struct TLegendRow {
