@@ -299,7 +299,11 @@ void TJsonWriter::Array(std::size_t count,
 
 void TJsonWriter::Rows(std::size_t count,
                        const std::function<void(TJsonWriter&, std::size_t)>& row) {
-    const std::size_t chunks = (count + ChunkRows - 1) / ChunkRows;
+    // Each hand-over of a chunk may wake a thread, which costs; a long array goes in fewer,
+    // larger chunks, a 128th of it each, while a few such chunks held stay a small part of
+    // what the array's answer itself takes.
+    const std::size_t rows = std::clamp(count / 128, ChunkRows, 16 * ChunkRows);
+    const std::size_t chunks = (count + rows - 1) / rows;
     const std::size_t threads = std::min<std::size_t>(rowThreads_, chunks);
     if (threads < 2) { // one chunk, or one processor: a thread would only add its start
         Array(count, row);
@@ -309,12 +313,12 @@ void TJsonWriter::Rows(std::size_t count,
     // Each chunk's writer stands where this one stands inside the array: the first chunk's
     // first row comes without a comma, every other chunk's after one.
     auto format = [&](std::size_t k, std::string& text) {
-        text.reserve(ChunkReserve);
+        text.reserve(rows * RowReserve);
         TJsonWriter w(&text);
         w.levels_.assign(levels_.begin(), levels_.begin() + std::ptrdiff_t(depth_));
         w.depth_ = depth_;
         w.levels_.back().Any = k > 0;
-        for (std::size_t i = k * ChunkRows, end = std::min(count, i + ChunkRows); i < end; ++i)
+        for (std::size_t i = k * rows, end = std::min(count, i + rows); i < end; ++i)
             row(w, i);
         w.Flush();
     };
@@ -329,16 +333,24 @@ void TJsonWriter::Rows(std::size_t count,
     std::condition_variable ready, room;
     std::size_t next = 0, written = 0; // the next chunk to format; the chunks written out
     bool stop = false;
+    // Texts already written out, kept for the next chunks: a fresh block of this size is a
+    // fresh mapping from the system each time, its pages faulted in anew.
+    std::vector<std::string> spare;
     auto work = [&] {
         for (;;) {
             std::size_t k;
+            TChunk chunk;
             {
                 std::unique_lock lock(mutex);
                 room.wait(lock, [&] { return stop || next >= chunks || next < written + window; });
                 if (stop || next >= chunks) return;
                 k = next++;
+                if (!spare.empty()) {
+                    chunk.Text = std::move(spare.back());
+                    spare.pop_back();
+                }
             }
-            TChunk chunk;
+            chunk.Text.clear(); // keeps its room
             try {
                 format(k, chunk.Text);
             } catch (...) {
@@ -367,7 +379,10 @@ void TJsonWriter::Rows(std::size_t count,
             if (chunk.Error) error = chunk.Error, stop = true;
         }
         room.notify_all();
-        if (!error) Write(chunk.Text);
+        if (error) break;
+        Write(chunk.Text);
+        const std::lock_guard lock(mutex);
+        spare.push_back(std::move(chunk.Text));
     }
     for (std::thread& t : pool)
         t.join();

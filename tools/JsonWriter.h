@@ -45,9 +45,9 @@ class TJsonWriter {
     // The threads Rows uses (0: none, every row on the caller's thread); by default one for
     // each processor.
     void SetRowThreads(unsigned threads) { rowThreads_ = threads; }
-    static constexpr std::size_t ChunkRows = 512;
-    // Room made at once for a chunk's text: a row of six exact numbers takes about 400 bytes.
-    static constexpr std::size_t ChunkReserve = ChunkRows * 512;
+    static constexpr std::size_t ChunkRows = 512; // the fewest rows in a chunk
+    // Room made at once for a chunk's text, a row: one of six exact numbers takes about 400.
+    static constexpr std::size_t RowReserve = 512;
 
     // The same, a step at a time, for parts written a million times: BeginObject, then Key
     // and one value for each member, keys in increasing order (std::logic_error otherwise),

@@ -360,6 +360,8 @@ TEST(AnswerWithoutPictureTest, RowsOnThreadsAsOneByOne) {
                               many = document(count, true, threadCount);
             ASSERT_EQ(many, one) << count << " rows on " << threadCount << " threads";
         }
+    // Long enough for chunks of more rows than the fewest.
+    EXPECT_EQ(document(256 * chunk + 9, true, 2), document(256 * chunk + 9, false, 0));
     EXPECT_EQ(QtText(document(3 * chunk, true, 4)).rfind("not JSON", 0), std::string::npos);
 
     std::FILE* out = std::tmpfile();
