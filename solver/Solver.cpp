@@ -84,7 +84,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     written_.reset();
     sweep_.Approach();
     host_.ClearReport();
-    host_.ReportTable({});
+    host_.ReportTable(nullptr);
     target_ = host_.Target();
     solution_ = Solve(conds, target_);
     if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
@@ -115,7 +115,8 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator);
     for (std::string& line : IntegerReportLines(solution_, target_, separator))
         report.Lines.push_back(std::move(line));
-    report.Rows = ReportRows(solution_.Region, solution_.Optimum);
+    report.Rows = std::make_shared<const std::vector<TReportRow>>(
+        ReportRows(solution_.Region, solution_.Optimum));
     written_ = std::move(report);
 }
 
@@ -123,7 +124,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     if (!stepByStep) host_.SetTimerEnabled(false);
     sweep_.Approach();
     host_.ClearReport();
-    host_.ReportTable({});
+    host_.ReportTable(nullptr);
     target_ = still.target_;
     solution_ = std::move(still.solution_);
     renderer_ = std::move(still.renderer_);
@@ -217,7 +218,9 @@ void TSolver::WriteReport() {
     if (!renderer_.VerticesLeftOut().empty())
         host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
                                 {RangesText(renderer_.VerticesLeftOut())}));
-    host_.ReportTable(written_ ? written_->Rows : ReportRows(region, optimum));
+    host_.ReportTable(
+        written_ ? written_->Rows
+                 : std::make_shared<const std::vector<TReportRow>>(ReportRows(region, optimum)));
     host_.ReportWritten();
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ namespace tesselo {
 // region of 100,000 vertices is handed over at once.
 class TReportRowsModel : public QAbstractTableModel {
   public:
-    void SetRows(const std::vector<TReportRow>& rows, char separator);
-    const std::vector<TReportRow>& Rows() const { return rows_; }
+    // The rows are shared with the drawing that wrote them: nothing is copied.
+    void SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator);
+    const std::vector<TReportRow>& Rows() const;
     char Separator() const { return separator_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +31,7 @@ class TReportRowsModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::vector<TReportRow> rows_;
+    std::shared_ptr<const std::vector<TReportRow>> rows_;
     char separator_ = '.';
 };
 
@@ -51,7 +53,10 @@ class TReportWindow : public QWidget {
     void AppendReport(const std::string& line);
     // The vertices, their decimals written with the separator the report uses.
     void SetTable(const std::vector<TReportRow>& rows, char separator);
+    void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator);
     void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
+    // Lines of the report are still waiting to go into the memo.
+    bool Feeding() const { return fed_ < waiting_.size(); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and
     // the sensitivity part's lines.
     std::string Text() const;
@@ -77,9 +82,12 @@ class TReportWindow : public QWidget {
     void CreateControls();
     void RetranslateUi();
     TReportRowsModel rowsModel_;
-    // Lines written since the memo was last filled: a report of many vertices goes into the
-    // memo in one piece, once the event loop turns, instead of a layout pass a line.
-    mutable QStringList waiting_;
+    // Lines written since the memo was last filled, as written (the first fed_ of them are in
+    // the memo): a report of many vertices goes into the memo a piece at a time, as the event
+    // loop turns, instead of a layout pass a line.
+    mutable std::vector<std::string> waiting_;
+    mutable std::size_t fed_ = 0;
+    bool feedPosted_ = false;
     void FlushLines() const; // all at once, for whoever reads the text
     void FeedLines();
 };
