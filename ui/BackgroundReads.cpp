@@ -6,12 +6,12 @@
 
 namespace tesselo {
 
-bool TBackgroundReads::Worth(const std::string& path) {
+bool TBackgroundReads::Worth(const std::string& path, std::uintmax_t from) {
     std::error_code error;
     const std::filesystem::path file(path);
     if (!std::filesystem::is_regular_file(file, error)) return false;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return !error && size >= From;
+    return !error && size >= from;
 }
 
 TBackgroundReads::~TBackgroundReads() {

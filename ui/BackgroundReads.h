@@ -21,9 +21,9 @@ class TBackgroundReads {
     // about 16,000 conditions, read in some 20 ms on a lightly loaded machine, or an MPS file
     // of about 4,000, leaving room for a machine several times slower.
     static constexpr std::uintmax_t From = 256 * 1024;
-    // Whether the file at path is large enough to be read off the thread (false for a name
-    // that is no file: its failure is quick to say).
-    static bool Worth(const std::string& path);
+    // Whether the file at path has at least from bytes (false for a name that is no file: its
+    // failure is quick to say).
+    static bool Worth(const std::string& path, std::uintmax_t from = From);
 
     TBackgroundReads() = default;
     TBackgroundReads(const TBackgroundReads&) = delete;

@@ -976,7 +976,7 @@ void TMainWindow::LoadClicked() {
 
 void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh) {
     const bool lines = store_.List().KeepsLines();
-    if (!TBackgroundReads::Worth(name)) {
+    if (!TBackgroundReads::Worth(name, ReadOffThreadFrom)) {
         PutRead(name, quiet, fresh, TDocument::Read(name, lines));
         return;
     }

@@ -142,6 +142,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     // meanwhile the window answers, but only Cancel and the status bar's buttons work.
     bool Loading() const { return reads_.Busy(); }
     const TBackgroundReads& Reads() const { return reads_; }
+    // Files of this many bytes or more are read off the window's thread.
+    std::uintmax_t ReadOffThreadFrom = TBackgroundReads::From;
     // Drops the load or the drawing under way: the document, the picture and the report stay
     // as they were, and a drawing that Next >>> started goes back to the list.
     void CancelClicked();

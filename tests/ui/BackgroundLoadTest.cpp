@@ -14,7 +14,7 @@ using namespace tesselo::testing;
 namespace {
 
 // Enough rows that each file is over the size read off the thread.
-constexpr int Rows = 12000;
+constexpr int Rows = 20000;
 
 std::string LargeLp(bool threeVariables) {
     std::string text = "\\ a large workshop\nMaximize\n profit: 3 chairs + 5 tables\nSubject To\n";
@@ -95,18 +95,21 @@ TEST_F(BackgroundLoadTest, SameDocumentAndUndoAsALoadOnTheWindowsThread) {
         const std::string path = Dir.File(k.file);
         ASSERT_TRUE(TBackgroundReads::Worth(path)) << "too small to be read off the thread";
 
-        // On the window's thread: the same file through the document, as before.
+        // The same file loaded on the window's thread, as before.
         Loaded expected, expectedUndone;
         std::vector<std::string> expectedErrors;
         {
             Start(&Def);
+            Main().ReadOffThreadFrom = UINTMAX_MAX;
             Type(Main().C1Edit, "2");
             Type(Main().C2Edit, "abc"); // no number: undo brings back the text as it was
-            const TFileResult result = App->Doc.Load(path);
-            if (!result.Ok()) expectedErrors.push_back(result.Failure->Text());
+            StartLoad(path);
+            EXPECT_FALSE(Main().Loading());
             expected = Now();
-            App->Doc.Undo();
+            Main().Undo();
             expectedUndone = Now();
+            expectedErrors = std::move(Prompts.Errors);
+            Prompts.Errors.clear();
             App.reset();
         }
 
