@@ -112,9 +112,11 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     if (!stillDrawn_) return;
     DrawStillPicture(conds, covered);
     TWrittenReport report;
-    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator);
+    std::vector<std::string> lines =
+        ReportLines(solution_.Region, solution_.Optimum, target_, separator);
     for (std::string& line : IntegerReportLines(solution_, target_, separator))
-        report.Lines.push_back(std::move(line));
+        lines.push_back(std::move(line));
+    report.Lines = std::make_shared<const std::vector<std::string>>(std::move(lines));
     report.Rows = std::make_shared<const std::vector<TReportRow>>(
         ReportRows(solution_.Region, solution_.Optimum));
     written_ = std::move(report);
@@ -205,8 +207,7 @@ void TSolver::WriteReport() {
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
     if (written_) {
-        for (const std::string& line : written_->Lines)
-            host_.AppendReport(line);
+        host_.AppendReportLines(written_->Lines);
     } else {
         for (const std::string& line :
              ReportLines(region, optimum, target_, host_.DecimalSeparator()))

@@ -30,6 +30,12 @@ class TSolverHost {
     virtual char DecimalSeparator() const = 0;
     virtual void ClearReport() = 0;
     virtual void AppendReport(const std::string& line) = 0;
+    // Many lines at once, shared, not copied (a report of 100,000 vertices written off the
+    // window's thread).
+    virtual void AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) {
+        for (const std::string& line : *lines)
+            AppendReport(line);
+    }
     // The vertices as a table, written with the report (none when it is cleared). Shared, not
     // copied: a window takes 100,000 rows in one turn of its event loop.
     virtual void ReportTable(std::shared_ptr<const std::vector<TReportRow>>) {}
@@ -137,7 +143,7 @@ class TSolver {
     bool stillDrawn_ = false; // DrawStill found room for a frame
     // The report written by DrawStill for the solution in place; none after Draw.
     struct TWrittenReport {
-        std::vector<std::string> Lines;
+        std::shared_ptr<const std::vector<std::string>> Lines;
         std::shared_ptr<const std::vector<TReportRow>> Rows;
     };
     std::optional<TWrittenReport> written_;

@@ -1437,6 +1437,9 @@ void TMainWindow::ClearReport() {
 void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
 }
+void TMainWindow::AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) {
+    if (report_) report_->AppendLines(std::move(lines));
+}
 void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) {
     if (!report_) return;
     const bool afresh = !rows || rows->empty();

@@ -199,6 +199,7 @@ class TMainWindow : public QWidget, public TSolverHost {
     char DecimalSeparator() const override;
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
+    void AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) override;
     void ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) override;
     void ReportWritten() override;
     TShowOptions Show() const override;

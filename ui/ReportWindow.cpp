@@ -95,8 +95,7 @@ void TReportWindow::CreateControls() {
 }
 
 void TReportWindow::ClearReport() {
-    waiting_.clear();
-    fed_ = 0;
+    Forget();
     Memo->clear();
 }
 
@@ -180,21 +179,40 @@ std::string TReportWindow::ClipboardText() const {
     return text;
 }
 
+void TReportWindow::PostFeed() {
+    if (feedPosted_) return;
+    feedPosted_ = true;
+    QTimer::singleShot(0, this, [this] { FeedLines(); });
+}
+
 void TReportWindow::AppendReport(const std::string& line) {
-    if (!feedPosted_) {
-        feedPosted_ = true;
-        QTimer::singleShot(0, this, [this] { FeedLines(); });
-    }
-    waiting_.push_back(line);
+    PostFeed();
+    lines_.push_back(line);
+    waiting_.push_back(&lines_.back());
+}
+
+void TReportWindow::AppendLines(std::shared_ptr<const std::vector<std::string>> lines) {
+    PostFeed();
+    waiting_.reserve(waiting_.size() + lines->size());
+    for (const std::string& line : *lines)
+        waiting_.push_back(&line);
+    shared_.push_back(std::move(lines));
+}
+
+void TReportWindow::Forget() const {
+    waiting_.clear();
+    fed_ = 0;
+    lines_.clear();
+    shared_.clear();
 }
 
 namespace {
 
-QString Joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+QString Joined(const std::vector<const std::string*>& lines, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t i = from; i < to; ++i) {
         if (i > from) text += '\n';
-        text += lines[i];
+        text += *lines[i];
     }
     return QString::fromStdString(text);
 }
@@ -218,16 +236,14 @@ void TReportWindow::FeedLines() {
         feedPosted_ = true;
         QTimer::singleShot(0, this, [this] { FeedLines(); });
     } else {
-        waiting_.clear();
-        fed_ = 0;
+        Forget();
     }
 }
 
 void TReportWindow::FlushLines() const {
     if (fed_ >= waiting_.size()) return;
     const QString lines = Joined(waiting_, fed_, waiting_.size());
-    waiting_.clear();
-    fed_ = 0;
+    Forget();
     Memo->appendPlainText(lines);
 }
 

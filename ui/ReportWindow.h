@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class TReportWindow : public QWidget {
 
     void ClearReport();
     void AppendReport(const std::string& line);
+    // Many lines, kept as they are until they go into the memo.
+    void AppendLines(std::shared_ptr<const std::vector<std::string>> lines);
     // The vertices, their decimals written with the separator the report uses.
     void SetTable(const std::vector<TReportRow>& rows, char separator);
     void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator);
@@ -85,8 +88,13 @@ class TReportWindow : public QWidget {
     // Lines written since the memo was last filled, as written (the first fed_ of them are in
     // the memo): a report of many vertices goes into the memo a piece at a time, as the event
     // loop turns, instead of a layout pass a line.
-    mutable std::vector<std::string> waiting_;
+    mutable std::vector<const std::string*> waiting_;
     mutable std::size_t fed_ = 0;
+    // What waiting_ points into: lines written one by one, and lines handed over together.
+    mutable std::deque<std::string> lines_;
+    mutable std::vector<std::shared_ptr<const std::vector<std::string>>> shared_;
+    void PostFeed();
+    void Forget() const; // every line fed: nothing kept
     bool feedPosted_ = false;
     void FlushLines() const; // all at once, for whoever reads the text
     void FeedLines();
