@@ -266,8 +266,8 @@ TBranchTree BranchAndBound(const TExactRegion& region, const TTarget& target) {
     return tree;
 }
 
-std::string BoundText(const TBranchBound& b) {
-    return std::string(b.Variable == 1 ? "x1" : "x2") + (b.Upper ? " <= " : " >= ") +
+std::string BoundText(const TBranchBound& b, const TVariableNames& names) {
+    return (b.Variable == 1 ? names.Name1 : names.Name2) + (b.Upper ? " <= " : " >= ") +
            std::to_string(b.Value);
 }
 

@@ -251,6 +251,14 @@ bool FeasibleInterval(const TEnvelope* upper, const TEnvelope& lower, const TX& 
 
 TFraction MakeFraction(TInt128 num, TInt128 den) {
     if (den < 0) num = -num, den = -den;
+    // Both ends below 2^63 (a slack, a rate; a vertex's ends are often longer): the divisor
+    // and the divisions go in 64-bit instructions, quicker than the library's 128-bit ones.
+    if (num >= -INT64_MAX && num <= INT64_MAX && den <= INT64_MAX) {
+        const std::int64_t n = std::int64_t(num), d = std::int64_t(den);
+        const auto g = std::int64_t(BinaryGcd(std::uint64_t(n < 0 ? -n : n), std::uint64_t(d)));
+        if (g > 1) return {n / g, d / g};
+        return {num, den};
+    }
     const u128 g = Gcd(Abs(num), Abs(den));
     if (g > 1) num /= i128(g), den /= i128(g);
     return {num, den};
@@ -339,9 +347,14 @@ std::string Int128Text(TInt128 v) {
 }
 
 double TFraction::ToDouble() const {
-    // The quotient in long double, rounded to double. Both ends below 2^63 in size (nearly
-    // always) convert through 64 bits, exactly as the 128-bit conversion would, in one
-    // instruction instead of a library call; the result is the same to the last bit.
+    // Both ends below 2^53 (nearly always) are doubles exactly, and IEEE division rounds their
+    // quotient once: the nearest double. Longer ends go through the quotient in long double,
+    // rounded to double, which may land one unit in the last place off where the two roundings
+    // meet. Ends below 2^63 in size convert through 64 bits, exactly as the 128-bit conversion
+    // would, in one instruction instead of a library call.
+    constexpr TInt128 Exact = TInt128(1) << 53;
+    if (Num > -Exact && Num < Exact && Den < Exact)
+        return double(std::int64_t(Num)) / double(std::int64_t(Den));
     if (Num >= INT64_MIN && Num <= INT64_MAX && Den <= INT64_MAX)
         return Den == 1 ? double(std::int64_t(Num)) // one rounding either way
                         : double(static_cast<long double>(std::int64_t(Num)) /

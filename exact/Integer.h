@@ -91,8 +91,8 @@ struct TIntegerAnswer {
 TIntegerAnswer IntegerOptimum(const TExactRegion& region, const TExactOptimum& optimum,
                               const TTarget& target);
 
-// "x1 <= 2", "x2 >= 4".
-std::string BoundText(const TBranchBound& b);
+// "x1 <= 2", "x2 >= 4"; with a file's names "chairs <= 2".
+std::string BoundText(const TBranchBound& b, const TVariableNames& names = PlainNames());
 // The node's bounds as conditions, to be added to the problem's own for its sub-region.
 std::vector<TCondition> BoundConditions(const TBranchNode& node);
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TProblemRead read = ReadProblem(path, TProblemFormat::Lp);
         CheckProblem(read.Problem);
-        CheckWrittenBack(read.Problem);
+        CheckWrittenBack(read.Problem, read.RowNames);
     } catch (const TProblemError& e) {
         CheckRefusal(e, path);
     }

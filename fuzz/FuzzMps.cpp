@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const TProblemRead read = ReadProblem(path, format);
             CheckProblem(read.Problem);
-            CheckWrittenBack(read.Problem);
+            CheckWrittenBack(read.Problem, read.RowNames);
         } catch (const TProblemError& e) {
             CheckRefusal(e, path);
         }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sanitizer/common_interface_defs.h>
+#include <set>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -114,19 +115,30 @@ class TWriteFolder {
     std::string path_;
 };
 
-// A problem that was read is written again in each format and read back the same (WriteProblem
-// compares it); a refusal may only be of a name the format cannot keep or of a problem without
-// conditions, never of a file that reads back differently.
-inline void CheckWrittenBack(const TProblem& problem) {
+// A problem that was read is written again in each format, with the rows' names read, and read
+// back the same (WriteProblem compares it); a refusal may only be of a name the format cannot
+// keep or of a problem without conditions, never of a file that reads back differently. Every
+// row is written under a name of its own, its name from the file unless a note says otherwise.
+inline void CheckWrittenBack(const TProblem& problem, const std::vector<std::string>& rowNames) {
     const TWriteFolder folder;
     const std::string path = folder.File("back");
     for (const TProblemFormat format :
          {TProblemFormat::Lp, TProblemFormat::FreeMps, TProblemFormat::FixedMps}) {
         try {
-            WriteProblem(problem, path, format);
+            const std::vector<std::string> notes = WriteProblem(problem, path, format, rowNames);
             const TProblemRead back = ReadProblem(path, format);
             // What WriteProblem leaves out (conditions that always hold) a read never gives.
             Check(back.Problem == problem, "written and read back the same", path);
+            if (!rowNames.empty()) {
+                Check(back.RowNames.size() == problem.Conds.size(), "a name for every row", path);
+                const std::set<std::string> unique(back.RowNames.begin(), back.RowNames.end());
+                Check(unique.size() == back.RowNames.size() && unique.count("") == 0,
+                      "the rows' names written are unique", path);
+                bool changed = false;
+                for (std::size_t i = 0; i < rowNames.size(); ++i)
+                    changed = changed || (!rowNames[i].empty() && rowNames[i] != back.RowNames[i]);
+                Check(!changed || !notes.empty(), "a row's name not kept is noted", path);
+            }
         } catch (const TProblemError& e) {
             CheckRefusal(e, path);
             const std::string& why = e.Reason();

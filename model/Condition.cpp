@@ -23,7 +23,8 @@ std::optional<TNeverHolds> FindNeverHolds(std::span<const TCondition> conds) {
     return found;
 }
 
-std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds) {
+std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds,
+                                         const TVariableNames& names) {
     const std::optional<TNeverHolds> found = FindNeverHolds(conds);
     if (!found) return {};
     const TCondition& c = conds[found->First];
@@ -31,8 +32,9 @@ std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds) {
     const char* rel = *RelationText(c.Rel) != '\0' ? RelationText(c.Rel) : "<=";
     std::vector<std::string> lines{
         Fill(Tr("Conditions", "Condition %1 (%2) can never hold."),
-             {std::to_string(found->First + 1),
-              std::string("0x1 + 0x2 ") + rel + " " + std::to_string(c.Rhs)})};
+             {std::to_string(found->First + 1), TermText(0, names.Name1, names.Plain()) + " + " +
+                                                    TermText(0, names.Name2, names.Plain()) + " " +
+                                                    rel + " " + std::to_string(c.Rhs)})};
     if (found->Count > 1) {
         const std::size_t more = found->Count - 1;
         lines.push_back(
@@ -84,29 +86,33 @@ const char* RelationText(std::uint8_t rel) {
     }
 }
 
-namespace {
+const TVariableNames& PlainNames() {
+    static const TVariableNames plain;
+    return plain;
+}
 
-// "3x1", "x1", "-x1": a coefficient of 1 is not written. 64 bits hold -(-2^31).
-std::string Term(std::int64_t c, const char* name) {
+// A coefficient of 1 is not written. 64 bits hold -(-2^31).
+std::string TermText(std::int64_t c, const std::string& name, bool plain) {
     std::string s = c == 1 ? "" : c == -1 ? "-" : std::to_string(c);
+    if (!plain && !s.empty() && s != "-") s += ' ';
     return s + name;
 }
 
-} // namespace
-
-std::string LinearText(std::int64_t c1, std::int64_t c2, const char* gap) {
+std::string LinearText(std::int64_t c1, std::int64_t c2, const char* gap,
+                       const TVariableNames& names) {
+    const bool plain = names.Plain();
     if (c1 == 0 && c2 == 0) return "0";
-    if (c1 == 0) return Term(c2, "x2");
-    std::string s = Term(c1, "x1");
+    if (c1 == 0) return TermText(c2, names.Name2, plain);
+    std::string s = TermText(c1, names.Name1, plain);
     if (c2 == 0) return s;
     s += gap;
     s += c2 < 0 ? "-" : "+";
     s += gap;
-    return s + Term(c2 < 0 ? -c2 : c2, "x2");
+    return s + TermText(c2 < 0 ? -c2 : c2, names.Name2, plain);
 }
 
-std::string ConditionLine(const TCondition& c) {
-    std::string s = LinearText(c.X1, c.X2, "   ");
+std::string ConditionLine(const TCondition& c, const TVariableNames& names) {
+    std::string s = LinearText(c.X1, c.X2, "   ", names);
     s += "   ";
     s += RelationText(c.Rel);
     s += "   ";

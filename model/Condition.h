@@ -8,6 +8,16 @@
 
 namespace tesselo {
 
+// The names the two variables go by in every text a person reads: x1 and x2, unless an LP or
+// MPS file named them ("chairs", "tables").
+struct TVariableNames {
+    std::string Name1 = "x1", Name2 = "x2";
+    bool Plain() const { return Name1 == "x1" && Name2 == "x2"; }
+    friend bool operator==(const TVariableNames&, const TVariableNames&) = default;
+};
+// x1 and x2, for texts that name no file's variables.
+const TVariableNames& PlainNames();
+
 // One condition X1·x1 + X2·x2 (Rel) Rhs as the user entered it. X2 comes before X1, as in the
 // condition file's record.
 struct TCondition {
@@ -65,7 +75,8 @@ std::optional<TNeverHolds> FindNeverHolds(std::span<const TCondition> conds);
 
 // The report's words for such a condition, numbered from 1 as in the list: "Condition 3
 // (0x1 + 0x2 >= 5) can never hold.", and a second line when there are more of them.
-std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds);
+std::vector<std::string> NeverHoldsLines(std::span<const TCondition> conds,
+                                         const TVariableNames& names = PlainNames());
 
 // A condition in intercept form: where its line meets the axes, in problem units.
 struct TIntercept {
@@ -82,11 +93,19 @@ TIntercept InterceptForm(const TCondition& c);
 // The text of a relation byte: ">=", "<=", "=", or nothing for any other value.
 const char* RelationText(std::uint8_t rel);
 
-// c1·x1 + c2·x2 as a person writes it: "3x1 - 2x2", "x1", "-x2", "0" when both are zero.
-std::string LinearText(std::int64_t c1, std::int64_t c2, const char* gap = " ");
+// A coefficient and a variable's name as a person writes them: "3x1", "x1", "-x1" with x1 and
+// x2; a file's name stands a blank after its coefficient, "3 chairs", "-chairs", as an LP file
+// writes it, since "3chairs" reads as one word and a name such as "e2" would run into the
+// number ("3e2").
+std::string TermText(std::int64_t c, const std::string& name, bool plain);
+
+// c1·x1 + c2·x2 as a person writes it: "3x1 - 2x2", "x1", "-x2", "0" when both are zero; with a
+// file's names "3 chairs - 2 tables".
+std::string LinearText(std::int64_t c1, std::int64_t c2, const char* gap = " ",
+                       const TVariableNames& names = PlainNames());
 
 // The text of a condition in the condition list, as a person writes it, with three blanks
 // around each sign: "3x1   -   2x2   <=   -4", "x1   <=   4".
-std::string ConditionLine(const TCondition& c);
+std::string ConditionLine(const TCondition& c, const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

@@ -3,6 +3,27 @@
 
 namespace tesselo {
 
+const std::string& TConditionStore::RowName(int i) const {
+    static const std::string none;
+    return IsCommittedIndex(i) && !RowNames.empty() ? RowNames[std::size_t(i)] : none;
+}
+
+void TConditionStore::NameEveryRow() {
+    if (RowNames.empty()) RowNames.resize(Conds.size());
+}
+
+void TConditionStore::SetNames(const TVariableNames& names) {
+    if (names == names_) return;
+    names_ = names;
+    if (!list_.KeepsLines()) return;
+    list_.BeginUpdate();
+    for (int i = 0; i < CondCount(); ++i)
+        list_.ReplaceLine(i, ConditionLine(Conds[std::size_t(i)], names_));
+    for (int i = 0; i < NewCount(); ++i)
+        list_.ReplaceLine(CondCount() + i, ConditionLine(NewConds[std::size_t(i)], names_));
+    list_.EndUpdate();
+}
+
 TAddResult TConditionStore::AddPending(std::int32_t x1, std::int32_t x2, std::int32_t rhs,
                                        std::uint8_t rel) {
     const TAddResult result = CheckCondition(x1, x2, rhs, rel);
@@ -13,7 +34,7 @@ TAddResult TConditionStore::AddPending(std::int32_t x1, std::int32_t x2, std::in
     c.Rel = rel;
     c.Rhs = rhs;
     NewConds.push_back(c);
-    list_.AppendLine(ConditionLine(c));
+    list_.AppendLine(ConditionLine(c, names_));
     return result;
 }
 
@@ -24,6 +45,7 @@ void TConditionStore::CommitPending() {
         Conds.push_back(c);
         Intercepts.push_back(InterceptForm(c));
     }
+    if (!RowNames.empty()) RowNames.resize(Conds.size());
 }
 
 void TConditionStore::ClearPending() {
@@ -41,7 +63,7 @@ void TConditionStore::RebuildList() {
     list_.BeginUpdate();
     list_.ClearLines();
     for (const TCondition& c : Conds)
-        list_.AppendLine(ConditionLine(c));
+        list_.AppendLine(ConditionLine(c, names_));
     list_.EndUpdate();
 }
 
@@ -49,6 +71,7 @@ void TConditionStore::DeleteCondition(int i) {
     if (!IsCommittedIndex(i)) return;
     Conds.erase(Conds.begin() + i);
     Intercepts.erase(Intercepts.begin() + i);
+    if (!RowNames.empty()) RowNames.erase(RowNames.begin() + i);
     list_.DeleteLine(i);
 }
 
@@ -61,48 +84,62 @@ void TConditionStore::ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, 
     c.Rel = rel;
     c.Rhs = rhs;
     Intercepts[i] = InterceptForm(c);
-    list_.ReplaceLine(i, ConditionLine(c));
+    list_.ReplaceLine(i, ConditionLine(c, names_));
 }
 
-void TConditionStore::InsertCondition(int i, const TCondition& c) {
+void TConditionStore::InsertCondition(int i, const TCondition& c, const std::string& rowName) {
     if (i < 0 || i > CondCount()) return;
+    if (!rowName.empty()) NameEveryRow();
+    if (!RowNames.empty()) RowNames.insert(RowNames.begin() + i, rowName);
     Conds.insert(Conds.begin() + i, c);
     Intercepts.insert(Intercepts.begin() + i, InterceptForm(c));
-    list_.InsertLine(i, ConditionLine(c));
+    list_.InsertLine(i, ConditionLine(c, names_));
 }
 
-void TConditionStore::AppendConditions(std::span<const TCondition> conds) {
+void TConditionStore::AppendConditions(std::span<const TCondition> conds,
+                                       std::span<const std::string> rowNames) {
+    if (!rowNames.empty()) {
+        NameEveryRow();
+        RowNames.insert(RowNames.end(), rowNames.begin(), rowNames.end());
+    } else if (!RowNames.empty()) {
+        RowNames.resize(RowNames.size() + conds.size());
+    }
     Conds.reserve(Conds.size() + conds.size());
     Intercepts.reserve(Intercepts.size() + conds.size());
     list_.BeginUpdate();
     const bool lines = list_.KeepsLines();
     for (const TCondition& c : conds) {
-        if (lines) list_.InsertLine(CondCount(), ConditionLine(c));
+        if (lines) list_.InsertLine(CondCount(), ConditionLine(c, names_));
         Conds.push_back(c);
         Intercepts.push_back(InterceptForm(c));
     }
     list_.EndUpdate();
 }
 
-TPreparedConditions TConditionStore::Prepare(std::vector<TCondition>&& conds, bool withLines) {
+TPreparedConditions TConditionStore::Prepare(std::vector<TCondition>&& conds,
+                                             std::vector<std::string>&& rowNames,
+                                             const TVariableNames& names, bool withLines) {
     TPreparedConditions p;
     p.Conds = std::move(conds);
+    p.RowNames = std::move(rowNames);
+    p.Names = names;
     p.WithLines = withLines;
     p.Intercepts.reserve(p.Conds.size());
     if (withLines) p.Lines.reserve(p.Conds.size());
     for (const TCondition& c : p.Conds) {
         p.Intercepts.push_back(InterceptForm(c));
-        if (withLines) p.Lines.push_back(ConditionLine(c));
+        if (withLines) p.Lines.push_back(ConditionLine(c, names));
     }
     return p;
 }
 
 void TConditionStore::AppendConditions(TPreparedConditions&& prepared) {
-    if (!Conds.empty() || prepared.WithLines != list_.KeepsLines()) {
-        AppendConditions(std::move(prepared.Conds));
+    if (!Conds.empty() || prepared.WithLines != list_.KeepsLines() || prepared.Names != names_) {
+        AppendConditions(std::move(prepared.Conds), std::move(prepared.RowNames));
         return;
     }
     Conds = std::move(prepared.Conds);
+    RowNames = std::move(prepared.RowNames);
     Intercepts = std::move(prepared.Intercepts);
     list_.BeginUpdate();
     if (prepared.WithLines) list_.InsertLines(std::move(prepared.Lines));
@@ -117,21 +154,25 @@ void TConditionStore::RemoveLast(int n) {
     list_.EndUpdate();
     Conds.resize(Conds.size() - std::size_t(n));
     Intercepts.resize(Intercepts.size() - std::size_t(n));
+    if (!RowNames.empty()) RowNames.resize(Conds.size());
 }
 
-void TConditionStore::AppendConditions(std::vector<TCondition>&& conds) {
+void TConditionStore::AppendConditions(std::vector<TCondition>&& conds,
+                                       std::vector<std::string>&& rowNames) {
     if (!Conds.empty()) {
-        AppendConditions(std::span<const TCondition>(conds));
+        AppendConditions(std::span<const TCondition>(conds),
+                         std::span<const std::string>(rowNames));
         return;
     }
     Conds = std::move(conds);
+    RowNames = std::move(rowNames);
     Intercepts.clear();
     Intercepts.shrink_to_fit();
     Intercepts.reserve(Conds.size());
     const bool lines = list_.KeepsLines();
     list_.BeginUpdate();
     for (std::size_t i = 0; i < Conds.size(); ++i) {
-        if (lines) list_.InsertLine(int(i), ConditionLine(Conds[i]));
+        if (lines) list_.InsertLine(int(i), ConditionLine(Conds[i], names_));
         Intercepts.push_back(InterceptForm(Conds[i]));
     }
     list_.EndUpdate();
@@ -154,6 +195,8 @@ std::vector<TCondition> TConditionStore::TakeCommitted() {
     Conds.clear();
     Intercepts.clear();
     Intercepts.shrink_to_fit();
+    RowNames.clear();
+    RowNames.shrink_to_fit();
     return taken;
 }
 
@@ -162,6 +205,8 @@ std::vector<TCondition> TConditionStore::DeleteAll() {
     Conds.clear();
     Intercepts.clear();
     Intercepts.shrink_to_fit();
+    RowNames.clear();
+    RowNames.shrink_to_fit();
     ClearPending();
     if (OnDeleteAll) OnDeleteAll();
     list_.ClearLines();

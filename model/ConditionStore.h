@@ -63,26 +63,39 @@ class TNoLines : public TConditionList {
 // committed then takes a million of them without working on each.
 struct TPreparedConditions {
     std::vector<TCondition> Conds;
+    std::vector<std::string> RowNames; // none, or one for each condition
     std::vector<TIntercept> Intercepts;
     std::vector<std::string> Lines; // empty when prepared for a list that keeps none
     bool WithLines = false;
+    TVariableNames Names; // the variables' names the lines are written with
 };
 
-// The committed conditions as entered (Conds), the same in intercept form (Intercepts), and the
-// pending ones (NewConds) that the Add Condition window collects until Ok or Cancel.
+// The committed conditions as entered (Conds), the same in intercept form (Intercepts), the
+// names of their rows in an LP or MPS file (RowNames), and the pending ones (NewConds) that the
+// Add Condition window collects until Ok or Cancel.
 // Invariants after every operation: Conds and Intercepts have CondCount() records and
-// Intercepts[i] is the intercept form of Conds[i]; NewConds has NewCount() records.
+// Intercepts[i] is the intercept form of Conds[i]; RowNames is empty (no condition has a name:
+// a condition file, typed conditions) or has CondCount() names, "" for a condition without one;
+// NewConds has NewCount() records. A name goes with its condition: an edit keeps it, a delete
+// takes it away. The list's lines name the variables by Names.
 class TConditionStore {
   public:
     explicit TConditionStore(TConditionList& list) : list_(list) {}
 
     std::vector<TCondition> Conds;
     std::vector<TIntercept> Intercepts;
+    std::vector<std::string> RowNames;
     std::vector<TCondition> NewConds;
 
     int CondCount() const { return int(Conds.size()); }
     int NewCount() const { return int(NewConds.size()); }
     bool IsCommittedIndex(int i) const { return i >= 0 && i < CondCount(); }
+    // The file's name of condition i's row; "" for none or an index out of range.
+    const std::string& RowName(int i) const;
+
+    // The variables' names in the list's lines; a change writes every line again.
+    const TVariableNames& Names() const { return names_; }
+    void SetNames(const TVariableNames& names);
 
     // Emptying the store also empties the feasible region, which the solver owns.
     std::function<void()> OnDeleteAll;
@@ -91,25 +104,33 @@ class TConditionStore {
     // one with both coefficients 0 that always holds is dropped without a word.
     TAddResult AddPending(std::int32_t x1, std::int32_t x2, std::int32_t rhs, std::uint8_t rel);
     // CommitPending appends the pending conditions to the committed ones, whose lines they
-    // already are; ClearPending then forgets them as pending. DropPending removes the pending
-    // conditions and their lines.
+    // already are, without row names; ClearPending then forgets them as pending. DropPending
+    // removes the pending conditions and their lines.
     void CommitPending();
     void ClearPending();
     void DropPending();
     // The list from scratch: the committed lines only.
     void RebuildList();
     // Each does nothing for an index that is not that of a committed condition (for
-    // InsertCondition: not in 0..CondCount()). The list's line follows the condition.
+    // InsertCondition: not in 0..CondCount()). The list's line follows the condition; the
+    // row's name stays with a replaced condition and goes with a deleted one.
     void DeleteCondition(int i);
     void ReplaceCondition(int i, std::int32_t x1, std::int32_t x2, std::int32_t rhs,
                           std::uint8_t rel);
-    void InsertCondition(int i, const TCondition& c);
+    void InsertCondition(int i, const TCondition& c, const std::string& rowName = {});
     // Conditions stored as given, without CheckCondition, after the committed ones and above
-    // any pending line; RemoveLast takes the last n committed ones away again. Given a vector
-    // to keep while nothing is committed, AppendConditions keeps that vector itself.
-    void AppendConditions(std::span<const TCondition> conds);
-    void AppendConditions(std::vector<TCondition>&& conds);
-    static TPreparedConditions Prepare(std::vector<TCondition>&& conds, bool withLines);
+    // any pending line, with their rows' names (none, or one for each condition); RemoveLast
+    // takes the last n committed ones away again. Given vectors to keep while nothing is
+    // committed, AppendConditions keeps those vectors themselves.
+    void AppendConditions(std::span<const TCondition> conds,
+                          std::span<const std::string> rowNames = {});
+    void AppendConditions(std::vector<TCondition>&& conds,
+                          std::vector<std::string>&& rowNames = {});
+    static TPreparedConditions Prepare(std::vector<TCondition>&& conds,
+                                       std::vector<std::string>&& rowNames,
+                                       const TVariableNames& names, bool withLines);
+    // Taken as they are by a store with nothing committed whose names and list are those they
+    // were prepared for; otherwise appended as the vectors above.
     void AppendConditions(TPreparedConditions&& prepared);
     void RemoveLast(int n);
     // The conditions that CheckCondition keeps, committed at once after the others, as if each
@@ -117,14 +138,18 @@ class TConditionStore {
     void AddCommitted(std::span<const TCondition> conds);
     // TakeCommitted removes the committed conditions and their lines, and returns them;
     // pending ones stay. DeleteAll removes every condition, pending ones too, and returns the
-    // committed ones.
+    // committed ones. Both forget the rows' names: a caller that keeps them moves RowNames
+    // away first.
     std::vector<TCondition> TakeCommitted();
     std::vector<TCondition> DeleteAll();
 
     TConditionList& List() { return list_; }
 
   private:
+    // RowNames in full, "" for each condition so far, before a named one joins.
+    void NameEveryRow();
     TConditionList& list_;
+    TVariableNames names_;
 };
 
 } // namespace tesselo

@@ -6,7 +6,7 @@ namespace tesselo {
 
 std::string TLoadedRest::MessageLine() const {
     std::vector<std::string> parts;
-    // The list shows x1 and x2 whatever the file called them.
+    // Which name stands on the horizontal axis and which on the vertical one.
     if (Name1 != "x1" || Name2 != "x2")
         parts.push_back(Fill(Tr("Files", "x1 is %1, x2 is %2"), {Name1, Name2}));
     parts.insert(parts.end(), Notes.begin(), Notes.end());
@@ -75,14 +75,15 @@ class TDeleteStep : public TUndoStep {
   public:
     TDeleteStep(TConditionStore& store, int i)
         : TUndoStep("Delete condition"), store_(store), i_(i),
-          deleted_(store.Conds[std::size_t(i)]) {}
+          deleted_(store.Conds[std::size_t(i)]), rowName_(store.RowName(i)) {}
     void Redo() override { store_.DeleteCondition(i_); }
-    void Undo() override { store_.InsertCondition(i_, deleted_); }
+    void Undo() override { store_.InsertCondition(i_, deleted_, rowName_); }
 
   private:
     TConditionStore& store_;
     int i_;
     TCondition deleted_;
+    std::string rowName_; // the row's name comes back with it
 };
 
 } // namespace
@@ -91,14 +92,15 @@ class TDeleteStep : public TUndoStep {
 // list that is replaced); undoing brings back the committed conditions, under which any
 // pending ones of the moment stay. The step keeps only the conditions that are not in the
 // store: each redo and undo swaps them with the store's, so that a load of ten million
-// conditions is held once, not twice. What a load brings besides conditions is swapped the
-// same way.
+// conditions is held once, not twice. The rows' names and what a load brings besides
+// conditions are swapped the same way.
 class TDocument::TReplaceAllStep : public TUndoStep {
   public:
     TReplaceAllStep(TDocument& doc, std::vector<TCondition> after, const char* text,
-                    std::optional<TLoadedRest> rest = {}, TLoadView view = {})
-        : TUndoStep(text), doc_(doc), other_(std::move(after)), rest_(std::move(rest)),
-          view_(std::move(view)) {}
+                    std::optional<TLoadedRest> rest = {}, TLoadView view = {},
+                    std::vector<std::string> rowNames = {})
+        : TUndoStep(text), doc_(doc), other_(std::move(after)), otherNames_(std::move(rowNames)),
+          rest_(std::move(rest)), view_(std::move(view)) {}
     // A load's: the conditions made ready for the store, taken as they are the first time.
     TReplaceAllStep(TDocument& doc, TPreparedConditions&& after, const char* text, TLoadedRest rest,
                     TLoadView view)
@@ -114,14 +116,18 @@ class TDocument::TReplaceAllStep : public TUndoStep {
         list.BeginUpdate();
         // Made (again), the step drops the pending conditions too and empties the region;
         // undone, it leaves the pending ones of the moment under the committed ones.
+        std::vector<std::string> takenNames = std::move(store.RowNames);
         std::vector<TCondition> taken = loaded ? store.DeleteAll() : store.TakeCommitted();
+        // The lines come in under the variables' names of the side swapped in.
+        if (rest_) store.SetNames(rest_->Names());
         if (first_) {
             store.AppendConditions(std::move(*first_));
             first_.reset();
         } else {
-            store.AppendConditions(std::move(other_));
+            store.AppendConditions(std::move(other_), std::move(otherNames_));
         }
         other_ = std::move(taken);
+        otherNames_ = std::move(takenNames);
         list.EndUpdate();
         if (!rest_) return;
         std::swap(doc_.rest_, *rest_);
@@ -129,6 +135,7 @@ class TDocument::TReplaceAllStep : public TUndoStep {
     }
     TDocument& doc_;
     std::vector<TCondition> other_;
+    std::vector<std::string> otherNames_;
     std::optional<TPreparedConditions> first_;
     std::optional<TLoadedRest> rest_;
     TLoadView view_;
@@ -210,11 +217,13 @@ TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTarg
 TFileRead TDocument::Read(const std::string& path, bool withLines, const TTargetGiven& given) {
     TFileRead read;
     std::vector<TCondition> conds;
+    std::vector<std::string> rowNames;
     TLoadedRest& rest = read.Rest;
     try {
         if (FormatFromName(path)) {
             TProblemRead problem = ReadProblemFile(path, given);
             conds = std::move(problem.Problem.Conds);
+            rowNames = std::move(problem.RowNames);
             rest.Target = problem.Problem.Target;
             rest.HasTarget = true;
             rest.Name1 = std::move(problem.Problem.Name1);
@@ -225,7 +234,8 @@ TFileRead TDocument::Read(const std::string& path, bool withLines, const TTarget
             rest.Notes = conditions.Notes();
             conds = std::move(conditions.Conds);
         }
-        read.Conds = TConditionStore::Prepare(std::move(conds), withLines);
+        read.Conds = TConditionStore::Prepare(std::move(conds), std::move(rowNames), rest.Names(),
+                                              withLines);
     } catch (const TIoError& e) {
         read.Result = Failed(TFileAction::Open, path, e);
     } catch (const TProblemError& e) {
@@ -263,7 +273,7 @@ TFileResult TDocument::Save(const std::string& path, TProblemFormat format) {
     TFileResult result;
     try {
         const TProblem problem{store_.Conds, rest_.Target, rest_.Name1, rest_.Name2};
-        result.Notes = WriteProblem(problem, path, format);
+        result.Notes = WriteProblem(problem, path, format, store_.RowNames);
     } catch (const TProblemError& e) {
         return Failed(TFileAction::Save, e);
     } catch (const std::bad_alloc&) {

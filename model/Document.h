@@ -21,14 +21,15 @@ namespace tesselo {
 struct TLoadedRest {
     TTarget Target;
     std::string Name1 = "x1", Name2 = "x2";
+    TVariableNames Names() const { return {Name1, Name2}; }
     // What the reading left out or changed ("integer markers ignored").
     std::vector<std::string> Notes;
     // The file held a target of its own (an LP or MPS file). A condition file holds none: the
     // target stays as it was.
     bool HasTarget = false;
-    // The message line after the load: which file variable is x1 and which x2 when the file
-    // named them otherwise, then the notes: "x1 is chairs, x2 is tables; integer markers
-    // ignored".
+    // The message line after the load: which file variable is x1 (the horizontal axis) and
+    // which x2 when the file named them otherwise, then the notes: "x1 is chairs, x2 is tables;
+    // integer markers ignored".
     std::string MessageLine() const;
 };
 
@@ -104,6 +105,7 @@ class TDocument {
     std::function<void(const TTarget& from, const TTarget& to)> OnTargetChanged;
     const std::string& Name1() const { return rest_.Name1; }
     const std::string& Name2() const { return rest_.Name2; }
+    TVariableNames Names() const { return rest_.Names(); }
     // What the last load brought besides the conditions.
     const TLoadedRest& Rest() const { return rest_; }
 

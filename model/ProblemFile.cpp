@@ -6,6 +6,7 @@
 #include "Target.h"
 #include "Translate.h"
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace tesselo {
 
@@ -325,8 +327,14 @@ constexpr const char* FirstQuadrant = TESSELO_TR_NOOP(
     "Files",
     "; the graphical method works in the first quadrant, where both variables are at least 0");
 
-TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& sense,
-                       const TTargetGiven& given) {
+// "r.12": the name GLPK's LP reader gives a row without a label (r. and its line number).
+bool IsLpMadeUpName(const std::string& name) {
+    return name.size() > 2 && name.compare(0, 2, "r.") == 0 &&
+           name.find_first_not_of("0123456789", 2) == std::string::npos;
+}
+
+TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat format,
+                       const TMpsSense& sense, const TTargetGiven& given) {
     TProblemRead read;
     TProblem& problem = read.Problem;
     const int columns = glp_get_num_cols(P);
@@ -349,11 +357,15 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
     problem.Name2 = names[1] ? names[1] : "x2";
 
     std::size_t dropped = 0, ranged = 0;
-    auto add = [&](const TCondition& c) {
-        if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped)
+    bool named = false; // a row with a name of its own
+    auto add = [&](const TCondition& c, std::string rowName) {
+        if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
             ++dropped;
-        else
-            problem.Conds.push_back(c);
+            return;
+        }
+        problem.Conds.push_back(c);
+        named = named || !rowName.empty();
+        read.RowNames.push_back(std::move(rowName));
     };
 
     const int rows = glp_get_num_rows(P);
@@ -366,13 +378,18 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
             a[ind[k] == column[0] ? 0 : 1] = val[k];
         const char* rowName = glp_get_row_name(P, i);
         const std::string shown = rowName ? Quoted(rowName) : std::to_string(i);
+        // The name GLPK's LP reader makes up for a row without a label, "r.<line>", is none of
+        // the file's: the row is saved under a name of its own again.
+        std::string kept =
+            rowName && !(format == TProblemFormat::Lp && IsLpMadeUpName(rowName)) ? rowName : "";
         auto condition = [&](std::uint8_t rel, double rhs) {
             const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs);
             if (!c)
                 throw TProblemError(
                     path,
                     Fill(Tr("Files", "row %1 does not fit in 32-bit whole numbers"), {shown}));
-            add(*c);
+            add(*c, std::move(kept)); // a ranged row's second side has no name
+            kept.clear();
         };
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
         switch (glp_get_row_type(P, i)) {
@@ -417,7 +434,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
             const std::optional<TCondition> c =
                 WholeCondition(j == 0 ? 1.0 : 0.0, j == 1 ? 1.0 : 0.0, rel, value);
             if (!c) throw TProblemError(path, Fill(Tr("Files", which), {name}));
-            add(*c);
+            add(*c, {});
         };
         if (type == GLP_FX) {
             bound(RelEqual, lb,
@@ -473,6 +490,11 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
     const bool fileMinimizes = sense.Minimize.value_or(glp_get_obj_dir(P) == GLP_MIN);
     problem.Target.Minimize = given.Minimize.value_or(fileMinimizes != sense.Negated);
 
+    if (!named) {
+        read.RowNames.clear();
+        read.RowNames.shrink_to_fit();
+    }
+
     // Whole numbers are asked of both variables or of neither: one marker alone is left out.
     problem.Target.Integer = marked == 2;
     if (marked == 1) read.Notes.push_back(Tr("Files", "integer markers ignored"));
@@ -494,6 +516,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, const TMpsSense& se
 struct TRowOut {
     int Type;
     double A1, A2, Rhs;
+    const char* Name;
 };
 
 struct TWriteJob {
@@ -531,6 +554,7 @@ int WriteCall(void* arg) {
         if (row.A1 != 0) ++len, ind[len] = 1, val[len] = row.A1;
         if (row.A2 != 0) ++len, ind[len] = 2, val[len] = row.A2;
         glp_set_mat_row(P, i + 1, len, ind, val);
+        glp_set_row_name(P, i + 1, row.Name);
         glp_set_row_bnds(P, i + 1, row.Type, row.Rhs, row.Rhs);
     }
     int result = 1;
@@ -609,6 +633,76 @@ void CheckName(const std::string& name, const std::string& path) {
     }
 }
 
+// Whether GLPK writes a row's name in the format as it is and reads it back the same: printable
+// ASCII without blanks, at most 255 characters (8 in fixed MPS); in LP by GLPK's rules for a
+// name (letters, digits and !"#$%&()/,.;?@_`'{}|~, not starting with a digit or a period), and
+// not the r.<line> that reads back as no name. MPS's objective row is R0000000 as GLPK writes
+// it: no condition can have that name; and a field that starts with "$" is a comment to GLPK's
+// MPS reader.
+bool RowNameFits(const std::string& name, TProblemFormat format) {
+    if (name.empty() || name.size() > (format == TProblemFormat::FixedMps ? 8u : 255u))
+        return false;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c >= 0x7F) return false;
+    }
+    if (IsMps(format)) return name != "R0000000" && name[0] != '$';
+    if (name[0] == '.' || (name[0] >= '0' && name[0] <= '9') || IsLpMadeUpName(name)) return false;
+    static constexpr std::string_view LpSigns = "!\"#$%&()/,.;?@_`'{}|~";
+    for (const char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && LpSigns.find(ch) == LpSigns.npos)
+            return false;
+    return true;
+}
+
+// The name GLPK itself gives row i (from 1) that has none: r_3 in LP, R0000003 in MPS.
+std::string GeneratedRowName(std::size_t i, TProblemFormat format) {
+    if (format == TProblemFormat::Lp) return "r_" + std::to_string(i);
+    char text[32];
+    std::snprintf(text, sizeof text, "R%07zu", i);
+    return text;
+}
+
+// The rows' names as written: each kept name that fits the format and is the first of its
+// spelling, and for every other row GLPK's own name for it, or when that is taken a further
+// number's (after the last row's). The names that could not be kept go into a note.
+std::vector<std::string> WrittenRowNames(const std::vector<const std::string*>& wanted,
+                                         TProblemFormat format, std::vector<std::string>& notes) {
+    std::vector<std::string> names(wanted.size());
+    std::unordered_set<std::string> taken;
+    std::vector<std::size_t> refused;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!wanted[i] || wanted[i]->empty()) continue;
+        if (RowNameFits(*wanted[i], format) && taken.insert(*wanted[i]).second)
+            names[i] = *wanted[i];
+        else
+            refused.push_back(i);
+    }
+    std::size_t next = wanted.size();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!names[i].empty()) continue;
+        std::string name = GeneratedRowName(i + 1, format);
+        while (taken.count(name) != 0)
+            name = GeneratedRowName(++next, format);
+        taken.insert(name);
+        names[i] = std::move(name);
+    }
+    if (!refused.empty()) {
+        const std::size_t first = refused.front();
+        const std::string shown = Quoted(
+            wanted[first]->size() > 32 ? wanted[first]->substr(0, 32) + "..." : *wanted[first]);
+        notes.push_back(
+            refused.size() == 1
+                ? Fill(Tr("Files", "the row name %1 cannot be kept in %2: written as %3"),
+                       {shown, Tr("Files", FormatName(format)), names[first]})
+                : Fill(Tr("Files", "%1 row names cannot be kept in %2: written as new names, %3 "
+                                   "as %4 first"),
+                       {std::to_string(refused.size()), Tr("Files", FormatName(format)), shown,
+                        names[first]}));
+    }
+    return names;
+}
+
 } // namespace
 
 std::optional<TProblemFormat> FormatFromName(const std::string& path) {
@@ -667,11 +761,12 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
         throw TProblemError(
             path, Fill(Tr("Files", "not %1: %2"),
                        {Tr("Files", FormatName(format)), GlpkReason(output, glpkPath, path)}));
-    return ProblemOf(problem.get(), path, sense, given);
+    return ProblemOf(problem.get(), path, format, sense, given);
 }
 
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
-                                      TProblemFormat format) {
+                                      TProblemFormat format,
+                                      std::span<const std::string> rowNames) {
     if (const std::string wrong =
             CheckTarget(problem.Target.C1, problem.Target.C2, problem.Target.Den);
         !wrong.empty())
@@ -692,9 +787,12 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         throw TProblemError(path, wrong);
     const TTarget& target = expected.Target;
     std::vector<TRowOut> rows;
+    std::vector<const std::string*> wantedNames; // the kept name of each row written, if any
+    const bool named = !rowNames.empty();
     std::size_t unknown = 0, dropped = 0;
     bool x1InRows = false;
-    for (TCondition c : problem.Conds) {
+    for (std::size_t k = 0; k < problem.Conds.size(); ++k) {
+        TCondition c = problem.Conds[k];
         if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
             ++dropped; // always holds: nothing to write
             continue;
@@ -706,11 +804,20 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         const int type = c.Rel == RelGreaterEqual ? GLP_LO
                          : c.Rel == RelLessEqual  ? GLP_UP
                                                   : GLP_FX;
-        rows.push_back({type, double(c.X1), double(c.X2), double(c.Rhs)});
+        rows.push_back({type, double(c.X1), double(c.X2), double(c.Rhs), nullptr});
+        if (named) wantedNames.push_back(k < rowNames.size() ? &rowNames[k] : nullptr);
         x1InRows = x1InRows || c.X1 != 0;
         expected.Conds.push_back(c);
     }
     if (rows.empty()) throw TProblemError(path, Tr("Files", "no conditions to write"));
+    // Without any names GLPK names the rows itself, as WrittenRowNames would, and they are not
+    // compared on reading back.
+    std::vector<std::string> notes, writtenNames;
+    if (named) {
+        writtenNames = WrittenRowNames(wantedNames, format, notes);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].Name = writtenNames[i].c_str();
+    }
 
     std::optional<TAtomicFile> temp;
     NamingFile(path, [&] { temp.emplace(path); });
@@ -782,12 +889,11 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
             throw TProblemError(
                 path, Fill(Tr("Files", "the name %1 cannot be kept in %2 (it reads back as %3)"),
                            {Quoted(*mine), Tr("Files", FormatName(format)), Quoted(*theirs)}));
-    if (!(back.Problem == expected))
+    if (!(back.Problem == expected) || (named && back.RowNames != writtenNames))
         throw TProblemError(path, Tr("Files", "the written file would not read back the same"));
 
     NamingFile(path, [&] { temp->Commit(); });
 
-    std::vector<std::string> notes;
     if (scale != 1)
         notes.push_back(Fill(Tr("Files", "target written times %1"), {std::to_string(scale)}));
     if (unknown > 0)

@@ -3,13 +3,15 @@
 #include "FileIo.h"
 #include "Target.h"
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tesselo {
 
-// A whole problem: the conditions, the target and the names of the two variables.
+// A whole problem: the conditions, the target and the names of the two variables. The names of
+// the rows are labels, not part of the problem: they travel beside it.
 struct TProblem {
     std::vector<TCondition> Conds;
     TTarget Target;
@@ -53,6 +55,9 @@ std::string JoinNotes(const std::vector<std::string>& notes);
 struct TProblemRead {
     TProblem Problem;
     std::vector<std::string> Notes;
+    // The name of each condition's row in the file ("" for none), or empty when no condition
+    // has a name.
+    std::vector<std::string> RowNames;
     // The notes as one line, separated by "; " (JoinNotes).
     std::string NoteLine() const;
 };
@@ -84,8 +89,12 @@ struct TTargetGiven {
 //    Target.Integer; a marker on one variable alone is ignored with a note. The bound that GLPK
 //    gives a binary variable, or a marked column of an MPS file without bounds (1), stays a
 //    condition.
-//  - Every row becomes a condition, in file order; a ranged row (MPS RANGES) becomes two, its
-//    >= side first, with a note. Numbers with decimals are scaled exactly, row by row, like a
+//  - Every row becomes a condition, in file order, and keeps its name in the RowNames read; a
+//  ranged row
+//    (MPS RANGES) becomes two, its >= side first, with a note, and its name goes with the
+//    first. Conditions from bounds have no name, nor do the rows of an LP file without a label
+//    (GLPK calls them r.<line>, a name the file never gave). RowNames is empty when no
+//    condition has a name. Numbers with decimals are scaled exactly, row by row, like a
 //    typed condition (ParseCondition): 2x + 3.5y <= 7 becomes 4x + 7y <= 14; a row that does
 //    not fit in signed 32-bit whole numbers is refused. A row with both coefficients 0 that
 //    always holds is left out with a note; one that never holds is kept (CheckCondition), and
@@ -108,9 +117,15 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
 TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given = {});
 
 // Writes the problem with its names, the variables at least 0 and no other bounds, one row per
-// condition. A condition whose relation byte is not one of the three is written as "<=" (how it
-// cuts), one with both coefficients 0 that always holds is left out; the notes say so. One that
-// never holds is written as the row without coefficients it is. The file is written beside
+// condition. A row keeps its name from rowNames (empty, or one for each condition, "" for
+// none) where the format can hold it (LP: GLPK's rules
+// for a name, no blank, not starting with a digit or a period; MPS: no blank, not starting with
+// "$", at most 8 characters in fixed MPS) and the names are unique; every other row gets GLPK's own
+// name for it (r_3 in LP, R0000003 in MPS), made unique against the kept ones, and a note says
+// which names could not be kept. A condition whose relation byte is not one of the three is written
+// as
+// "<=" (how it cuts), one with both coefficients 0 that always holds is left out; the notes say so.
+// One that never holds is written as the row without coefficients it is. The file is written beside
 // path under another name, read back and compared, and only then replaces path: names that the
 // format cannot keep (an LP name with a space, a fixed-MPS name longer than 8 characters, ...)
 // are refused with TProblemError and leave any earlier file untouched. A problem without
@@ -128,6 +143,7 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 // Both variables are marked integer when Target.Integer asks for whole numbers. Returns the
 // notes.
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
-                                      TProblemFormat format);
+                                      TProblemFormat format,
+                                      std::span<const std::string> rowNames = {});
 
 } // namespace tesselo

@@ -169,19 +169,22 @@ std::string CoefficientText(TRational r, char separator) {
     return DecimalText(r, 15, separator).value_or(RationalText(r));
 }
 
-std::string TargetText(const TTarget& target, const char* gap) {
-    if (target.Den == 1) return LinearText(target.C1, target.C2, gap);
+std::string TargetText(const TTarget& target, const char* gap, const TVariableNames& names) {
+    if (target.Den == 1) return LinearText(target.C1, target.C2, gap, names);
     const TRational c1 = Coefficient(target, 1), c2 = Coefficient(target, 2);
+    // A file's name stands a blank after its coefficient (TermText).
+    const std::string blank = names.Plain() ? "" : " ";
     // "x1", "3x1", "(3/2)x1" for a coefficient at least 0.
-    auto term = [](TRational r, const char* name) {
-        if (r.Den != 1) return "(" + RationalText(r) + ")" + name;
-        return (r.Num == 1 ? std::string() : std::to_string(r.Num)) + name;
+    auto term = [&](TRational r, const std::string& name) {
+        if (r.Den != 1) return "(" + RationalText(r) + ")" + blank + name;
+        return (r.Num == 1 ? std::string() : std::to_string(r.Num) + blank) + name;
     };
     auto negated = [](TRational r) { return TRational{-r.Num, r.Den}; };
-    if (c1.Num == 0) return (c2.Num < 0 ? "-" : "") + term(c2.Num < 0 ? negated(c2) : c2, "x2");
-    std::string s = (c1.Num < 0 ? "-" : "") + term(c1.Num < 0 ? negated(c1) : c1, "x1");
+    const std::string &x1 = names.Name1, &x2 = names.Name2;
+    if (c1.Num == 0) return (c2.Num < 0 ? "-" : "") + term(c2.Num < 0 ? negated(c2) : c2, x2);
+    std::string s = (c1.Num < 0 ? "-" : "") + term(c1.Num < 0 ? negated(c1) : c1, x1);
     if (c2.Num == 0) return s;
-    return s + gap + (c2.Num < 0 ? "-" : "+") + gap + term(c2.Num < 0 ? negated(c2) : c2, "x2");
+    return s + gap + (c2.Num < 0 ? "-" : "+") + gap + term(c2.Num < 0 ? negated(c2) : c2, x2);
 }
 
 } // namespace tesselo

@@ -61,7 +61,8 @@ std::optional<std::string> DecimalText(TRational r, int maxDigits, char separato
 std::string CoefficientText(TRational r, char separator = '.');
 
 // c1·x1 + c2·x2 as a person writes it: LinearText for a whole target, otherwise each fraction in
-// parentheses, "(3/2)x1 + 2x2", "(1/3)x1 - (1/7)x2".
-std::string TargetText(const TTarget& target, const char* gap = " ");
+// parentheses, "(3/2)x1 + 2x2", "(1/3)x1 - (1/7)x2"; with a file's names "(3/2) chairs".
+std::string TargetText(const TTarget& target, const char* gap = " ",
+                       const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

@@ -17,6 +17,10 @@ struct TFont {
     std::string Face = "Liberation Sans"; // stands in for 8-point "MS Sans Serif"
     int PixelHeight = 11;                 // character height in pixels
     bool Bold = false;
+    // Glyphs with soft edges, blended into what lies under them. Text is otherwise crisp, in
+    // the exact font colour, as on a classic bitmap surface; the answer's large label is
+    // smoothed, since large aliased glyphs read worse, by people and text recognisers alike.
+    bool Smooth = false;
     TColor Color = clBlack;
 };
 

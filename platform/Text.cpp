@@ -17,8 +17,7 @@ QFont ToQFont(const TFont& f) {
     QFont font(QString::fromStdString(f.Face));
     font.setPixelSize(std::max(f.PixelHeight, 1));
     font.setBold(f.Bold);
-    // Crisp glyphs in the exact font colour, as on a classic bitmap surface.
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(f.Smooth ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 
@@ -32,7 +31,7 @@ TFont lastFont;
 
 const QFontMetrics& MetricsOf(const TFont& f) {
     if (!lastMetrics || lastFont.Face != f.Face || lastFont.PixelHeight != f.PixelHeight ||
-        lastFont.Bold != f.Bold) {
+        lastFont.Bold != f.Bold || lastFont.Smooth != f.Smooth) {
         const bool first = !lastMetrics;
         lastQFont.emplace(ToQFont(f)); // makes sure the application exists
         lastMetrics.emplace(*lastQFont);

@@ -2,12 +2,13 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 # qt6-svg-dev: the picture as SVG (Qt's printing support comes with qt6-base-dev);
-# poppler-utils: the tests read the words of the PDF pictures back with pdftotext.
+# poppler-utils: the tests read the words of the PDF pictures back with pdftotext;
+# tesseract-ocr: and the answer off the PNG pictures, as a text recogniser reads it.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
           fonts-liberation clang libclang-rt-14-dev clang-format
           glpk-utils libglpk-dev libgmp-dev coinor-clp coinor-cbc
           desktop-file-utils appstream shared-mime-info dpkg-dev
-          qt6-l10n-tools qt6-translations-l10n poppler-utils)
+          qt6-l10n-tools qt6-translations-l10n poppler-utils tesseract-ocr)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

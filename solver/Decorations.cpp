@@ -234,7 +234,7 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
     return numbers;
 }
 
-void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color) {
+void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color, int pad) {
     const TCanvasSaver saver(canvas);
     if (box.Boxed) {
         canvas.Pen.Color = color;
@@ -243,7 +243,7 @@ void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color) {
     }
     canvas.Brush.SetStyle(TBrushStyle::Clear);
     canvas.Font.Color = color;
-    canvas.TextOut(box.X + 2, box.Y + 1, box.Text);
+    canvas.TextOut(box.X + 2 + pad, box.Y + 1 + pad, box.Text);
 }
 
 } // namespace tesselo

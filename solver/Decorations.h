@@ -29,6 +29,8 @@ struct TShowOptions {
     bool Presentation = false;
     // The axes' names: the variables' names when a problem file brought them.
     std::string Name1 = "x1", Name2 = "x2";
+    // The same names for every text of the picture and the report.
+    TVariableNames Names() const { return {Name1, Name2}; }
     bool Any() const {
         return AxisNumbers || ConditionLines || OptimumLine || Legend || Presentation;
     }
@@ -101,9 +103,10 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
                                                  std::span<const TCondition> conds,
                                                  TLabelPlacer& placer);
 
-// A label's text within its box (two pixels in from the sides, one from the top): on the
-// picture as it is, or, Boxed, on white within a thin border of its colour.
-void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color);
+// A label's text within its box (two pixels in from the sides, one from the top, and pad more
+// for a label that keeps clear space round its text): on the picture as it is, or, Boxed, on
+// white within a thin border of its colour.
+void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color, int pad = 0);
 // The box a label of this text needs: the text and the border's room.
 inline int LabelWidth(const TCanvas& canvas, const std::string& text) {
     return canvas.TextWidth(text) + 4;

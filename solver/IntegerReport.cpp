@@ -13,13 +13,14 @@ std::string Cell(const TFraction& f, char separator) {
     return f.Text() + " (" + FixedText(f.ToDouble(), 2, separator) + ")";
 }
 
-std::string Reason(const TBranchNode& node) {
+std::string Reason(const TBranchNode& node, const TVariableNames& names) {
     switch (node.Status) {
     case TBranchStatus::Branched: {
         TBranchBound up = *node.Split;
         up.Upper = false;
         ++up.Value;
-        return Fill(Tr("Integer", "branched, %1 | %2"), {BoundText(*node.Split), BoundText(up)});
+        return Fill(Tr("Integer", "branched, %1 | %2"),
+                    {BoundText(*node.Split, names), BoundText(up, names)});
     }
     case TBranchStatus::PrunedByBound:
         return Tr("Integer", "pruned by bound");
@@ -55,21 +56,22 @@ std::optional<TFraction> IntegralityGap(const TSolution& solution) {
     return MakeFraction(num, lp.Den / g * whole.Den);
 }
 
-std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i) {
+std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
+                     const TVariableNames& names) {
     const TBranchNode& node = nodes[i];
     std::string s = Fill(Tr("Integer", "Node %1 of %2: "),
                          {std::to_string(i + 1), std::to_string(nodes.size())});
     if (node.Bounds.empty()) s += Tr("Integer", "the whole region");
     for (std::size_t k = 0; k < node.Bounds.size(); ++k)
-        s += (k > 0 ? ", " : "") + BoundText(node.Bounds[k]);
+        s += (k > 0 ? ", " : "") + BoundText(node.Bounds[k], names);
     if (node.LpOptimum && node.Bound)
         s += Fill(Tr("Integer", "; LP optimum (%1, %2), z = %3"),
                   {node.LpOptimum->X1.Text(), node.LpOptimum->X2.Text(), node.Bound->Text()});
-    return s + ": " + Reason(node);
+    return s + ": " + Reason(node, names);
 }
 
 std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTarget& target,
-                                            char separator) {
+                                            char separator, const TVariableNames& names) {
     if (!solution.Integer) return {};
     const TIntegerAnswer& a = *solution.Integer;
     std::vector<std::string> lines;
@@ -77,8 +79,9 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     switch (a.Status) {
     case TIntegerStatus::Optimal:
         lines.emplace_back(Tr("Integer", "Integer optimum:"));
-        lines.push_back(VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator) +
-                        "   z = " + Cell(*a.Value, separator));
+        lines.push_back(
+            VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator, names) +
+            "   z = " + Cell(*a.Value, separator));
         if (solution.Optimum.Value)
             lines.push_back(Fill(Tr("Integer", " LP optimum z = %1, integrality gap %2"),
                                  {Cell(*solution.Optimum.Value, separator),
@@ -98,7 +101,7 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     lines.emplace_back(Tr("Integer", "Branch and bound:"));
     for (std::size_t i = 0; i < a.Nodes.size(); ++i)
         lines.push_back(std::string(std::size_t(1 + 2 * a.Nodes[i].Depth), ' ') +
-                        NodeText(a.Nodes, i));
+                        NodeText(a.Nodes, i, names));
     if (a.TreeCut)
         lines.push_back(a.Nodes.size() >= BranchNodeLimit
                             ? Fill(Tr("Integer", " The tree is shown up to its first %1 nodes; the "

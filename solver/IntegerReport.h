@@ -13,11 +13,13 @@ namespace tesselo {
 std::optional<TFraction> IntegralityGap(const TSolution& solution);
 
 // "Node 4 of 9: x1 <= 2, x2 >= 4; LP optimum (2, 4), z = 42: integer, new best".
-std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i);
+std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
+                     const TVariableNames& names = PlainNames());
 
 // The lines that follow the report's own when the target asks for whole numbers; none when the
 // solution holds no integer answer.
 std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTarget& target,
-                                            char separator);
+                                            char separator,
+                                            const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

@@ -31,11 +31,11 @@ TBitmap MakeBrickPattern() {
     return b;
 }
 
-std::string LevelLineLabel(const TTarget& t) {
+std::string LevelLineLabel(const TTarget& t, const TVariableNames& names) {
     std::string s = "{";
     // Both coefficients positive and whole: the label as the sweep has always written it.
-    if (t.Den != 1) {
-        s += TargetText(t);
+    if (t.Den != 1 || !names.Plain()) {
+        s += TargetText(t, " ", names);
     } else if (t.C1 > 0 && t.C2 > 0) {
         s += std::to_string(t.C1);
         s += "x1 + ";
@@ -262,11 +262,19 @@ void TRenderer::DrawAxisNames() {
 
 namespace {
 
-// The optimum's value is the answer: bold, at twice the labels' size, so that it reads first
-// from the back row and a text recogniser reads it off the saved picture too.
+// The optimum's value is the answer: bold, at twice the labels' size and smooth, so that it
+// reads first from the back row and a text recogniser reads it off the saved picture too.
 void ValueFont(TFont& font) {
     font.Bold = true;
+    font.Smooth = true;
     font.PixelHeight *= 2;
+}
+
+// Clear space round the value, a quarter of its height: it reads as a word of its own, apart
+// from the lines and the vertex numbers near the optimum. A line or a digit touching it turns
+// "z = 14" into "z = 141" for a reader at the back, and into nothing for a text recogniser.
+int ValuePad(int textHeight) {
+    return std::max(2, textHeight / 4);
 }
 
 // "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
@@ -277,14 +285,15 @@ std::string ValueText(const TFraction& value, bool edge) {
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
 
-// "3x1 + 2x2 ≤ 18", as a person writes it on paper.
-std::string LegendConditionText(const TCondition& c) {
+// "3x1 + 2x2 ≤ 18", as a person writes it on paper; "3 chairs + 2 tables ≤ 18" in a file's
+// names.
+std::string LegendConditionText(const TCondition& c, const TVariableNames& names) {
     std::string rel = RelationText(c.Rel);
     if (rel == "<=")
         rel = "\u2264";
     else if (rel == ">=")
         rel = "\u2265";
-    return LinearText(c.X1, c.X2) + " " + rel + " " + std::to_string(c.Rhs);
+    return LinearText(c.X1, c.X2, " ", names) + " " + rel + " " + std::to_string(c.Rhs);
 }
 
 // The sign of the target's gain along d: Max as it is, Min turned over. |C| <= 2^31 and the
@@ -426,12 +435,13 @@ void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& tar
 void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& target) {
     legendRows_.clear();
     const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
-    legendRows_.push_back({sense + " z = " + TargetText(target), clBlack, -1});
+    const TVariableNames names = show_.Names();
+    legendRows_.push_back({sense + " z = " + TargetText(target, " ", names), clBlack, -1});
     const int rowH = canvas_.TextHeight("0");
     const auto most = std::size_t(std::max(2, frame_.H / 3 / std::max(rowH, 1)));
     const std::size_t shown = conds.size() + 1 <= most ? conds.size() : most - 2;
     for (std::size_t i = 0; i < shown; ++i)
-        legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i]),
+        legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i], names),
                                ConditionColor(i), ConditionDash(i)});
     if (shown < conds.size())
         legendRows_.push_back({Fill(Tr("Picture", "... and %1 more conditions"),
@@ -527,6 +537,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     const std::vector<TPoint> vertices = VertexPixels(exact, frame_);
     vertexLabels_.clear();
     valueLabel_ = {};
+    valuePad_ = 0;
     conditionNumbers_.clear();
     leftOut_.clear();
     notes_.clear();
@@ -581,8 +592,9 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
         placer_.SetColor(clRed);
         const TCanvasSaver saver(canvas_);
         ValueFont(canvas_.Font); // measured as DrawValueLabel writes it
-        valueLabel_ =
-            placer_.Place(t, LabelWidth(canvas_, t), canvas_.TextHeight(t) + 2, at, n, region_);
+        valuePad_ = ValuePad(canvas_.TextHeight(t));
+        valueLabel_ = placer_.Place(t, LabelWidth(canvas_, t) + 2 * valuePad_,
+                                    canvas_.TextHeight(t) + 2 + 2 * valuePad_, at, n, region_);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
@@ -612,7 +624,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
 void TRenderer::DrawValueLabel() {
     const TCanvasSaver saver(canvas_);
     ValueFont(canvas_.Font);
-    DrawLabel(canvas_, valueLabel_, clRed);
+    DrawLabel(canvas_, valueLabel_, clRed, valuePad_);
 }
 
 std::vector<TLabelBox> TRenderer::Labels() const {
@@ -625,7 +637,7 @@ std::vector<TLabelBox> TRenderer::Labels() const {
 }
 
 void TRenderer::StartSweep(const TTarget& target) {
-    levelLabel_ = LevelLineLabel(target);
+    levelLabel_ = LevelLineLabel(target, show_.Names());
     pictureIsBackground_ = false;
     background_.Assign(picture_);
     lastMark_ = {INT32_MIN, INT32_MIN};

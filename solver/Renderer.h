@@ -24,8 +24,9 @@ namespace tesselo {
 // The 16 x 16 brick pattern that fills the feasible region.
 TBitmap MakeBrickPattern();
 
-// The label of the level line: the target function, "{2x1 + 3x2}".
-std::string LevelLineLabel(const TTarget& target);
+// The label of the level line: the target function, "{2x1 + 3x2}"; with a file's names
+// "{3 chairs + 5 tables}".
+std::string LevelLineLabel(const TTarget& target, const TVariableNames& names = PlainNames());
 
 // Whole-number points are drawn only this many pixels apart or more.
 constexpr double IntegerDotSpacing = 6;
@@ -186,6 +187,7 @@ class TRenderer {
     TLabelPlacer placer_{0, 0};
     std::vector<TLabelBox> vertexLabels_; // drawn at every tick
     TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
+    int valuePad_ = 0;                    // the clear space round it, in pixels
     std::vector<TColoredLabel> conditionNumbers_;
     std::vector<std::size_t> leftOut_; // vertices without a number
     struct TLegendRow {

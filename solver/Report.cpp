@@ -12,10 +12,10 @@ const char* const UnboundedText =
 const char* const UnboundedMinText =
     TESSELO_TR_NOOP("Report", "A célfüggvény alulról nem korlátos, nincs optimális megoldás.");
 
-std::string VertexLine(double x1, double x2, char separator) {
-    std::string s = " {x1=";
+std::string VertexLine(double x1, double x2, char separator, const TVariableNames& names) {
+    std::string s = " {" + names.Name1 + "=";
     s += FixedText(x1, 2, separator);
-    s += "   ;   x2=";
+    s += "   ;   " + names.Name2 + "=";
     s += FixedText(x2, 2, separator);
     s += "}";
     return s;
@@ -23,22 +23,23 @@ std::string VertexLine(double x1, double x2, char separator) {
 
 namespace {
 
-std::string LineOf(const TExactPoint& v, char separator) {
-    return VertexLine(v.X1.ToDouble(), v.X2.ToDouble(), separator);
+std::string LineOf(const TExactPoint& v, char separator, const TVariableNames& names) {
+    return VertexLine(v.X1.ToDouble(), v.X2.ToDouble(), separator, names);
 }
 
 } // namespace
 
 void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
                        const TTarget& target, char separator,
-                       const std::function<void(const std::string&)>& line) {
+                       const std::function<void(const std::string&)>& line,
+                       const TVariableNames& names) {
     if (region.Kind == TRegionKind::Empty) {
         line(Tr("Report", NoFeasibleText));
         return;
     }
     line(Tr("Report", "Lehetséges megoldások:"));
     for (const TExactPoint& v : region.Vertices)
-        line(LineOf(v, separator));
+        line(LineOf(v, separator, names));
     line("");
     if (optimum.Kind == TOptimumKind::Unbounded) {
         line(Tr("Report", target.Minimize ? UnboundedMinText : UnboundedText));
@@ -47,14 +48,16 @@ void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
     line(Tr("Report", "Optimális megoldás:"));
     // The optimal vertex, or both ends of an optimal edge (the one end of an optimal ray).
     for (std::size_t i : optimum.Optimal)
-        line(LineOf(region.Vertices[i], separator));
+        line(LineOf(region.Vertices[i], separator, names));
 }
 
 std::vector<std::string> ReportLines(const TExactRegion& region, const TExactOptimum& optimum,
-                                     const TTarget& target, char separator) {
+                                     const TTarget& target, char separator,
+                                     const TVariableNames& names) {
     std::vector<std::string> lines;
-    ForEachReportLine(region, optimum, target, separator,
-                      [&lines](const std::string& s) { lines.push_back(s); });
+    ForEachReportLine(
+        region, optimum, target, separator, [&lines](const std::string& s) { lines.push_back(s); },
+        names);
     return lines;
 }
 
@@ -83,10 +86,18 @@ std::string ReportCellText(const std::string& exact, double value, char separato
     return exact + "  (" + FixedText(value, 2, separator) + ")";
 }
 
-std::string ReportTableText(const std::vector<TReportRow>& rows, char separator) {
+std::string ReportTableText(const std::vector<TReportRow>& rows, char separator,
+                            const TVariableNames& names) {
     // Fractions as text and their decimals as numbers, so a spreadsheet can compute with them.
     std::string s =
         Tr("Report", "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal") + "\n";
+    if (!names.Plain()) {
+        // The heading as translated, with the columns' variables named as the file names them.
+        s = Fill(
+                Tr("Report", "vertex\t%1\t%2\tz\t%1 (decimal)\t%2 (decimal)\tz (decimal)\toptimal"),
+                {names.Name1, names.Name2}) +
+            "\n";
+    }
     auto decimal = [separator](double v) { return SignificantText(v, 10, separator); };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TReportRow& r = rows[i];

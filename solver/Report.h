@@ -23,20 +23,27 @@ extern const char* const UnboundedMinText; // a minimum that does not exist
 
 // The report's lines one by one, for a caller that prints them as they come: the same lines
 // as ReportLines, without holding a million of them at once.
+// The vertices name the variables by names.
 void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
                        const TTarget& target, char separator,
-                       const std::function<void(const std::string&)>& line);
+                       const std::function<void(const std::string&)>& line,
+                       const TVariableNames& names = PlainNames());
 std::vector<std::string> ReportLines(const TExactRegion& region, const TExactOptimum& optimum,
-                                     const TTarget& target, char separator);
+                                     const TTarget& target, char separator,
+                                     const TVariableNames& names = PlainNames());
 std::vector<TReportRow> ReportRows(const TExactRegion& region, const TExactOptimum& optimum);
-// " {x1=3.50   ;   x2=0.00}": a vertex line of the report.
-std::string VertexLine(double x1, double x2, char separator);
+// " {x1=3.50   ;   x2=0.00}": a vertex line of the report; with a file's names
+// " {chairs=2.00   ;   tables=6.00}".
+std::string VertexLine(double x1, double x2, char separator,
+                       const TVariableNames& names = PlainNames());
 
 // A cell of the report window's table: a whole number alone, a fraction with its two decimals
 // as the report writes them, "7/2  (3.50)".
 std::string ReportCellText(const std::string& exact, double value, char separator);
 // The table as tab-separated lines under a heading line, for a spreadsheet: the fractions as
 // text, the decimals as numbers of up to ten digits.
-std::string ReportTableText(const std::vector<TReportRow>& rows, char separator);
+// The columns of x1 and x2 are headed by names.
+std::string ReportTableText(const std::vector<TReportRow>& rows, char separator,
+                            const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

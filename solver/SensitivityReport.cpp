@@ -46,8 +46,10 @@ std::string RangeCell(const std::optional<TFraction>& low, const std::optional<T
 TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const TExactRegion& region,
                                    const TExactOptimum& optimum,
                                    const std::optional<TSensitivity>& sensitivity,
-                                   const TTarget& target, char separator) {
+                                   const TTarget& target, char separator,
+                                   const TVariableNames& names) {
     TSensitivityTable t;
+    t.Names = names;
     if (!sensitivity) {
         t.Reason = NoSensitivityReason(optimum, target);
         return t;
@@ -60,12 +62,12 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
     for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
         const TConditionSensitivity c = s.Condition(i);
         const TCondition& k = conds[i];
-        t.Rows.push_back(
-            {"(" + std::to_string(i + 1) + ")",
-             LinearText(k.X1, k.X2) + " " + RelationText(k.Rel) + " " + std::to_string(k.Rhs),
-             FractionCell(c.Slack, separator),
-             c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"), RateCell(c, separator),
-             RangeCell(c.RhsLow, c.RhsHigh, separator)});
+        t.Rows.push_back({"(" + std::to_string(i + 1) + ")",
+                          LinearText(k.X1, k.X2, " ", names) + " " + RelationText(k.Rel) + " " +
+                              std::to_string(k.Rhs),
+                          FractionCell(c.Slack, separator),
+                          c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"),
+                          RateCell(c, separator), RangeCell(c.RhsLow, c.RhsHigh, separator)});
     }
     t.C1Range = RangeCell(s.C1Low, s.C1High, separator);
     t.C2Range = RangeCell(s.C2Low, s.C2High, separator);
@@ -122,8 +124,12 @@ std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
     lines.push_back(Fill(Tr("Sensitivity", " c1 range (c2 fixed): %1"), {t.C1Range}));
     lines.push_back(Fill(Tr("Sensitivity", " c2 range (c1 fixed): %1"), {t.C2Range}));
     lines.push_back(Fill(Tr("Sensitivity", " c1 : c2 keeping the vertex optimal: %1"), {t.Ratio}));
-    lines.push_back(
-        Fill(Tr("Sensitivity", " reduced cost of x1: %1; of x2: %2"), {t.ReducedX1, t.ReducedX2}));
+    if (t.Names.Plain())
+        lines.push_back(Fill(Tr("Sensitivity", " reduced cost of x1: %1; of x2: %2"),
+                             {t.ReducedX1, t.ReducedX2}));
+    else
+        lines.push_back(Fill(Tr("Sensitivity", " reduced cost of %1: %2; of %3: %4"),
+                             {t.Names.Name1, t.ReducedX1, t.Names.Name2, t.ReducedX2}));
     return lines;
 }
 

@@ -20,6 +20,8 @@ struct TSensitivityTable {
     bool Degenerate = false;
     std::vector<TSensitivityRow> Rows;
     std::string C1Range, C2Range, Ratio, ReducedX1, ReducedX2;
+    // The variables' names, in the conditions and the reduced costs.
+    TVariableNames Names;
 };
 
 // An exact number with its decimal when it is not whole: "3/2 (1.50)", "-4", "∞".
@@ -31,7 +33,8 @@ std::string RangeCell(const std::optional<TFraction>& low, const std::optional<T
 TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const TExactRegion& region,
                                    const TExactOptimum& optimum,
                                    const std::optional<TSensitivity>& sensitivity,
-                                   const TTarget& target, char separator);
+                                   const TTarget& target, char separator,
+                                   const TVariableNames& names = PlainNames());
 
 // The table as report lines: a heading, one aligned line per condition, the target's ranges and
 // the reduced costs; or the heading and the reason.

@@ -35,10 +35,10 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
         const TBitmap cut = renderer_.Picture(); // the stop's shading goes again after it
         const std::size_t cutShapes = renderer_.ShapeCount();
         renderer_.DrawCutShade(c, k);
-        const std::string text = Fill(
-            Tr("Report", "Condition %1 of %2: %3"),
-            {std::to_string(k + 1), std::to_string(conds.size()),
-             LinearText(c.X1, c.X2) + " " + RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
+        const std::string text = Fill(Tr("Report", "Condition %1 of %2: %3"),
+                                      {std::to_string(k + 1), std::to_string(conds.size()),
+                                       LinearText(c.X1, c.X2, " ", renderer_.Show().Names()) + " " +
+                                           RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
         stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
         renderer_.RestorePicture(cut, cutShapes);
@@ -64,7 +64,7 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
         renderer_.DrawBranchNode(ExactRegion(sub), nodes[i]);
         renderer_.DrawIntegerPoints(solution_);
         stop_ = {i + 1, nodes.size(), true};
-        if (!host_.ShowNextCondition(NodeText(nodes, i))) return;
+        if (!host_.ShowNextCondition(NodeText(nodes, i, renderer_.Show().Names()))) return;
     }
 }
 
@@ -112,9 +112,10 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     if (!stillDrawn_) return;
     DrawStillPicture(conds, covered);
     TWrittenReport report;
+    const TVariableNames names = show.Names();
     std::vector<std::string> lines =
-        ReportLines(solution_.Region, solution_.Optimum, target_, separator);
-    for (std::string& line : IntegerReportLines(solution_, target_, separator))
+        ReportLines(solution_.Region, solution_.Optimum, target_, separator, names);
+    for (std::string& line : IntegerReportLines(solution_, target_, separator, names))
         lines.push_back(std::move(line));
     report.Lines = std::make_shared<const std::vector<std::string>>(std::move(lines));
     report.Rows = std::make_shared<const std::vector<TReportRow>>(
@@ -138,7 +139,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         host_.AppendReport(Tr("Report", NoFeasibleText));
-        for (const std::string& line : NeverHoldsLines(conds))
+        for (const std::string& line : NeverHoldsLines(conds, renderer_.Show().Names()))
             host_.AppendReport(line);
         host_.ReportWritten();
         break;
@@ -209,11 +210,12 @@ void TSolver::WriteReport() {
     if (written_) {
         host_.AppendReportLines(written_->Lines);
     } else {
+        const TVariableNames names = renderer_.Show().Names();
         for (const std::string& line :
-             ReportLines(region, optimum, target_, host_.DecimalSeparator()))
+             ReportLines(region, optimum, target_, host_.DecimalSeparator(), names))
             host_.AppendReport(line);
         for (const std::string& line :
-             IntegerReportLines(solution_, target_, host_.DecimalSeparator()))
+             IntegerReportLines(solution_, target_, host_.DecimalSeparator(), names))
             host_.AppendReport(line);
     }
     if (!renderer_.VerticesLeftOut().empty())

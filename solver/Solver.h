@@ -73,6 +73,8 @@ class TSolver {
     const TExactRegion& Exact() const { return solution_.Region; }
     const TExactOptimum& Optimum() const { return solution_.Optimum; }
     const TTarget& Target() const { return target_; }
+    // The variables' names of the last drawing (its TShowOptions'), for every text of it.
+    TVariableNames Names() const { return renderer_.Show().Names(); }
     // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
     // the optimum's value and the vertex numbers.
     std::vector<TLabelBox> Labels() const { return renderer_.Labels(); }

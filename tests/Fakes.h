@@ -25,6 +25,7 @@ inline TCondition Cond(int x1, int x2, int rel, int rhs) {
 inline bool StoreConsistent(const TConditionStore& store, const FakeList& list) {
     auto same = [](double a, double b) { return a == b || (a != a && b != b); }; // NaN
     if (store.Intercepts.size() != store.Conds.size()) return false;
+    if (!store.RowNames.empty() && store.RowNames.size() != store.Conds.size()) return false;
     for (std::size_t i = 0; i < store.Conds.size(); ++i) {
         const TIntercept a = InterceptForm(store.Conds[i]), &b = store.Intercepts[i];
         if (!(a.Rel == b.Rel && a.Rhs == b.Rhs && same(a.AtX1, b.AtX1) && same(a.AtX2, b.AtX2)))
@@ -32,9 +33,9 @@ inline bool StoreConsistent(const TConditionStore& store, const FakeList& list) 
     }
     std::vector<std::string> expected;
     for (const auto& c : store.Conds)
-        expected.push_back(ConditionLine(c));
+        expected.push_back(ConditionLine(c, store.Names()));
     for (const auto& c : store.NewConds)
-        expected.push_back(ConditionLine(c));
+        expected.push_back(ConditionLine(c, store.Names()));
     return expected == list.Lines;
 }
 

@@ -41,8 +41,7 @@ void WriteSensitivity(TJsonWriter& w, const std::optional<TSensitivity>& sensiti
     using TPart = TJsonWriter&;
     w.Object({{"conditions",
                [&](TPart o) {
-                   o.BeginArray();
-                   for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
+                   o.Rows(s.ConditionCount(), [&s](TPart o, std::size_t i) {
                        const TConditionSensitivity c = s.Condition(i);
                        // Keys in the writer's order. A rate is missing only on a side where no
                        // change of the right-hand side leaves a feasible point; null says so
@@ -61,8 +60,7 @@ void WriteSensitivity(TJsonWriter& w, const std::optional<TSensitivity>& sensiti
                        o.Key("slack");
                        WriteFraction(o, c.Slack);
                        o.EndObject();
-                   }
-                   o.EndArray();
+                   });
                }},
               {"c1_range", [&](TPart o) { WriteRange(o, s.C1Low, s.C1High); }},
               {"c2_range", [&](TPart o) { WriteRange(o, s.C2Low, s.C2High); }},

@@ -7,10 +7,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tesselo {
 
@@ -32,7 +37,11 @@ bool NeedsEscape(std::string_view s) {
 }
 } // namespace
 
-TJsonWriter::TJsonWriter(std::FILE* out) : out_(out), buffer_(new char[BufferSize]) {}
+TJsonWriter::TJsonWriter(std::FILE* out)
+    : out_(out), buffer_(new char[BufferSize]), rowThreads_(std::thread::hardware_concurrency()) {}
+
+TJsonWriter::TJsonWriter(std::string* sink)
+    : sink_(sink), buffer_(new char[BufferSize]), rowThreads_(0) {}
 
 TJsonWriter::~TJsonWriter() {
     Flush();
@@ -51,10 +60,27 @@ void TJsonWriter::Flush() {
     // Whole buffers go to the file descriptor in one write each: through the stream, every
     // other write would be a small one (the stream's own buffer filled first). What the stream
     // holds goes first.
-    const char* at = buffer_.get();
-    std::size_t left = size_;
-    size_ = 0;
+    const std::size_t size = std::exchange(size_, 0);
+    WriteOut(buffer_.get(), size);
+}
+
+void TJsonWriter::Write(std::string_view text) {
+    if (text.size() < BufferSize - size_) { // a short text joins the buffer
+        Put(text);
+        return;
+    }
+    Flush(); // what the buffer holds goes first, then the text without a copy, in writes of
+             // the buffer's size
+    for (std::size_t at = 0; at < text.size(); at += BufferSize)
+        WriteOut(text.data() + at, std::min(BufferSize, text.size() - at));
+}
+
+void TJsonWriter::WriteOut(const char* at, std::size_t left) {
     if (left == 0 || failed_) return;
+    if (sink_ != nullptr) {
+        sink_->append(at, left);
+        return;
+    }
     if (std::fflush(out_) != 0) {
         failed_ = true;
         return;
@@ -268,6 +294,85 @@ void TJsonWriter::Array(std::size_t count,
     BeginArray();
     for (std::size_t i = 0; i < count; ++i)
         element(*this, i);
+    EndArray();
+}
+
+void TJsonWriter::Rows(std::size_t count,
+                       const std::function<void(TJsonWriter&, std::size_t)>& row) {
+    const std::size_t chunks = (count + ChunkRows - 1) / ChunkRows;
+    const std::size_t threads = std::min<std::size_t>(rowThreads_, chunks);
+    if (threads < 2) { // one chunk, or one processor: a thread would only add its start
+        Array(count, row);
+        return;
+    }
+    BeginArray();
+    // Each chunk's writer stands where this one stands inside the array: the first chunk's
+    // first row comes without a comma, every other chunk's after one.
+    auto format = [&](std::size_t k, std::string& text) {
+        text.reserve(ChunkReserve);
+        TJsonWriter w(&text);
+        w.levels_.assign(levels_.begin(), levels_.begin() + std::ptrdiff_t(depth_));
+        w.depth_ = depth_;
+        w.levels_.back().Any = k > 0;
+        for (std::size_t i = k * ChunkRows, end = std::min(count, i + ChunkRows); i < end; ++i)
+            row(w, i);
+        w.Flush();
+    };
+    struct TChunk {
+        std::string Text;
+        bool Ready = false;
+        std::exception_ptr Error;
+    };
+    const std::size_t window = 2 * threads; // chunks formatted ahead of the one written
+    std::vector<TChunk> held(window);
+    std::mutex mutex;
+    std::condition_variable ready, room;
+    std::size_t next = 0, written = 0; // the next chunk to format; the chunks written out
+    bool stop = false;
+    auto work = [&] {
+        for (;;) {
+            std::size_t k;
+            {
+                std::unique_lock lock(mutex);
+                room.wait(lock, [&] { return stop || next >= chunks || next < written + window; });
+                if (stop || next >= chunks) return;
+                k = next++;
+            }
+            TChunk chunk;
+            try {
+                format(k, chunk.Text);
+            } catch (...) {
+                chunk.Error = std::current_exception();
+            }
+            chunk.Ready = true;
+            {
+                const std::lock_guard lock(mutex);
+                held[k % window] = std::move(chunk);
+            }
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    std::exception_ptr error;
+    for (std::size_t k = 0; k < chunks && !error; ++k) {
+        TChunk chunk;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return held[k % window].Ready; });
+            chunk = std::move(held[k % window]);
+            held[k % window] = {};
+            ++written;
+            if (chunk.Error) error = chunk.Error, stop = true;
+        }
+        room.notify_all();
+        if (!error) Write(chunk.Text);
+    }
+    for (std::thread& t : pool)
+        t.join();
+    if (error) std::rethrow_exception(error);
+    levels_[depth_ - 1].Any = count > 0;
     EndArray();
 }
 

@@ -37,6 +37,17 @@ class TJsonWriter {
     void Object(std::vector<TMember> members);
     // An array of count elements, the i-th written by element(writer, i).
     void Array(std::size_t count, const std::function<void(TJsonWriter&, std::size_t)>& element);
+    // The same text for an array of alike rows, a long one formatted by worker threads: rows
+    // in chunks, each chunk into a writer of its own, written out in order while the next ones
+    // are formatted. row must read only what stays unchanged meanwhile. A few chunks ahead at
+    // most, so the memory stays that of a few chunks.
+    void Rows(std::size_t count, const std::function<void(TJsonWriter&, std::size_t)>& row);
+    // The threads Rows uses (0: none, every row on the caller's thread); by default one for
+    // each processor.
+    void SetRowThreads(unsigned threads) { rowThreads_ = threads; }
+    static constexpr std::size_t ChunkRows = 512;
+    // Room made at once for a chunk's text: a row of six exact numbers takes about 400 bytes.
+    static constexpr std::size_t ChunkReserve = ChunkRows * 512;
 
     // The same, a step at a time, for parts written a million times: BeginObject, then Key
     // and one value for each member, keys in increasing order (std::logic_error otherwise),
@@ -75,6 +86,8 @@ class TJsonWriter {
     static constexpr std::size_t NumberSize = 32;
 
   private:
+    // A writer whose text goes to the end of sink instead of a file (a chunk of Rows).
+    explicit TJsonWriter(std::string* sink);
     // An object or array being written.
     struct TLevel {
         bool Object = false;
@@ -104,13 +117,19 @@ class TJsonWriter {
     bool OnOneLine() const { return depth_ > 0 && levels_[depth_ - 1].OneLine; }
     void Close(char bracket);
     void Flush();
+    // Text already made (a chunk of rows), after what the buffer holds: a long one goes out
+    // as it is rather than through the buffer.
+    void Write(std::string_view text);
+    // Bytes to the file (or the sink), after what the stream holds.
+    void WriteOut(const char* at, std::size_t size);
 
     // Bytes held before they go out: 64 kB stays in the processor's cache while the kernel
     // copies it to the file; a 1 MB buffer made the kernel's copy several times slower.
     static constexpr std::size_t BufferSize = 1 << 16;
     static constexpr std::size_t PieceSize = 4096; // the most that one Room asks for
 
-    std::FILE* out_;
+    std::FILE* out_ = nullptr;
+    std::string* sink_ = nullptr;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
     // levels_[0, depth_) are open; the rest are kept with their key's storage for reuse, so
@@ -119,6 +138,7 @@ class TJsonWriter {
     std::size_t depth_ = 0;
     bool keyWritten_ = false; // a key whose value comes next
     bool failed_ = false;
+    unsigned rowThreads_;
 };
 
 } // namespace tesselo

@@ -499,8 +499,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                                              {"count", double(never->Count)}});
                      }});
     m.push_back({"vertices", [&](TPart o) {
-                     o.BeginArray();
-                     for (std::size_t i = 0; i < region.Vertices.size(); ++i) {
+                     o.Rows(region.Vertices.size(), [&](TPart o, std::size_t i) {
                          o.BeginLineObject();
                          o.Key("x1");
                          WriteFraction(o, region.Vertices[i].X1);
@@ -511,8 +510,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                              WriteFraction(o, optimum.Values[i]);
                          }
                          o.EndObject();
-                     }
-                     o.EndArray();
+                     });
                  }});
     m.push_back({"optimal", [&](TPart o) {
                      o.Array(optimum.Optimal.size(),

@@ -386,6 +386,14 @@
         <source>target written times %1</source>
         <translation>target written times %1</translation>
     </message>
+    <message>
+        <source>the row name %1 cannot be kept in %2: written as %3</source>
+        <translation>the row name %1 cannot be kept in %2: written as %3</translation>
+    </message>
+    <message>
+        <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
+        <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -566,6 +574,10 @@
         <source>Vertex numbers without room on the picture: %1</source>
         <translation>Vertex numbers without room on the picture: %1</translation>
     </message>
+    <message>
+        <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
+        <translation>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -660,6 +672,10 @@
     <message>
         <source> reduced cost of x1: %1; of x2: %2</source>
         <translation> reduced cost of x1: %1; of x2: %2</translation>
+    </message>
+    <message>
+        <source> reduced cost of %1: %2; of %3: %4</source>
+        <translation> reduced cost of %1: %2; of %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1338,16 @@ reduced cost of x1: %4; of x2: %5</translation>
     <message>
         <source>Sensitivity</source>
         <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of %4: %5; of %6: %7</source>
+        <translation>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of %4: %5; of %6: %7</translation>
     </message>
 </context>
 <context>

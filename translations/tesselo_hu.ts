@@ -386,6 +386,14 @@
         <source>target written times %1</source>
         <translation>a célfüggvény %1-szeresen kiírva</translation>
     </message>
+    <message>
+        <source>the row name %1 cannot be kept in %2: written as %3</source>
+        <translation>a(z) %1 sornév nem maradhat meg (%2): %3 néven írva</translation>
+    </message>
+    <message>
+        <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
+        <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -566,6 +574,10 @@
         <source>Vertex numbers without room on the picture: %1</source>
         <translation>Az ábrán hely híján nem látható csúcsok száma: %1</translation>
     </message>
+    <message>
+        <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
+        <translation>csúcs	%1	%2	z	%1 (tizedes)	%2 (tizedes)	z (tizedes)	optimális</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -660,6 +672,10 @@
     <message>
         <source> reduced cost of x1: %1; of x2: %2</source>
         <translation> x1 redukált költsége: %1; x2-é: %2</translation>
+    </message>
+    <message>
+        <source> reduced cost of %1: %2; of %3: %4</source>
+        <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1338,16 @@ x1 redukált költsége: %4; x2-é: %5</translation>
     <message>
         <source>Sensitivity</source>
         <translation>Érzékenységvizsgálat</translation>
+    </message>
+    <message>
+        <source>c1 range (c2 fixed): %1
+c2 range (c1 fixed): %2
+c1 : c2 keeping the vertex optimal: %3
+reduced cost of %4: %5; of %6: %7</source>
+        <translation>c1 tartománya (c2 rögzített): %1
+c2 tartománya (c1 rögzített): %2
+c1 : c2, amelynél a csúcs optimális marad: %3
+%4 redukált költsége: %5; %6 redukált költsége: %7</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,11 @@ QVariant TConditionListModel::data(const QModelIndex& index, int role) const {
         QString line = QString::fromStdString(lines_[std::size_t(index.row())]);
         // A committed condition carries its number on the picture and in the legend, "(3)";
         // a pending one gets it when it is committed.
+        // A row of an LP or MPS file shows its name as the file writes it, "wood: chairs <= 4",
+        // so that the list and the file can be read side by side.
+        if (!pending && RowName)
+            if (const std::string name = RowName(index.row()); !name.empty())
+                line = QString::fromStdString(name) + ":   " + line;
         if (!pending)
             line = QString::fromStdString(ConditionNumberText(std::size_t(index.row()))) + "   " +
                    line;

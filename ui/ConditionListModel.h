@@ -14,6 +14,8 @@ class TConditionListModel : public QAbstractListModel, public TConditionList {
   public:
     // How many rows from the top are committed; without it every row is.
     std::function<int()> CommittedCount;
+    // The name of committed row i's row in the LP or MPS file loaded ("" for none).
+    std::function<std::string(int)> RowName;
     // Pending rows became committed or went, without a row of the list changing (Ok): the
     // view shows them anew.
     void PendingChanged();

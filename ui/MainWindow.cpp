@@ -101,7 +101,7 @@ void TMainWindow::DrawInBackground() {
         solver.DrawStill(still->Conds, target, show, covered, separator);
         const TSolution& s = solver.Solution();
         still->Sensitivity = SensitivityTable(still->Conds, s.Region, s.Optimum, s.Sensitivity,
-                                              solver.Target(), separator);
+                                              solver.Target(), separator, solver.Names());
         QMetaObject::invokeMethod(
             this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
     });
@@ -453,7 +453,7 @@ void TMainWindow::CreateDrawingPage() {
     };
     WhatIf->OnCondition = [this](int condition) {
         const TSolution& s = Solver.Solution();
-        WhatIf->Put(target_, store_.Conds, condition, s, true);
+        WhatIf->Put(target_, store_.Conds, condition, s, true, doc_.Names());
     };
     SavePicture = tool();
     // Print..., also from the keyboard wherever the focus is; File menus can add the action.
@@ -1212,7 +1212,7 @@ void TMainWindow::ShowWhatIfToggled() {
 void TMainWindow::PutWhatIf(bool ranges) {
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     WhatIf->Put(target_, conds, WhatIf->Condition() < 0 ? 0 : WhatIf->Condition(),
-                Solver.Solution(), ranges);
+                Solver.Solution(), ranges, doc_.Names());
 }
 
 // A dragged slider draws the problem as it would be, without a step of the history; its
@@ -1443,7 +1443,7 @@ void TMainWindow::AppendReportLines(std::shared_ptr<const std::vector<std::strin
 void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) {
     if (!report_) return;
     const bool afresh = !rows || rows->empty();
-    report_->SetTable(std::move(rows), DecimalSeparator());
+    report_->SetTable(std::move(rows), DecimalSeparator(), Solver.Names());
     if (afresh) report_->SetSensitivity({}); // the report starts afresh
 }
 
@@ -1503,7 +1503,7 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
     return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
-                            DecimalSeparator());
+                            DecimalSeparator(), Solver.Names());
 }
 
 void TMainWindow::SavePictureClicked() {

@@ -22,7 +22,8 @@ void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
                                         PictureFilter().toStdString(), "png", "tesselo.png");
     if (!path) return;
     const TPictureFormat format = PictureFormatOf(*path).value_or(TPictureFormat::Png);
-    if (!SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target()))
+    if (!SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target(),
+                         solver.Names()))
         prompts.ShowError(
             Fill(Tr("PictureExport", "Cannot save %1: the folder cannot be written "
                                      "to, or the disk is full."),
@@ -41,7 +42,7 @@ bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {
 void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
     if (solver.Picture().Empty()) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(PictureTitle(solver.Target())));
+    printer.setDocName(QString::fromStdString(PictureTitle(solver.Target(), solver.Names())));
     // A picture wider than high fills a page turned on its side better.
     if (solver.Picture().Width() > solver.Picture().Height())
         printer.setPageOrientation(QPageLayout::Landscape);

@@ -99,11 +99,12 @@ void TReportWindow::ClearReport() {
     Memo->clear();
 }
 
-void TReportRowsModel::SetRows(std::shared_ptr<const std::vector<TReportRow>> rows,
-                               char separator) {
+void TReportRowsModel::SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                               const TVariableNames& names) {
     beginResetModel();
     rows_ = std::move(rows);
     separator_ = separator;
+    names_ = names;
     endResetModel();
 }
 
@@ -152,19 +153,22 @@ QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
 QVariant TReportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) {
-        static const char* const names[] = {"x1", "x2", "z"};
-        return section >= 0 && section < 3 ? QString(names[section]) : QVariant();
+        const std::string* names[] = {&names_.Name1, &names_.Name2};
+        if (section == 0 || section == 1) return QString::fromStdString(*names[section]);
+        return section == 2 ? QString("z") : QVariant();
     }
     if (section < 0 || section >= rowCount()) return {};
     return QString::number(section) + (Rows()[std::size_t(section)].Optimal ? " *" : "");
 }
 
-void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator) {
-    SetTable(std::make_shared<const std::vector<TReportRow>>(rows), separator);
+void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator,
+                             const TVariableNames& names) {
+    SetTable(std::make_shared<const std::vector<TReportRow>>(rows), separator, names);
 }
 
-void TReportWindow::SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator) {
-    rowsModel_.SetRows(std::move(rows), separator);
+void TReportWindow::SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                             const TVariableNames& names) {
+    rowsModel_.SetRows(std::move(rows), separator, names);
 }
 
 QString TReportWindow::Cell(int row, int column) const {
@@ -174,7 +178,8 @@ QString TReportWindow::Cell(int row, int column) const {
 std::string TReportWindow::ClipboardText() const {
     std::string text = Text();
     if (!rowsModel_.Rows().empty())
-        text += "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator());
+        text +=
+            "\n\n" + ReportTableText(rowsModel_.Rows(), rowsModel_.Separator(), rowsModel_.Names());
     if (const std::string part = Sensitivity->Text(); !part.empty()) text += "\n\n" + part;
     return text;
 }

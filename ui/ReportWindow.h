@@ -22,10 +22,13 @@ namespace tesselo {
 // region of 100,000 vertices is handed over at once.
 class TReportRowsModel : public QAbstractTableModel {
   public:
-    // The rows are shared with the drawing that wrote them: nothing is copied.
-    void SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator);
+    // The rows are shared with the drawing that wrote them: nothing is copied. names head the
+    // columns of x1 and x2.
+    void SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                 const TVariableNames& names = PlainNames());
     const std::vector<TReportRow>& Rows() const;
     char Separator() const { return separator_; }
+    const TVariableNames& Names() const { return names_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -34,6 +37,7 @@ class TReportRowsModel : public QAbstractTableModel {
   private:
     std::shared_ptr<const std::vector<TReportRow>> rows_;
     char separator_ = '.';
+    TVariableNames names_;
 };
 
 class TReportWindow : public QWidget {
@@ -55,8 +59,10 @@ class TReportWindow : public QWidget {
     // Many lines, kept as they are until they go into the memo.
     void AppendLines(std::shared_ptr<const std::vector<std::string>> lines);
     // The vertices, their decimals written with the separator the report uses.
-    void SetTable(const std::vector<TReportRow>& rows, char separator);
-    void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator);
+    void SetTable(const std::vector<TReportRow>& rows, char separator,
+                  const TVariableNames& names = PlainNames());
+    void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                  const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
     // Lines of the report are still waiting to go into the memo.
     bool Feeding() const { return fed_ < waiting_.size(); }

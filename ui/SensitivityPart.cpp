@@ -97,10 +97,17 @@ void TSensitivityPart::PutTexts() {
                       "down)")
                  : tr("Sensitivity at the vertex %1"))
                 .arg(q(t.Vertex)));
-        Target->setText(
-            tr("c1 range (c2 fixed): %1\nc2 range (c1 fixed): %2\nc1 : c2 keeping the "
-               "vertex optimal: %3\nreduced cost of x1: %4; of x2: %5")
-                .arg(q(t.C1Range), q(t.C2Range), q(t.Ratio), q(t.ReducedX1), q(t.ReducedX2)));
+        if (t.Names.Plain())
+            Target->setText(
+                tr("c1 range (c2 fixed): %1\nc2 range (c1 fixed): %2\nc1 : c2 keeping the "
+                   "vertex optimal: %3\nreduced cost of x1: %4; of x2: %5")
+                    .arg(q(t.C1Range), q(t.C2Range), q(t.Ratio), q(t.ReducedX1), q(t.ReducedX2)));
+        else
+            Target->setText(
+                tr("c1 range (c2 fixed): %1\nc2 range (c1 fixed): %2\nc1 : c2 keeping the "
+                   "vertex optimal: %3\nreduced cost of %4: %5; of %6: %7")
+                    .arg(q(t.C1Range), q(t.C2Range), q(t.Ratio), q(t.Names.Name1), q(t.ReducedX1),
+                         q(t.Names.Name2), q(t.ReducedX2)));
     } else {
         Heading->setText(tr("Sensitivity"));
         Target->clear();

@@ -12,6 +12,7 @@ TTesselo::TTesselo(TPrompts& prompts, const std::optional<std::string>& startFil
     // Rows below the committed ones are shown as pending; Ok commits them without a row of
     // the list changing, and the window says so each time it counts them.
     List.CommittedCount = [this] { return Store.CondCount(); };
+    List.RowName = [this](int i) { return Store.RowName(i); };
     ConditionWindow.OnPendingChanged = [this] { List.PendingChanged(); };
     QObject::connect(&List, &QAbstractItemModel::modelReset, &ConditionWindow, count);
     QObject::connect(&List, &QAbstractItemModel::rowsInserted, &ConditionWindow, count);

@@ -120,7 +120,7 @@ void TWhatIfPanel::changeEvent(QEvent* event) {
 }
 
 void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds, int condition,
-                       const TSolution& solution, bool ranges) {
+                       const TSolution& solution, bool ranges, const TVariableNames& names) {
     putting_ = true;
     const std::optional<TSensitivity>& s = solution.Sensitivity;
     // The sensitivity belongs to these conditions only when it counts as many.
@@ -154,7 +154,7 @@ void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds,
         const TCondition& c = conds[std::size_t(condition_)];
         const char* rel = RelationText(c.Rel);
         ConditionText->setText(
-            QString::fromStdString(LinearText(c.X1, c.X2) + " " + (*rel ? rel : "<=")));
+            QString::fromStdString(LinearText(c.X1, c.X2, " ", names) + " " + (*rel ? rel : "<=")));
         std::optional<TFraction> low, high;
         if (own) {
             const TConditionSensitivity cs = s->Condition(std::size_t(condition_));

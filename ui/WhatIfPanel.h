@@ -53,8 +53,9 @@ class TWhatIfPanel : public QFrame {
     // when out of range; none without conditions) and, when ranges, the sliders' ranges
     // around the sensitivity's ranges of the solution (WhatIfRange). Without ranges a slider
     // only widens where its value left it. Reports no change.
+    // The condition's text names the variables by names.
     void Put(const TTarget& target, std::span<const TCondition> conds, int condition,
-             const TSolution& solution, bool ranges);
+             const TSolution& solution, bool ranges, const TVariableNames& names = PlainNames());
     int Condition() const { return condition_; }
     void ShowNews(const TWhatIfNews& news);
 

@@ -3,6 +3,7 @@
 #include "Cases.h"
 #include "ExactReference.h"
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -161,9 +162,31 @@ TEST(ExactFractionTest, DigitsAtEveryLengthAndBoundary) {
     }
 }
 
-// The nearest double, as the quotient of the two ends in long double rounded once more: the
-// same bits whether the ends come through 64 bits (nearly always) or through 128; numbers of
-// 53 to 64 bits are where the two roundings meet.
+// d is the double nearest num / den (den > 0), ties to the even one: the exact value lies
+// between the midpoints to d's neighbours, in integers of any size. With d = m·2^e (m of 53
+// bits) everything is taken times 2^(2-e): d is 4m, the midpoints 4m + 2 and 4m - 2 (4m - 1
+// below a power of two, whose lower neighbour is half as far).
+bool IsNearestDouble(TInt num, TInt den, double d) {
+    if (num == 0) return d == 0;
+    if ((num < 0) != (d < 0)) return false;
+    int exp = 0;
+    const double fraction = std::frexp(std::fabs(d), &exp);
+    const mpz_class m(static_cast<unsigned long>(std::ldexp(fraction, 53)));
+    const int e = exp - 53;
+    mpz_class x = BigInt(num < 0 ? -num : num), scaledDen = BigInt(den);
+    if (2 - e >= 0)
+        x <<= unsigned(2 - e);
+    else
+        scaledDen <<= unsigned(e - 2);
+    const mpz_class low = (m == mpz_class(1) << 52 ? 4 * m - 1 : 4 * m - 2) * scaledDen,
+                    high = (4 * m + 2) * scaledDen;
+    const bool even = mpz_even_p(m.get_mpz_t()) != 0;
+    return (x > low || (x == low && even)) && (x < high || (x == high && even));
+}
+
+// Ends below 2^53 give the nearest double. Longer ends give the quotient of the two in long
+// double rounded once more: the same bits whether they come through 64 bits (nearly always) or
+// through 128; numbers of 53 to 64 bits are where the two roundings meet.
 TEST(ExactFractionTest, DoubleOfEverySizeOfFraction) {
     std::mt19937_64 rng(11);
     const auto below = [&rng](int bits) {
@@ -175,9 +198,18 @@ TEST(ExactFractionTest, DoubleOfEverySizeOfFraction) {
     for (int i = 0; i < 200000; ++i) {
         const int numBits = 1 + int(rng() % 100), denBits = 1 + int(rng() % 100);
         const TInt num = below(numBits), den = below(denBits) | 1;
-        for (const TFraction f : {MakeFraction(num, den), MakeFraction(-num, den)})
-            ASSERT_EQ(f.ToDouble(), through128(f)) << f.Text();
+        for (const TFraction f : {MakeFraction(num, den), MakeFraction(-num, den)}) {
+            const TInt exact = TInt(1) << 53;
+            if (f.Num > -exact && f.Num < exact && f.Den < exact)
+                ASSERT_TRUE(IsNearestDouble(f.Num, f.Den, f.ToDouble())) << f.Text();
+            else
+                ASSERT_EQ(f.ToDouble(), through128(f)) << f.Text();
+        }
     }
+    // Where the long double's two roundings miss the nearest double.
+    EXPECT_EQ(MakeFraction(-558284402000, 47321).ToDouble(), -11797814.965871388);
+    EXPECT_TRUE(IsNearestDouble(-558284402000, 47321, -11797814.965871388));
+    EXPECT_FALSE(IsNearestDouble(-558284402000, 47321, -11797814.96587139));
     const TInt i64 = TInt(INT64_MAX);
     for (const TFraction f :
          {TFraction{i64, 1}, TFraction{-i64 - 1, 1}, TFraction{i64 + 1, 1}, TFraction{-i64 - 2, 1},

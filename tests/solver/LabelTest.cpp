@@ -20,6 +20,26 @@ bool Background(TColor c) {
     return c == clWhite || c == Brick || c == Mortar;
 }
 
+// c lies between a and b, channel by channel in one proportion (within rounding): a glyph's
+// soft edge, the text's colour blended into what lies under it.
+bool Blend(TColor c, TColor a, TColor b) {
+    auto channel = [](TColor v, int shift) { return int((v >> shift) & 0xFF); };
+    int widest = 0;
+    for (int shift : {0, 8, 16})
+        if (std::abs(channel(a, shift) - channel(b, shift)) >
+            std::abs(channel(a, widest) - channel(b, widest)))
+            widest = shift;
+    const int span = channel(a, widest) - channel(b, widest);
+    if (span == 0) return c == a;
+    const double t = double(channel(c, widest) - channel(b, widest)) / span;
+    if (t < 0 || t > 1) return false;
+    for (int shift : {0, 8, 16}) {
+        const double want = channel(b, shift) + t * (channel(a, shift) - channel(b, shift));
+        if (std::abs(channel(c, shift) - want) > 3) return false;
+    }
+    return true;
+}
+
 struct LabelTest : ::testing::Test, SolverFixture {
     // Draws the conditions with every extra on (the fan aside) and runs the sweep out.
     void Draw(const std::vector<TCondition>& conds, TTarget target, int w, int h,
@@ -57,12 +77,20 @@ struct LabelTest : ::testing::Test, SolverFixture {
             // has a border (the legend's gray). The legend writes each condition in its
             // colour, on white, over everything.
             const bool legend = b.Text.starts_with("Max z") || b.Text.starts_with("Min z");
+            // The optimum's value is written smooth: its glyphs' edges blend into the ground.
+            const bool smooth = b.Text.starts_with("z = ");
+            auto soft = [&](TColor c) {
+                if (!smooth) return false;
+                for (TColor ground : {clWhite, Brick, Mortar})
+                    if (Blend(c, b.Color, ground)) return true;
+                return false;
+            };
             for (int y = legend ? b.Y + b.H : b.Y; y < b.Y + b.H; ++y)
                 for (int x = b.X; x < b.X + b.W; ++x) {
                     const TColor c = p.Pixel(x, y);
                     const bool edge =
                         x == b.X || y == b.Y || x == b.X + b.W - 1 || y == b.Y + b.H - 1;
-                    if (c == b.Color ||
+                    if (c == b.Color || soft(c) ||
                         (b.Boxed ? c == clWhite || (edge && c == clGray) : Background(c)))
                         continue;
                     faults.push_back(name + " has a foreign pixel at (" + std::to_string(x) + ", " +

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -317,6 +318,63 @@ TEST(AnswerWithoutPictureTest, RowsOnOneLine) {
         EXPECT_EQ(QtText(got), QtText(k.want)) << k.name;
         EXPECT_EQ(QtText(got).rfind("not JSON", 0), std::string::npos) << k.name;
     }
+}
+
+// Rows formatted by worker threads, in chunks, are the text of rows written one by one: around
+// the chunk's size, as the document's first member and after one, with one thread and several.
+// A row that throws stops the writing and the exception comes out of Rows.
+TEST(AnswerWithoutPictureTest, RowsOnThreadsAsOneByOne) {
+    const auto row = [](TJsonWriter& w, std::size_t i) {
+        w.BeginLineObject();
+        w.Key("i");
+        w.Number(double(i));
+        w.Key("x");
+        w.FractionObject(std::to_string(i) + "/3", double(i) / 3);
+        w.EndObject();
+    };
+    auto document = [&](std::size_t count, bool threads, unsigned threadCount) {
+        return Written([&](TJsonWriter& w) {
+            w.SetRowThreads(threadCount);
+            w.BeginObject();
+            w.Key("a");
+            w.Number(1);
+            w.Key("rows");
+            if (threads) {
+                w.Rows(count, row);
+            } else {
+                w.BeginArray();
+                for (std::size_t i = 0; i < count; ++i)
+                    row(w, i);
+                w.EndArray();
+            }
+            w.Key("z");
+            w.Rows(count, row); // the last member
+            w.EndObject();
+        });
+    };
+    constexpr std::size_t chunk = TJsonWriter::ChunkRows;
+    for (const std::size_t count : {std::size_t(0), std::size_t(1), chunk - 1, chunk, chunk + 1,
+                                    2 * chunk, 7 * chunk + 5, 40 * chunk + 3})
+        for (const unsigned threadCount : {1u, 2u, 3u, 8u}) {
+            const std::string one = document(count, false, 0),
+                              many = document(count, true, threadCount);
+            ASSERT_EQ(many, one) << count << " rows on " << threadCount << " threads";
+        }
+    EXPECT_EQ(QtText(document(3 * chunk, true, 4)).rfind("not JSON", 0), std::string::npos);
+
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        TJsonWriter w(out);
+        w.SetRowThreads(3);
+        EXPECT_THROW(w.Rows(20 * chunk,
+                            [&](TJsonWriter& o, std::size_t i) {
+                                if (i == 9 * chunk + 7) throw std::runtime_error("row");
+                                row(o, i);
+                            }),
+                     std::runtime_error);
+    }
+    std::fclose(out);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "SolveRunner.h"
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace tesselo::testing;
 
@@ -127,6 +129,51 @@ TEST(VectorPictureTest, OneFileAloneAndUnwritableFiles) {
             RunSolve("--lang en " + std::string(option) + " " + bad + " " + file, dir);
         EXPECT_EQ(b.Exit, 1) << option;
         EXPECT_NE(b.Err.find("cannot write " + bad), std::string::npos) << option << b.Err;
+    }
+}
+
+// What a text recogniser reads off a saved PNG: tesseract in its mode for text scattered over
+// a figure, in lower case and without spaces.
+std::string RecognisedText(const std::string& png) {
+    FILE* p = ::popen(("tesseract '" + png + "' - --psm 11 2>/dev/null").c_str(), "r");
+    if (p == nullptr) return {};
+    std::string text;
+    for (int c; (c = std::fgetc(p)) != EOF;)
+        if (!std::isspace(c)) text += char(std::tolower(c));
+    ::pclose(p);
+    return text;
+}
+
+// The answer on each example's picture, every extra on, at a classroom projector's sizes: a
+// recogniser reads it, so no line, border or vertex number touches it. One line drawn through
+// the label, or a vertex number set against it, is enough for it to read nothing.
+TEST(VectorPictureTest, AnswerReadByTextRecogniser) {
+    if (!HaveProgram("tesseract"))
+        GTEST_SKIP() << "tesseract (Debian's tesseract-ocr) is not installed";
+    TempDir dir;
+    const struct {
+        const char* example;
+        const char* value; // as read: lower case, no spaces
+        const char* sizes;
+    } cases[] = {
+        {"product-mix", "z=36", "800x600 1024x768 1280x800"},
+        {"degenerate", "z=18", "800x600 1024x768 1280x800"},
+        {"diet", "z=14", "800x600 1024x768 1280x800"},
+        {"equality", "z=13", "800x600 1024x768 1280x800"},
+        {"integer", "z=165/4", "800x600"},
+        {"alternative-optima", "z=16onthewholeedge", "800x600 1024x768 1280x800"},
+    };
+    for (const auto& k : cases) {
+        std::istringstream sizes(k.sizes);
+        for (std::string size; sizes >> size;) {
+            const std::string png = dir.File("p.png");
+            const RunResult r = RunSolve(
+                "--lang en --size " + size + " --png " + png + " --example " + k.example, dir);
+            ASSERT_EQ(r.Exit, 0) << k.example << r.Err;
+            const std::string read = RecognisedText(png);
+            EXPECT_NE(read.find(k.value), std::string::npos)
+                << k.example << " at " << size << " reads: " << read;
+        }
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
     } cases[] = {
         {"workshop.lp",
          WorkshopLp,
-         {"2x1   +   4x2   <=   40", "2x1   +   7x2   <=   42"},
+         {"2 chairs   +   4 tables   <=   40", "2 chairs   +   7 tables   <=   42"},
          {"3", "5", 0},
          {"chairs", "tables"},
          "x1 is chairs, x2 is tables; integer markers ignored"},
@@ -84,7 +84,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
         {"plant.mps",
          "NAME plant\nROWS\n N cost\n G need\nCOLUMNS\n u cost 4 need 1\n v cost -1 need 2\n"
          "RHS\n rhs need 6\nBOUNDS\n UP bnd u 5\nENDATA\n",
-         {"x1   +   2x2   >=   6", "x1   <=   5"},
+         {"u   +   2 v   >=   6", "u   <=   5"},
          {"4", "-1", 1},
          {"u", "v"},
          "x1 is u, x2 is v"},
@@ -253,6 +253,72 @@ TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
         if (std::string(k.axis1) != "x1") {
             EXPECT_EQ(std::find(texts.begin(), texts.end(), "x1"), texts.end());
+        }
+        Main().ExitOrBackClicked();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The list, the report and the report window's tables name the variables as the file loaded
+// last names them: the file's names after an LP file, x1 and x2 after a condition file. The
+// list shows the rows' names of the file too.
+class NamesShownTest : public ProblemFilesTest {};
+
+TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
+    Start(&Def);
+    const struct {
+        const char* file;
+        std::string text; // nothing: the condition file def.tsc
+        std::vector<std::string> lines;
+        const char* firstRow; // the list's first row as shown, with its number and row name
+        const char* optimum;  // the report's optimal vertex
+        const char* absent;   // in no line of the report
+        std::vector<std::string> headings;
+        const char* sensitivityCondition; // the third condition in the sensitivity table
+    } cases[] = {
+        {"shop.lp",
+         "Maximize\n z: 3 chairs + 5 tables\nSubject To\n wood: chairs <= 4\n"
+         " labour: 2 tables <= 12\n paint: 3 chairs + 2 tables <= 18\nEnd\n",
+         {"chairs   <=   4", "2 tables   <=   12", "3 chairs   +   2 tables   <=   18"},
+         "(1)   wood:   chairs   <=   4",
+         "Optimális megoldás:\n {chairs=2.00   ;   tables=6.00}",
+         "x1",
+         {"chairs", "tables", "z"},
+         "3 chairs + 2 tables <= 18"},
+        {"def.tsc",
+         "",
+         {"3x1   +   2x2   <=   18", "x1   <=   4"},
+         "(1)   3x1   +   2x2   <=   18",
+         "Optimális megoldás:\n {x1=0.00   ;   x2=9.00}",
+         "chairs",
+         {"x1", "x2", "z"},
+         nullptr},
+    };
+    for (const auto& k : cases) {
+        LoadFile(k.text.empty() ? Dir.File(k.file) : Put(k.file, k.text));
+        EXPECT_EQ(Lines(), k.lines) << k.file;
+        EXPECT_EQ(App->List.data(App->List.index(0), Qt::DisplayRole).toString().toStdString(),
+                  k.firstRow);
+        Type(Main().C1Edit, "3");
+        Type(Main().C2Edit, "5");
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep()) << k.file;
+        const std::string report = Report().Text();
+        EXPECT_NE(report.find(k.optimum), std::string::npos) << report;
+        EXPECT_EQ(report.find(k.absent), std::string::npos) << report;
+        std::vector<std::string> headings;
+        for (int column = 0; column < 3; ++column)
+            headings.push_back(Report()
+                                   .Table->model()
+                                   ->headerData(column, Qt::Horizontal)
+                                   .toString()
+                                   .toStdString());
+        EXPECT_EQ(headings, k.headings) << k.file;
+        if (k.sensitivityCondition) {
+            EXPECT_EQ(Report().Sensitivity->Cell(2, 1).toStdString(), k.sensitivityCondition);
         }
         Main().ExitOrBackClicked();
     }

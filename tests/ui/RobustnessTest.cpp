@@ -25,6 +25,7 @@ namespace {
 bool StoreConsistent(const TTesselo& app) {
     const TConditionStore& s = app.Store;
     if (s.Intercepts.size() != s.Conds.size()) return false;
+    if (!s.RowNames.empty() && s.RowNames.size() != s.Conds.size()) return false;
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < s.Conds.size(); ++i) {
         const TIntercept a = InterceptForm(s.Conds[i]), &b = s.Intercepts[i];
@@ -32,10 +33,10 @@ bool StoreConsistent(const TTesselo& app) {
         auto same = [](double x, double y) { return x == y || (x != x && y != y); };
         if (a.Rel != b.Rel || a.Rhs != b.Rhs || !same(a.AtX1, b.AtX1) || !same(a.AtX2, b.AtX2))
             return false;
-        expected.push_back(ConditionLine(s.Conds[i]));
+        expected.push_back(ConditionLine(s.Conds[i], s.Names()));
     }
     for (const auto& c : s.NewConds)
-        expected.push_back(ConditionLine(c));
+        expected.push_back(ConditionLine(c, s.Names()));
     return expected == app.List.Lines();
 }
 
@@ -357,7 +358,9 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     Main().StepSlider->setValue(100);
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=0"), std::string::npos)
+    // Delete all keeps the variables' names of an LP file the walk loaded last.
+    EXPECT_NE(Report().Text().find("Optimális megoldás:\n {" + Main().Name1() + "=0"),
+              std::string::npos)
         << Report().Text();
     // the walk did reach what it is meant to shake
     EXPECT_GT(historySteps, 100);
