@@ -1,66 +1,143 @@
-// The window while a long drawing is made: Next >>> on 100,000 conditions that are all sides of
-// their region, in the real main window (offscreen), from the press to the report written. A
-// 10 ms timer records how late each of its turns comes: the longest lateness is the longest
-// time the window did not answer.
+// The window while long work is done, in the real main window (offscreen). A 10 ms timer
+// records how late each of its turns comes: the longest lateness is the longest time the
+// window did not answer.
+//   window_bench [COUNT]       Next >>> on COUNT conditions that are all sides of their region
+//                              (100,000 unless given), from the press to the report written;
+//                              then Repaint, and the Show menu's replay of the finished sweep.
+//   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
+//                              unless given) that the bench writes itself, from the press to
+//                              the list shown.
+// Both first measure the probe alone for three seconds: the lateness that the machine's load
+// causes by itself. WINDOW_BENCH_STALLS=1 prints every lateness over 50 ms with what the window was
+// doing.
 #include "BenchUtil.h"
 #include "Tangents.h"
 #include "Tesselo.h"
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <unistd.h>
 
 using namespace tesselo;
 using namespace tesselo::bench;
+
+namespace {
+
+// Asks nothing: no pending conditions, a usable target; Load opens the bench's own file.
+class TBenchPrompts : public TQtPrompts {
+  public:
+    std::string File;
+    std::optional<std::string> AskOpenFile(QWidget*) override { return File; }
+    void ShowError(std::string_view text) override {
+        std::printf("error: %.*s\n", int(text.size()), text.data());
+    }
+};
+
+// Runs the event loop from start() until done() holds, and gives the longest lateness of a
+// 10 ms timer meanwhile (-1 when done() never held within two minutes).
+qint64 LongestStall(QApplication& app, TMainWindow& w, const char* what,
+                    const std::function<void()>& start, const std::function<bool()>& done) {
+    constexpr int Period = 10;
+    QElapsedTimer sinceTurn, sinceStart;
+    qint64 longest = 0;
+    bool finished = false;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 late = sinceTurn.restart() - Period;
+        longest = std::max(longest, late);
+        if (late > 50 && std::getenv("WINDOW_BENCH_STALLS"))
+            std::printf("%s: stall %lld ms at %lld ms: %s, %s\n", what,
+                        static_cast<long long>(late), static_cast<long long>(sinceStart.elapsed()),
+                        w.Drawing() || w.Loading() ? "busy" : "not busy",
+                        w.Timer.isActive() ? "sweeping" : "not sweeping");
+        if (done()) {
+            finished = true;
+            app.quit();
+        }
+        if (sinceStart.elapsed() > 120'000) app.quit(); // stuck work ends the run
+    });
+    QTimer::singleShot(0, [&] {
+        sinceStart.start();
+        sinceTurn.start();
+        probe.start(Period);
+        start();
+    });
+    app.exec();
+    std::printf("%s: done after %lld ms\n", what, static_cast<long long>(sinceStart.elapsed()));
+    return finished ? longest : -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     char folder[] = "/tmp/window-bench-XXXXXX"; // no def.tsc there: the list starts empty
     if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
     QApplication app(argc, argv);
-    const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
-    TQtPrompts prompts; // asks nothing: no pending conditions, a usable target
+    const bool load = argc > 1 && std::strcmp(argv[1], "load") == 0;
+    const char* countArg = argc > (load ? 2 : 1) ? argv[load ? 2 : 1] : nullptr;
+    const std::size_t count = countArg ? std::strtoul(countArg, nullptr, 10)
+                              : load   ? 1'000'000
+                                       : 100'000;
+    TBenchPrompts prompts;
     TTesselo tesselo(prompts);
-    tesselo.MainWindow.resize(1280, 760);
-    tesselo.MainWindow.show();
-    tesselo.Store.AddCommitted(AllRound(count));
+    TMainWindow& w = tesselo.MainWindow;
+    w.resize(1280, 760);
+    w.show();
+    char name[128];
+    bool allDone = true;
+    auto report = [&](const char* what, qint64 longest) {
+        std::snprintf(name, sizeof name, "Longest stall of the window, %s, %zu sides", what, count);
+        Report(name, double(longest < 0 ? 120'000 : longest), "ms", 100);
+        allDone = allDone && longest >= 0;
+    };
 
-    constexpr int Period = 10;
-    QElapsedTimer sinceTurn, sincePress;
-    qint64 longest = 0, firstPicture = -1, total = -1;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 late = sinceTurn.restart() - Period;
-        longest = std::max(longest, late);
-        TMainWindow& w = tesselo.MainWindow;
-        if (late > 50 && std::getenv("WINDOW_BENCH_STALLS"))
-            std::printf("stall %lld ms at %lld ms: %s, %s\n", static_cast<long long>(late),
-                        static_cast<long long>(sincePress.elapsed()),
-                        w.Drawing() ? "drawing" : "drawn",
-                        w.Timer.isActive() ? "sweeping" : "not sweeping");
-        if (firstPicture < 0 && !w.Drawing()) firstPicture = sincePress.elapsed();
-        if (!w.Drawing() && !w.Timer.isActive() &&
-            tesselo.ReportWindow.Memo->document()->blockCount() > 1) {
-            total = sincePress.elapsed();
-            app.quit();
-        }
-        if (sincePress.elapsed() > 600'000) app.quit(); // a stuck drawing ends the run
-    });
-    QTimer::singleShot(0, [&] {
-        sincePress.start();
-        sinceTurn.start();
-        probe.start(Period);
-        tesselo.MainWindow.NextClicked();
-    });
-    app.exec();
-    std::printf("%zu conditions: first picture after %lld ms, report written after %lld ms\n",
-                count, static_cast<long long>(firstPicture), static_cast<long long>(total));
-    char name[96];
-    std::snprintf(name, sizeof name, "Longest stall of the window, Next on %zu sides", count);
-    Report(name, double(longest), "ms", 100);
-    return total < 0 ? 1 : Verdict();
+    // The window's first showing is not measured; then the machine's own noise: the probe alone
+    // for three seconds, nothing else to do.
+    QElapsedTimer idle;
+    LongestStall(
+        app, w, "Showing", [&] { idle.start(); }, [&] { return idle.elapsed() > 1000; });
+    report("Idle",
+           LongestStall(
+               app, w, "Idle", [&] { idle.start(); }, [&] { return idle.elapsed() > 3000; }));
+
+    if (load) {
+        prompts.File = std::string(folder) + "/sides.tsc";
+        SaveConditions(AllRound(count), prompts.File);
+        QElapsedTimer loaded;
+        report("Load",
+               LongestStall(
+                   app, w, "Load", [&] { w.LoadClicked(); },
+                   [&] {
+                       // Loaded, and a second more while the list lays out a long
+                       // list a part at a time.
+                       if (w.Loading() || tesselo.Store.CondCount() != static_cast<int>(count))
+                           return false;
+                       if (!loaded.isValid()) loaded.start();
+                       return loaded.elapsed() > 1000;
+                   }));
+        return allDone ? Verdict() : 1;
+    }
+
+    tesselo.Store.AddCommitted(AllRound(count));
+    TReportWindow& reportWindow = tesselo.ReportWindow;
+    auto written = [&] {
+        return !w.Drawing() && !w.Timer.isActive() && !reportWindow.Feeding() &&
+               reportWindow.Memo->document()->blockCount() > 1;
+    };
+    report("Next", LongestStall(
+                       app, w, "Next", [&] { w.NextClicked(); }, written));
+    report("Repaint", LongestStall(
+                          app, w, "Repaint", [&] { w.RepaintClicked(); }, written));
+    // The Show menu on the finished sweep: the picture made again with the condition lines off.
+    report("Show menu", LongestStall(
+                            app, w, "Show menu", [&] { w.ShowLines->toggle(); }, written));
+    return allDone ? Verdict() : 1;
 }

@@ -116,6 +116,36 @@ void TConditionStore::AppendConditions(std::span<const TCondition> conds,
     list_.EndUpdate();
 }
 
+TPreparedConditions TConditionStore::Prepare(std::vector<TCondition>&& conds,
+                                             std::vector<std::string>&& rowNames,
+                                             const TVariableNames& names, bool withLines) {
+    TPreparedConditions p;
+    p.Conds = std::move(conds);
+    p.RowNames = std::move(rowNames);
+    p.Names = names;
+    p.WithLines = withLines;
+    p.Intercepts.reserve(p.Conds.size());
+    if (withLines) p.Lines.reserve(p.Conds.size());
+    for (const TCondition& c : p.Conds) {
+        p.Intercepts.push_back(InterceptForm(c));
+        if (withLines) p.Lines.push_back(ConditionLine(c, names));
+    }
+    return p;
+}
+
+void TConditionStore::AppendConditions(TPreparedConditions&& prepared) {
+    if (!Conds.empty() || prepared.WithLines != list_.KeepsLines() || prepared.Names != names_) {
+        AppendConditions(std::move(prepared.Conds), std::move(prepared.RowNames));
+        return;
+    }
+    Conds = std::move(prepared.Conds);
+    RowNames = std::move(prepared.RowNames);
+    Intercepts = std::move(prepared.Intercepts);
+    list_.BeginUpdate();
+    if (prepared.WithLines) list_.InsertLines(std::move(prepared.Lines));
+    list_.EndUpdate();
+}
+
 void TConditionStore::RemoveLast(int n) {
     n = std::clamp(n, 0, CondCount());
     list_.BeginUpdate();

@@ -24,6 +24,12 @@ class TConditionList {
     virtual void EndUpdate() {}
     // False for a list that keeps nothing: a load then writes no lines for it.
     virtual bool KeepsLines() const { return true; }
+    // Lines written beforehand, put at the top, above any there: a list that can takes the
+    // vector itself.
+    virtual void InsertLines(std::vector<std::string>&& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            InsertLine(int(i), lines[i]);
+    }
 };
 
 // The condition list as plain lines, for drivers without a window.
@@ -50,6 +56,18 @@ class TNoLines : public TConditionList {
     void InsertLine(int, const std::string&) override {}
     void ClearLines() override {}
     bool KeepsLines() const override { return false; }
+};
+
+// Conditions with their intercept forms and list lines worked out beforehand, by Prepare, which
+// touches no store and so may run on another thread than the store's: a store with nothing
+// committed then takes a million of them without working on each.
+struct TPreparedConditions {
+    std::vector<TCondition> Conds;
+    std::vector<std::string> RowNames; // none, or one for each condition
+    std::vector<TIntercept> Intercepts;
+    std::vector<std::string> Lines; // empty when prepared for a list that keeps none
+    bool WithLines = false;
+    TVariableNames Names; // the variables' names the lines are written with
 };
 
 // The committed conditions as entered (Conds), the same in intercept form (Intercepts), the
@@ -108,6 +126,12 @@ class TConditionStore {
                           std::span<const std::string> rowNames = {});
     void AppendConditions(std::vector<TCondition>&& conds,
                           std::vector<std::string>&& rowNames = {});
+    static TPreparedConditions Prepare(std::vector<TCondition>&& conds,
+                                       std::vector<std::string>&& rowNames,
+                                       const TVariableNames& names, bool withLines);
+    // Taken as they are by a store with nothing committed whose names and list are those they
+    // were prepared for; otherwise appended as the vectors above.
+    void AppendConditions(TPreparedConditions&& prepared);
     void RemoveLast(int n);
     // The conditions that CheckCondition keeps, committed at once after the others, as if each
     // were added as pending and then committed; the dropped ones go without a word.

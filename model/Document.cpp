@@ -101,6 +101,11 @@ class TDocument::TReplaceAllStep : public TUndoStep {
                     std::vector<std::string> rowNames = {})
         : TUndoStep(text), doc_(doc), other_(std::move(after)), otherNames_(std::move(rowNames)),
           rest_(std::move(rest)), view_(std::move(view)) {}
+    // A load's: the conditions made ready for the store, taken as they are the first time.
+    TReplaceAllStep(TDocument& doc, TPreparedConditions&& after, const char* text, TLoadedRest rest,
+                    TLoadView view)
+        : TUndoStep(text), doc_(doc), first_(std::move(after)), rest_(std::move(rest)),
+          view_(std::move(view)) {}
     void Redo() override { Swap(true); }
     void Undo() override { Swap(false); }
 
@@ -115,7 +120,12 @@ class TDocument::TReplaceAllStep : public TUndoStep {
         std::vector<TCondition> taken = loaded ? store.DeleteAll() : store.TakeCommitted();
         // The lines come in under the variables' names of the side swapped in.
         if (rest_) store.SetNames(rest_->Names());
-        store.AppendConditions(std::move(other_), std::move(otherNames_));
+        if (first_) {
+            store.AppendConditions(std::move(*first_));
+            first_.reset();
+        } else {
+            store.AppendConditions(std::move(other_), std::move(otherNames_));
+        }
         other_ = std::move(taken);
         otherNames_ = std::move(takenNames);
         list.EndUpdate();
@@ -126,6 +136,7 @@ class TDocument::TReplaceAllStep : public TUndoStep {
     TDocument& doc_;
     std::vector<TCondition> other_;
     std::vector<std::string> otherNames_;
+    std::optional<TPreparedConditions> first_;
     std::optional<TLoadedRest> rest_;
     TLoadView view_;
 };
@@ -200,38 +211,49 @@ TFileResult Failed(TFileAction action, const TProblemError& e) {
 } // namespace
 
 TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTargetGiven& given) {
+    return Put(Read(path, store_.List().KeepsLines(), given), std::move(view));
+}
+
+TFileRead TDocument::Read(const std::string& path, bool withLines, const TTargetGiven& given) {
+    TFileRead read;
     std::vector<TCondition> conds;
     std::vector<std::string> rowNames;
-    TLoadedRest rest;
-    rest.Target = rest_.Target; // a condition file holds no target
+    TLoadedRest& rest = read.Rest;
     try {
         if (FormatFromName(path)) {
-            TProblemRead read = ReadProblemFile(path, given);
-            conds = std::move(read.Problem.Conds);
-            rowNames = std::move(read.RowNames);
-            rest.Target = read.Problem.Target;
+            TProblemRead problem = ReadProblemFile(path, given);
+            conds = std::move(problem.Problem.Conds);
+            rowNames = std::move(problem.RowNames);
+            rest.Target = problem.Problem.Target;
             rest.HasTarget = true;
-            rest.Name1 = std::move(read.Problem.Name1);
-            rest.Name2 = std::move(read.Problem.Name2);
-            rest.Notes = std::move(read.Notes);
+            rest.Name1 = std::move(problem.Problem.Name1);
+            rest.Name2 = std::move(problem.Problem.Name2);
+            rest.Notes = std::move(problem.Notes);
         } else {
-            TConditionRead read = ReadConditions(path);
-            rest.Notes = read.Notes();
-            conds = std::move(read.Conds);
+            TConditionRead conditions = ReadConditions(path);
+            rest.Notes = conditions.Notes();
+            conds = std::move(conditions.Conds);
         }
+        read.Conds = TConditionStore::Prepare(std::move(conds), std::move(rowNames), rest.Names(),
+                                              withLines);
     } catch (const TIoError& e) {
-        return Failed(TFileAction::Open, path, e);
+        read.Result = Failed(TFileAction::Open, path, e);
     } catch (const TProblemError& e) {
-        return Failed(TFileAction::Open, e);
+        read.Result = Failed(TFileAction::Open, e);
     } catch (const std::bad_alloc&) {
-        return Failed(TFileAction::Open, path, OutOfMemory());
+        read.Result = Failed(TFileAction::Open, path, OutOfMemory());
     }
-    TFileResult result;
-    result.Notes = rest.Notes;
-    history_.Push(std::make_unique<TReplaceAllStep>(
-        *this, std::move(conds), "Load", std::move(rest), std::move(view), std::move(rowNames)));
+    if (!read.Result.Failure) read.Result.Notes = rest.Notes;
+    return read;
+}
+
+TFileResult TDocument::Put(TFileRead&& read, TLoadView view) {
+    if (read.Result.Failure) return std::move(read.Result);
+    if (!read.Rest.HasTarget) read.Rest.Target = rest_.Target; // a condition file holds none
+    history_.Push(std::make_unique<TReplaceAllStep>(*this, std::move(read.Conds), "Load",
+                                                    std::move(read.Rest), std::move(view)));
     history_.SetClean();
-    return result;
+    return std::move(read.Result);
 }
 
 TFileResult TDocument::Save(const std::string& path) {

@@ -68,6 +68,14 @@ struct TFileResult {
     bool Ok() const { return !Failure; }
 };
 
+// A file read and not yet put in a document (TDocument::Read): the conditions made ready for
+// the store, what the file brings besides, or why it cannot be loaded.
+struct TFileRead {
+    TFileResult Result; // the failure, or the notes of what was left out or changed
+    TPreparedConditions Conds;
+    TLoadedRest Rest; // a condition file's target is the document's, taken when it is put
+};
+
 class TDocument {
   public:
     // A document whose condition lines go nowhere (the tool shows none).
@@ -124,6 +132,13 @@ class TDocument {
     // shown changes nothing. The parts of the target in given replace an LP or MPS file's own
     // before it is checked (ReadProblem).
     TFileResult Load(const std::string& path, TLoadView view = {}, const TTargetGiven& given = {});
+    // Load in two halves, for a window that reads a large file on another thread and stays
+    // answering meanwhile. Read touches no document; withLines: whether the document's list
+    // keeps lines (Store().List().KeepsLines(), asked on the document's thread). Put then makes
+    // the load of what was read, on the document's thread, exactly as Load does (a failure
+    // read changes nothing); a read that is not put leaves the document as it was.
+    static TFileRead Read(const std::string& path, bool withLines, const TTargetGiven& given = {});
+    TFileResult Put(TFileRead&& read, TLoadView view = {});
     // Writes the committed conditions: to an LP or MPS file (by the name, as Load) with the
     // target and the names, otherwise to a condition file. A save counts as unchanged.
     TFileResult Save(const std::string& path);

@@ -33,7 +33,9 @@ class THeadlessHost : public TSolverHost {
     char DecimalSeparator() const override { return Separator; }
     void ClearReport() override { Report.clear(); }
     void AppendReport(const std::string& line) override { Report.push_back(line); }
-    void ReportTable(const std::vector<TReportRow>& rows) override { Table = rows; }
+    void ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) override {
+        Table = rows ? *rows : std::vector<TReportRow>{};
+    }
     TShowOptions Show() const override { return Extras; }
 };
 

@@ -84,7 +84,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     written_.reset();
     sweep_.Approach();
     host_.ClearReport();
-    host_.ReportTable({});
+    host_.ReportTable(nullptr);
     target_ = host_.Target();
     solution_ = Solve(conds, target_);
     if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
@@ -113,10 +113,13 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     DrawStillPicture(conds, covered);
     TWrittenReport report;
     const TVariableNames names = show.Names();
-    report.Lines = ReportLines(solution_.Region, solution_.Optimum, target_, separator, names);
+    std::vector<std::string> lines =
+        ReportLines(solution_.Region, solution_.Optimum, target_, separator, names);
     for (std::string& line : IntegerReportLines(solution_, target_, separator, names))
-        report.Lines.push_back(std::move(line));
-    report.Rows = ReportRows(solution_.Region, solution_.Optimum);
+        lines.push_back(std::move(line));
+    report.Lines = std::make_shared<const std::vector<std::string>>(std::move(lines));
+    report.Rows = std::make_shared<const std::vector<TReportRow>>(
+        ReportRows(solution_.Region, solution_.Optimum));
     written_ = std::move(report);
 }
 
@@ -124,7 +127,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     if (!stepByStep) host_.SetTimerEnabled(false);
     sweep_.Approach();
     host_.ClearReport();
-    host_.ReportTable({});
+    host_.ReportTable(nullptr);
     target_ = still.target_;
     solution_ = std::move(still.solution_);
     renderer_ = std::move(still.renderer_);
@@ -205,8 +208,7 @@ void TSolver::WriteReport() {
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
     if (written_) {
-        for (const std::string& line : written_->Lines)
-            host_.AppendReport(line);
+        host_.AppendReportLines(written_->Lines);
     } else {
         const TVariableNames names = renderer_.Show().Names();
         for (const std::string& line :
@@ -219,7 +221,9 @@ void TSolver::WriteReport() {
     if (!renderer_.VerticesLeftOut().empty())
         host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
                                 {RangesText(renderer_.VerticesLeftOut())}));
-    host_.ReportTable(written_ ? written_->Rows : ReportRows(region, optimum));
+    host_.ReportTable(
+        written_ ? written_->Rows
+                 : std::make_shared<const std::vector<TReportRow>>(ReportRows(region, optimum)));
     host_.ReportWritten();
 }
 

@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "Solve.h"
 #include "Sweep.h"
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,8 +30,15 @@ class TSolverHost {
     virtual char DecimalSeparator() const = 0;
     virtual void ClearReport() = 0;
     virtual void AppendReport(const std::string& line) = 0;
-    // The vertices as a table, written with the report (empty when it is cleared).
-    virtual void ReportTable(const std::vector<TReportRow>&) {}
+    // Many lines at once, shared, not copied (a report of 100,000 vertices written off the
+    // window's thread).
+    virtual void AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) {
+        for (const std::string& line : *lines)
+            AppendReport(line);
+    }
+    // The vertices as a table, written with the report (none when it is cleared). Shared, not
+    // copied: a window takes 100,000 rows in one turn of its event loop.
+    virtual void ReportTable(std::shared_ptr<const std::vector<TReportRow>>) {}
     // The report of the drawing is complete (the solution is in place): also when the region
     // is empty and there is no table.
     virtual void ReportWritten() {}
@@ -137,8 +145,8 @@ class TSolver {
     bool stillDrawn_ = false; // DrawStill found room for a frame
     // The report written by DrawStill for the solution in place; none after Draw.
     struct TWrittenReport {
-        std::vector<std::string> Lines;
-        std::vector<TReportRow> Rows;
+        std::shared_ptr<const std::vector<std::string>> Lines;
+        std::shared_ptr<const std::vector<TReportRow>> Rows;
     };
     std::optional<TWrittenReport> written_;
 };

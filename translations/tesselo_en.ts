@@ -1178,6 +1178,10 @@
         <source>End the program</source>
         <translation>End the program</translation>
     </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Reading %1...</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

@@ -1178,6 +1178,10 @@
         <source>End the program</source>
         <translation>Kilépés a programból</translation>
     </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 beolvasása...</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

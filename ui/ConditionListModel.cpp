@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <iterator>
 
 namespace tesselo {
 
@@ -110,6 +111,16 @@ void TConditionListModel::ClearLines() {
     lines_.clear();
     lines_.shrink_to_fit();
     endResetModel();
+}
+
+void TConditionListModel::InsertLines(std::vector<std::string>&& lines) {
+    BeginUpdate();
+    if (lines_.empty())
+        lines_ = std::move(lines);
+    else
+        lines_.insert(lines_.begin(), std::make_move_iterator(lines.begin()),
+                      std::make_move_iterator(lines.end()));
+    EndUpdate();
 }
 
 // Many changes in a row (a load, a rebuild) reset the view once instead of row by row.

@@ -28,6 +28,7 @@ class TConditionListModel : public QAbstractListModel, public TConditionList {
     void InsertLine(int index, const std::string& line) override;
     void ReplaceLine(int index, const std::string& line) override;
     void ClearLines() override;
+    void InsertLines(std::vector<std::string>&& lines) override;
     void BeginUpdate() override;
     void EndUpdate() override;
 

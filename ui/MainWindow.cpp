@@ -134,6 +134,11 @@ void TMainWindow::DropBackground() {
 }
 
 void TMainWindow::CancelClicked() {
+    if (Loading()) {
+        reads_.Drop();
+        ShowLoading({});
+        return;
+    }
     if (!Drawing()) return;
     const bool back = fromNext_;
     DropBackground();
@@ -264,6 +269,10 @@ void TMainWindow::CreateListPage() {
     ListBox->setGeometry(8, 18, 265, 191);
     ListBox->setModel(&list_);
     ListBox->setUniformItemSizes(true); // a million lines scroll like ten
+    // A million lines are laid out 50,000 a turn of the event loop, so that the window answers
+    // while a large file's list appears; a shorter list is laid out at once, as ever.
+    ListBox->setLayoutMode(QListView::Batched);
+    ListBox->setBatchSize(50000);
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->installEventFilter(this);
@@ -584,6 +593,7 @@ void TMainWindow::SetKeys() {
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, does);
         addAction(action);
+        keys_.push_back(action);
     };
     // Load where its button is, on the list's page; the others on either page.
     key(StandardKeys(QKeySequence::Open), [this] {
@@ -661,8 +671,7 @@ void TMainWindow::DocumentChanged() {
 // even when it does not exist (the person asked for it), and the list starts empty.
 void TMainWindow::LoadStartFile(const std::optional<std::string>& startFile) {
     if (startFile) {
-        LoadFile(*startFile, false);
-        doc_.ClearHistory();
+        LoadFile(*startFile, false, true);
         return;
     }
     const TFileResult result = doc_.Load("def.tsc");
@@ -965,10 +974,23 @@ void TMainWindow::LoadClicked() {
     LoadFile(*name, true);
 }
 
-void TMainWindow::LoadFile(const std::string& name, bool quiet) {
+void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh) {
+    const bool lines = store_.List().KeepsLines();
+    if (!TBackgroundReads::Worth(name, ReadOffThreadFrom)) {
+        PutRead(name, quiet, fresh, TDocument::Read(name, lines));
+        return;
+    }
+    ShowLoading(QFileInfo(QString::fromStdString(name)).fileName());
+    reads_.Start(this, name, lines, [this, name, quiet, fresh](TFileRead&& read) {
+        ShowLoading({});
+        PutRead(name, quiet, fresh, std::move(read));
+    });
+}
+
+void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, TFileRead&& read) {
     const TShownRest before = ShownRest();
     const TFileResult result =
-        doc_.Load(name, [this, before](bool loaded, const TLoadedRest& brought) {
+        doc_.Put(std::move(read), [this, before](bool loaded, const TLoadedRest& brought) {
             if (brought.HasTarget)
                 PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
                                               CoefficientField(brought.Target, 2),
@@ -977,8 +999,29 @@ void TMainWindow::LoadFile(const std::string& name, bool quiet) {
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
         });
+    if (fresh) doc_.ClearHistory();
     if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
     ShowFailure(result);
+}
+
+void TMainWindow::ShowLoading(const QString& name) {
+    const bool on = !name.isEmpty();
+    Progress->setVisible(on);
+    CancelButton->setVisible(on);
+    // Nothing may change the document while the file is read: the load would replace it
+    // without the question Load asks.
+    Notebook->setEnabled(!on);
+    BottomPanel->setEnabled(!on);
+    for (QAction* key : keys_)
+        key->setEnabled(!on);
+    if (conditions_) conditions_->setEnabled(!on);
+    if (on) {
+        StatusBar->showMessage(tr("Reading %1...").arg(name));
+        CancelButton->setFocus();
+    } else {
+        StatusBar->clearMessage(); // the message line's own text comes back
+        if (!OnDrawingPage()) ListBox->setFocus();
+    }
 }
 
 QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
@@ -1394,10 +1437,14 @@ void TMainWindow::ClearReport() {
 void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
 }
-void TMainWindow::ReportTable(const std::vector<TReportRow>& rows) {
+void TMainWindow::AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) {
+    if (report_) report_->AppendLines(std::move(lines));
+}
+void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) {
     if (!report_) return;
-    report_->SetTable(rows, DecimalSeparator(), Solver.Names());
-    if (rows.empty()) report_->SetSensitivity({}); // the report starts afresh
+    const bool afresh = !rows || rows->empty();
+    report_->SetTable(std::move(rows), DecimalSeparator(), Solver.Names());
+    if (afresh) report_->SetSensitivity({}); // the report starts afresh
 }
 
 // The drawing is complete: the report's sensitivity part, and the what-if panel with what

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: the condition list and its operations on page "1", the drawing on page "2".
+#include "BackgroundReads.h"
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
 #include "Document.h"
@@ -137,8 +138,14 @@ class TMainWindow : public QWidget, public TSolverHost {
 
     // A drawing is being made off the window's thread.
     bool Drawing() const { return busyJob_ != 0; }
-    // Drops the drawing under way: the picture and the report stay as they were, and a drawing
-    // that Next >>> started goes back to the list.
+    // A large file is being read off the window's thread (Load, Examples, the start file);
+    // meanwhile the window answers, but only Cancel and the status bar's buttons work.
+    bool Loading() const { return reads_.Busy(); }
+    const TBackgroundReads& Reads() const { return reads_; }
+    // Files of this many bytes or more are read off the window's thread.
+    std::uintmax_t ReadOffThreadFrom = TBackgroundReads::From;
+    // Drops the load or the drawing under way: the document, the picture and the report stay
+    // as they were, and a drawing that Next >>> started goes back to the list.
     void CancelClicked();
 
     TSolver Solver;
@@ -192,7 +199,8 @@ class TMainWindow : public QWidget, public TSolverHost {
     char DecimalSeparator() const override;
     void ClearReport() override;
     void AppendReport(const std::string& line) override;
-    void ReportTable(const std::vector<TReportRow>& rows) override;
+    void AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) override;
+    void ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) override;
     void ReportWritten() override;
     TShowOptions Show() const override;
     // The report's sensitivity part for the problem just drawn: why there is none when there
@@ -246,7 +254,15 @@ class TMainWindow : public QWidget, public TSolverHost {
     void LoadStartFile(const std::optional<std::string>& startFile);
     // Loads a condition file or a whole problem as Load does; quiet: a condition file's name
     // that is no existing file is passed over without a word.
-    void LoadFile(const std::string& name, bool quiet);
+    // fresh: the history is forgotten once it is loaded (the start file).
+    void LoadFile(const std::string& name, bool quiet, bool fresh = false);
+    // The second half of LoadFile: what was read put in the document, or the failure shown.
+    void PutRead(const std::string& name, bool quiet, bool fresh, TFileRead&& read);
+    // The window while a file is read off its thread: the bar, Cancel and the file's name in the
+    // message line; the rest disabled (name empty: all as before).
+    void ShowLoading(const QString& name);
+    TBackgroundReads reads_;
+    std::vector<QAction*> keys_; // the window's own keys, off while a file is read
     void Redraw();
     // The final picture and the report at once, no stops, no sweep (the what-if panel's
     // changes, undo and redo on the drawing page); the panel says what became of the optimal

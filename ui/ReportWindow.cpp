@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 #include "Fonts.h"
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -54,6 +55,9 @@ void TReportWindow::CreateControls() {
     column->setSpacing(0);
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
+    // Nothing to undo in a report; the undo records of 100,000 lines fed in cost as much as
+    // the lines.
+    Memo->setUndoRedoEnabled(false);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setMinimumHeight(80);
@@ -91,21 +95,26 @@ void TReportWindow::CreateControls() {
 }
 
 void TReportWindow::ClearReport() {
-    waiting_.clear();
+    Forget();
     Memo->clear();
 }
 
-void TReportRowsModel::SetRows(const std::vector<TReportRow>& rows, char separator,
+void TReportRowsModel::SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                                const TVariableNames& names) {
     beginResetModel();
-    rows_ = rows;
+    rows_ = std::move(rows);
     separator_ = separator;
     names_ = names;
     endResetModel();
 }
 
+const std::vector<TReportRow>& TReportRowsModel::Rows() const {
+    static const std::vector<TReportRow> none;
+    return rows_ ? *rows_ : none;
+}
+
 int TReportRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(Rows().size());
 }
 
 int TReportRowsModel::columnCount(const QModelIndex& parent) const {
@@ -113,8 +122,8 @@ int TReportRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    const TReportRow& r = rows_[std::size_t(index.row())];
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TReportRow& r = Rows()[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -148,13 +157,18 @@ QVariant TReportRowsModel::headerData(int section, Qt::Orientation orientation, 
         if (section == 0 || section == 1) return QString::fromStdString(*names[section]);
         return section == 2 ? QString("z") : QVariant();
     }
-    if (section < 0 || section >= int(rows_.size())) return {};
-    return QString::number(section) + (rows_[std::size_t(section)].Optimal ? " *" : "");
+    if (section < 0 || section >= rowCount()) return {};
+    return QString::number(section) + (Rows()[std::size_t(section)].Optimal ? " *" : "");
 }
 
 void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator,
                              const TVariableNames& names) {
-    rowsModel_.SetRows(rows, separator, names);
+    SetTable(std::make_shared<const std::vector<TReportRow>>(rows), separator, names);
+}
+
+void TReportWindow::SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                             const TVariableNames& names) {
+    rowsModel_.SetRows(std::move(rows), separator, names);
 }
 
 QString TReportWindow::Cell(int row, int column) const {
@@ -170,26 +184,71 @@ std::string TReportWindow::ClipboardText() const {
     return text;
 }
 
-void TReportWindow::AppendReport(const std::string& line) {
-    if (waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
-    waiting_ << QString::fromStdString(line);
+void TReportWindow::PostFeed() {
+    if (feedPosted_) return;
+    feedPosted_ = true;
+    QTimer::singleShot(0, this, [this] { FeedLines(); });
 }
 
-// A few thousand lines a turn of the event loop: the report of 100,000 vertices goes in while
-// the window keeps answering.
+void TReportWindow::AppendReport(const std::string& line) {
+    PostFeed();
+    lines_.push_back(line);
+    waiting_.push_back(&lines_.back());
+}
+
+void TReportWindow::AppendLines(std::shared_ptr<const std::vector<std::string>> lines) {
+    PostFeed();
+    waiting_.reserve(waiting_.size() + lines->size());
+    for (const std::string& line : *lines)
+        waiting_.push_back(&line);
+    shared_.push_back(std::move(lines));
+}
+
+void TReportWindow::Forget() const {
+    waiting_.clear();
+    fed_ = 0;
+    lines_.clear();
+    shared_.clear();
+}
+
+namespace {
+
+QString Joined(const std::vector<const std::string*>& lines, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) text += '\n';
+        text += *lines[i];
+    }
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// Pieces of a few hundred lines for up to about 20 ms a turn of the event loop: the report of
+// 100,000 vertices goes in while the window keeps answering.
 void TReportWindow::FeedLines() {
-    constexpr qsizetype LinesATurn = 2000;
-    if (waiting_.isEmpty()) return;
-    const qsizetype n = std::min(waiting_.size(), LinesATurn);
-    Memo->appendPlainText(waiting_.mid(0, n).join('\n'));
-    waiting_.remove(0, n);
-    if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { FeedLines(); });
+    constexpr std::size_t LinesAPiece = 250;
+    constexpr qint64 TurnMs = 20;
+    feedPosted_ = false;
+    QElapsedTimer turn;
+    turn.start();
+    while (fed_ < waiting_.size() && turn.elapsed() < TurnMs) {
+        const std::size_t to = std::min(waiting_.size(), fed_ + LinesAPiece);
+        Memo->appendPlainText(Joined(waiting_, fed_, to));
+        fed_ = to;
+    }
+    if (fed_ < waiting_.size()) {
+        feedPosted_ = true;
+        QTimer::singleShot(0, this, [this] { FeedLines(); });
+    } else {
+        Forget();
+    }
 }
 
 void TReportWindow::FlushLines() const {
-    if (waiting_.isEmpty()) return;
-    const QString lines = waiting_.join('\n');
-    waiting_.clear();
+    if (fed_ >= waiting_.size()) return;
+    const QString lines = Joined(waiting_, fed_, waiting_.size());
+    Forget();
     Memo->appendPlainText(lines);
 }
 

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,11 @@ namespace tesselo {
 // region of 100,000 vertices is handed over at once.
 class TReportRowsModel : public QAbstractTableModel {
   public:
-    // names head the columns of x1 and x2.
-    void SetRows(const std::vector<TReportRow>& rows, char separator,
+    // The rows are shared with the drawing that wrote them: nothing is copied. names head the
+    // columns of x1 and x2.
+    void SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                  const TVariableNames& names = PlainNames());
-    const std::vector<TReportRow>& Rows() const { return rows_; }
+    const std::vector<TReportRow>& Rows() const;
     char Separator() const { return separator_; }
     const TVariableNames& Names() const { return names_; }
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +35,7 @@ class TReportRowsModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::vector<TReportRow> rows_;
+    std::shared_ptr<const std::vector<TReportRow>> rows_;
     char separator_ = '.';
     TVariableNames names_;
 };
@@ -53,10 +56,16 @@ class TReportWindow : public QWidget {
 
     void ClearReport();
     void AppendReport(const std::string& line);
+    // Many lines, kept as they are until they go into the memo.
+    void AppendLines(std::shared_ptr<const std::vector<std::string>> lines);
     // The vertices, their decimals written with the separator the report uses.
     void SetTable(const std::vector<TReportRow>& rows, char separator,
                   const TVariableNames& names = PlainNames());
+    void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                  const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
+    // Lines of the report are still waiting to go into the memo.
+    bool Feeding() const { return fed_ < waiting_.size(); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and
     // the sensitivity part's lines.
     std::string Text() const;
@@ -82,9 +91,17 @@ class TReportWindow : public QWidget {
     void CreateControls();
     void RetranslateUi();
     TReportRowsModel rowsModel_;
-    // Lines written since the memo was last filled: a report of many vertices goes into the
-    // memo in one piece, once the event loop turns, instead of a layout pass a line.
-    mutable QStringList waiting_;
+    // Lines written since the memo was last filled, as written (the first fed_ of them are in
+    // the memo): a report of many vertices goes into the memo a piece at a time, as the event
+    // loop turns, instead of a layout pass a line.
+    mutable std::vector<const std::string*> waiting_;
+    mutable std::size_t fed_ = 0;
+    // What waiting_ points into: lines written one by one, and lines handed over together.
+    mutable std::deque<std::string> lines_;
+    mutable std::vector<std::shared_ptr<const std::vector<std::string>>> shared_;
+    void PostFeed();
+    void Forget() const; // every line fed: nothing kept
+    bool feedPosted_ = false;
     void FlushLines() const; // all at once, for whoever reads the text
     void FeedLines();
 };

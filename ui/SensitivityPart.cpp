@@ -2,8 +2,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tesselo {
 
@@ -19,7 +21,7 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
     Table = new QTableView(this);
     Table->setModel(&rows_);
     Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -36,7 +38,8 @@ TSensitivityPart::TSensitivityPart(QWidget* parent) : QWidget(parent) {
 void TSensitivityPart::RetranslateUi() {
     rows_.SetHeadings(
         {"", tr("condition"), tr("slack"), tr("binding"), tr("shadow price"), tr("rhs range")});
-    SetTable(table_);
+    PutTexts();
+    FitColumns();
 }
 
 void TSensitivityPart::changeEvent(QEvent* event) {
@@ -45,10 +48,44 @@ void TSensitivityPart::changeEvent(QEvent* event) {
 }
 
 void TSensitivityPart::SetTable(TSensitivityTable table) {
-    table_ = std::move(table);
-    const TSensitivityTable& t = table_;
+    rows_.SetTable(std::move(table));
+    PutTexts();
+    FitColumns();
+}
+
+void TSensitivityPart::FitColumns() {
+    constexpr std::size_t Longest = 8; // texts measured a column
+    const std::vector<TSensitivityRow>& rows = rows_.Table().Rows;
+    const QFontMetrics metrics = Table->fontMetrics();
+    // As the item delegate sizes a text cell: the focus frame's margin each side, and the grid.
+    const int margin =
+        2 * (Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1) +
+        (Table->showGrid() ? 1 : 0);
+    for (int column = 0; column < rows_.columnCount(); ++column) {
+        // The longest texts by their length in bytes: a proportional font may draw a shorter
+        // one wider, so a few are measured.
+        std::vector<const std::string*> longest;
+        for (const TSensitivityRow& r : rows) {
+            const std::string* cells[] = {&r.Number,  &r.Condition,   &r.Slack,
+                                          &r.Binding, &r.ShadowPrice, &r.RhsRange};
+            const std::string* cell = cells[column];
+            if (longest.size() == Longest && cell->size() <= longest.back()->size()) continue;
+            auto at = std::find_if(longest.begin(), longest.end(),
+                                   [&](const std::string* l) { return l->size() < cell->size(); });
+            longest.insert(at, cell);
+            if (longest.size() > Longest) longest.pop_back();
+        }
+        int width = Table->horizontalHeader()->sectionSizeHint(column);
+        for (const std::string* text : longest)
+            width =
+                std::max(width, metrics.horizontalAdvance(QString::fromStdString(*text)) + margin);
+        Table->horizontalHeader()->resizeSection(column, width);
+    }
+}
+
+void TSensitivityPart::PutTexts() {
+    const TSensitivityTable& t = rows_.Table();
     shown_ = !t.Reason.empty() || !t.Vertex.empty();
-    rows_.SetRows(t.Rows);
     if (!t.Reason.empty()) {
         Heading->setText(tr("Sensitivity: %1").arg(QString::fromStdString(t.Reason)));
         Target->clear();
@@ -77,9 +114,9 @@ void TSensitivityPart::SetTable(TSensitivityTable table) {
     }
 }
 
-void TSensitivityRowsModel::SetRows(const std::vector<TSensitivityRow>& rows) {
+void TSensitivityRowsModel::SetTable(TSensitivityTable table) {
     beginResetModel();
-    rows_ = rows;
+    table_ = std::move(table);
     endResetModel();
 }
 
@@ -89,7 +126,7 @@ void TSensitivityRowsModel::SetHeadings(const QStringList& headings) {
 }
 
 int TSensitivityRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(table_.Rows.size());
 }
 
 int TSensitivityRowsModel::columnCount(const QModelIndex& parent) const {
@@ -97,8 +134,8 @@ int TSensitivityRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TSensitivityRowsModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size())) return {};
-    const TSensitivityRow& r = rows_[std::size_t(index.row())];
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    const TSensitivityRow& r = table_.Rows[std::size_t(index.row())];
     const std::string* cells[] = {&r.Number,  &r.Condition,   &r.Slack,
                                   &r.Binding, &r.ShadowPrice, &r.RhsRange};
     return QString::fromStdString(*cells[index.column()]);
@@ -119,7 +156,7 @@ QString TSensitivityPart::Cell(int row, int column) const {
 std::string TSensitivityPart::Text() const {
     if (!shown_) return {};
     std::string text;
-    for (const std::string& line : SensitivityLines(table_))
+    for (const std::string& line : SensitivityLines(rows_.Table()))
         text += (text.empty() ? "" : "\n") + line;
     return text;
 }

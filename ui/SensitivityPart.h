@@ -13,10 +13,11 @@ class QTableView;
 namespace tesselo {
 
 // The conditions' rows as a table model: a cell's text is taken when the view shows it, so that
-// 100,000 conditions are handed over at once.
+// 100,000 conditions are handed over at once. It holds the whole table, moved in, not copied.
 class TSensitivityRowsModel : public QAbstractTableModel {
   public:
-    void SetRows(const std::vector<TSensitivityRow>& rows);
+    void SetTable(TSensitivityTable table);
+    const TSensitivityTable& Table() const { return table_; }
     void SetHeadings(const QStringList& headings);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,7 +25,7 @@ class TSensitivityRowsModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::vector<TSensitivityRow> rows_;
+    TSensitivityTable table_;
     QStringList headings_;
 };
 
@@ -52,7 +53,11 @@ class TSensitivityPart : public QWidget {
 
   private:
     void RetranslateUi();
-    TSensitivityTable table_;
+    // The heading and the target's ranges for the table shown.
+    void PutTexts();
+    // Each column as wide as its widest text, found among the longest texts of the column
+    // (a view sizing its columns to their contents measures a thousand rows each turn).
+    void FitColumns();
     TSensitivityRowsModel rows_;
     bool shown_ = false;
 };
