@@ -10,6 +10,7 @@ class THeadlessHost : public TSolverHost {
   public:
     bool Ticking = false; // the timer, as a flag
     bool Detail = false;
+    bool StopsSeen = true; // someone looks at the picture at each detail stop
     TTarget Goal;
     TShowOptions Extras;
     char Separator = '.';
@@ -24,6 +25,7 @@ class THeadlessHost : public TSolverHost {
     void SetTimerEnabled(bool enabled) override { Ticking = enabled; }
     bool TimerEnabled() const override { return Ticking; }
     bool DetailChecked() const override { return Detail; }
+    bool SeesStops() const override { return StopsSeen; }
     bool ShowNextCondition(const std::string& text) override {
         ++Pauses;
         PauseTexts.push_back(text);

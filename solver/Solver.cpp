@@ -32,16 +32,21 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
             renderer_.DrawCutRegion(region.Region());
         else if (region.LastEffect() == TClipEffect::Cut && region.NewSide())
             renderer_.DrawCutSide(c, *region.NewSide());
-        const TBitmap cut = renderer_.Picture(); // the stop's shading goes again after it
-        const std::size_t cutShapes = renderer_.ShapeCount();
-        renderer_.DrawCutShade(c, k);
+        const bool seen = host_.SeesStops();
+        TBitmap cut; // the picture without the stop's shading, put back after the stop
+        std::size_t cutShapes = 0;
+        if (seen) {
+            cut = renderer_.Picture();
+            cutShapes = renderer_.ShapeCount();
+            renderer_.DrawCutShade(c, k);
+        }
         const std::string text = Fill(Tr("Report", "Condition %1 of %2: %3"),
                                       {std::to_string(k + 1), std::to_string(conds.size()),
                                        LinearText(c.X1, c.X2, " ", renderer_.Show().Names()) + " " +
                                            RelationText(c.Rel) + " " + std::to_string(c.Rhs)});
         stop_ = {k + 1, conds.size(), false};
         const bool goOn = host_.ShowNextCondition(text);
-        renderer_.RestorePicture(cut, cutShapes);
+        if (seen) renderer_.RestorePicture(cut, cutShapes);
         renderer_.DrawCutLine(c, clGray);
         if (!goOn) return false;
     }

@@ -25,6 +25,10 @@ class TSolverHost {
     // next condition, false to finish the drawing without further stops. text names the
     // condition just cut: "Condition 3 of 12: 3x1 + 2x2 <= 18".
     virtual bool ShowNextCondition(const std::string& text) = 0;
+    // Whether anyone sees the picture at a stop (a window, a folder of step pictures). Without
+    // them a stop draws no shading of its condition's sides: the stops of 100,000 conditions
+    // would each paint the whole picture and copy it back for nobody.
+    virtual bool SeesStops() const { return true; }
     // The target as the window holds it; read once at the start of every drawing.
     virtual TTarget Target() const = 0;
     virtual char DecimalSeparator() const = 0;

@@ -700,6 +700,7 @@ int Solve(int argc, char** argv) {
         host.Goal = options.Target;
         host.Extras = options.Show;
         host.Detail = options.Detail;
+        host.StopsSeen = !options.StepsDir.empty();
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.

@@ -173,6 +173,33 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     EXPECT_EQ(Solver.Picture(), plain);
 }
 
+// A stop that nobody sees (the tool without a folder for the step pictures) draws no shading
+// of its condition's sides; seen or not, the stops and the finished picture are the same.
+TEST_F(SolverTest, UnseenStopsDrawNoShading) {
+    Commit({Cond(3, 2, 1, 12), Cond(1, 1, 1, 5), Cond(1, 3, 0, 3)});
+    constexpr TColor Kept = RGB(110, 200, 110); // the kept side's diagonals
+    std::vector<TBitmap> finished;
+    for (const bool seen : {true, false}) {
+        Host.Detail = true;
+        Host.StopsSeen = seen;
+        Host.Pauses = 0;
+        int shaded = 0;
+        Host.OnPause = [&] {
+            bool any = false;
+            for (int y = 0; y < Solver.Picture().Height() && !any; ++y)
+                for (int x = 0; x < Solver.Picture().Width(); ++x)
+                    if (Solver.Picture().Pixel(x, y) == Kept) any = true;
+            shaded += any;
+            return true;
+        };
+        DrawLines();
+        EXPECT_EQ(Host.Pauses, 3) << seen;
+        EXPECT_EQ(shaded, seen ? 3 : 0) << seen;
+        finished.push_back(Solver.Picture());
+    }
+    EXPECT_EQ(finished[0], finished[1]);
+}
+
 // A cut whose intercepts lie far beyond the picture is drawn to the ends of the pixel range; its
 // stop widens the line by a pixel and sets the number beside it without leaving that range (the
 // sanitizer build traps the overflow) and with the number inside the picture.
