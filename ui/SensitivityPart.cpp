@@ -54,31 +54,34 @@ void TSensitivityPart::SetTable(TSensitivityTable table) {
 }
 
 void TSensitivityPart::FitColumns() {
-    constexpr std::size_t Longest = 8; // texts measured a column
+    // Measured in the font the table is shown in: a platform's theme gives item views their
+    // font when they are polished, which a table filled before it is first shown has not been.
+    Table->ensurePolished();
+    constexpr std::size_t Longest = 8; // cells measured a column
     const std::vector<TSensitivityRow>& rows = rows_.Table().Rows;
-    const QFontMetrics metrics = Table->fontMetrics();
-    // As the item delegate sizes a text cell: the focus frame's margin each side, and the grid.
-    const int margin =
-        2 * (Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 1) +
-        (Table->showGrid() ? 1 : 0);
     for (int column = 0; column < rows_.columnCount(); ++column) {
-        // The longest texts by their length in bytes: a proportional font may draw a shorter
-        // one wider, so a few are measured.
-        std::vector<const std::string*> longest;
-        for (const TSensitivityRow& r : rows) {
+        // The rows with the longest texts by their length in bytes: a proportional font may draw
+        // a shorter one wider, so a few are measured.
+        auto length = [&](std::size_t row) {
+            const TSensitivityRow& r = rows[row];
             const std::string* cells[] = {&r.Number,  &r.Condition,   &r.Slack,
                                           &r.Binding, &r.ShadowPrice, &r.RhsRange};
-            const std::string* cell = cells[column];
-            if (longest.size() == Longest && cell->size() <= longest.back()->size()) continue;
+            return cells[column]->size();
+        };
+        std::vector<std::size_t> longest;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (longest.size() == Longest && length(row) <= length(longest.back())) continue;
             auto at = std::find_if(longest.begin(), longest.end(),
-                                   [&](const std::string* l) { return l->size() < cell->size(); });
-            longest.insert(at, cell);
+                                   [&](std::size_t l) { return length(l) < length(row); });
+            longest.insert(at, row);
             if (longest.size() > Longest) longest.pop_back();
         }
+        // Each measured as the view sizes a cell to its contents: its delegate's size for the
+        // cell (the swatch, the font and the margins included), and the grid.
         int width = Table->horizontalHeader()->sectionSizeHint(column);
-        for (const std::string* text : longest)
-            width =
-                std::max(width, metrics.horizontalAdvance(QString::fromStdString(*text)) + margin);
+        for (const std::size_t row : longest)
+            width = std::max(width, Table->sizeHintForIndex(rows_.index(int(row), column)).width() +
+                                        (Table->showGrid() ? 1 : 0));
         Table->horizontalHeader()->resizeSection(column, width);
     }
 }
