@@ -22,6 +22,20 @@ void TSolver::ClearRegion() {
 // earlier condition lines where they crossed it, which a small region never shows.
 constexpr std::size_t FullOutlineVertices = 256;
 
+namespace {
+
+// The report's lines: the vertices and the optimum, then the whole-number part.
+std::vector<std::string> AllReportLines(const TSolution& solution, const TTarget& target,
+                                        char separator, const TVariableNames& names) {
+    std::vector<std::string> lines =
+        ReportLines(solution.Region, solution.Optimum, target, separator, names);
+    for (std::string& line : IntegerReportLines(solution, target, separator, names))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+} // namespace
+
 bool TSolver::DrawDetail(std::span<const TCondition> conds) {
     TRegionBuilder region;
     for (std::size_t k = 0; k < conds.size(); ++k) {
@@ -117,12 +131,8 @@ void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target
     if (!stillDrawn_) return;
     DrawStillPicture(conds, covered);
     TWrittenReport report;
-    const TVariableNames names = show.Names();
-    std::vector<std::string> lines =
-        ReportLines(solution_.Region, solution_.Optimum, target_, separator, names);
-    for (std::string& line : IntegerReportLines(solution_, target_, separator, names))
-        lines.push_back(std::move(line));
-    report.Lines = std::make_shared<const std::vector<std::string>>(std::move(lines));
+    report.Lines = std::make_shared<const std::vector<std::string>>(
+        AllReportLines(solution_, target_, separator, show.Names()));
     report.Rows = std::make_shared<const std::vector<TReportRow>>(
         ReportRows(solution_.Region, solution_.Optimum));
     written_ = std::move(report);
@@ -215,12 +225,8 @@ void TSolver::WriteReport() {
     if (written_) {
         host_.AppendReportLines(written_->Lines);
     } else {
-        const TVariableNames names = renderer_.Show().Names();
         for (const std::string& line :
-             ReportLines(region, optimum, target_, host_.DecimalSeparator(), names))
-            host_.AppendReport(line);
-        for (const std::string& line :
-             IntegerReportLines(solution_, target_, host_.DecimalSeparator(), names))
+             AllReportLines(solution_, target_, host_.DecimalSeparator(), renderer_.Show().Names()))
             host_.AppendReport(line);
     }
     if (!renderer_.VerticesLeftOut().empty())
