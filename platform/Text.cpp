@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QThread>
 #include <optional>
 
 namespace tesselo {
@@ -22,27 +23,32 @@ QFont ToQFont(const TFont& f) {
 }
 
 // The metrics of the font last measured: labels are measured many times in one font, and
-// building a font and its metrics costs microseconds each time. Text is measured on the one
-// GUI thread; the metrics go when the application does, before Qt's fonts are torn down.
-// The font itself is kept with them for painting: a picture writes hundreds of labels.
-std::optional<QFontMetrics> lastMetrics;
-std::optional<QFont> lastQFont;
-TFont lastFont;
+// building a font and its metrics costs microseconds each time. The font itself is kept with
+// them for painting: a picture writes hundreds of labels. Each thread keeps its own, since a
+// long drawing is made off the window's thread while the window's own picture may be drawing
+// text too (a sweep's label). The GUI thread's go when the application does, before Qt's fonts
+// are torn down; another thread's when it ends.
+struct TFontCache {
+    std::optional<QFontMetrics> Metrics;
+    std::optional<QFont> QtFont;
+    TFont Font;
+};
+thread_local TFontCache last;
 
 const QFontMetrics& MetricsOf(const TFont& f) {
-    if (!lastMetrics || lastFont.Face != f.Face || lastFont.PixelHeight != f.PixelHeight ||
-        lastFont.Bold != f.Bold || lastFont.Smooth != f.Smooth) {
-        const bool first = !lastMetrics;
-        lastQFont.emplace(ToQFont(f)); // makes sure the application exists
-        lastMetrics.emplace(*lastQFont);
-        if (first)
+    if (!last.Metrics || last.Font.Face != f.Face || last.Font.PixelHeight != f.PixelHeight ||
+        last.Font.Bold != f.Bold || last.Font.Smooth != f.Smooth) {
+        const bool first = !last.Metrics;
+        last.QtFont.emplace(ToQFont(f)); // makes sure the application exists
+        last.Metrics.emplace(*last.QtFont);
+        if (first && QThread::currentThread() == QCoreApplication::instance()->thread())
             qAddPostRoutine([] {
-                lastMetrics.reset();
-                lastQFont.reset();
+                last.Metrics.reset();
+                last.QtFont.reset();
             });
-        lastFont = f;
+        last.Font = f;
     }
-    return *lastMetrics;
+    return *last.Metrics;
 }
 
 } // namespace
@@ -58,7 +64,7 @@ int TCanvas::TextHeight(std::string_view) const {
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     const QFontMetrics& m = MetricsOf(Font);
-    const QFont& font = *lastQFont;
+    const QFont& font = *last.QtFont;
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const int w = m.horizontalAdvance(s), h = m.height();
     if (Recorder != nullptr) {

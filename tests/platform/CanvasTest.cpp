@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 #include <utility>
 
 using namespace tesselo;
@@ -177,6 +178,40 @@ TEST(CanvasTextTest, OpaqueOnSolidBrushAndBareOnClear) {
         for (int x = 0; x < 60; ++x)
             EXPECT_NE(t.Pixel(x, y), clRed);
     EXPECT_EQ(t.Pixel(3, 4), clBlue);
+}
+
+// Text written on two threads at once, each switching between two fonts, as a drawing off the
+// window's thread does while the window writes its sweep's label: each thread's text is what
+// one thread alone writes.
+TEST(CanvasTextTest, TwoThreadsWriteInTheirOwnFonts) {
+    struct Text {
+        int pixelHeight;
+        bool bold;
+        const char* text;
+    };
+    const Text texts[] = {{11, false, "z = 36"}, {24, true, "Condition 3 of 200"}};
+    auto write = [](const Text& t) {
+        TBitmap b(260, 40);
+        TCanvas c(b);
+        c.Font.PixelHeight = t.pixelHeight;
+        c.Font.Bold = t.bold;
+        c.TextOut(2, 2, t.text);
+        return std::pair{c.TextWidth(t.text), b};
+    };
+    const auto alone0 = write(texts[0]), alone1 = write(texts[1]);
+    ASSERT_NE(alone0.first, alone1.first);
+    bool same[2] = {true, true};
+    auto run = [&](int thread) {
+        for (int i = 0; i < 300; ++i) {
+            const int which = (i + thread) % 2;
+            same[thread] = same[thread] && write(texts[which]) == (which ? alone1 : alone0);
+        }
+    };
+    std::thread other(run, 1);
+    run(0);
+    other.join();
+    EXPECT_TRUE(same[0]);
+    EXPECT_TRUE(same[1]);
 }
 
 // A routine under a saver may change pen, brush and font and leave at any point: the canvas is
