@@ -1,7 +1,8 @@
 // Any text typed as a condition (ParseCondition), with a point or a comma as the person's decimal
-// separator: no crash and no undefined behaviour; either a condition that CheckCondition keeps,
-// whose line in the condition list reads back as the same condition, or a refusal that points
-// into the text and says why.
+// separator, and the variables' names x1 and x2 or a problem file's (one of them beginning the
+// other, too): no crash and no undefined behaviour; either a condition that CheckCondition keeps,
+// whose line in the condition list, written with the same names, reads back as the same
+// condition, or a refusal that points into the text and says why.
 #include "ConditionParser.h"
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,12 @@ std::size_t Characters(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const char separator = data[0] % 2 ? ',' : '.';
+    static const TVariableNames furniture{"chairs", "tables"}, prefix{"ab", "a"};
+    const TVariableNames& names = data[0] / 2 % 3 == 0   ? PlainNames()
+                                  : data[0] / 2 % 3 == 1 ? furniture
+                                                         : prefix;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const TConditionParse r = ParseCondition(text, separator);
+    const TConditionParse r = ParseCondition(text, separator, names);
     if (!r.Ok) {
         Check(!r.Message.empty(), "a refusal says why");
         Check(r.Position <= Characters(text), "a refusal points into the text");
@@ -43,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "no condition that always holds");
     // A condition without coefficients is listed as "0   >=   5", which names no variable.
     if (c.X1 == 0 && c.X2 == 0) return 0;
-    const std::string line = ConditionLine(c);
-    const TConditionParse again = ParseCondition(line);
+    const std::string line = ConditionLine(c, names);
+    const TConditionParse again = ParseCondition(line, '.', names);
     Check(again.Ok && again.Condition == c, "the list's line reads back as the condition");
     return 0;
 }

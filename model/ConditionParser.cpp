@@ -2,6 +2,7 @@
 #include "ExactDecimal.h"
 #include "Translate.h"
 #include <array>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -32,14 +33,15 @@ struct TFailure {
 
 class TParser {
   public:
-    TParser(std::string_view text, char separator)
-        : text_(text), separator_(separator == '.' ? '\0' : separator) {}
+    TParser(std::string_view text, char separator, const TVariableNames& names)
+        : text_(text), separator_(separator == '.' ? '\0' : separator), names_(names) {}
 
     TConditionParse Run();
 
   private:
     std::string_view text_;
     char separator_;
+    const TVariableNames& names_;
     std::size_t pos_ = 0;
     std::optional<TFailure> failure_;
 
@@ -68,8 +70,31 @@ class TParser {
         if (Next(MinusSign)) return pos_ += MinusSign.size(), -1;
         return 0;
     }
-    // 1 or 2 for a variable at pos (consumed), 0 for none. "x12" or "x1a" is no variable.
+    // Whether a name ends before pos: the text ends there, or what follows cannot go on a name.
+    bool NameEndsAt(std::size_t at) const {
+        if (at >= text_.size()) return true;
+        const unsigned char c = static_cast<unsigned char>(text_[at]);
+        if (c >= 0x80) { // a letter of another alphabet goes on; the signs ≤, ≥ and − end it
+            const std::string_view rest = text_.substr(at);
+            return rest.starts_with(LessEqualSign) || rest.starts_with(GreaterEqualSign) ||
+                   rest.starts_with(MinusSign);
+        }
+        return !std::isalnum(c) && c != '_' && c != '.';
+    }
+    // 1 or 2 for a variable at pos (consumed), 0 for none: the names a problem file gave the
+    // variables, as written (the longer first, should one begin the other), else x1 or x2 in
+    // either case. "x12" or "x1a" is no variable.
     int ReadVariable() {
+        if (!names_.Plain()) {
+            const bool longerSecond = names_.Name2.size() > names_.Name1.size();
+            for (const int v : {longerSecond ? 2 : 1, longerSecond ? 1 : 2}) {
+                const std::string& name = v == 1 ? names_.Name1 : names_.Name2;
+                if (!name.empty() && Next(name) && NameEndsAt(pos_ + name.size())) {
+                    pos_ += name.size();
+                    return v;
+                }
+            }
+        }
         if (AtEnd() || (text_[pos_] != 'x' && text_[pos_] != 'X')) return 0;
         if (pos_ + 1 >= text_.size() || (text_[pos_ + 1] != '1' && text_[pos_ + 1] != '2'))
             return 0;
@@ -274,8 +299,9 @@ TConditionParse TParser::Run() {
 
 } // namespace
 
-TConditionParse ParseCondition(std::string_view text, char decimalSeparator) {
-    return TParser(text, decimalSeparator).Run();
+TConditionParse ParseCondition(std::string_view text, char decimalSeparator,
+                               const TVariableNames& names) {
+    return TParser(text, decimalSeparator, names).Run();
 }
 
 } // namespace tesselo

@@ -35,6 +35,10 @@ struct TConditionParse {
 //    that always holds (CheckCondition drops it: "0x1 + 0x2 <= 5"), anything after the
 //    condition (a second relation included). Both coefficients 0 where that never holds
 //    ("0x1 + 0x2 >= 5") is a condition: it leaves no feasible point.
-TConditionParse ParseCondition(std::string_view text, char decimalSeparator = '.');
+//  - Variables' names: with the names a problem file gave the variables, "3 chairs + 2 tables
+//    <= 18" reads too, each name as written (case counts, as in the file); x1 and x2 still
+//    read as well.
+TConditionParse ParseCondition(std::string_view text, char decimalSeparator = '.',
+                               const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

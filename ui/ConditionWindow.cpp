@@ -288,7 +288,7 @@ bool TConditionWindow::HoldsTyped() const {
 
 std::optional<TCondition> TConditionWindow::ReadTyped() {
     const TConditionParse r =
-        ParseCondition(TypedLine->text().toStdString(), UserDecimalSeparator());
+        ParseCondition(TypedLine->text().toStdString(), UserDecimalSeparator(), store_.Names());
     if (!r.Ok) {
         ShowTypedError(r.Position, r.Message);
         return {};

@@ -2,6 +2,7 @@
 #include "ExactDecimal.h"
 #include "Fakes.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -52,6 +53,38 @@ TEST(ConditionParserTest, ReadsConditionsAsPeopleWriteThem) {
         const TConditionParse r = ParseCondition(k.text, k.separator);
         ASSERT_TRUE(r.Ok) << k.text << ": " << r.Position << " " << r.Message;
         EXPECT_EQ(r.Condition, k.expected) << k.text << " gives " << ConditionLine(r.Condition);
+    }
+}
+
+// With the variables' names a problem file gave, conditions read as the file writes them;
+// x1 and x2 still read, a name reads only whole and as written.
+TEST(ConditionParserTest, ReadsTheVariablesNames) {
+    const TVariableNames furniture{"chairs", "tables"}, prefix{"ab", "a"},
+        german{"gr\u00f6\u00dfe", "gewicht"};
+    struct Case {
+        const TVariableNames& names;
+        const char* text;
+        std::optional<TCondition> expected; // none: refused where the name begins
+    } cases[] = {
+        {furniture, "3 chairs + 2 tables <= 18", Cond(3, 2, Le, 18)},
+        {furniture, "3chairs+2tables<=18", Cond(3, 2, Le, 18)},
+        {furniture, "tables >= chairs", Cond(-1, 1, Ge, 0)},
+        {furniture, "x1 + tables <= 5", Cond(1, 1, Le, 5)},
+        {furniture, "chairs\u22644", Cond(1, 0, Le, 4)},
+        {prefix, "a + 2ab <= 3", Cond(2, 1, Le, 3)},
+        {german, "gr\u00f6\u00dfe + 2 gewicht <= 9", Cond(1, 2, Le, 9)},
+        {furniture, "Chairs <= 4", std::nullopt},
+        {furniture, "chairsx <= 4", std::nullopt},
+        {furniture, "chairs.1 <= 4", std::nullopt},
+        {german, "gr\u00f6\u00dfer <= 4", std::nullopt},
+    };
+    for (const auto& k : cases) {
+        const TConditionParse r = ParseCondition(k.text, '.', k.names);
+        ASSERT_EQ(r.Ok, k.expected.has_value()) << k.text << ": " << r.Message;
+        if (k.expected)
+            EXPECT_EQ(r.Condition, *k.expected) << k.text;
+        else
+            EXPECT_EQ(r.Position, 0u) << k.text;
     }
 }
 

@@ -324,4 +324,17 @@ TEST_F(NamesShownTest, ListAndReportUseTheFilesNames) {
     }
 }
 
+// The typed line of the Add window reads the names of the file loaded, as the list writes them.
+TEST_F(NamesShownTest, TypedLineReadsTheFilesNames) {
+    Start(&Def);
+    LoadFile(Put("shop.lp", "Maximize\n z: 3 chairs + 5 tables\nSubject To\n wood: chairs <= 4\n"
+                            "End\n"));
+    Main().AddClicked();
+    Conditions().TypedLine->setText("2 chairs + tables <= 10");
+    Key(Conditions().TypedLine, Qt::Key_Return);
+    EXPECT_FALSE(Conditions().TypedError->isVisible());
+    EXPECT_EQ(App->Store.NewCount(), 1);
+    EXPECT_EQ(Lines().back(), "2 chairs   +   tables   <=   10");
+}
+
 } // namespace
