@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace tesselo::bench {
 
@@ -20,6 +21,18 @@ template <typename F> double BestNs(int runs, F&& f) {
 
 inline std::size_t HeapInUse() {
     return mallinfo2().uordblks;
+}
+
+// The process's resident memory in MiB, after the allocator gave back what it could: what the
+// program holds, on every thread's heap.
+inline double ResidentMiB() {
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // How many figures missed their targets so far in this program.

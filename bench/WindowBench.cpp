@@ -3,10 +3,12 @@
 // window did not answer.
 //   window_bench [COUNT]       Next >>> on COUNT conditions that are all sides of their region
 //                              (100,000 unless given), from the press to the report written;
-//                              then Repaint, and the Show menu's replay of the finished sweep.
+//                              then Repaint, the Show menu's replay of the finished sweep, an
+//                              edit of a condition on the drawing page and its undo (both drawn
+//                              at once), and the Show menu on that picture.
 //   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
 //                              unless given) that the bench writes itself, from the press to
-//                              the list shown.
+//                              the list shown; then its undo and redo.
 // Both first measure the probe alone for three seconds: the lateness that the machine's load
 // causes by itself. WINDOW_BENCH_STALLS=1 prints every lateness over 50 ms with what the window was
 // doing.
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
         prompts.File = std::string(folder) + "/sides.tsc";
         SaveConditions(AllRound(count), prompts.File);
         QElapsedTimer loaded;
+        std::printf("Resident before the load: %.0f MiB\n", ResidentMiB());
         report("Load",
                LongestStall(
                    app, w, "Load", [&] { w.LoadClicked(); },
@@ -123,6 +126,25 @@ int main(int argc, char** argv) {
                        if (!loaded.isValid()) loaded.start();
                        return loaded.elapsed() > 1000;
                    }));
+        std::printf("Resident after the load: %.0f MiB\n", ResidentMiB());
+        // The load undone and done again: the list emptied, then laid out anew. Undone, the
+        // history holds the load's conditions with their lines, for a redo that writes none.
+        auto listed = [&](int rows) {
+            return [&, rows] {
+                if (tesselo.Store.CondCount() != rows) return false;
+                if (!loaded.isValid()) loaded.start();
+                return loaded.elapsed() > 1000;
+            };
+        };
+        loaded.invalidate();
+        report("Undo of the load", LongestStall(
+                                       app, w, "Undo of the load", [&] { w.Undo(); }, listed(0)));
+        loaded.invalidate();
+        std::printf("Resident after its undo: %.0f MiB\n", ResidentMiB());
+        report("Redo of the load",
+               LongestStall(
+                   app, w, "Redo of the load", [&] { w.Redo(); }, listed(static_cast<int>(count))));
+        std::printf("Resident after its redo: %.0f MiB\n", ResidentMiB());
         return allDone ? Verdict() : 1;
     }
 
@@ -139,5 +161,16 @@ int main(int argc, char** argv) {
     // The Show menu on the finished sweep: the picture made again with the condition lines off.
     report("Show menu", LongestStall(
                             app, w, "Show menu", [&] { w.ShowLines->toggle(); }, written));
+    // A condition edited on the drawing page, its undo, and the Show menu again: the problem
+    // as it now stands drawn at once, without a sweep.
+    TCondition moved = tesselo.Store.Conds[0];
+    moved.Rhs -= 1;
+    report("Edit", LongestStall(
+                       app, w, "Edit", [&] { tesselo.Doc.Replace(0, moved); }, written));
+    report("Undo", LongestStall(
+                       app, w, "Undo", [&] { w.Undo(); }, written));
+    report("Show menu at once",
+           LongestStall(
+               app, w, "Show menu at once", [&] { w.ShowLines->toggle(); }, written));
     return allDone ? Verdict() : 1;
 }

@@ -186,27 +186,24 @@ void TConditionStore::AddCommitted(std::span<const TCondition> conds) {
     AppendConditions(kept);
 }
 
-std::vector<TCondition> TConditionStore::TakeCommitted() {
+TPreparedConditions TConditionStore::TakeCommitted() {
+    TPreparedConditions taken;
+    taken.WithLines = list_.KeepsLines();
+    taken.Names = names_;
     list_.BeginUpdate();
-    for (int k = CondCount() - 1; k >= 0; --k)
-        list_.DeleteLine(k);
+    taken.Lines = list_.TakeLines(CondCount());
     list_.EndUpdate();
-    std::vector<TCondition> taken = std::move(Conds);
+    taken.Conds = std::move(Conds);
+    taken.Intercepts = std::move(Intercepts);
+    taken.RowNames = std::move(RowNames);
     Conds.clear();
     Intercepts.clear();
-    Intercepts.shrink_to_fit();
     RowNames.clear();
-    RowNames.shrink_to_fit();
     return taken;
 }
 
-std::vector<TCondition> TConditionStore::DeleteAll() {
-    std::vector<TCondition> taken = std::move(Conds);
-    Conds.clear();
-    Intercepts.clear();
-    Intercepts.shrink_to_fit();
-    RowNames.clear();
-    RowNames.shrink_to_fit();
+TPreparedConditions TConditionStore::DeleteAll() {
+    TPreparedConditions taken = TakeCommitted();
     ClearPending();
     if (OnDeleteAll) OnDeleteAll();
     list_.ClearLines();

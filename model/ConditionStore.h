@@ -1,11 +1,23 @@
 #pragma once
 #include "Condition.h"
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
+
+// The first count lines moved out of lines (all of it, its block kept, when that is all).
+inline std::vector<std::string> TakeFirstLines(std::vector<std::string>& lines, int count) {
+    if (std::size_t(count) >= lines.size()) return std::exchange(lines, {});
+    const auto end = lines.begin() + count;
+    std::vector<std::string> taken(std::make_move_iterator(lines.begin()),
+                                   std::make_move_iterator(end));
+    lines.erase(lines.begin(), end);
+    return taken;
+}
 
 // The condition list a person sees: committed lines first, then pending ones.
 class TConditionList {
@@ -30,6 +42,9 @@ class TConditionList {
         for (std::size_t i = 0; i < lines.size(); ++i)
             InsertLine(int(i), lines[i]);
     }
+    // The top count lines taken out, to be put back by InsertLines (none from a list that
+    // keeps none).
+    virtual std::vector<std::string> TakeLines(int count) = 0;
 };
 
 // The condition list as plain lines, for drivers without a window.
@@ -45,6 +60,7 @@ class TLineList : public TConditionList {
         Lines.clear();
         Lines.shrink_to_fit();
     }
+    std::vector<std::string> TakeLines(int count) override { return TakeFirstLines(Lines, count); }
 };
 
 // No list at all, for a driver that shows no lines (the command-line tool): a million
@@ -56,6 +72,7 @@ class TNoLines : public TConditionList {
     void InsertLine(int, const std::string&) override {}
     void ClearLines() override {}
     bool KeepsLines() const override { return false; }
+    std::vector<std::string> TakeLines(int) override { return {}; }
 };
 
 // Conditions with their intercept forms and list lines worked out beforehand, by Prepare, which
@@ -136,12 +153,12 @@ class TConditionStore {
     // The conditions that CheckCondition keeps, committed at once after the others, as if each
     // were added as pending and then committed; the dropped ones go without a word.
     void AddCommitted(std::span<const TCondition> conds);
-    // TakeCommitted removes the committed conditions and their lines, and returns them;
-    // pending ones stay. DeleteAll removes every condition, pending ones too, and returns the
-    // committed ones. Both forget the rows' names: a caller that keeps them moves RowNames
-    // away first.
-    std::vector<TCondition> TakeCommitted();
-    std::vector<TCondition> DeleteAll();
+    // TakeCommitted removes the committed conditions and returns them, with their rows' names,
+    // intercepts and list lines, as AppendConditions takes them back without working on each
+    // (a load undone and done again); pending ones stay. DeleteAll does the same, and the
+    // pending ones go too.
+    TPreparedConditions TakeCommitted();
+    TPreparedConditions DeleteAll();
 
     TConditionList& List() { return list_; }
 

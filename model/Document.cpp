@@ -92,19 +92,16 @@ class TDeleteStep : public TUndoStep {
 // list that is replaced); undoing brings back the committed conditions, under which any
 // pending ones of the moment stay. The step keeps only the conditions that are not in the
 // store: each redo and undo swaps them with the store's, so that a load of ten million
-// conditions is held once, not twice. The rows' names and what a load brings besides
-// conditions are swapped the same way.
+// conditions is held once, not twice. They are kept with their intercepts, rows' names and
+// list lines, so that the swap works on no condition: a million lines written again on each
+// redo would hold the window for half a second. What a load brings besides conditions is
+// swapped the same way.
 class TDocument::TReplaceAllStep : public TUndoStep {
   public:
-    TReplaceAllStep(TDocument& doc, std::vector<TCondition> after, const char* text,
-                    std::optional<TLoadedRest> rest = {}, TLoadView view = {},
-                    std::vector<std::string> rowNames = {})
-        : TUndoStep(text), doc_(doc), other_(std::move(after)), otherNames_(std::move(rowNames)),
-          rest_(std::move(rest)), view_(std::move(view)) {}
-    // A load's: the conditions made ready for the store, taken as they are the first time.
-    TReplaceAllStep(TDocument& doc, TPreparedConditions&& after, const char* text, TLoadedRest rest,
-                    TLoadView view)
-        : TUndoStep(text), doc_(doc), first_(std::move(after)), rest_(std::move(rest)),
+    // A load's: the conditions made ready for the store; Delete all's: none.
+    TReplaceAllStep(TDocument& doc, TPreparedConditions&& after, const char* text,
+                    std::optional<TLoadedRest> rest = {}, TLoadView view = {})
+        : TUndoStep(text), doc_(doc), other_(std::move(after)), rest_(std::move(rest)),
           view_(std::move(view)) {}
     void Redo() override { Swap(true); }
     void Undo() override { Swap(false); }
@@ -116,27 +113,18 @@ class TDocument::TReplaceAllStep : public TUndoStep {
         list.BeginUpdate();
         // Made (again), the step drops the pending conditions too and empties the region;
         // undone, it leaves the pending ones of the moment under the committed ones.
-        std::vector<std::string> takenNames = std::move(store.RowNames);
-        std::vector<TCondition> taken = loaded ? store.DeleteAll() : store.TakeCommitted();
+        TPreparedConditions taken = loaded ? store.DeleteAll() : store.TakeCommitted();
         // The lines come in under the variables' names of the side swapped in.
         if (rest_) store.SetNames(rest_->Names());
-        if (first_) {
-            store.AppendConditions(std::move(*first_));
-            first_.reset();
-        } else {
-            store.AppendConditions(std::move(other_), std::move(otherNames_));
-        }
+        store.AppendConditions(std::move(other_));
         other_ = std::move(taken);
-        otherNames_ = std::move(takenNames);
         list.EndUpdate();
         if (!rest_) return;
         std::swap(doc_.rest_, *rest_);
         if (view_) view_(loaded, loaded ? doc_.rest_ : *rest_);
     }
     TDocument& doc_;
-    std::vector<TCondition> other_;
-    std::vector<std::string> otherNames_;
-    std::optional<TPreparedConditions> first_;
+    TPreparedConditions other_;
     std::optional<TLoadedRest> rest_;
     TLoadView view_;
 };
@@ -193,8 +181,7 @@ void TDocument::DeleteAll() {
         store_.DeleteAll(); // pending conditions only: nothing to take back
         return;
     }
-    history_.Push(
-        std::make_unique<TReplaceAllStep>(*this, std::vector<TCondition>{}, "Delete all"));
+    history_.Push(std::make_unique<TReplaceAllStep>(*this, TPreparedConditions{}, "Delete all"));
 }
 
 namespace {

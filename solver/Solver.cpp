@@ -144,10 +144,39 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     host_.ClearReport();
     host_.ReportTable(nullptr);
     target_ = still.target_;
-    solution_ = std::move(still.solution_);
+    // Swapped, not moved: the solution and picture replaced go to `still`, for its owner to
+    // free where freeing a million vertices holds nobody up.
+    std::swap(solution_, still.solution_);
+    TRenderer replaced; // a renderer is moved by assignment only: its canvases keep their bitmaps
+    replaced = std::move(renderer_);
     renderer_ = std::move(still.renderer_);
-    written_ = std::move(still.written_);
-    if (still.stillDrawn_) GoOn(conds, stepByStep);
+    still.renderer_ = std::move(replaced);
+    std::swap(written_, still.written_);
+    if (!still.stillDrawn_) return;
+    if (!still.swept_) {
+        GoOn(conds, stepByStep);
+        return;
+    }
+    sweep_.TakePosition(still.sweep_);
+    if (!still.sweepEnded_) {
+        host_.SetTimerEnabled(true);
+        return;
+    }
+    host_.SetTimerEnabled(false);
+    WriteReport();
+}
+
+std::int64_t TSolver::SweepStill(std::span<const TCondition> conds, std::int64_t ticks) {
+    swept_ = false;
+    sweepEnded_ = false;
+    const TRegionKind kind = solution_.Region.Kind;
+    // Nothing sweeps an empty region or a single point: taken over, they go on as drawn.
+    if (!stillDrawn_ || kind == TRegionKind::Empty || kind == TRegionKind::Point) return 0;
+    GoOn(conds, true);
+    swept_ = true;
+    const std::int64_t n = RunTicks(ticks);
+    sweepEnded_ = !host_.TimerEnabled();
+    return n;
 }
 
 void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
@@ -187,6 +216,23 @@ void TSolver::Tick() {
     if (drawEveryTick_ || ending) renderer_.DrawSweepLine(sweep_);
     renderer_.MarkContacts(sweep_.Marks());
     if (ending) EndSweep();
+}
+
+// A slow sweep's thousands of ticks would each draw the whole picture again; the line drawn by
+// the last is all that is seen.
+std::int64_t TSolver::RunTicks(std::int64_t ticks) {
+    const bool every = drawEveryTick_;
+    drawEveryTick_ = false;
+    std::int64_t n = 0;
+    for (; n + 1 < ticks && host_.TimerEnabled(); ++n)
+        Tick();
+    drawEveryTick_ = true;
+    if (n < ticks && host_.TimerEnabled()) {
+        Tick();
+        ++n;
+    }
+    drawEveryTick_ = every;
+    return n;
 }
 
 void TSolver::EndSweep() {

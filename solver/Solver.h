@@ -79,6 +79,8 @@ class TSolver {
     const TTarget& Target() const { return target_; }
     // The variables' names of the last drawing (its TShowOptions'), for every text of it.
     TVariableNames Names() const { return renderer_.Show().Names(); }
+    // The extras of the picture drawn.
+    const TShowOptions& Extras() const { return renderer_.Show(); }
     // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
     // the optimum's value and the vertex numbers.
     std::vector<TLabelBox> Labels() const { return renderer_.Labels(); }
@@ -114,12 +116,20 @@ class TSolver {
     // the sweep's end only hands them over.
     void DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
                    const std::vector<TLabelBox>& covered, char separator);
+    // Then, for a picture made again as a sweep had left it (the Show menu's extras changed),
+    // still on that thread: starts the sweep and runs up to `ticks` of its ticks as RunTicks
+    // does. Returns the ticks run.
+    std::int64_t SweepStill(std::span<const TCondition> conds, std::int64_t ticks);
     // Then, on the window's solver: takes that solver's solution and picture, drawn for these
     // conditions, and goes on as DrawLines (stepByStep) or DrawFinal would after them: the
-    // report, the sweep.
+    // report, the sweep. A sweep run there goes on from where it stands, or has its report
+    // written when it ended. `still` is left with this solver's solution and picture before.
     void Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
+    // Up to `ticks` ticks at once (INT64_MAX: to the sweep's end), as the timer would run them,
+    // drawing the line only where they stop; returns the ticks run.
+    std::int64_t RunTicks(std::int64_t ticks);
     // Sets the step from the track bar's position, in hundredths of a pixel a tick, and
     // returns the step in pixels.
     double SetStep(int position);
@@ -147,6 +157,8 @@ class TSolver {
     bool drawEveryTick_ = true;
     TDetailStop stop_;
     bool stillDrawn_ = false; // DrawStill found room for a frame
+    bool swept_ = false;      // ... and SweepStill started the sweep on it
+    bool sweepEnded_ = false; // ... and ran it to its end
     // The report written by DrawStill for the solution in place; none after Draw.
     struct TWrittenReport {
         std::shared_ptr<const std::vector<std::string>> Lines;

@@ -62,6 +62,9 @@ class TSweep {
     const std::vector<TPoint>& Marks() const { return marks_; }
 
     void SetTouch(TPoint p) { touchX_ = p.X, touchY_ = p.Y; }
+    // Stands where another sweep stands, one over an equal frame, region, solution and target
+    // (a solver's drawn off the thread and taken over).
+    void TakePosition(const TSweep& other);
     TSweepState State() const {
         return {step_, stepX_, stepY_, lineX_, lineY_, approaching_, {touchX_, touchY_}};
     }
@@ -77,6 +80,7 @@ class TSweep {
     const TSolution& solution_;
     const TTarget& target_;
 
+    // Where the sweep stands: every member from here on (TakePosition copies them).
     double step_ = 1.0;
     double stepX_ = 0, stepY_ = 0;
     double lineX_ = 0, lineY_ = 0;

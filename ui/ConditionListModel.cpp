@@ -123,6 +123,13 @@ void TConditionListModel::InsertLines(std::vector<std::string>&& lines) {
     EndUpdate();
 }
 
+std::vector<std::string> TConditionListModel::TakeLines(int count) {
+    BeginUpdate();
+    std::vector<std::string> taken = TakeFirstLines(lines_, count);
+    EndUpdate();
+    return taken;
+}
+
 // Many changes in a row (a load, a rebuild) reset the view once instead of row by row.
 void TConditionListModel::BeginUpdate() {
     if (updating_++ == 0) beginResetModel();

@@ -29,6 +29,7 @@ class TConditionListModel : public QAbstractListModel, public TConditionList {
     void ReplaceLine(int index, const std::string& line) override;
     void ClearLines() override;
     void InsertLines(std::vector<std::string>&& lines) override;
+    std::vector<std::string> TakeLines(int count) override;
     void BeginUpdate() override;
     void EndUpdate() override;
 

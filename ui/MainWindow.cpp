@@ -31,7 +31,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -71,17 +73,43 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Busy);
 }
 
-// What a thread draws for the window: its own solver and host, and its own copy of the
-// conditions; nothing of it is the window's until BackgroundDone takes it on the window's thread.
+// What a drawing off the thread is asked for, fixed when it is asked: the problem, and what
+// the window does with the picture when it takes it.
+struct TDrawRequest {
+    enum class TThen {
+        Sweep,  // the sweep starts on the timer (Next >>>, Repaint)
+        Replay, // the sweep stands where it stood (the Show menu's extras changed)
+        AtOnce, // the final picture, no sweep (a change drawn as RedrawAtOnce does)
+    };
+    TThen Then = TThen::Sweep;
+    std::vector<TCondition> Conds;
+    TTarget Target;
+    std::int64_t Ticks = 0;  // Replay: the sweep's ticks to run again (INT64_MAX: to its end)
+    bool Running = false;    // Replay: the sweep was running, not paused or ended
+    bool Previewing = false; // AtOnce: a dragged slider's problem, no step of the history
+};
+
+// What a thread draws for the window: its own solver and host, for its request; nothing of it
+// is the window's until BackgroundDone takes it on the window's thread.
 struct TStillJob {
     THeadlessHost Host;
     TSolver Solver{Host};
-    std::vector<TCondition> Conds;
+    std::shared_ptr<const TDrawRequest> Request;
+    std::int64_t Ticks = 0;        // the ticks SweepStill ran
     TSensitivityTable Sensitivity; // the report's part, written with the rest
 };
 
-void TMainWindow::DrawInBackground() {
+std::shared_ptr<TDrawRequest> TMainWindow::Request(const std::vector<TCondition>* conds) const {
+    auto request = std::make_shared<TDrawRequest>();
+    request->Conds = conds ? *conds : store_.Conds;
+    request->Target = target_;
+    request->Previewing = previewing_;
+    return request;
+}
+
+void TMainWindow::DrawInBackground(std::shared_ptr<const TDrawRequest> request) {
     busyJob_ = ++lastJob_;
+    asked_ = std::move(request);
     ShowBusy(true);
     if (workerRunning_) { // one worker at a time: this drawing starts when that one ends
         drawAgain_ = true;
@@ -89,45 +117,77 @@ void TMainWindow::DrawInBackground() {
     }
     if (worker_.joinable()) worker_.join();
     auto still = std::make_shared<TStillJob>();
-    still->Conds = store_.Conds;
+    still->Request = asked_;
     const QSize size = PictureArea();
     const qreal dpr = Image->PixelRatio(); // as SizePicture
     still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
                                  int(std::lround(size.height() * dpr)), dpr);
+    still->Solver.SetStep(StepSlider->value()); // a replayed sweep moves as this one does
     workerRunning_ = true;
-    worker_ = std::thread([this, still, job = busyJob_, target = target_, show = Show(),
-                           covered = CoveredAreas(), separator = DecimalSeparator()] {
+    worker_ = std::thread([this, still, job = busyJob_, show = Show(), covered = CoveredAreas(),
+                           separator = DecimalSeparator()] {
         TSolver& solver = still->Solver;
-        solver.DrawStill(still->Conds, target, show, covered, separator);
+        const TDrawRequest& asked = *still->Request;
+        solver.DrawStill(asked.Conds, asked.Target, show, covered, separator);
+        if (asked.Then == TDrawRequest::TThen::Replay)
+            still->Ticks = solver.SweepStill(asked.Conds, asked.Ticks);
         const TSolution& s = solver.Solution();
-        still->Sensitivity = SensitivityTable(still->Conds, s.Region, s.Optimum, s.Sensitivity,
+        still->Sensitivity = SensitivityTable(asked.Conds, s.Region, s.Optimum, s.Sensitivity,
                                               solver.Target(), separator, solver.Names());
         QMetaObject::invokeMethod(
-            this, [this, job, still] { BackgroundDone(job, still); }, Qt::QueuedConnection);
+            this, [this, job, still]() mutable { BackgroundDone(job, std::move(still)); },
+            Qt::QueuedConnection);
     });
 }
 
-void TMainWindow::BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still) {
+void TMainWindow::BackgroundDone(std::uint64_t job, std::shared_ptr<TStillJob> still) {
+    // What the job holds at the end, a drawing no longer wanted or the one it replaced (Adopt
+    // hands that over), is freed off the window's thread.
+    const auto dispose = qScopeGuard([&] { disposal_.Drop(std::move(still)); });
     workerRunning_ = false;
     if (worker_.joinable()) worker_.join(); // it has only to return
     if (drawAgain_) { // asked for meanwhile: what it drew is already out of date
         drawAgain_ = false;
-        if (busyJob_ != 0) DrawInBackground();
+        if (busyJob_ != 0) DrawInBackground(asked_);
         return;
     }
     if (job != busyJob_) return; // cancelled
     busyJob_ = 0;
+    asked_.reset();
     ShowBusy(false);
     if (!OnDrawingPage()) return;
     fromNext_ = false;
     written_ = std::move(still->Sensitivity);
-    Solver.Adopt(std::move(still->Solver), still->Conds, true);
+    const TDrawRequest& asked = *still->Request;
+    using TThen = TDrawRequest::TThen;
+    if (asked.Then == TThen::AtOnce) {
+        // As RedrawAtOnce draws here and now: the what-if panel says what became of the
+        // optimum, a dragged slider's problem and target drawn, not kept.
+        const TTarget kept = target_;
+        target_ = asked.Target;
+        drawn_ = &asked.Conds;
+        atOnce_ = true;
+        previewing_ = asked.Previewing;
+        shownAtOnce_ = true;
+        Solver.Adopt(std::move(still->Solver), asked.Conds, false);
+        previewing_ = false;
+        atOnce_ = false;
+        drawn_ = &store_.Conds;
+        target_ = kept;
+    } else {
+        shownAtOnce_ = false;
+        sweepEnded_ = false;
+        ticks_ = still->Ticks;
+        Solver.Adopt(std::move(still->Solver), asked.Conds, true);
+        if (asked.Then == TThen::Replay && !asked.Running) Timer.stop(); // stays paused
+    }
     ShowPauseState();
     Image->update();
 }
 
 void TMainWindow::DropBackground() {
     busyJob_ = 0;
+    asked_.reset();
     drawAgain_ = false;
     fromNext_ = false;
     ShowBusy(false);
@@ -141,8 +201,32 @@ void TMainWindow::CancelClicked() {
     }
     if (!Drawing()) return;
     const bool back = fromNext_;
+    const std::shared_ptr<const TDrawRequest> asked = asked_;
     DropBackground();
-    if (back && OnDrawingPage()) ExitOrBackClicked();
+    if (!OnDrawingPage()) return;
+    if (back) {
+        ExitOrBackClicked();
+        return;
+    }
+    // The picture stays as it was drawn: the Show menu says what it shows, a sweep stopped for
+    // the drawing runs on, and a change that is not drawn is said.
+    ShowExtrasDrawn();
+    if (asked->Then == TDrawRequest::TThen::Replay && asked->Running) SetTimerEnabled(true);
+    if (asked->Then == TDrawRequest::TThen::AtOnce)
+        SayWhy(tr("Drawing cancelled: the picture and the report show the problem before the "
+                  "last change. Repaint (F5) draws it as it stands."));
+}
+
+void TMainWindow::ShowExtrasDrawn() {
+    const TShowOptions& drawn = Solver.Extras();
+    const std::pair<QAction*, bool> extras[] = {
+        {ShowNumbers, drawn.AxisNumbers}, {ShowLines, drawn.ConditionLines},
+        {ShowOptimum, drawn.OptimumLine}, {ShowFan, drawn.SensitivityFan},
+        {ShowLegend, drawn.Legend},       {ShowPresentation, drawn.Presentation}};
+    for (const auto& [action, on] : extras) {
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
+    }
 }
 
 void TMainWindow::ShowBusy(bool busy) {
@@ -187,6 +271,7 @@ TMainWindow::~TMainWindow() {
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
+    report_->Disposal = &disposal_;
     // The report is a window of the main window's (a dialog, never modal): the window manager
     // keeps it above the main window, so that a maximised or clicked main window never hides
     // it, while it can still be moved anywhere, to a second screen too.
@@ -1282,7 +1367,7 @@ void TMainWindow::Redraw() {
     sweepEnded_ = false;
     ticks_ = 0;
     if (!DetailBox->isChecked() && store_.CondCount() >= BackgroundFrom) {
-        DrawInBackground();
+        DrawInBackground(Request());
         return;
     }
     DropBackground();
@@ -1306,9 +1391,18 @@ void TMainWindow::Redraw() {
 
 void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     if (inStop_ || !OnDrawingPage()) return;
+    const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
+    // Many conditions: off the thread, taken over as if drawn here and now. It supersedes a
+    // drawing under way there, still as started by Next >>> if it was (Cancel goes back).
+    if (drawn.size() >= std::size_t(BackgroundFrom)) {
+        Timer.stop();
+        auto request = Request(conds);
+        request->Then = TDrawRequest::TThen::AtOnce;
+        DrawInBackground(std::move(request));
+        return;
+    }
     DropBackground();
     written_.reset();
-    const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
     if (drawn.empty()) return;
     shownAtOnce_ = true;
     drawn_ = &drawn;
@@ -1356,6 +1450,10 @@ void TMainWindow::StepChanged() {
 // its marks of contact, a pause, the end and the report are where they were.
 void TMainWindow::Restyle() {
     if (!OnDrawingPage() || store_.CondCount() == 0 || inStop_) return;
+    if (Drawing()) { // the drawing under way is made again with these extras
+        DrawInBackground(asked_);
+        return;
+    }
     if (shownAtOnce_) {
         RedrawAtOnce();
         return;
@@ -1366,6 +1464,14 @@ void TMainWindow::Restyle() {
     // had come.
     const std::int64_t ticks = sweepEnded_ ? std::numeric_limits<std::int64_t>::max() : ticks_;
     Timer.stop();
+    if (store_.CondCount() >= BackgroundFrom) {
+        auto request = Request();
+        request->Then = TDrawRequest::TThen::Replay;
+        request->Ticks = ticks;
+        request->Running = running;
+        DrawInBackground(std::move(request));
+        return;
+    }
     drawn_ = &store_.Conds;
     replaying_ = true;
     // The replay runs the timer's ticks itself, also for a paused sweep, which pauses again
@@ -1373,12 +1479,9 @@ void TMainWindow::Restyle() {
     const bool paused = paused_;
     paused_ = false;
     Solver.DrawLines(store_.Conds);
-    std::int64_t n = 0;
-    for (; n < ticks && Timer.isActive(); ++n)
-        Solver.Tick();
+    ticks_ = Solver.RunTicks(ticks);
     paused_ = paused;
     replaying_ = false;
-    ticks_ = n;
     if (!running) Timer.stop(); // a paused sweep stays paused
     Image->update();
 }
@@ -1454,12 +1557,12 @@ void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> row
 void TMainWindow::ReportWritten() {
     sweepEnded_ = true;
     if (report_) {
-        if (written_ && !atOnce_) // written off the thread, taken once
+        if (written_) // written off the thread, taken once
             report_->SetSensitivity(std::move(*written_));
         else
             report_->SetSensitivity(ReportSensitivity());
     }
-    if (!atOnce_) written_.reset(); // a drawing here and now writes its own
+    written_.reset(); // a drawing here and now writes its own
     const TSolution& s = Solver.Solution();
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
     const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
@@ -1498,7 +1601,7 @@ TShowOptions TMainWindow::Show() const {
 // The report's sensitivity part for the problem just solved; nothing while a drawing starts
 // (the report is cleared then) or when the conditions changed since.
 TSensitivityTable TMainWindow::ReportSensitivity() const {
-    if (written_ && !atOnce_) return *written_; // written off the thread with the picture
+    if (written_) return *written_; // written off the thread with the picture
     const TSolution& s = Solver.Solution();
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};

@@ -3,6 +3,7 @@
 #include "BackgroundReads.h"
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
+#include "Disposal.h"
 #include "Document.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
@@ -40,6 +41,7 @@ class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
 struct TStillJob;
+struct TDrawRequest;
 
 // The picture of the drawing page: paints the solver's bitmap and nothing else; while a new
 // picture is being drawn, the old one faded under what is being done.
@@ -65,7 +67,8 @@ class TMainWindow : public QWidget, public TSolverHost {
 
   public:
     // From this many conditions on, a drawing without detail stops is made off the window's
-    // thread (the solve and the still picture), the window answering meanwhile.
+    // thread (the solve and the still picture, and the ticks a replayed sweep had run), the
+    // window answering meanwhile.
     static constexpr int BackgroundFrom = 5000;
     // startFile, when given, is loaded in place of def.tsc (the program's command line).
     TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -138,6 +141,8 @@ class TMainWindow : public QWidget, public TSolverHost {
 
     // A drawing is being made off the window's thread.
     bool Drawing() const { return busyJob_ != 0; }
+    // The ticks the sweep shown has run.
+    std::int64_t SweepTicks() const { return ticks_; }
     // A large file is being read off the window's thread (Load, Examples, the start file);
     // meanwhile the window answers, but only Cancel and the status bar's buttons work.
     bool Loading() const { return reads_.Busy(); }
@@ -349,18 +354,26 @@ class TMainWindow : public QWidget, public TSolverHost {
     bool paused_ = false;        // the person paused the sweep (also at a detail stop, before it)
     bool backAfterStop_ = false; // Back pressed at a detail stop: the page turns after the drawing
     // The drawing off the thread: one worker at a time; the job whose result is wanted (0:
-    // none); another drawing asked for while the worker runs; whether Next >>> started it.
+    // none) and what it was asked for; another drawing asked for while the worker runs;
+    // whether Next >>> started it.
+    TDisposal disposal_; // frees the drawings done with, off the window's thread
     std::thread worker_;
     bool workerRunning_ = false;
     std::uint64_t busyJob_ = 0, lastJob_ = 0;
+    std::shared_ptr<const TDrawRequest> asked_;
     bool drawAgain_ = false;
     // The sensitivity part written off the thread for the drawing taken over, until the report
     // of its sweep takes it.
     std::optional<TSensitivityTable> written_;
     bool fromNext_ = false;
-    void DrawInBackground();
-    void BackgroundDone(std::uint64_t job, const std::shared_ptr<TStillJob>& still);
+    // The committed conditions' drawing, or (`conds`) a dragged slider's, as asked for now.
+    std::shared_ptr<TDrawRequest> Request(const std::vector<TCondition>* conds = nullptr) const;
+    void DrawInBackground(std::shared_ptr<const TDrawRequest> request);
+    void BackgroundDone(std::uint64_t job, std::shared_ptr<TStillJob> still);
+
     void ShowBusy(bool busy);
+    // The Show menu as the picture drawn has it.
+    void ShowExtrasDrawn();
     // A drawing made here and now supersedes the one off the thread.
     void DropBackground();
 };

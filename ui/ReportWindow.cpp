@@ -99,13 +99,15 @@ void TReportWindow::ClearReport() {
     Memo->clear();
 }
 
-void TReportRowsModel::SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
-                               const TVariableNames& names) {
+std::shared_ptr<const std::vector<TReportRow>>
+TReportRowsModel::SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+                          const TVariableNames& names) {
     beginResetModel();
-    rows_ = std::move(rows);
+    std::swap(rows_, rows);
     separator_ = separator;
     names_ = names;
     endResetModel();
+    return rows;
 }
 
 const std::vector<TReportRow>& TReportRowsModel::Rows() const {
@@ -168,7 +170,14 @@ void TReportWindow::SetTable(const std::vector<TReportRow>& rows, char separator
 
 void TReportWindow::SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                              const TVariableNames& names) {
-    rowsModel_.SetRows(std::move(rows), separator, names);
+    std::shared_ptr<const std::vector<TReportRow>> replaced =
+        rowsModel_.SetRows(std::move(rows), separator, names);
+    if (Disposal) Disposal->Drop(std::move(replaced));
+}
+
+void TReportWindow::SetSensitivity(TSensitivityTable table) {
+    TSensitivityTable replaced = Sensitivity->SetTable(std::move(table));
+    if (Disposal) Disposal->Drop(std::make_shared<TSensitivityTable>(std::move(replaced)));
 }
 
 QString TReportWindow::Cell(int row, int column) const {

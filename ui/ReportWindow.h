@@ -1,5 +1,6 @@
 #pragma once
 // The report window: the result of the graphical method, as text that can be copied.
+#include "Disposal.h"
 #include "Prompts.h"
 #include "Report.h"
 #include "SensitivityPart.h"
@@ -24,8 +25,10 @@ class TReportRowsModel : public QAbstractTableModel {
   public:
     // The rows are shared with the drawing that wrote them: nothing is copied. names head the
     // columns of x1 and x2.
-    void SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
-                 const TVariableNames& names = PlainNames());
+    // Returns the rows replaced.
+    std::shared_ptr<const std::vector<TReportRow>>
+    SetRows(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
+            const TVariableNames& names = PlainNames());
     const std::vector<TReportRow>& Rows() const;
     char Separator() const { return separator_; }
     const TVariableNames& Names() const { return names_; }
@@ -63,7 +66,10 @@ class TReportWindow : public QWidget {
                   const TVariableNames& names = PlainNames());
     void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                   const TVariableNames& names = PlainNames());
-    void SetSensitivity(TSensitivityTable table) { Sensitivity->SetTable(std::move(table)); }
+    void SetSensitivity(TSensitivityTable table);
+    // Where the tables replaced go to be freed (a million rows each), when set: the main
+    // window's disposal, off its thread.
+    TDisposal* Disposal = nullptr;
     // Lines of the report are still waiting to go into the memo.
     bool Feeding() const { return fed_ < waiting_.size(); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and

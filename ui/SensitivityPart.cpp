@@ -47,10 +47,11 @@ void TSensitivityPart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
-void TSensitivityPart::SetTable(TSensitivityTable table) {
-    rows_.SetTable(std::move(table));
+TSensitivityTable TSensitivityPart::SetTable(TSensitivityTable table) {
+    TSensitivityTable replaced = rows_.SetTable(std::move(table));
     PutTexts();
     FitColumns();
+    return replaced;
 }
 
 void TSensitivityPart::FitColumns() {
@@ -117,10 +118,11 @@ void TSensitivityPart::PutTexts() {
     }
 }
 
-void TSensitivityRowsModel::SetTable(TSensitivityTable table) {
+TSensitivityTable TSensitivityRowsModel::SetTable(TSensitivityTable table) {
     beginResetModel();
-    table_ = std::move(table);
+    std::swap(table_, table);
     endResetModel();
+    return table;
 }
 
 void TSensitivityRowsModel::SetHeadings(const QStringList& headings) {

@@ -16,7 +16,7 @@ namespace tesselo {
 // 100,000 conditions are handed over at once. It holds the whole table, moved in, not copied.
 class TSensitivityRowsModel : public QAbstractTableModel {
   public:
-    void SetTable(TSensitivityTable table);
+    TSensitivityTable SetTable(TSensitivityTable table); // returns the table replaced
     const TSensitivityTable& Table() const { return table_; }
     void SetHeadings(const QStringList& headings);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +40,7 @@ class TSensitivityPart : public QWidget {
     QLabel* Target;    // the ranges of c1, c2 and c1 : c2, the reduced costs
 
     // Shows the table; an empty table (no report yet) empties the part.
-    void SetTable(TSensitivityTable table);
+    TSensitivityTable SetTable(TSensitivityTable table); // returns the table replaced
     // The part as the report's text lines, for the clipboard and the saved report; empty
     // when there is nothing to show.
     std::string Text() const;

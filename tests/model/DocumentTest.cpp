@@ -68,26 +68,40 @@ TEST_F(DocumentTest, LoadIsOneStepWithWhatItBrings) {
     EXPECT_EQ(Doc.Name1() + " " + Doc.Name2(), "x1 x2");
     EXPECT_EQ(Doc.History().Count(), 2);
 
+    // Undone, a load leaves the pending conditions of the moment under those taken back.
+    Store.AddPending(3, 3, 3, 1);
     Doc.Undo();
     EXPECT_EQ(Store.Conds, std::vector{Cond(2, 4, 0, 40)});
     EXPECT_EQ(Doc.Name1(), "chairs");
+    EXPECT_EQ(Store.NewCount(), 1);
+    EXPECT_TRUE(Consistent());
     Doc.Undo();
     EXPECT_EQ(Store.Conds, std::vector{Cond(1, 1, 1, 9)});
     EXPECT_EQ(Doc.Target(), TTarget{});
     EXPECT_EQ(Doc.Name1() + " " + Doc.Name2(), "x1 x2");
     EXPECT_TRUE(Doc.Changed());
+    EXPECT_EQ(Store.NewCount(), 1);
     EXPECT_TRUE(Consistent());
     Doc.Redo();
     EXPECT_EQ(Store.Conds, std::vector{Cond(2, 4, 0, 40)});
     EXPECT_EQ(Doc.Target(), workshop);
+    EXPECT_EQ(Store.NewCount(), 0);
     EXPECT_TRUE(Consistent());
+    Doc.Redo();
+    EXPECT_EQ(Store.Conds, std::vector{Cond(5, 5, 7, 9)});
+    EXPECT_TRUE(Consistent());
+    Doc.Undo();
+    Doc.Undo();
 
     const Shown odd{true, false, workshop, "1 condition with an unknown relation read as <="};
     EXPECT_EQ(Views, (std::vector<Shown>{{true, true, workshop, line},
                                          odd,
                                          {false, false, workshop, odd.Line},
                                          {false, true, workshop, line},
-                                         {true, true, workshop, line}}));
+                                         {true, true, workshop, line},
+                                         odd,
+                                         {false, false, workshop, odd.Line},
+                                         {false, true, workshop, line}}));
 }
 
 // A file that cannot be read or shown changes nothing: the conditions, pending ones too, the

@@ -1,6 +1,9 @@
 // The drawing page: the controls in their own bar beside the picture, Pause/Resume and the
 // step's direction.
+#include "Disposal.h"
+#include "HeadlessHost.h"
 #include "UiFixture.h"
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -9,7 +12,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolButton>
+#include <mutex>
+#include <thread>
 
 using namespace tesselo;
 using namespace tesselo::testing;
@@ -254,4 +260,141 @@ TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_FALSE(Report().isVisible());
     EXPECT_EQ(Lines().size(), std::size_t(TMainWindow::BackgroundFrom + 1000));
+}
+
+namespace {
+
+// The window's problem drawn here and now by a solver of its own, with the window's target,
+// extras, step and picture size: the sweep run `ticks` ticks, or (none) drawn at once.
+TBitmap DrawnHere(const TMainWindow& w, const std::vector<TCondition>& conds,
+                  std::optional<std::int64_t> ticks) {
+    THeadlessHost host;
+    host.Goal = w.Target();
+    host.Extras = w.Show();
+    TSolver here(host);
+    here.SetPictureSize(w.Solver.Picture().Width(), w.Solver.Picture().Height(),
+                        w.Image->PixelRatio());
+    here.SetStep(w.StepSlider->value());
+    if (ticks) {
+        here.DrawLines(conds);
+        RunSweep(here, host, *ticks);
+    } else {
+        here.DrawFinal(conds);
+    }
+    return here.Picture();
+}
+
+} // namespace
+
+// With many conditions, the Show menu's replay and a change drawn at once go off the window's
+// thread too, and the picture taken over is the one drawn here and now: a paused sweep stands
+// where it stood, stays paused and goes on from there, a finished one ends again with its
+// report, an edit and its undo are drawn at once. Cancel keeps the picture, the menu's extras as
+// it shows them, a running sweep running, and says when the picture is of the problem before a
+// change.
+TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
+    const auto def = ManyConditions(TMainWindow::BackgroundFrom + 1000);
+    Start(&def);
+    Main().resize(800, 600);
+    const std::vector<TCondition> conds = App->Store.Conds;
+    auto taken = [&] { return WaitFor([&] { return !Main().Drawing(); }); };
+    Main().NextClicked();
+    ASSERT_TRUE(taken());
+    FinishSweep(20);
+    Main().PauseClicked();
+    ASSERT_FALSE(Main().Timer.isActive());
+    ASSERT_GE(Main().SweepTicks(), 20); // and the timer's own, while the event loop turned
+    const TBitmap paused = Main().Solver.Picture();
+
+    // The axis numbers take room: the frame changes, and the sweep goes on from where the
+    // replay left it in the new frame.
+    const std::int64_t ticks = Main().SweepTicks();
+    Main().ShowNumbers->toggle();
+    EXPECT_TRUE(Main().Drawing());
+    ASSERT_TRUE(taken());
+    EXPECT_FALSE(Main().Timer.isActive()) << "the pause was lost";
+    EXPECT_EQ(Main().SweepTicks(), ticks);
+    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks));
+    Main().PauseClicked();
+    Main().TimerTicked();
+    Main().PauseClicked();
+    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks + 1));
+    Main().ShowNumbers->toggle();
+    ASSERT_TRUE(taken());
+    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks + 1));
+    EXPECT_FALSE(Main().Solver.Picture() == paused);
+
+    Main().PauseClicked();
+    ASSERT_TRUE(FinishSweep());
+    const std::string report = Report().Text();
+    ASSERT_NE(report.find("x2="), std::string::npos);
+    const TBitmap finished = Main().Solver.Picture();
+    Main().ShowFan->toggle();
+    ASSERT_TRUE(taken());
+    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_EQ(Report().Text(), report);
+    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, INT64_MAX));
+    EXPECT_FALSE(Main().Solver.Picture() == finished);
+    Main().ShowFan->toggle();
+    ASSERT_TRUE(taken());
+    EXPECT_TRUE(Main().Solver.Picture() == finished);
+    EXPECT_EQ(Report().Text(), report);
+
+    // Cancel of a running sweep's replay.
+    Main().RepaintClicked();
+    ASSERT_TRUE(taken());
+    FinishSweep(5);
+    ASSERT_TRUE(Main().Timer.isActive());
+    const TBitmap running = Main().Solver.Picture();
+    Main().ShowLegend->toggle();
+    ASSERT_TRUE(Main().Drawing());
+    EXPECT_FALSE(Main().Timer.isActive());
+    Main().CancelClicked();
+    EXPECT_TRUE(Main().ShowLegend->isChecked());
+    EXPECT_TRUE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Solver.Picture() == running);
+    ASSERT_TRUE(FinishSweep());
+
+    // An edit on the drawing page, and its undo, drawn at once.
+    TCondition moved = conds[0];
+    moved.Rhs = 50; // x1 + x2 <= 50 cuts the region
+    App->Doc.Replace(0, moved);
+    EXPECT_TRUE(Main().Drawing());
+    ASSERT_TRUE(taken());
+    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), App->Store.Conds, std::nullopt));
+    EXPECT_NE(Report().Text(), report);
+    Main().Undo();
+    ASSERT_TRUE(taken());
+    const TBitmap undone = Main().Solver.Picture();
+    EXPECT_TRUE(undone == DrawnHere(Main(), conds, std::nullopt));
+    EXPECT_EQ(Report().Text(), report);
+
+    // Cancel of an edit's drawing: the picture stays, and the message line says what it shows.
+    App->Doc.Replace(0, moved);
+    ASSERT_TRUE(Main().Drawing());
+    Main().CancelClicked();
+    EXPECT_TRUE(Main().OnDrawingPage());
+    EXPECT_TRUE(Main().Solver.Picture() == undone);
+    EXPECT_TRUE(Main().StatusBar->currentMessage().contains("before the last change"))
+        << Main().StatusBar->currentMessage().toStdString();
+}
+
+// What the window is done with is freed on the disposal's own thread, never the caller's, and
+// all of it by the time the disposal ends.
+TEST(DisposalTest, FreesOffTheCallersThreadAndAllBeforeItEnds) {
+    std::mutex m;
+    std::vector<std::thread::id> freedOn;
+    {
+        TDisposal disposal;
+        for (int i = 0; i < 100; ++i)
+            disposal.Drop(std::shared_ptr<int>(new int(i), [&](int* p) {
+                const std::lock_guard lock(m);
+                freedOn.push_back(std::this_thread::get_id());
+                delete p;
+            }));
+    }
+    ASSERT_EQ(freedOn.size(), 100u);
+    for (const std::thread::id id : freedOn)
+        EXPECT_NE(id, std::this_thread::get_id());
 }

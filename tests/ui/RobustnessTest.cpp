@@ -3,6 +3,7 @@
 // Every box is answered at once by the fake prompts. After every step the store keeps its
 // invariants and the Add Condition window counts what is pending; afterwards the whole history
 // can be undone and redone, and the program still solves a problem.
+#include "Fakes.h"
 #include "Keys.h"
 #include "UiFixture.h"
 #include <QAction>
@@ -51,6 +52,12 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         << "Minimize\n obj: x + 2 y\nSubject To\n a: x + y >= 2\n b: 3 x - y <= 9\nEnd\n";
     std::ofstream(Dir.File("three.lp"))
         << "Maximize\n obj: x + y + z\nSubject To\n c: x + y + z <= 4\nEnd\n";
+    // Enough conditions for every drawing of them to be made off the window's thread, while the
+    // walk goes on clicking.
+    std::vector<TCondition> many;
+    for (int i = 0; i < TMainWindow::BackgroundFrom + 500; ++i)
+        many.push_back(Cond(1 + i % 13, 1 + i % 7, RelLessEqual, 1000 + i));
+    WriteBytes(Dir.File("many.tsc"), FileOf(many));
     int historySteps = 0; // moves of the undo history, by changes, undo and redo
     App->Doc.History().OnIndexChanged = [&] { ++historySteps; };
     std::mt19937 rng(4242);
@@ -102,8 +109,10 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     auto tick = [&] { FinishSweep(50); };
     int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
     int keysPages = 0;      // F1 answered: the keys reach the window's shortcuts
+    int offThread = 0;      // steps after which a drawing was under way off the thread
+    int cancelled = 0;      // ... and Cancel pressed while it was
 
-    // The walk's actions. Each draw picks one with a chance in proportion to its weight (of 41
+    // The walk's actions. Each draw picks one with a chance in proportion to its weight (of 43
     // in all); the order is the draw's, so the seed gives the same walk.
     struct TAction {
         const char* Name;
@@ -270,6 +279,12 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                  Main().KeysPage->close();
              }
          }},
+        {"main: Load 5,500 conditions, drawn off the thread", 1, [&] { open("many.tsc"); }},
+        {"main: Cancel", 1,
+         [&] {
+             cancelled += Main().Drawing();
+             Main().CancelClicked();
+         }},
         {"drawing: an extra of the Show menu on or off", 1,
          [&] {
              QAction* extras[] = {Main().ShowNumbers, Main().ShowLines, Main().ShowOptimum,
@@ -314,6 +329,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         trail.push_back(std::string(action->Name) + (said.empty() ? "" : ": " + said));
         ASSERT_FALSE(HasFatalFailure()) << walked();
         QApplication::processEvents();
+        offThread += Main().Drawing();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
         ASSERT_EQ(Conditions().PendingLabel->text(),
                   "Pending: " + QString::number(App->Store.NewCount()))
@@ -367,6 +383,8 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     EXPECT_GT(Prompts.NextTexts.size(), 10u);
     EXPECT_GT(problemsLoaded, 10);
     EXPECT_GT(keysPages, 2);
+    EXPECT_GT(offThread, 20);
+    EXPECT_GT(cancelled, 2);
     for (const auto& m : Prompts.Messages)
         EXPECT_TRUE(m.find(" must be a whole number from ") != std::string::npos ||
                     m == "A condition needs a coefficient of x1 or x2 other than 0." ||
