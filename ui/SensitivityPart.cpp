@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace tesselo {
 
@@ -59,30 +60,38 @@ void TSensitivityPart::FitColumns() {
     // font when they are polished, which a table filled before it is first shown has not been.
     Table->ensurePolished();
     constexpr std::size_t Longest = 8; // cells measured a column
+    constexpr int Columns = 6;
+    // The rows with the longest texts of each column by their length in bytes: a proportional
+    // font may draw a shorter one wider, so a few are measured. One pass over the rows for all
+    // the columns: a million rows are read once.
+    struct TCell {
+        std::size_t Length, Row;
+    };
+    std::array<std::vector<TCell>, Columns> longest;
     const std::vector<TSensitivityRow>& rows = rows_.Table().Rows;
-    for (int column = 0; column < rows_.columnCount(); ++column) {
-        // The rows with the longest texts by their length in bytes: a proportional font may draw
-        // a shorter one wider, so a few are measured.
-        auto length = [&](std::size_t row) {
-            const TSensitivityRow& r = rows[row];
-            const std::string* cells[] = {&r.Number,  &r.Condition,   &r.Slack,
-                                          &r.Binding, &r.ShadowPrice, &r.RhsRange};
-            return cells[column]->size();
-        };
-        std::vector<std::size_t> longest;
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (longest.size() == Longest && length(row) <= length(longest.back())) continue;
-            auto at = std::find_if(longest.begin(), longest.end(),
-                                   [&](std::size_t l) { return length(l) < length(row); });
-            longest.insert(at, row);
-            if (longest.size() > Longest) longest.pop_back();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const TSensitivityRow& r = rows[row];
+        const std::size_t lengths[Columns] = {r.Number.size(),      r.Condition.size(),
+                                              r.Slack.size(),       r.Binding.size(),
+                                              r.ShadowPrice.size(), r.RhsRange.size()};
+        for (int column = 0; column < Columns; ++column) {
+            std::vector<TCell>& kept = longest[column];
+            const std::size_t length = lengths[column];
+            if (kept.size() == Longest && length <= kept.back().Length) continue;
+            auto at = std::find_if(kept.begin(), kept.end(),
+                                   [&](const TCell& c) { return c.Length < length; });
+            kept.insert(at, {length, row});
+            if (kept.size() > Longest) kept.pop_back();
         }
+    }
+    for (int column = 0; column < Columns; ++column) {
         // Each measured as the view sizes a cell to its contents: its delegate's size for the
         // cell (the swatch, the font and the margins included), and the grid.
         int width = Table->horizontalHeader()->sectionSizeHint(column);
-        for (const std::size_t row : longest)
-            width = std::max(width, Table->sizeHintForIndex(rows_.index(int(row), column)).width() +
-                                        (Table->showGrid() ? 1 : 0));
+        for (const TCell& cell : longest[column])
+            width = std::max(width,
+                             Table->sizeHintForIndex(rows_.index(int(cell.Row), column)).width() +
+                                 (Table->showGrid() ? 1 : 0));
         Table->horizontalHeader()->resizeSection(column, width);
     }
 }

@@ -60,4 +60,32 @@ TEST_F(UiTest, ReportShowsTheSensitivityPart) {
     EXPECT_EQ(part.Cell(2, 3), "no");
 }
 
+// Every cell of the sensitivity table is whole in its column: each column's longest text stands
+// in a row of its own, among more rows than the fitting measures, and a column's texts grow
+// down the table while its longest stands higher up.
+TEST(SensitivityColumnsTest, EveryCellFitsItsColumn) {
+    TSensitivityTable table;
+    table.Vertex = "(2, 6)";
+    for (int i = 0; i < 40; ++i) {
+        const std::string grow(static_cast<std::size_t>(i / 4), '7');
+        table.Rows.push_back({"(" + std::to_string(i + 1) + ")", "x1 <= " + grow, grow, "no",
+                              "1/" + grow, "[" + grow + ", 9]"});
+    }
+    const std::string wide(60, 'W');
+    table.Rows[3].Number = "(" + wide + ")";
+    table.Rows[11].Condition = wide + "x1 + x2 <= 1";
+    table.Rows[17].Slack = wide;
+    table.Rows[23].Binding = wide;
+    table.Rows[29].ShadowPrice = wide;
+    table.Rows[35].RhsRange = "[" + wide + ", 9]";
+    TSensitivityPart part(nullptr);
+    part.SetTable(table);
+    const QAbstractItemModel& model = *part.Table->model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_GE(part.Table->columnWidth(column),
+                      part.Table->sizeHintForIndex(model.index(row, column)).width())
+                << "row " << row << ", column " << column;
+}
+
 } // namespace
