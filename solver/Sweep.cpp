@@ -39,18 +39,6 @@ bool TSweep::Classic() const {
            solution_.Optimum.Kind != TOptimumKind::Unbounded;
 }
 
-void TSweep::TakePosition(const TSweep& other) {
-    step_ = other.step_;
-    stepX_ = other.stepX_, stepY_ = other.stepY_;
-    lineX_ = other.lineX_, lineY_ = other.lineY_;
-    approaching_ = other.approaching_;
-    touchX_ = other.touchX_, touchY_ = other.touchY_;
-    drawn_ = other.drawn_;
-    marks_ = other.marks_;
-    level_ = other.level_, levelEnd_ = other.levelEnd_;
-    levelDir_ = other.levelDir_, levelCorner_ = other.levelCorner_;
-}
-
 void TSweep::SetStep(double step) {
     step_ = step;
     ComputeSteps();

@@ -27,7 +27,21 @@ struct TSweepState {
 // length.
 TPixelPoint Improving(const TTarget& target);
 
-class TSweep {
+// Where a sweep stands: everything of it that its ticks change.
+struct TSweepPosition {
+    double step_ = 1.0;
+    double stepX_ = 0, stepY_ = 0;
+    double lineX_ = 0, lineY_ = 0;
+    bool approaching_ = true;
+    std::int32_t touchX_ = 0, touchY_ = 0;
+    TPoint drawn_;
+    std::vector<TPoint> marks_;
+    // The level sweep: Level pixels from the worst corner along the direction of improvement.
+    double level_ = 0, levelEnd_ = 0;
+    TPixelPoint levelDir_, levelCorner_;
+};
+
+class TSweep : private TSweepPosition {
   public:
     // The sweep runs over the frame and region as drawn and the solution and target as solved,
     // read as they stand at each call: a new drawing changes them under it.
@@ -64,7 +78,9 @@ class TSweep {
     void SetTouch(TPoint p) { touchX_ = p.X, touchY_ = p.Y; }
     // Stands where another sweep stands, one over an equal frame, region, solution and target
     // (a solver's drawn off the thread and taken over).
-    void TakePosition(const TSweep& other);
+    void TakePosition(const TSweep& other) {
+        static_cast<TSweepPosition&>(*this) = static_cast<const TSweepPosition&>(other);
+    }
     TSweepState State() const {
         return {step_, stepX_, stepY_, lineX_, lineY_, approaching_, {touchX_, touchY_}};
     }
@@ -79,18 +95,6 @@ class TSweep {
     const TPoly& region_;
     const TSolution& solution_;
     const TTarget& target_;
-
-    // Where the sweep stands: every member from here on (TakePosition copies them).
-    double step_ = 1.0;
-    double stepX_ = 0, stepY_ = 0;
-    double lineX_ = 0, lineY_ = 0;
-    bool approaching_ = true;
-    std::int32_t touchX_ = 0, touchY_ = 0;
-    TPoint drawn_;
-    std::vector<TPoint> marks_;
-    // The level sweep: Level pixels from the worst corner along the direction of improvement.
-    double level_ = 0, levelEnd_ = 0;
-    TPixelPoint levelDir_, levelCorner_;
 };
 
 } // namespace tesselo
