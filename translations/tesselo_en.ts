@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>detail</source>
-        <translation>Detail</translation>
+        <translation>detail</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>
@@ -1181,6 +1181,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
 </context>
 <context>

@@ -1182,6 +1182,10 @@
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
     </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
