@@ -259,7 +259,7 @@ const std::vector<TOptionRow>& OptionTable() {
          [](TOptions& o, const std::string& v, char) { o.Example = v; }},
         {{"lang"},
          "The language of the report and the messages: en (English) or hu (Magyar); without it "
-         "the report is as it has always been.",
+         "the locale's (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.",
          "CODE",
          [](TOptions&, const std::string& v, char) {
              // Put in use before the options are read (LanguageBeforeOptions); checked here,
@@ -608,7 +608,8 @@ namespace {
 
 // --lang, looked for before the options are read, so that what they say is in that language
 // too: "--lang CODE" or "--lang=CODE" (one dash too, as the parser takes words). An unknown code
-// is left for the option itself to refuse.
+// is left for the option itself to refuse. Without it the locale's language, as the window's
+// first start takes the desktop's: one language, never the texts as written.
 void LanguageBeforeOptions(int argc, char** argv) {
     std::optional<TLanguage> language;
     for (int i = 1; i < argc; ++i) {
@@ -622,7 +623,7 @@ void LanguageBeforeOptions(int argc, char** argv) {
                 language = LanguageFromCode(arg.substr(name.size() + 1));
         }
     }
-    if (language) UseLanguage(*language);
+    UseLanguage(language.value_or(EnvironmentLanguage()));
 }
 
 } // namespace

@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>detail</source>
-        <translation>Detail</translation>
+        <translation>detail</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>
@@ -1220,7 +1220,7 @@
     </message>
     <message>
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
 </context>
 <context>

@@ -1220,7 +1220,7 @@
     </message>
     <message>
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
 </context>
 <context>

@@ -64,9 +64,9 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
                                      dir.File("final.png") + " " + file,
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                      " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=6.00}\n");
     EXPECT_TRUE(MatchesGolden(dir.File("final.png"), "triangle.png"));
     EXPECT_TRUE(MatchesGolden(dir.File("step-1.png"), "triangle-detail-step-1.png"));
 }
@@ -128,9 +128,9 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // 3x1 + 2x2 <= 12 and x1 + x2 <= 5 meet at (2, 3); 2x1 + 3x2 is largest at (0, 5)
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
                      " {x1=2.00   ;   x2=3.00}\n {x1=0.00   ;   x2=5.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=5.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=5.00}\n");
     for (const char* png : {"step-1.png", "step-2.png", "final.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
     EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
@@ -492,9 +492,9 @@ TEST(SolveToolTest, FileVariablesOnTheirAxes) {
         const RunResult r = RunSolve(k.file, dir);
         ASSERT_EQ(r.Exit, 0) << k.file << r.Err;
         const std::string axes = *k.axes ? std::string(k.axes) + "\n" : "";
-        EXPECT_EQ(r.Out, axes + "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+        EXPECT_EQ(r.Out, axes + "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                                 " {x1=1.00   ;   x2=0.00}\n {x1=1.00   ;   x2=5.00}\n"
-                                " {x1=0.00   ;   x2=5.00}\n\nOptimális megoldás:\n"
+                                " {x1=0.00   ;   x2=5.00}\n\nOptimal solution:\n"
                                 " {x1=1.00   ;   x2=5.00}\n")
             << k.file;
         const RunResult j = RunSolve("--json " + k.file, dir);
@@ -512,7 +512,7 @@ TEST(SolveToolTest, ConditionThatNeverHolds) {
     const RunResult r = RunSolve(file, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // the record that always holds is left out: the list, and the report, count 2
-    EXPECT_EQ(r.Out, "Nincs lehetséges megoldás.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
+    EXPECT_EQ(r.Out, "No feasible solution.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
     const RunResult j = RunSolve("--json " + file, dir);
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(j.Out)).object();
     EXPECT_EQ(o["status"].toString(), "infeasible");
