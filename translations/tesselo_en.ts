@@ -1506,6 +1506,14 @@ reduced cost of %4: %5; of %6: %7</translation>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: not numbers, lines, optimum or legend: %1</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 and %2 cannot be given together</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 is given more than once</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>

@@ -1506,6 +1506,14 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: nem numbers, lines, optimum vagy legend: %1</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>a(z) %1 és a(z) %2 nem adható meg együtt</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>a(z) %1 többször van megadva</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>

@@ -207,25 +207,22 @@ TEST(SolveToolTest, HelpAndVersion) {
         for (const char* option :
              {"--c1 <N>", "--c2 <N>", "--max", "--min", "--size <WxH>", "--step <S>", "--detail",
               "--png <FILE>", "--steps-dir <DIR>", "--hide <LIST>", "--plain", "--json", "--ranges",
-              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "FILE"})
+              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "--status-exit", "FILE",
+              "Exit status: 0"})
             EXPECT_NE(r.Out.find(option), std::string::npos) << help << ": " << option;
+        // Qt's own options mean nothing to the tool: neither offered nor taken.
+        EXPECT_EQ(r.Out.find("help-all"), std::string::npos) << r.Out;
+        EXPECT_EQ(r.Out.find("Qt"), std::string::npos) << r.Out;
     }
+    EXPECT_EQ(RunSolve("--help-all", dir).Exit, 2);
+    // The version, then copyright and licence, as GNU programs give them.
     const RunResult v = RunSolve("--version", dir);
     EXPECT_EQ(v.Exit, 0) << v.Err;
-    EXPECT_EQ(v.Out, "tesselo-solve " TESSELO_VERSION "\n");
-}
-
-// Options take effect in the order given: the last of --max and --min wins.
-TEST(SolveToolTest, LastSenseWins) {
-    TempDir dir;
-    const std::string file =
-        Problem(dir, "textbook.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
-    const RunResult max = RunSolve("--json --min --max --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(max.Exit, 0) << max.Err;
-    EXPECT_NE(max.Out.find("\"sense\": \"max\""), std::string::npos) << max.Out;
-    const RunResult min = RunSolve("--json --max --min --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(min.Exit, 0) << min.Err;
-    EXPECT_NE(min.Out.find("\"sense\": \"min\""), std::string::npos) << min.Out;
+    const std::string first = "tesselo-solve " TESSELO_VERSION "\nCopyright (C) ";
+    EXPECT_EQ(v.Out.substr(0, first.size()), first) << v.Out;
+    for (const char* line : {"Tesselo developers\n", "\nLicense GPLv3+: GNU GPL version 3 or later",
+                             "\nThere is NO WARRANTY"})
+        EXPECT_NE(v.Out.find(line), std::string::npos) << line << "\n" << v.Out;
 }
 
 // Records whose relation byte is none of the three are solved as "<=" conditions, and
