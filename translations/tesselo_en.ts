@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>detail</source>
-        <translation>Detail</translation>
+        <translation>detail</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>
@@ -1181,6 +1181,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1469,14 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: not numbers, lines, optimum or legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 and %2 cannot be given together</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 is given more than once</translation>
     </message>
 </context>
 <context>

@@ -1182,6 +1182,10 @@
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
     </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1465,6 +1469,14 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: nem numbers, lines, optimum vagy legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>a(z) %1 és a(z) %2 nem adható meg együtt</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>a(z) %1 többször van megadva</translation>
     </message>
 </context>
 <context>
