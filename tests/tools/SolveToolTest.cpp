@@ -164,7 +164,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {dir.File("17.tsc"), ": Read beyond end of file (its size is not a whole number of "
                              "16-byte records)"},
         {dir.File("loop.tsc"),
-         ": I/O error " + std::to_string(ELOOP) + " (its path has too many symbolic links"},
+         "loop.tsc: its path has too many symbolic links (one may point to itself)"},
         {dir.File("missing.lp"), ": File not found (it does not exist)"},
         {dir.Path.string(), "not a regular file"},
         {dir.File("bad.tsc"), "no condition to draw"},
