@@ -307,10 +307,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>integer markers ignored</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 ranged row read as two conditions each</translation>
     </message>
@@ -325,10 +321,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>constant term of the target ignored</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -393,6 +385,26 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
+    </message>
+    <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>the objective&apos;s name %1 cannot be kept in %2</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1193,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

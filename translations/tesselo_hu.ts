@@ -307,10 +307,6 @@
         <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 tartományos sor, mindegyik két feltételként beolvasva</translation>
     </message>
@@ -325,10 +321,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 együttható nélküli feltétel kihagyva</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>a célfüggvény konstans tagja figyelmen kívül maradt</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -393,6 +385,26 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
+    </message>
+    <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>csak %1 van egészként megjelölve: az LP-lazítás megoldása, egész számok nélkül</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>a fájl nem mondja meg, hogy maximalizálni vagy minimalizálni kell: minimalizálva, ahogy az MPS-fájlokat szokás</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>a célfüggvény konstans tagjának számlálója vagy nevezője nagyobb, mint %1: kihagyva</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>a célfüggvény %1 neve nem maradhat meg (%2)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1193,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
