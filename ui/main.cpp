@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     // The classic style draws group boxes with their titles on the frame, as the layout expects.
     if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
     QApplication::setFont(tesselo::WindowFont());
-    // The language chosen last, before the windows write their texts.
-    tesselo::UseLanguage(tesselo::StoredLanguage());
+    // The language chosen last, or the desktop's, before the windows write their texts.
+    tesselo::UseLanguage(tesselo::StartLanguage());
     tesselo::TQtPrompts prompts;
     tesselo::TTesselo tesselo(prompts, startFile);
     tesselo.MainWindow.show();
