@@ -1,4 +1,5 @@
 #include "ProblemFile.h"
+#include "CNumbers.h"
 #include "ConditionFile.h"
 #include "ExactDecimal.h"
 #include "GlpkRun.h"
@@ -234,7 +235,8 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
 }
 
 // The text as a file that GLPK can open by name, held in memory (a memfd, opened again through
-// /proc/self/fd): reading needs no folder that can be written.
+// /proc/self/fd): reading and writing need no folder that can be written, and a stream read
+// once (standard input, a pipe) can be read by GLPK again.
 class TMemoryFile {
   public:
     TMemoryFile(const std::string& text, const std::string& path) {
@@ -242,8 +244,8 @@ class TMemoryFile {
         // here.
         auto fail = [&](int err) {
             if (fd_ >= 0) ::close(fd_);
-            throw TProblemError(path, Fill(Tr("Files", "cannot hold the file without its OBJSENSE "
-                                                       "section in memory for GLPK to read (%1)"),
+            throw TProblemError(path, Fill(Tr("Files", "cannot hold the file in memory for GLPK "
+                                                       "(%1)"),
                                            {std::strerror(err)}));
         };
         fd_ = ::memfd_create("tesselo-mps", MFD_CLOEXEC);
@@ -613,6 +615,7 @@ std::string GlpkNumber(double v, TProblemFormat format) {
 // Whether the coefficient r, given to GLPK as the double nearest it, reads back as r exactly.
 bool WrittenExactly(TRational r, TProblemFormat format) {
     const double v = double(r.Num) / double(r.Den); // both exact: the division rounds once
+    const TCNumbers numbers;                        // as GLPK writes and reads it
     const TCoefficientRead back =
         CoefficientOf(DecimalOf(std::strtod(GlpkNumber(v, format).c_str(), nullptr)));
     return back.Status == TCoefficientStatus::Number && back.Value == r;
@@ -730,21 +733,19 @@ std::string AxesNote(const TProblem& problem) {
     return Fill(Tr("Files", "x1 is %1, x2 is %2"), {problem.Name1, problem.Name2});
 }
 
-TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
-                         const TTargetGiven& given) {
-    // Only a regular file is handed to GLPK (ReadFileText reads no other): a pipe or a device
-    // could block or never end.
-    std::string text = NamingFile(path, [&] { return ReadFileText(path); });
+namespace {
 
+// The problem in text, read from path (or from a copy in memory, when GLPK may not open path
+// again: a stream, or text not of a file).
+TProblemRead ReadProblemFrom(std::string text, const std::string& path, bool openable,
+                             TProblemFormat format, const TTargetGiven& given) {
     TMpsSense sense;
     std::string glpkPath = path;
     std::optional<TMemoryFile> copy;
-    if (IsMps(format)) {
-        sense = TakeObjectiveSense(text, path);
-        if (sense.Minimize) {
-            copy.emplace(text, path);
-            glpkPath = copy->Path();
-        }
+    if (IsMps(format)) sense = TakeObjectiveSense(text, path);
+    if (!openable || sense.Minimize) {
+        copy.emplace(text, path);
+        glpkPath = copy->Path();
     }
     sense.Scale = ScaleOf(text, format);
 
@@ -764,9 +765,28 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
     return ProblemOf(problem.get(), path, format, sense, given);
 }
 
-std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
-                                      TProblemFormat format,
-                                      std::span<const std::string> rowNames) {
+} // namespace
+
+TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
+                         const TTargetGiven& given) {
+    // Only a regular file (or a stream where the tool allows one) is read: a device could
+    // block or never end. GLPK opens a regular file itself; a stream is read once.
+    bool openable = false;
+    std::string text = NamingFile(path, [&] {
+        TInputFile file(path);
+        openable = !file.Stream();
+        return file.ReadRest();
+    });
+    return ReadProblemFrom(std::move(text), path, openable, format, given);
+}
+
+TProblemRead ReadProblemText(std::string text, const std::string& path, TProblemFormat format,
+                             const TTargetGiven& given) {
+    return ReadProblemFrom(std::move(text), path, false, format, given);
+}
+
+TProblemText ProblemText(const TProblem& problem, const std::string& path, TProblemFormat format,
+                         std::span<const std::string> rowNames) {
     if (const std::string wrong =
             CheckTarget(problem.Target.C1, problem.Target.C2, problem.Target.Den);
         !wrong.empty())
@@ -819,10 +839,11 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
             rows[i].Name = writtenNames[i].c_str();
     }
 
-    std::optional<TAtomicFile> temp;
-    NamingFile(path, [&] { temp.emplace(path); });
+    // GLPK writes into memory; the text is checked there, and only then reaches path.
+    std::optional<TMemoryFile> temp;
+    temp.emplace(std::string(), path);
     TWriteJob job;
-    job.Path = temp->NewPath().c_str();
+    job.Path = temp->Path().c_str();
     job.Format = format;
     // A maximum in MPS: the target negated and minimised, under NegatedMark (see there).
     const bool negated = IsMps(format) && !target.Minimize;
@@ -850,11 +871,12 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     int result = 1;
     std::string output;
     if (!RunGlpk(WriteCall, &job, result, output))
-        throw TProblemError(path, Fill(Tr("Files", "GLPK failed: %1"),
-                                       {GlpkReason(output, temp->NewPath(), path)}));
-    if (result != 0) throw TProblemError(path, GlpkReason(output, temp->NewPath(), path));
+        throw TProblemError(
+            path, Fill(Tr("Files", "GLPK failed: %1"), {GlpkReason(output, temp->Path(), path)}));
+    if (result != 0) throw TProblemError(path, GlpkReason(output, temp->Path(), path));
 
-    std::string text = NamingFile(path, [&] { return ReadFileText(temp->NewPath()); });
+    std::string text = NamingFile(path, [&] { return ReadFileText(temp->Path()); });
+    temp.reset();
     if (format == TProblemFormat::Lp && target.C1 == 0 && x1InRows) {
         // An LP file's variables come in the order in which they first appear, and GLPK leaves
         // a target coefficient of 0 out: x2 would come first. A term "+ 0 x1" at the start of the
@@ -874,11 +896,10 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         if (at != std::string::npos) text.insert(at + 1, ScaledLine(format, scale) + "\n");
     }
     if (IsMps(format)) KeepEmptyColumns(text);
-    NamingFile(path, [&] { temp->Rewrite(text); });
 
     TProblemRead back;
     try {
-        back = ReadProblem(temp->NewPath(), format);
+        back = ReadProblemText(text, path, format);
     } catch (const TProblemError& e) {
         throw TProblemError(
             path, Fill(Tr("Files", "the written file would not read back (%1)"), {e.Reason()}));
@@ -892,8 +913,6 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     if (!(back.Problem == expected) || (named && back.RowNames != writtenNames))
         throw TProblemError(path, Tr("Files", "the written file would not read back the same"));
 
-    NamingFile(path, [&] { temp->Commit(); });
-
     if (scale != 1)
         notes.push_back(Fill(Tr("Files", "target written times %1"), {std::to_string(scale)}));
     if (unknown > 0)
@@ -905,7 +924,15 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         notes.push_back(
             Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
                    TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
-    return notes;
+    return {std::move(text), std::move(notes)};
+}
+
+std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
+                                      TProblemFormat format,
+                                      std::span<const std::string> rowNames) {
+    TProblemText written = ProblemText(problem, path, format, rowNames);
+    NamingFile(path, [&] { SaveBytes(path, written.Text); });
+    return std::move(written.Notes);
 }
 
 } // namespace tesselo

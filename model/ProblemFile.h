@@ -112,6 +112,11 @@ struct TTargetGiven {
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
                          const TTargetGiven& given = {});
 
+// ReadProblem of a file's text already read (standard input, a file whose format was found in
+// its content); path names it in messages.
+TProblemRead ReadProblemText(std::string text, const std::string& path, TProblemFormat format,
+                             const TTargetGiven& given = {});
+
 // ReadProblem in the format the name asks for; an .mps file in free form or, failing that, in
 // fixed form. A name that is neither .lp nor .mps is refused.
 TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given = {});
@@ -125,12 +130,12 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 // which names could not be kept. A condition whose relation byte is not one of the three is written
 // as
 // "<=" (how it cuts), one with both coefficients 0 that always holds is left out; the notes say so.
-// One that never holds is written as the row without coefficients it is. The file is written beside
-// path under another name, read back and compared, and only then replaces path: names that the
-// format cannot keep (an LP name with a space, a fixed-MPS name longer than 8 characters, ...)
-// are refused with TProblemError and leave any earlier file untouched. A problem without
-// conditions is refused: an LP file holds at least one. Additions to what GLPK writes keep a
-// file read back the same, by Tesselo and by other programs:
+// One that never holds is written as the row without coefficients it is. The text is read back
+// in memory and compared, and only then written to path (SaveBytes: safely, links followed,
+// devices written directly): names that the format cannot keep (an LP name with a space, a
+// fixed-MPS name longer than 8 characters, ...) are refused with TProblemError and leave any
+// earlier file untouched. A problem without conditions is refused: an LP file holds at least one.
+// Additions to what GLPK writes keep a file read back the same, by Tesselo and by other programs:
 //  - an LP file whose target leaves x1 out starts the target with "+ 0 x1", since LP's
 //    variables come in the order of their first appearance;
 //  - MPS has no sense that glpsol, clp and cbc all read, so a maximum is written as the minimum
@@ -145,5 +150,13 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
                                       TProblemFormat format,
                                       std::span<const std::string> rowNames = {});
+
+// What WriteProblem writes, and its notes, without writing it: path names it in messages.
+struct TProblemText {
+    std::string Text;
+    std::vector<std::string> Notes;
+};
+TProblemText ProblemText(const TProblem& problem, const std::string& path, TProblemFormat format,
+                         std::span<const std::string> rowNames = {});
 
 } // namespace tesselo

@@ -155,10 +155,6 @@
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
     <message>
-        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
-        <translation>it is not a condition file (the reserved bytes of its records are not 0)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
     </message>
@@ -183,28 +179,12 @@
         <translation>Disk full</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>I/O error %1</translation>
-    </message>
-    <message>
         <source>Read beyond end of file</source>
         <translation>Read beyond end of file</translation>
     </message>
     <message>
         <source>Not a condition file</source>
         <translation>Not a condition file</translation>
-    </message>
-    <message>
-        <source>it is a pipe, not a file</source>
-        <translation>it is a pipe, not a file</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>it is a socket, not a file</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>it is a device, not a file</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -257,10 +237,6 @@
     <message>
         <source>line %1: unknown objective sense %2</source>
         <translation>line %1: unknown objective sense %2</translation>
-    </message>
-    <message>
-        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
-        <translation>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</translation>
     </message>
     <message>
         <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
@@ -393,6 +369,66 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
+    </message>
+    <message>
+        <source>it would be larger than the system lets a file grow</source>
+        <translation>it would be larger than the system lets a file grow</translation>
+    </message>
+    <message>
+        <source>the reserved bytes of its records are not 0</source>
+        <translation>the reserved bytes of its records are not 0</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>it is a pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>it is a disk device</source>
+        <translation>it is a disk device</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Cannot save %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>you may not write in its folder</source>
+        <translation>you may not write in its folder</translation>
+    </message>
+    <message>
+        <source>you may not write it (it is read-only)</source>
+        <translation>you may not write it (it is read-only)</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe</source>
+        <translation>no program reads the pipe</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files</source>
+        <translation>its folder takes no new files</translation>
+    </message>
+    <message>
+        <source>cannot hold the file in memory for GLPK (%1)</source>
+        <translation>cannot hold the file in memory for GLPK (%1)</translation>
     </message>
 </context>
 <context>
@@ -944,7 +980,7 @@
     </message>
     <message>
         <source>detail</source>
-        <translation>Detail</translation>
+        <translation>detail</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>
@@ -1569,6 +1605,14 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: not numbers, lines, optimum or legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 and %2 cannot be given together</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 is given more than once</translation>
     </message>
 </context>
 <context>

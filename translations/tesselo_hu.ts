@@ -155,10 +155,6 @@
         <translation>a mérete nem egész számú %1 bájtos rekord</translation>
     </message>
     <message>
-        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
-        <translation>nem feltételfájl (a rekordjai fenntartott bájtjai nem 0-k)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>nem közönséges fájl</translation>
     </message>
@@ -183,28 +179,12 @@
         <translation>A lemez megtelt</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>I/O hiba: %1</translation>
-    </message>
-    <message>
         <source>Read beyond end of file</source>
         <translation>Olvasás a fájl végén túl</translation>
     </message>
     <message>
         <source>Not a condition file</source>
         <translation>Nem feltételfájl</translation>
-    </message>
-    <message>
-        <source>it is a pipe, not a file</source>
-        <translation>ez egy csővezeték, nem fájl</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>ez egy socket, nem fájl</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>ez egy eszköz, nem fájl</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -257,10 +237,6 @@
     <message>
         <source>line %1: unknown objective sense %2</source>
         <translation>%1. sor: ismeretlen optimalizálási irány: %2</translation>
-    </message>
-    <message>
-        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
-        <translation>a fájl az OBJSENSE szakasza nélkül nem tartható a memóriában a GLPK számára (%1)</translation>
     </message>
     <message>
         <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
@@ -393,6 +369,66 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
+    </message>
+    <message>
+        <source>it would be larger than the system lets a file grow</source>
+        <translation>nagyobb lenne, mint amekkora fájlt a rendszer megenged</translation>
+    </message>
+    <message>
+        <source>the reserved bytes of its records are not 0</source>
+        <translation>a rekordjai fenntartott bájtjai nem 0-k</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>ez egy csővezeték</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>ez egy socket</translation>
+    </message>
+    <message>
+        <source>it is a disk device</source>
+        <translation>ez egy lemezeszköz</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>ez egy eszköz</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>szabványos kimenet</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>szabványos bemenet</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>A(z) %1 nem menthető: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>A(z) %1 nem nyitható meg: %2.</translation>
+    </message>
+    <message>
+        <source>you may not write in its folder</source>
+        <translation>nincs joga írni a mappájába</translation>
+    </message>
+    <message>
+        <source>you may not write it (it is read-only)</source>
+        <translation>nincs joga írni (csak olvasható)</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe</source>
+        <translation>egy program sem olvassa a csővezetéket</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files</source>
+        <translation>a mappájában nem hozható létre új fájl</translation>
+    </message>
+    <message>
+        <source>cannot hold the file in memory for GLPK (%1)</source>
+        <translation>a fájl nem tartható a memóriában a GLPK számára (%1)</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1605,14 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: nem numbers, lines, optimum vagy legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>a(z) %1 és a(z) %2 nem adható meg együtt</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>a(z) %1 többször van megadva</translation>
     </message>
 </context>
 <context>

@@ -782,6 +782,11 @@ void TMainWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
     list_.PendingChanged(); // the word "pending" in the new language
+    // "x1 is chairs, x2 is tables" in the new words (the notes stay as the load wrote them).
+    if (const std::optional<TLoadedRest> rest = messageRest_) {
+        SetMessageLine(QString::fromStdString(rest->MessageLine()));
+        messageRest_ = rest;
+    }
     // The report is written as the drawing is made: the drawing is made again in the new words,
     // as it stood.
     Restyle();
@@ -1177,6 +1182,7 @@ void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, bool 
                                               brought.Target.Integer, QString()}
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
+            if (loaded) messageRest_ = brought;
         });
     if (fresh) doc_.ClearHistory();
     // The file loaded is the one Save writes to; an example is the program's own, and the
@@ -1212,6 +1218,7 @@ QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
 
 void TMainWindow::SetMessageLine(const QString& line) {
     messageLine_ = line;
+    messageRest_.reset();
     if (line.isEmpty())
         StatusBar->clearMessage();
     else

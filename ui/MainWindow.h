@@ -387,7 +387,10 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
-    QString messageLine_;        // the message line's own text, under any SayWhy
+    QString messageLine_; // the message line's own text, under any SayWhy
+    // What a load said on the message line, kept to say it again in another language; nothing
+    // once the line says something else.
+    std::optional<TLoadedRest> messageRest_;
     bool atOnce_ = false;        // RedrawAtOnce is drawing
     bool previewing_ = false;    // ... a slider being dragged, which is no step of the history
     bool drawnByChange_ = false; // DocumentChanged drew the step just made

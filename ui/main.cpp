@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the window manager ties the windows to it (its icon, its name).
     QGuiApplication::setDesktopFileName("org.tesselo.Tesselo");
     QApplication::setWindowIcon(tesselo::ProgramIcon());
-    // The language chosen last, before the windows write their texts.
-    tesselo::UseLanguage(tesselo::StoredLanguage());
+    // The language chosen last, or the desktop's, before the windows write their texts.
+    tesselo::UseLanguage(tesselo::StartLanguage());
     tesselo::TQtPrompts prompts;
     tesselo::TTesselo tesselo(prompts, startFile);
     tesselo.MainWindow.show();

@@ -121,9 +121,8 @@ TEST_F(DocumentTest, FailedLoadChangesNothing) {
         {Dir.File("missing.lp"), "Cannot open missing.lp: it does not exist. (File not found)"},
         {Put("three.lp", "Maximize\n obj: x + y + z\nSubject To\n c: x + y + z <= 4\nEnd\n"),
          "Cannot open three.lp: has 3 variables; Tesselo shows problems in exactly two."},
-        {Dir.File("reserved.tsc"), "Cannot open reserved.tsc: it is not a condition file (the "
-                                   "reserved bytes of its records are not 0). (Not a condition "
-                                   "file)"},
+        {Dir.File("reserved.tsc"), "Cannot open reserved.tsc: the reserved bytes of its records "
+                                   "are not 0. (Not a condition file)"},
         {Dir.File("short.tsc"), "Cannot open short.tsc: its size is not a whole number of "
                                 "16-byte records. (Read beyond end of file)"},
     };

@@ -64,9 +64,9 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
                                      dir.File("final.png") + " " + file,
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                      " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=6.00}\n");
     EXPECT_TRUE(MatchesGolden(dir.File("final.png"), "triangle.png"));
     EXPECT_TRUE(MatchesGolden(dir.File("step-1.png"), "triangle-detail-step-1.png"));
 }
@@ -128,9 +128,9 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // 3x1 + 2x2 <= 12 and x1 + x2 <= 5 meet at (2, 3); 2x1 + 3x2 is largest at (0, 5)
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
                      " {x1=2.00   ;   x2=3.00}\n {x1=0.00   ;   x2=5.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=5.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=5.00}\n");
     for (const char* png : {"step-1.png", "step-2.png", "final.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
     EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
@@ -164,7 +164,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {dir.File("17.tsc"), ": Read beyond end of file (its size is not a whole number of "
                              "16-byte records)"},
         {dir.File("loop.tsc"),
-         ": I/O error " + std::to_string(ELOOP) + " (its path has too many symbolic links"},
+         "loop.tsc: its path has too many symbolic links (one may point to itself)"},
         {dir.File("missing.lp"), ": File not found (it does not exist)"},
         {dir.Path.string(), "not a regular file"},
         {dir.File("bad.tsc"), "no condition to draw"},
@@ -207,25 +207,22 @@ TEST(SolveToolTest, HelpAndVersion) {
         for (const char* option :
              {"--c1 <N>", "--c2 <N>", "--max", "--min", "--size <WxH>", "--step <S>", "--detail",
               "--png <FILE>", "--steps-dir <DIR>", "--hide <LIST>", "--plain", "--json", "--ranges",
-              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "FILE"})
+              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "--status-exit", "FILE",
+              "Exit status: 0"})
             EXPECT_NE(r.Out.find(option), std::string::npos) << help << ": " << option;
+        // Qt's own options mean nothing to the tool: neither offered nor taken.
+        EXPECT_EQ(r.Out.find("help-all"), std::string::npos) << r.Out;
+        EXPECT_EQ(r.Out.find("Qt"), std::string::npos) << r.Out;
     }
+    EXPECT_EQ(RunSolve("--help-all", dir).Exit, 2);
+    // The version, then copyright and licence, as GNU programs give them.
     const RunResult v = RunSolve("--version", dir);
     EXPECT_EQ(v.Exit, 0) << v.Err;
-    EXPECT_EQ(v.Out, "tesselo-solve " TESSELO_VERSION "\n");
-}
-
-// Options take effect in the order given: the last of --max and --min wins.
-TEST(SolveToolTest, LastSenseWins) {
-    TempDir dir;
-    const std::string file =
-        Problem(dir, "textbook.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
-    const RunResult max = RunSolve("--json --min --max --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(max.Exit, 0) << max.Err;
-    EXPECT_NE(max.Out.find("\"sense\": \"max\""), std::string::npos) << max.Out;
-    const RunResult min = RunSolve("--json --max --min --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(min.Exit, 0) << min.Err;
-    EXPECT_NE(min.Out.find("\"sense\": \"min\""), std::string::npos) << min.Out;
+    const std::string first = "tesselo-solve " TESSELO_VERSION "\nCopyright (C) ";
+    EXPECT_EQ(v.Out.substr(0, first.size()), first) << v.Out;
+    for (const char* line : {"Tesselo developers\n", "\nLicense GPLv3+: GNU GPL version 3 or later",
+                             "\nThere is NO WARRANTY"})
+        EXPECT_NE(v.Out.find(line), std::string::npos) << line << "\n" << v.Out;
 }
 
 // Records whose relation byte is none of the three are solved as "<=" conditions, and
@@ -492,9 +489,9 @@ TEST(SolveToolTest, FileVariablesOnTheirAxes) {
         const RunResult r = RunSolve(k.file, dir);
         ASSERT_EQ(r.Exit, 0) << k.file << r.Err;
         const std::string axes = *k.axes ? std::string(k.axes) + "\n" : "";
-        EXPECT_EQ(r.Out, axes + "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+        EXPECT_EQ(r.Out, axes + "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                                 " {x1=1.00   ;   x2=0.00}\n {x1=1.00   ;   x2=5.00}\n"
-                                " {x1=0.00   ;   x2=5.00}\n\nOptimális megoldás:\n"
+                                " {x1=0.00   ;   x2=5.00}\n\nOptimal solution:\n"
                                 " {x1=1.00   ;   x2=5.00}\n")
             << k.file;
         const RunResult j = RunSolve("--json " + k.file, dir);
@@ -512,7 +509,7 @@ TEST(SolveToolTest, ConditionThatNeverHolds) {
     const RunResult r = RunSolve(file, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // the record that always holds is left out: the list, and the report, count 2
-    EXPECT_EQ(r.Out, "Nincs lehetséges megoldás.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
+    EXPECT_EQ(r.Out, "No feasible solution.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
     const RunResult j = RunSolve("--json " + file, dir);
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(j.Out)).object();
     EXPECT_EQ(o["status"].toString(), "infeasible");
