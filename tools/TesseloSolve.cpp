@@ -609,10 +609,14 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
 void PrintRanges(const TOptions& options, const std::vector<TCondition>& conds, const TSolution& s,
                  const TTarget& target, char separator) {
     if (!options.Ranges || options.Json) return;
-    for (const std::string& line : SensitivityLines(
-             SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, target, separator)))
-        std::cout << ConsoleText(line) << '\n';
-    std::cout.flush();
+    std::cout.flush(); // the report's lines before these
+    // Whole lines at a time: ConsoleText changes no line break and no byte across one.
+    WriteSensitivityLines(conds, s.Region, s.Optimum, s.Sensitivity, target, separator,
+                          PlainNames(), [](std::string_view text) {
+                              const std::string shown = ConsoleText(std::string(text));
+                              std::fwrite(shown.data(), 1, shown.size(), stdout);
+                          });
+    std::fflush(stdout);
 }
 
 std::string TooSmallText(const TOptions& options) {
@@ -765,7 +769,8 @@ int Solve(int argc, char** argv) {
     int answered = 0; // the exit status the answer gives (--status-exit)
     if (!NeedsPicture(options)) {
         // The answer straight from the solve step: the same report and JSON as the sweep's.
-        const TSolution solution = Solve(store.Conds, options.Target);
+        const TSolution solution =
+            Solve(store.Conds, options.Target, {options.Json || options.Ranges});
         answered = AnswerExit(options, solution);
         if (!PrintAnswer(options, solution, options.Target, separator, doc)) return 1;
         PrintRanges(options, store.Conds, solution, options.Target, separator);
@@ -775,6 +780,7 @@ int Solve(int argc, char** argv) {
         host.Extras = options.Show;
         host.Detail = options.Detail;
         host.StopsSeen = !options.StepsDir.empty();
+        host.SensitivityShown = options.Json || options.Ranges;
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.
