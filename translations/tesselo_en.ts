@@ -1234,6 +1234,106 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
+    <message>
+        <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll</source>
+        <translation>Delete a&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Copy report</source>
+        <translation>&amp;Copy report</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Tesselo</source>
+        <translation>&amp;About Tesselo</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>No files yet</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>About Tesselo</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

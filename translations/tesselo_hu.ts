@@ -1234,6 +1234,106 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
+    <message>
+        <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>A kép a rajzzal jön: a Tovább &gt;&gt;&gt; megoldja és megmutatja.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Megnyitás...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Legutóbbiak</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Példák</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Men&amp;tés</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Mentés má&amp;sként...</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Kép mentése...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>Ú&amp;j...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Módosít...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Töröl</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll</source>
+        <translation>Mindet tö&amp;röl</translation>
+    </message>
+    <message>
+        <source>&amp;Copy report</source>
+        <translation>Jelentés má&amp;solása</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About Tesselo</source>
+        <translation>A Tesselo &amp;névjegye</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>névtelen</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Még nincs fájl</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>A Tesselo névjegye</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Kétváltozós lineáris programokat old meg grafikus módszerrel, és munka közben mutatja a módszert: a lehetséges tartományt feltételről feltételre vágja, a szintvonalat az optimumig tolja, a jelentést pontos törtekben írja.&lt;/p&gt;&lt;p&gt;Minden választ pontos aritmetika dönt el.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

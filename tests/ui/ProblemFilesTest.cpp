@@ -45,7 +45,7 @@ class ProblemFilesTest : public UiTest {
     }
     bool SaveFile(const std::string& path) {
         Prompts.SaveAnswers.push_back(path);
-        return Main().SaveClicked();
+        return Main().SaveAsClicked();
     }
     std::string Status() { return Main().StatusBar->currentMessage().toStdString(); }
 };
