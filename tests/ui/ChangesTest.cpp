@@ -161,7 +161,7 @@ TEST_F(ChangesTest, LoadAndSaveMarkTheConditionsUnchanged) {
     Prompts.OpenAnswers.push_back(Dir.File("bad.tsc"));
     Main().LoadClicked();
     Prompts.SaveAnswers.push_back(Dir.File("nowhere/x"));
-    EXPECT_FALSE(Main().SaveClicked());
+    EXPECT_FALSE(Main().SaveAsClicked());
     EXPECT_TRUE(Changed());
     EXPECT_EQ(Conds().size(), 5u);
     EXPECT_EQ(Prompts.Errors,
