@@ -1,4 +1,5 @@
 #include "Simplex.h"
+#include "Cuts.h"
 #include "Translate.h"
 #include <algorithm>
 #include <cstdlib>
@@ -169,8 +170,8 @@ class TEngine {
     }
 
     bool IsBasic(int v) const {
-        if (v < 2) return Lines[0] != (v == 0 ? AxisX1 : AxisX2) &&
-                          Lines[1] != (v == 0 ? AxisX1 : AxisX2);
+        if (v < 2)
+            return Lines[0] != (v == 0 ? AxisX1 : AxisX2) && Lines[1] != (v == 0 ? AxisX1 : AxisX2);
         return BasicOf[std::size_t(Form.Variables[std::size_t(v)].Row)] == v;
     }
 
@@ -204,9 +205,7 @@ class TEngine {
     };
 
     // Which of the tied candidates goes.
-    bool Prefer(int v, int than) const {
-        return Tie == TLeavingTie::Lowest ? v < than : v > than;
-    }
+    bool Prefer(int v, int than) const { return Tie == TLeavingTie::Lowest ? v < than : v > than; }
 
     // The ratio test: the first basic variable to reach 0 along the move; none when the move
     // is a ray.
@@ -258,14 +257,11 @@ class TEngine {
     }
 
     // The released line for a given entering variable.
-    int ReleasedFor(int entering) const {
-        return EnteringFor(Lines[0]) == entering ? 0 : 1;
-    }
+    int ReleasedFor(int entering) const { return EnteringFor(Lines[0]) == entering ? 0 : 1; }
 
     TFraction Value(const TPoint& p) const {
         if (Phase == 2)
-            return MakeFraction(i128(Target.C1) * p.N1 + i128(Target.C2) * p.N2,
-                                p.D * Target.Den);
+            return MakeFraction(i128(Target.C1) * p.N1 + i128(Target.C2) * p.N2, p.D * Target.Den);
         i128 sum = 0;
         for (const int v : BasicOf)
             if (v >= 0 && IsArtificial(v)) sum += ValueNum(v, p);
@@ -300,10 +296,10 @@ class TEngine {
     std::int64_t G1 = 0, G2 = 0; // the target the method maximises
     int Phase = 2;
     int Lines[2] = {AxisX1, AxisX2};
-    std::vector<int> BasicOf;     // per row: its basic variable, -1 when its line is tight
-    std::vector<char> Dropped;    // per variable: an artificial that has left
-    std::vector<int> PositionOf;  // per variable: its row in the tableau, -1 when nonbasic
-    std::vector<int> AtPosition;  // per tableau row: the basic variable
+    std::vector<int> BasicOf;    // per row: its basic variable, -1 when its line is tight
+    std::vector<char> Dropped;   // per variable: an artificial that has left
+    std::vector<int> PositionOf; // per variable: its row in the tableau, -1 when nonbasic
+    std::vector<int> AtPosition; // per tableau row: the basic variable
 };
 
 std::string RowLabel(std::size_t i, std::span<const std::string> rowNames) {
@@ -331,8 +327,8 @@ void PrimalLoop(TEngine& e, TSimplexRun& run, TPivotRule rule) {
         if (!b) {
             run.Stops.push_back(stop);
             run.Status = TSimplexStatus::Unbounded;
-            const std::int64_t g = std::int64_t(BinaryGcd(std::uint64_t(std::llabs(m->D1)),
-                                                          std::uint64_t(std::llabs(m->D2))));
+            const std::int64_t g = std::int64_t(
+                BinaryGcd(std::uint64_t(std::llabs(m->D1)), std::uint64_t(std::llabs(m->D2))));
             run.Ray = TDirection{m->D1 / g, m->D2 / g};
             return;
         }
@@ -355,10 +351,11 @@ void DualLoop(TEngine& e, TSimplexRun& run, TPivotRule rule) {
             if (!e.IsBasic(int(v))) continue;
             const i128 value = e.ValueNum(int(v), p); // all over p.D
             if (value >= 0) continue;
-            const bool take = leaving < 0 ||
-                              (rule == TPivotRule::Bland ? false
-                                                         : (value < worst ||
-                                                            (value == worst && !e.Prefer(int(v), leaving))));
+            const bool take =
+                leaving < 0 ||
+                (rule == TPivotRule::Bland
+                     ? false
+                     : (value < worst || (value == worst && !e.Prefer(int(v), leaving))));
             if (take) leaving = int(v), worst = value;
         }
         if (leaving < 0) {
@@ -546,9 +543,9 @@ TTableau TableauAt(std::span<const TCondition> conds, const TSimplexRun& run, st
             t.Entries[r][c] = MakeFraction(-e.BasicRate(t.Basic[r], *m), m->Rate);
         // c_j - z_j in the target's own sense: its rate; Phase I: w's, which is minus the gain.
         const i128 gain = e.GainRate(*m);
-        t.ReducedCosts[c] = e.Phase == 2
-                                ? MakeFraction((run.Target.Minimize ? -gain : gain), m->Rate * run.Target.Den)
-                                : MakeFraction(-gain, m->Rate);
+        t.ReducedCosts[c] = e.Phase == 2 ? MakeFraction((run.Target.Minimize ? -gain : gain),
+                                                        m->Rate * run.Target.Den)
+                                         : MakeFraction(-gain, m->Rate);
     }
     // A surplus beside its row's basic artificial: raising it raises the artificial.
     for (std::size_t i = 0; i < n; ++i) {
@@ -671,7 +668,7 @@ std::vector<std::string> TableauLines(const TSimplexRun& run, const TTableau& t)
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c)
             line += (c ? "  " : "") + (c == 0 ? row[c] + std::string(width[c] - row[c].size(), ' ')
-                                             : Pad(row[c], width[c]));
+                                              : Pad(row[c], width[c]));
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         lines.push_back(line);
@@ -775,15 +772,83 @@ std::vector<std::string> DualProblemLines(std::span<const TCondition> conds, con
     std::string nonneg, nonpos, free;
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const std::uint8_t r = conds[i].Rel;
-        std::string& to = r == RelEqual ? free
+        std::string& to = r == RelEqual                                 ? free
                           : ((r == RelGreaterEqual) == target.Minimize) ? nonneg
-                                                                         : nonpos;
+                                                                        : nonpos;
         to += (to.empty() ? "" : ", ") + y(i);
     }
     if (!nonneg.empty()) lines.push_back(nonneg + " >= 0");
     if (!nonpos.empty()) lines.push_back(nonpos + " <= 0");
     if (!free.empty()) lines.push_back(Fill(Tr("Simplex", "%1 free"), {free}));
     return lines;
+}
+
+// The cut of Chvátal and Gomory from the row of basic variable v = beta - sum a_j·q_j (q_j
+// the nonbasic variables): v + sum floor(a_j)·q_j <= floor(beta) holds at every whole point,
+// since its left side is whole there, and it cuts off the vertex, where the q_j are 0 and v is
+// beta. In x1 and x2 every variable is u·x + w with whole u and w (x_j itself; a slack
+// sign·(C - A·x1 - B·x2)), so the cut has whole coefficients: u_v + sum floor(a_j)·u_j and
+// floor(beta) - w_v - sum floor(a_j)·w_j. Sizes: a_j <= 2^63 (an entry), its floor times a
+// coefficient of 2^31 is 2^94, three of them below 2^96; floor(beta) below 2^96. The cut is
+// divided by the coefficients' divisor (its right side rounded down: a stronger cut, still
+// valid for whole points) and kept when it fits in 32 bits.
+std::optional<TGomoryCut> FractionalCut(std::span<const TCondition> conds, const TSimplexRun& run,
+                                        bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    if (run.Status != TSimplexStatus::Optimal || run.Stops.empty()) return std::nullopt;
+    const TEngine e = Replay(conds, run, run.Stops.size() - 1);
+    const TPoint p = e.Point();
+    // The basic variable with the largest fractional part (all values share p.D); of equals,
+    // the lowest.
+    int source = -1;
+    i128 bestRest = 0;
+    for (std::size_t v = 0; v < run.Form.Variables.size(); ++v) {
+        if (!e.IsBasic(int(v))) continue;
+        const i128 n = e.ValueNum(int(v), p);
+        const i128 rest = n - FloorDiv(n, p.D) * p.D;
+        if (rest > bestRest) source = int(v), bestRest = rest;
+    }
+    if (source < 0) return std::nullopt;
+    struct TAffine {
+        i128 U1 = 0, U2 = 0, W = 0;
+    };
+    auto affine = [&](int v) {
+        if (v < 2) return v == 0 ? TAffine{1, 0, 0} : TAffine{0, 1, 0};
+        const TSimplexVariable& var = run.Form.Variables[std::size_t(v)];
+        const TStandardRow& r = run.Form.Rows[std::size_t(var.Row)];
+        return TAffine{-var.Sign * i128(r.A), -var.Sign * i128(r.B), var.Sign * i128(r.C)};
+    };
+    TGomoryCut cut;
+    cut.Source = run.Form.Variables[std::size_t(source)].Name;
+    const i128 beta = e.ValueNum(source, p);
+    cut.SourceValue = MakeFraction(beta, p.D);
+    cut.F0 = MakeFraction(bestRest, p.D);
+    cut.CutOff = ToExact(p);
+    const TAffine s = affine(source);
+    i128 g1 = s.U1, g2 = s.U2, h = FloorDiv(beta, p.D) - s.W;
+    for (int u = 0; u < 2; ++u) {
+        const std::optional<TMove> m = e.MoveFor(u);
+        if (!m || e.Dropped[std::size_t(m->Entering)]) continue;
+        const i128 an = -e.BasicRate(source, *m), ad = m->Rate; // the entry a_j = an / ad
+        const i128 fl = FloorDiv(an, ad);
+        const TAffine q = affine(m->Entering);
+        g1 += fl * q.U1, g2 += fl * q.U2, h -= fl * q.W;
+        cut.Nonbasic.push_back(run.Form.Variables[std::size_t(m->Entering)].Name);
+        cut.F.push_back(MakeFraction(an - fl * ad, ad));
+    }
+    const i128 g = i128(Gcd(Magnitude(g1), Magnitude(g2)));
+    if (g == 0) return std::nullopt;
+    g1 /= g, g2 /= g, h = FloorDiv(h, g);
+    const i128 lo = INT32_MIN, hi = INT32_MAX;
+    if (g1 < lo || g1 > hi || g2 < lo || g2 > hi || h < lo || h > hi) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    cut.Line.X1 = std::int32_t(g1);
+    cut.Line.X2 = std::int32_t(g2);
+    cut.Line.Rel = RelLessEqual;
+    cut.Line.Rhs = std::int32_t(h);
+    return cut;
 }
 
 } // namespace tesselo

@@ -35,10 +35,10 @@ enum class TSimplexMethod { Primal, Dual };
 enum class TVariableKind { Decision, Slack, Surplus, Artificial };
 
 struct TSimplexVariable {
-    std::string Name;  // "x1", "s1", "e2", "a2"; after a file's row "s_cap"
+    std::string Name; // "x1", "s1", "e2", "a2"; after a file's row "s_cap"
     TVariableKind Kind = TVariableKind::Decision;
-    int Row = -1;      // the standard form's row (= the condition) of a slack, surplus or artificial
-    int Sign = 1;      // its coefficient there: +1, or -1 for a surplus
+    int Row = -1; // the standard form's row (= the condition) of a slack, surplus or artificial
+    int Sign = 1; // its coefficient there: +1, or -1 for a surplus
 };
 
 // One condition in standard form: A·x1 + B·x2 (+ its variables) = C. The primal method makes C
@@ -66,14 +66,14 @@ enum class TSimplexStatus { Optimal, Unbounded, Infeasible, NotDualFeasible, Uns
 
 // The basis at one stop and the pivot that leaves it.
 struct TSimplexStop {
-    int Phase = 2;               // 1 or 2; the dual method's stops are 2
+    int Phase = 2;                   // 1 or 2; the dual method's stops are 2
     int Lines[2] = {AxisX1, AxisX2}; // the two tight lines (see above)
-    TExactPoint Point;           // the basic solution (outside the region during Phase I)
-    bool Feasible = true;        // the point lies in the region
-    TFraction Value;             // the target's value there (Phase I: the artificials' sum)
+    TExactPoint Point;               // the basic solution (outside the region during Phase I)
+    bool Feasible = true;            // the point lies in the region
+    TFraction Value;                 // the target's value there (Phase I: the artificials' sum)
     // The pivot from this basis: none at the last stop of a phase.
     std::optional<int> Entering, Leaving; // variable indices
-    bool Degenerate = false;     // the pivot moves no point: the next stop has the same one
+    bool Degenerate = false; // the pivot moves no point: the next stop has the same one
 };
 
 struct TSimplexRun {
@@ -84,7 +84,9 @@ struct TSimplexRun {
     std::size_t PhaseOneStops = 0;   // how many of them belong to Phase I
     std::optional<TDirection> Ray;   // Unbounded: the direction the target gains along
     TTarget Target;
-    std::size_t Pivots() const { return Stops.empty() ? 0 : Stops.size() - 1 - (PhaseOneStops ? 1 : 0); }
+    std::size_t Pivots() const {
+        return Stops.empty() ? 0 : Stops.size() - 1 - (PhaseOneStops ? 1 : 0);
+    }
 };
 
 // rowNames: the conditions' names from a file ("" for none), or empty; a slack is then named
@@ -99,8 +101,7 @@ TStandardForm StandardForm(std::span<const TCondition> conds, TSimplexMethod met
 // Unsupported.
 TSimplexRun RunSimplex(std::span<const TCondition> conds, const TTarget& target,
                        TSimplexMethod method = TSimplexMethod::Primal,
-                       TPivotRule rule = TPivotRule::Dantzig,
-                       TLeavingTie tie = TLeavingTie::Lowest,
+                       TPivotRule rule = TPivotRule::Dantzig, TLeavingTie tie = TLeavingTie::Lowest,
                        std::span<const std::string> rowNames = {});
 
 // The tableau at stop k: a row per condition (its basic variable, in the positions the pivots
@@ -109,13 +110,13 @@ TSimplexRun RunSimplex(std::span<const TCondition> conds, const TTarget& target,
 // the artificials, minimised). O(conditions × variables): for showing small problems.
 struct TTableau {
     int Phase = 2;
-    std::vector<int> Columns;               // variable indices
-    std::vector<int> Basic;                 // per row, the basic variable
+    std::vector<int> Columns;                    // variable indices
+    std::vector<int> Basic;                      // per row, the basic variable
     std::vector<std::vector<TFraction>> Entries; // [row][column]
-    std::vector<TFraction> Rhs;             // per row, the basic variable's value
-    std::vector<TFraction> ReducedCosts;    // per column, c_j - z_j (0 for basic ones)
-    TFraction Value;                        // z (Phase I: w)
-    std::optional<int> Entering, Leaving;   // as in the stop
+    std::vector<TFraction> Rhs;                  // per row, the basic variable's value
+    std::vector<TFraction> ReducedCosts;         // per column, c_j - z_j (0 for basic ones)
+    TFraction Value;                             // z (Phase I: w)
+    std::optional<int> Entering, Leaving;        // as in the stop
     // The ratio test of the entering column, per row: rhs / entry where the entry is > 0
     // (the dual method: reduced cost / entry of the leaving row, per column, where < 0).
     std::vector<std::optional<TFraction>> Ratios;
@@ -135,11 +136,11 @@ std::vector<std::string> TableauLines(const TSimplexRun& run, const TTableau& t)
 struct TDualAnswer {
     // One dual variable per condition, y_i, with the sign its condition's relation gives it:
     // for a Max, y_i >= 0 on "<=", <= 0 on ">=", free on "="; for a Min the other way.
-    std::vector<TFraction> Y;              // at the optimum: the shadow prices
-    TFraction Value;                       // sum of rhs_i · y_i = the primal optimum
-    TFraction ReducedCost1, ReducedCost2;  // c_j - sum a_ij y_i
-    std::vector<TFraction> Slacks;         // each condition's slack at the primal optimum
-    TExactPoint Primal;                    // the primal optimal vertex
+    std::vector<TFraction> Y;             // at the optimum: the shadow prices
+    TFraction Value;                      // sum of rhs_i · y_i = the primal optimum
+    TFraction ReducedCost1, ReducedCost2; // c_j - sum a_ij y_i
+    std::vector<TFraction> Slacks;        // each condition's slack at the primal optimum
+    TExactPoint Primal;                   // the primal optimal vertex
     // The optimality cone: the target's gradient (c1, c2) = the sum of Weight times Normal over
     // the binding lines of the basis (a condition's (a1, a2); an axis's -(1, 0) or -(0, 1)).
     struct TConeTerm {

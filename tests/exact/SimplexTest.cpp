@@ -1,5 +1,5 @@
-#include "Cases.h"
 #include "Simplex.h"
+#include "Cases.h"
 #include "Solve.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -59,8 +59,8 @@ TEST(SimplexTextbookTest, DantzigGoesThroughThreeVertices) {
 
 TEST(SimplexTextbookTest, BlandTakesTheLowerVariableFirst) {
     // Bland's rule lets x1 in first: (0, 0) -> (4, 0) -> (4, 3) -> (2, 6).
-    const TSimplexRun run = RunSimplex(Textbook, Max(3, 5), TSimplexMethod::Primal,
-                                       TPivotRule::Bland);
+    const TSimplexRun run =
+        RunSimplex(Textbook, Max(3, 5), TSimplexMethod::Primal, TPivotRule::Bland);
     ASSERT_EQ(run.Status, TSimplexStatus::Optimal);
     std::vector<TExactPoint> path;
     for (const TSimplexStop& s : run.Stops)
@@ -174,8 +174,7 @@ std::string CheckAgainstExact(const std::vector<TCondition>& conds, const TTarge
     for (const TFraction& r : {d->ReducedCost1, d->ReducedCost2})
         if (r.Num != 0 && ((r.Num > 0) != target.Minimize)) return "reduced cost sign";
     // Where the vertex is not degenerate, the prices are the sensitivity part's.
-    if (s.Sensitivity && !s.Sensitivity->Degenerate &&
-        s.Optimum.Kind == TOptimumKind::Vertex) {
+    if (s.Sensitivity && !s.Sensitivity->Degenerate && s.Optimum.Kind == TOptimumKind::Vertex) {
         for (std::size_t i = 0; i < conds.size(); ++i) {
             const auto price = s.Sensitivity->Condition(i).ShadowPrice();
             if (price && !(*price == d->Y[i])) return "shadow price " + std::to_string(i);
@@ -201,15 +200,16 @@ std::vector<TCondition> Anchored(TRng& rng, int size, int count) {
     const std::int64_t p = Uniform(rng, 0, 4), q = Uniform(rng, 0, 4);
     std::vector<TCondition> v;
     while (int(v.size()) < count) {
-        TCondition c = Le(std::int32_t(Uniform(rng, -size, size)),
-                          std::int32_t(Uniform(rng, -size, size)), 0);
+        TCondition c =
+            Le(std::int32_t(Uniform(rng, -size, size)), std::int32_t(Uniform(rng, -size, size)), 0);
         if (c.X1 == 0 && c.X2 == 0) continue;
         const std::int64_t at = std::int64_t{c.X1} * p + std::int64_t{c.X2} * q;
         const auto how = Uniform(rng, 0, 9);
         c.Rhs = std::int32_t(how < 5 ? at : at + Uniform(rng, -3 * size, 3 * size));
         const auto rel = Uniform(rng, 0, 9);
-        c.Rel = rel == 0 ? RelEqual : (c.Rhs > at || (c.Rhs == at && rel % 2)) ? RelLessEqual
-                                                                             : RelGreaterEqual;
+        c.Rel = rel == 0                                   ? RelEqual
+                : (c.Rhs > at || (c.Rhs == at && rel % 2)) ? RelLessEqual
+                                                           : RelGreaterEqual;
         if (c.Rel == RelEqual) c.Rhs = std::int32_t(at);
         v.push_back(c);
     }
@@ -233,7 +233,8 @@ TEST(SimplexReferenceTest, LastBasisIsTheExactOptimumAndTheDualAgrees) {
     for (int k = 0; k < 3000; ++k) {
         const int size = k % 3 == 0 ? 3 : k % 3 == 1 ? 20 : 1000000;
         std::vector<TCondition> conds = Anchored(rng, size, int(Uniform(rng, 1, 7)));
-        if (k % 10 == 9) conds.push_back(Ge(1, 1, std::int32_t(Uniform(rng, 20, 40)))); // often empty
+        if (k % 10 == 9)
+            conds.push_back(Ge(1, 1, std::int32_t(Uniform(rng, 20, 40)))); // often empty
         TTarget t = RandomTarget(rng, k % 2 ? 5 : 1000);
         // Every third a Min with >= conditions and a target the dual method can start from.
         if (k % 3 == 2) {
@@ -241,7 +242,8 @@ TEST(SimplexReferenceTest, LastBasisIsTheExactOptimumAndTheDualAgrees) {
             t.C1 = std::abs(t.C1), t.C2 = std::abs(t.C2);
         }
         const TSolution s = Solve(conds, t);
-        ++seen[std::to_string(int(s.Optimum.Kind)) + (s.Sensitivity && s.Sensitivity->Degenerate ? "d" : "")];
+        ++seen[std::to_string(int(s.Optimum.Kind)) +
+               (s.Sensitivity && s.Sensitivity->Degenerate ? "d" : "")];
         for (const TCase& c : cases) {
             const std::string m = CheckAgainstExact(conds, t, c.Method, c.Rule, c.Tie);
             ASSERT_EQ(m, "") << Text(conds, t) << " method " << int(c.Method) << " rule "
