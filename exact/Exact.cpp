@@ -327,6 +327,14 @@ TFraction DivideByDen(const TFraction& v, std::int64_t den) {
     return {v.Num / g, v.Den * (den / g)};
 }
 
+TFraction TargetValue(const TFraction& v, const TTarget& target) {
+    const TFraction z = DivideByDen(v, target.Den);
+    if (target.ConstNum == 0) return z;
+    // Sizes in TargetValue's comment (Exact.h).
+    return MakeFraction(z.Num * target.ConstDen + i128(target.ConstNum) * z.Den,
+                        z.Den * target.ConstDen);
+}
+
 bool Less(const TFraction& a, const TFraction& b) {
     return a.Num * b.Den < b.Num * a.Den;
 }
@@ -529,11 +537,9 @@ TExactRegion ExactRegion(std::span<const TCondition> conds) {
     return region;
 }
 
-namespace {
-
-// c1·x1 + c2·x2 at a vertex. The coordinates' common denominator divides that of the crossing
-// they come from, so each scaled numerator stays within 2^63 (see the sizes above).
-TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
+// The coordinates' common denominator divides that of the crossing they come from, so each
+// scaled numerator stays within 2^63 (see the sizes above).
+TFraction WholeValueAt(const TExactPoint& v, const TTarget& t) {
     const i128 g = i128(Gcd(u128(v.X1.Den), u128(v.X2.Den)));
     const i128 common = v.X1.Den / g * v.X2.Den;
     const i128 n = i128(t.C1) * (v.X1.Num * (common / v.X1.Den)) +
@@ -541,13 +547,11 @@ TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
     return MakeFraction(n, common);
 }
 
-} // namespace
-
 TExactOptimum ExactOptimum(const TExactRegion& region, const TTarget& target) {
     TExactOptimum o;
     if (region.Kind == TRegionKind::Empty) return o;
     for (const TExactPoint& v : region.Vertices)
-        o.Values.push_back(DivideByDen(ValueAt(v, target), target.Den));
+        o.Values.push_back(TargetValue(WholeValueAt(v, target), target));
 
     // The gain of moving along d, in the sense of the target: Max as it is, Min negated.
     const std::int64_t g1 = target.Minimize ? -std::int64_t{target.C1} : target.C1;

@@ -526,10 +526,18 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                      auto text = [](TRational c) {
                          return QString::fromStdString(RationalText(c));
                      };
-                     o.Value(QJsonObject{{"c1", number(c1)},
-                                         {"c2", number(c2)},
-                                         {"c1_fraction", text(c1)},
-                                         {"c2_fraction", text(c2)}});
+                     QJsonObject t{{"c1", number(c1)},
+                                   {"c2", number(c2)},
+                                   {"c1_fraction", text(c1)},
+                                   {"c2_fraction", text(c2)}};
+                     // A file's constant term, which every z includes; only when there is one,
+                     // so that the object stays as it was for every other problem.
+                     if (target.ConstNum != 0) {
+                         const TRational k{target.ConstNum, target.ConstDen};
+                         t["constant"] = number(k);
+                         t["constant_fraction"] = text(k);
+                     }
+                     o.Value(t);
                  }});
     // Which of the file's variables stands on which axis.
     m.push_back({"variables", [&](TPart o) {
@@ -576,7 +584,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
 
 // The report speaks of x1 and x2: first which of the file's variables they are.
 void PrintAxes(const TDocument& doc) {
-    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2()});
+    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2(), {}});
     if (!axes.empty()) std::cout << axes << '\n';
 }
 

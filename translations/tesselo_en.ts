@@ -283,10 +283,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>integer markers ignored</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 ranged row read as two conditions each</translation>
     </message>
@@ -301,10 +297,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>constant term of the target ignored</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -371,6 +363,22 @@
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
     </message>
     <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>the objective&apos;s name %1 cannot be kept in %2</translation>
+    </message>
+    <message>
         <source>it would be larger than the system lets a file grow</source>
         <translation>it would be larger than the system lets a file grow</translation>
     </message>
@@ -429,6 +437,10 @@
     <message>
         <source>cannot hold the file in memory for GLPK (%1)</source>
         <translation>cannot hold the file in memory for GLPK (%1)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
 </context>
 <context>

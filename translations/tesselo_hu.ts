@@ -283,10 +283,6 @@
         <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 tartományos sor, mindegyik két feltételként beolvasva</translation>
     </message>
@@ -301,10 +297,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 együttható nélküli feltétel kihagyva</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>a célfüggvény konstans tagja figyelmen kívül maradt</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -371,6 +363,22 @@
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
     </message>
     <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>csak %1 van egészként megjelölve: az LP-lazítás megoldása, egész számok nélkül</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>a fájl nem mondja meg, hogy maximalizálni vagy minimalizálni kell: minimalizálva, ahogy az MPS-fájlokat szokás</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>a célfüggvény konstans tagjának számlálója vagy nevezője nagyobb, mint %1: kihagyva</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>a célfüggvény %1 neve nem maradhat meg (%2)</translation>
+    </message>
+    <message>
         <source>it would be larger than the system lets a file grow</source>
         <translation>nagyobb lenne, mint amekkora fájlt a rendszer megenged</translation>
     </message>
@@ -429,6 +437,10 @@
     <message>
         <source>cannot hold the file in memory for GLPK (%1)</source>
         <translation>a fájl nem tartható a memóriában a GLPK számára (%1)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
 </context>
 <context>

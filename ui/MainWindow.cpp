@@ -1083,8 +1083,9 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
             edit->selectAll();
             return {};
         }
-    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
-    TTarget t;
+    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2. A file's constant term and
+    // lone integer marker, which no field shows, stay as the file gave them.
+    TTarget t = doc_.Target();
     t.Minimize = SenseBox->currentIndex() == 1;
     t.Integer = IntegerBox->isChecked();
     if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
@@ -1451,7 +1452,7 @@ void TMainWindow::IntegerClicked() {
 
 std::optional<TTarget> TMainWindow::ShownTarget() const {
     const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
-    TTarget t;
+    TTarget t = doc_.Target(); // its constant and lone marker, as ReadTarget
     t.Minimize = SenseBox->currentIndex() == 1;
     t.Integer = IntegerBox->isChecked();
     if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
