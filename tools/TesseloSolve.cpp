@@ -520,10 +520,18 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                      auto text = [](TRational c) {
                          return QString::fromStdString(RationalText(c));
                      };
-                     o.Value(QJsonObject{{"c1", number(c1)},
-                                         {"c2", number(c2)},
-                                         {"c1_fraction", text(c1)},
-                                         {"c2_fraction", text(c2)}});
+                     QJsonObject t{{"c1", number(c1)},
+                                   {"c2", number(c2)},
+                                   {"c1_fraction", text(c1)},
+                                   {"c2_fraction", text(c2)}};
+                     // A file's constant term, which every z includes; only when there is one,
+                     // so that the object stays as it was for every other problem.
+                     if (target.ConstNum != 0) {
+                         const TRational k{target.ConstNum, target.ConstDen};
+                         t["constant"] = number(k);
+                         t["constant_fraction"] = text(k);
+                     }
+                     o.Value(t);
                  }});
     // Which of the file's variables stands on which axis.
     m.push_back({"variables", [&](TPart o) {
@@ -570,7 +578,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
 
 // The report speaks of x1 and x2: first which of the file's variables they are.
 void PrintAxes(const TDocument& doc) {
-    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2()});
+    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2(), {}});
     if (!axes.empty()) std::cout << axes << '\n';
 }
 
@@ -603,10 +611,14 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
 void PrintRanges(const TOptions& options, const std::vector<TCondition>& conds, const TSolution& s,
                  const TTarget& target, char separator) {
     if (!options.Ranges || options.Json) return;
-    for (const std::string& line : SensitivityLines(
-             SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, target, separator)))
-        std::cout << ConsoleText(line) << '\n';
-    std::cout.flush();
+    std::cout.flush(); // the report's lines before these
+    // Whole lines at a time: ConsoleText changes no line break and no byte across one.
+    WriteSensitivityLines(conds, s.Region, s.Optimum, s.Sensitivity, target, separator,
+                          PlainNames(), [](std::string_view text) {
+                              const std::string shown = ConsoleText(std::string(text));
+                              std::fwrite(shown.data(), 1, shown.size(), stdout);
+                          });
+    std::fflush(stdout);
 }
 
 std::string TooSmallText(const TOptions& options) {
@@ -759,7 +771,8 @@ int Solve(int argc, char** argv) {
     int answered = 0; // the exit status the answer gives (--status-exit)
     if (!NeedsPicture(options)) {
         // The answer straight from the solve step: the same report and JSON as the sweep's.
-        const TSolution solution = Solve(store.Conds, options.Target);
+        const TSolution solution =
+            Solve(store.Conds, options.Target, {options.Json || options.Ranges});
         answered = AnswerExit(options, solution);
         if (!PrintAnswer(options, solution, options.Target, separator, doc)) return 1;
         PrintRanges(options, store.Conds, solution, options.Target, separator);
@@ -769,6 +782,7 @@ int Solve(int argc, char** argv) {
         host.Extras = options.Show;
         host.Detail = options.Detail;
         host.StopsSeen = !options.StepsDir.empty();
+        host.SensitivityShown = options.Json || options.Ranges;
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.

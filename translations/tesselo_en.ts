@@ -155,10 +155,6 @@
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
     <message>
-        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
-        <translation>it is not a condition file (the reserved bytes of its records are not 0)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
     </message>
@@ -183,28 +179,12 @@
         <translation>Disk full</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>I/O error %1</translation>
-    </message>
-    <message>
         <source>Read beyond end of file</source>
         <translation>Read beyond end of file</translation>
     </message>
     <message>
         <source>Not a condition file</source>
         <translation>Not a condition file</translation>
-    </message>
-    <message>
-        <source>it is a pipe, not a file</source>
-        <translation>it is a pipe, not a file</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>it is a socket, not a file</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>it is a device, not a file</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -259,10 +239,6 @@
         <translation>line %1: unknown objective sense %2</translation>
     </message>
     <message>
-        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
-        <translation>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</translation>
-    </message>
-    <message>
         <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
         <translation>; the graphical method works in the first quadrant, where both variables are at least 0</translation>
     </message>
@@ -307,10 +283,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>integer markers ignored</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 ranged row read as two conditions each</translation>
     </message>
@@ -325,10 +297,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>constant term of the target ignored</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -393,6 +361,86 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
+    </message>
+    <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>the objective&apos;s name %1 cannot be kept in %2</translation>
+    </message>
+    <message>
+        <source>it would be larger than the system lets a file grow</source>
+        <translation>it would be larger than the system lets a file grow</translation>
+    </message>
+    <message>
+        <source>the reserved bytes of its records are not 0</source>
+        <translation>the reserved bytes of its records are not 0</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>it is a pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>it is a disk device</source>
+        <translation>it is a disk device</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Cannot save %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>you may not write in its folder</source>
+        <translation>you may not write in its folder</translation>
+    </message>
+    <message>
+        <source>you may not write it (it is read-only)</source>
+        <translation>you may not write it (it is read-only)</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe</source>
+        <translation>no program reads the pipe</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files</source>
+        <translation>its folder takes no new files</translation>
+    </message>
+    <message>
+        <source>cannot hold the file in memory for GLPK (%1)</source>
+        <translation>cannot hold the file in memory for GLPK (%1)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1233,106 @@
     <message>
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
+    </message>
+    <message>
+        <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll</source>
+        <translation>Delete a&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Copy report</source>
+        <translation>&amp;Copy report</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Tesselo</source>
+        <translation>&amp;About Tesselo</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>No files yet</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>About Tesselo</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

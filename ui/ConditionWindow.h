@@ -92,6 +92,7 @@ class TConditionWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A language chosen: every text anew; a reason shown under the typed line goes.
     void changeEvent(QEvent* event) override;
@@ -103,8 +104,6 @@ class TConditionWindow : public QWidget {
     // Every text of the window in the language in use.
     void RetranslateUi();
     void FocusFirstField();
-    // The equation's fields wide enough for any 32-bit number, the window with them.
-    void PlaceEquation();
     // The condition the fields hold; when one of them is not usable, the person is told what is
     // allowed, the cursor goes there, and nothing is returned.
     std::optional<TCondition> ReadFields();
