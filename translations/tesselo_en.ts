@@ -727,6 +727,33 @@
     </message>
 </context>
 <context>
+    <name>Simplex</name>
+    <message>
+        <source>basic</source>
+        <translation>basic</translation>
+    </message>
+    <message>
+        <source>rhs</source>
+        <translation>rhs</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>ratio</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 free</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -1334,6 +1361,90 @@
         <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Conditions of the problem</source>
+        <translation>Conditions of the problem</translation>
+    </message>
+    <message>
+        <source>Maximise or minimise the target</source>
+        <translation>Maximise or minimise the target</translation>
+    </message>
+    <message>
+        <source>c1, the target&apos;s coefficient of x1</source>
+        <translation>c1, the target&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>c2, the target&apos;s coefficient of x2</source>
+        <translation>c2, the target&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>Picture of the graphical method</source>
+        <translation>Picture of the graphical method</translation>
+    </message>
+    <message>
+        <source>Pace of the sweep</source>
+        <translation>Pace of the sweep</translation>
+    </message>
+    <message>
+        <source>Step of the level line</source>
+        <translation>Step of the level line</translation>
+    </message>
+    <message>
+        <source>Work under way</source>
+        <translation>Work under way</translation>
+    </message>
+    <message>
+        <source>What if: change c1, c2 or a right-hand side</source>
+        <translation>What if: change c1, c2 or a right-hand side</translation>
+    </message>
+    <message>
+        <source>Show: the picture&apos;s extras</source>
+        <translation>Show: the picture&apos;s extras</translation>
+    </message>
+    <message>
+        <source>Whole numbers only</source>
+        <translation>Whole numbers only</translation>
+    </message>
+    <message>
+        <source>Stop at every condition</source>
+        <translation>Stop at every condition</translation>
+    </message>
+    <message>
+        <source>What if: c1, the target&apos;s coefficient of x1</source>
+        <translation>What if: c1, the target&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>What if: c2, the target&apos;s coefficient of x2</source>
+        <translation>What if: c2, the target&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>What if: the number of the condition that moves</source>
+        <translation>What if: the number of the condition that moves</translation>
+    </message>
+    <message>
+        <source>What if: that condition&apos;s right-hand side</source>
+        <translation>What if: that condition&apos;s right-hand side</translation>
+    </message>
+    <message>
+        <source>Report of the solution</source>
+        <translation>Report of the solution</translation>
+    </message>
+    <message>
+        <source>Vertices of the region and the target&apos;s values</source>
+        <translation>Vertices of the region and the target&apos;s values</translation>
+    </message>
+    <message>
+        <source>Sensitivity of the conditions</source>
+        <translation>Sensitivity of the conditions</translation>
+    </message>
+    <message>
+        <source>No optimum</source>
+        <translation>No optimum</translation>
+    </message>
+    <message>
+        <source>Optimum at %1, z = %2</source>
+        <translation>Optimum at %1, z = %2</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1410,6 +1521,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Leave out</source>
         <translation>Leave out</translation>
+    </message>
+    <message>
+        <source>Next node</source>
+        <translation>Next node</translation>
+    </message>
+    <message>
+        <source>Drop the new condition?</source>
+        <translation>Drop the new condition?</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,33 @@
     </message>
 </context>
 <context>
+    <name>Simplex</name>
+    <message>
+        <source>basic</source>
+        <translation>bázis</translation>
+    </message>
+    <message>
+        <source>rhs</source>
+        <translation>jobb oldal</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>hányados</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 előjelkötetlen</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -1334,6 +1361,90 @@
         <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Kétváltozós lineáris programokat old meg grafikus módszerrel, és munka közben mutatja a módszert: a lehetséges tartományt feltételről feltételre vágja, a szintvonalat az optimumig tolja, a jelentést pontos törtekben írja.&lt;/p&gt;&lt;p&gt;Minden választ pontos aritmetika dönt el.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Conditions of the problem</source>
+        <translation>A feladat feltételei</translation>
+    </message>
+    <message>
+        <source>Maximise or minimise the target</source>
+        <translation>A célfüggvény maximalizálása vagy minimalizálása</translation>
+    </message>
+    <message>
+        <source>c1, the target&apos;s coefficient of x1</source>
+        <translation>c1, a célfüggvény x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>c2, the target&apos;s coefficient of x2</source>
+        <translation>c2, a célfüggvény x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>Picture of the graphical method</source>
+        <translation>A grafikus módszer képe</translation>
+    </message>
+    <message>
+        <source>Pace of the sweep</source>
+        <translation>A söprés üteme</translation>
+    </message>
+    <message>
+        <source>Step of the level line</source>
+        <translation>A szintvonal lépése</translation>
+    </message>
+    <message>
+        <source>Work under way</source>
+        <translation>Folyamatban lévő munka</translation>
+    </message>
+    <message>
+        <source>What if: change c1, c2 or a right-hand side</source>
+        <translation>Mi lenne, ha: c1, c2 vagy egy jobb oldal módosítása</translation>
+    </message>
+    <message>
+        <source>Show: the picture&apos;s extras</source>
+        <translation>Mutat: a kép kiegészítői</translation>
+    </message>
+    <message>
+        <source>Whole numbers only</source>
+        <translation>Csak egész számok</translation>
+    </message>
+    <message>
+        <source>Stop at every condition</source>
+        <translation>Megállás minden feltételnél</translation>
+    </message>
+    <message>
+        <source>What if: c1, the target&apos;s coefficient of x1</source>
+        <translation>Mi lenne, ha: c1, a célfüggvény x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>What if: c2, the target&apos;s coefficient of x2</source>
+        <translation>Mi lenne, ha: c2, a célfüggvény x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>What if: the number of the condition that moves</source>
+        <translation>Mi lenne, ha: a mozgó feltétel sorszáma</translation>
+    </message>
+    <message>
+        <source>What if: that condition&apos;s right-hand side</source>
+        <translation>Mi lenne, ha: annak a feltételnek a jobb oldala</translation>
+    </message>
+    <message>
+        <source>Report of the solution</source>
+        <translation>A megoldás jelentése</translation>
+    </message>
+    <message>
+        <source>Vertices of the region and the target&apos;s values</source>
+        <translation>A tartomány csúcsai és a célfüggvény értékei</translation>
+    </message>
+    <message>
+        <source>Sensitivity of the conditions</source>
+        <translation>A feltételek érzékenysége</translation>
+    </message>
+    <message>
+        <source>No optimum</source>
+        <translation>Nincs optimum</translation>
+    </message>
+    <message>
+        <source>Optimum at %1, z = %2</source>
+        <translation>Optimum: %1, z = %2</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1410,6 +1521,14 @@ Lecseréli?</translation>
     <message>
         <source>Leave out</source>
         <translation>Kihagyja</translation>
+    </message>
+    <message>
+        <source>Next node</source>
+        <translation>Következő csomópont</translation>
+    </message>
+    <message>
+        <source>Drop the new condition?</source>
+        <translation>Elveti az új feltételt?</translation>
     </message>
 </context>
 <context>
