@@ -21,16 +21,11 @@ namespace {
 
 using namespace lattice;
 
-// c1·x1 + c2·x2 at a point whose coordinates share a denominator of at most 2^63: the whole
-// numerators' value over the target's Den, a denominator of at most 2^93. Compare takes any
-// size, and dividing by Den > 0 keeps every order.
+// The target's value at a point whose coordinates share a denominator of at most 2^63: the
+// whole numerators' value over the target's Den, plus its constant (TargetValue's sizes).
+// Compare takes any size, and dividing by Den > 0 and adding one constant keep every order.
 TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
-    const i128 g = i128(Gcd(u128(v.X1.Den), u128(v.X2.Den)));
-    const i128 common = v.X1.Den / g * v.X2.Den;
-    return DivideByDen(MakeFraction(i128(t.C1) * (v.X1.Num * (common / v.X1.Den)) +
-                                        i128(t.C2) * (v.X2.Num * (common / v.X2.Den)),
-                                    common),
-                       t.Den);
+    return TargetValue(WholeValueAt(v, t), t);
 }
 
 bool Whole(const TExactPoint& p) {

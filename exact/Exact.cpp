@@ -72,6 +72,16 @@ bool Parallel(const THalf& p, const THalf& q) {
     return i128(p.A) * q.B == i128(q.A) * p.B;
 }
 
+// Where two lines that are not parallel cross: both coordinates over the same denominator, each
+// part a difference of two products of inputs, at most 2^63 in size. PointAt gives the same
+// reduced fraction for y, but from parts of up to 2^95, whose reduction needs 128-bit
+// division: at 10^6 vertices that was a fifth of the answer's time.
+TExactPoint CrossPoint(const THalf& p, const THalf& q) {
+    const i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
+    return {MakeFraction(i128(p.C) * q.B - i128(q.C) * p.B, d),
+            MakeFraction(i128(p.A) * q.C - i128(q.A) * p.C, d)};
+}
+
 // The point of line h (B != 0) at x.
 TExactPoint PointAt(const THalf& h, const TX& x) {
     return {MakeFraction(x.N, x.D),
@@ -109,10 +119,12 @@ TEnvelope LowerEnvelope(std::vector<THalf> lines) {
     // lowest, the smallest C/B, counts. B > 0, so both orders are products of two inputs.
     // Of conditions that state the same half-plane with different factors, the one with the
     // smallest B names the side (its direction in Leaving), whatever their order.
+    // Each product is at most 2^31·2^31 = 2^62 in size: 64-bit products, quicker than 128-bit
+    // ones in the sort's comparisons.
     std::sort(lines.begin(), lines.end(), [](const THalf& p, const THalf& q) {
-        const i128 l = i128(q.A) * p.B, r = i128(p.A) * q.B;
+        const std::int64_t l = q.A * p.B, r = p.A * q.B;
         if (l != r) return l > r;
-        const i128 cl = i128(p.C) * q.B, cr = i128(q.C) * p.B;
+        const std::int64_t cl = p.C * q.B, cr = q.C * p.B;
         if (cl != cr) return cl < cr;
         return p.B < q.B;
     });
@@ -153,9 +165,73 @@ bool LessPoint(const TExactPoint& a, const TExactPoint& b) {
     return Less(a.X1, b.X1);
 }
 
+// Calls f with each condition's half-planes A·x + B·y <= C: a ">=" negated, an "=" as both.
+template <typename F> void ForEachHalf(std::span<const TCondition> conds, F&& f) {
+    for (const TCondition& c : conds) {
+        const THalf h{c.X1, c.X2, c.Rhs};
+        const THalf negated{-h.A, -h.B, -h.C};
+        if (c.Rel == RelGreaterEqual) {
+            f(negated);
+        } else {
+            f(h);
+            if (c.Rel == RelEqual) f(negated);
+        }
+    }
+}
+
+// A box [0, X] x [0, Y] in whole numbers that holds the whole region, found in one pass before
+// any line is stored: X from the least C/A of the half-planes with A > 0 and B >= 0 (with
+// x2 >= 0 each says x1 <= C/A), Y alike, both rounded up. A line that keeps the whole box
+// strictly inside its half-plane never touches the region; such lines are set aside before the
+// sort, which then orders the few that may matter. On 10^7 random conditions over 99% of the
+// lines went, and with them the sort's 39% of the report and the pages of two vectors of lines.
+//
+// Why the answer stays the same: the lines that bound the box are kept (none holds the box
+// strictly), so the kept lines' region lies in the box, where every line set aside holds; the
+// region is the same set. Its boundary, its vertices and the lines in force there come from
+// lines through points of the region, all kept; the envelopes differ only away from the
+// region's x interval, which both walks find the same. Parallel copies of a line go or stay
+// together, as the test does not depend on the line's factor.
+struct TBox {
+    bool Found = false;
+    std::int64_t X = 0, Y = 0; // 0 <= X, Y <= 2^31
+    // Whether h keeps the whole box strictly inside: its largest A·x + B·y over the corners
+    // below C. Each product is at most 2^31·2^31 = 2^62; their sum fits in 128 bits.
+    bool Inside(const THalf& h) const {
+        return Found &&
+               i128(std::max<std::int64_t>(h.A, 0)) * X + i128(std::max<std::int64_t>(h.B, 0)) * Y <
+                   h.C;
+    }
+};
+
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { // n >= 0, d > 0
+    return n / d + (n % d != 0);
+}
+
+TBox RegionBox(std::span<const TCondition> conds) {
+    bool xFound = false, yFound = false, empty = false;
+    std::int64_t x = 0, y = 0;
+    ForEachHalf(conds, [&](const THalf& h) {
+        if (h.A > 0 && h.B >= 0) {
+            if (h.C < 0)
+                empty = true; // x1 <= a negative number: nothing to gain from a box
+            else if (const std::int64_t b = CeilDiv(h.C, h.A); !xFound || b < x)
+                x = b, xFound = true;
+        }
+        if (h.B > 0 && h.A >= 0) {
+            if (h.C < 0)
+                empty = true;
+            else if (const std::int64_t b = CeilDiv(h.C, h.B); !yFound || b < y)
+                y = b, yFound = true;
+        }
+    });
+    return {xFound && yFound && !empty, x, y};
+}
+
 // The conditions as half-planes, with x1 >= 0 and x2 >= 0. False when a condition without
-// any x term can never hold (0 <= C with C < 0).
-bool HalfPlanes(std::span<const TCondition> conds, std::vector<THalf>& uppers,
+// any x term can never hold (0 <= C with C < 0). Lines that keep the whole of box strictly on
+// their side are left out (TBox).
+bool HalfPlanes(std::span<const TCondition> conds, const TBox& box, std::vector<THalf>& uppers,
                 std::vector<THalf>& lowers, TX& xLow, THalf& left, TX& xHigh, THalf& right) {
     left = {-1, 0, 0};
     xLow = Finite(0, 1);
@@ -163,6 +239,7 @@ bool HalfPlanes(std::span<const TCondition> conds, std::vector<THalf>& uppers,
     lowers.push_back({0, -1, 0});
     bool possible = true;
     auto add = [&](THalf h) {
+        if (h.B != 0 && box.Inside(h)) return;
         if (h.B > 0) {
             uppers.push_back(h);
         } else if (h.B < 0) {
@@ -177,16 +254,7 @@ bool HalfPlanes(std::span<const TCondition> conds, std::vector<THalf>& uppers,
             possible = false;
         }
     };
-    for (const TCondition& c : conds) {
-        const THalf h{c.X1, c.X2, c.Rhs};
-        const THalf negated{-h.A, -h.B, -h.C};
-        if (c.Rel == RelGreaterEqual) {
-            add(negated);
-        } else {
-            add(h);
-            if (c.Rel == RelEqual) add(negated);
-        }
-    }
+    ForEachHalf(conds, add);
     return possible;
 }
 
@@ -269,6 +337,14 @@ TFraction DivideByDen(const TFraction& v, std::int64_t den) {
     // v is in lowest terms, so only what den shares with the numerator cancels.
     const i128 g = i128(Gcd(Abs(v.Num), u128(den)));
     return {v.Num / g, v.Den * (den / g)};
+}
+
+TFraction TargetValue(const TFraction& v, const TTarget& target) {
+    const TFraction z = DivideByDen(v, target.Den);
+    if (target.ConstNum == 0) return z;
+    // Sizes in TargetValue's comment (Exact.h).
+    return MakeFraction(z.Num * target.ConstDen + i128(target.ConstNum) * z.Den,
+                        z.Den * target.ConstDen);
 }
 
 bool Less(const TFraction& a, const TFraction& b) {
@@ -379,7 +455,8 @@ TExactRegion ExactRegion(std::span<const TCondition> conds) {
     std::vector<THalf> uppers, lowers;
     TX xLow, xHigh;
     THalf left, right;
-    if (!HalfPlanes(conds, uppers, lowers, xLow, left, xHigh, right)) return region;
+    if (!HalfPlanes(conds, RegionBox(conds), uppers, lowers, xLow, left, xHigh, right))
+        return region;
 
     // Lower lines are mirrored so that one envelope routine serves both: the largest of the
     // lower lines is the mirror of the smallest of the mirrored ones.
@@ -419,12 +496,12 @@ TExactRegion ExactRegion(std::span<const TCondition> conds) {
         emit(PointAt(lower.At(p, true), p), wide ? Travel(lower.At(p, true)) : up);
         for (std::size_t k = 0; k < lower.BreakCount(); ++k)
             if (const TX x = lower.Break(k); Less(p, x) && Less(x, q))
-                emit(PointAt(lower.Lines[k + 1], x), Travel(lower.Lines[k + 1]));
+                emit(CrossPoint(lower.Lines[k], lower.Lines[k + 1]), Travel(lower.Lines[k + 1]));
     };
     auto upperChain = [&] {
         for (std::size_t k = upper.BreakCount(); k-- > 0;)
             if (const TX x = upper.Break(k); Less(p, x) && Less(x, q))
-                emit(PointAt(upper.Lines[k], x), Travel(upper.Lines[k]));
+                emit(CrossPoint(upper.Lines[k], upper.Lines[k + 1]), Travel(upper.Lines[k]));
         emit(PointAt(upper.At(p, wide), p), down);
     };
     const bool bounded = hasUpper && !q.Infinite;
@@ -472,11 +549,9 @@ TExactRegion ExactRegion(std::span<const TCondition> conds) {
     return region;
 }
 
-namespace {
-
-// c1·x1 + c2·x2 at a vertex. The coordinates' common denominator divides that of the crossing
-// they come from, so each scaled numerator stays within 2^63 (see the sizes above).
-TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
+// The coordinates' common denominator divides that of the crossing they come from, so each
+// scaled numerator stays within 2^63 (see the sizes above).
+TFraction WholeValueAt(const TExactPoint& v, const TTarget& t) {
     const i128 g = i128(Gcd(u128(v.X1.Den), u128(v.X2.Den)));
     const i128 common = v.X1.Den / g * v.X2.Den;
     const i128 n = i128(t.C1) * (v.X1.Num * (common / v.X1.Den)) +
@@ -484,13 +559,11 @@ TFraction ValueAt(const TExactPoint& v, const TTarget& t) {
     return MakeFraction(n, common);
 }
 
-} // namespace
-
 TExactOptimum ExactOptimum(const TExactRegion& region, const TTarget& target) {
     TExactOptimum o;
     if (region.Kind == TRegionKind::Empty) return o;
     for (const TExactPoint& v : region.Vertices)
-        o.Values.push_back(DivideByDen(ValueAt(v, target), target.Den));
+        o.Values.push_back(TargetValue(WholeValueAt(v, target), target));
 
     // The gain of moving along d, in the sense of the target: Max as it is, Min negated.
     const std::int64_t g1 = target.Minimize ? -std::int64_t{target.C1} : target.C1;

@@ -34,6 +34,11 @@ bool Less(const TFraction& a, const TFraction& b);
 // c2·x2 over its common denominator (TTarget::Den). v itself when den is 1. The denominator
 // grows by at most den: one of 2^63 becomes at most 2^63·2^30 = 2^93.
 TFraction DivideByDen(const TFraction& v, std::int64_t den);
+// The target's value z from v, the value of C1·x1 + C2·x2: v / Den plus the target's constant.
+// For v of at most 2^84 in size over a denominator of at most 2^63 (a vertex's value), v / Den
+// is at most 2^84 over 2^93; the constant p / q (|p|, q <= 2^30) adds p·2^93 + 2^84·q < 2^124
+// to the numerator over a denominator of at most 2^123.
+TFraction TargetValue(const TFraction& v, const TTarget& target);
 std::string Int128Text(TInt128 v);
 // The same from first, which has room for 40 characters (a sign and 39 digits); returns the end.
 char* Int128Chars(char* first, TInt128 v);
@@ -42,6 +47,10 @@ struct TExactPoint {
     TFraction X1, X2;
     friend bool operator==(const TExactPoint&, const TExactPoint&) = default;
 };
+
+// C1·x1 + C2·x2 (the whole numerators) at a point whose coordinates share a denominator of at
+// most 2^63, as a vertex's do: at most 2^84 over that denominator.
+TFraction WholeValueAt(const TExactPoint& v, const TTarget& target);
 
 // A direction with whole coordinates whose greatest common divisor is 1.
 struct TDirection {

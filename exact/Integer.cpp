@@ -398,7 +398,20 @@ TIntegerAnswer IntegerOptimum(const TExactRegion& region, const TExactOptimum& o
                 a.Point = v;
             }
         }
-        a.Value = DivideByDen(TFraction{*best, 1}, target.Den);
+        a.Value = TargetValue(TFraction{*best, 1}, target); // 2^87 over 1: as a vertex's
+        if (optimum.Value && !optimum.Optimal.empty()) {
+            // Without the constant, which cancels: the whole numerators' values over Den. The
+            // integer point's value over Den has a divisor of Den as its denominator, so the
+            // least common denominator L divides the LP value's: each product, a value times L,
+            // is at most what the same problem gives with Den = 1.
+            const TFraction lp = DivideByDen(
+                WholeValueAt(region.Vertices[optimum.Optimal.front()], target), target.Den);
+            const TFraction whole = DivideByDen(TFraction{*best, 1}, target.Den);
+            const i128 g = i128(Gcd(Magnitude(lp.Den), Magnitude(whole.Den)));
+            i128 num = lp.Num * (whole.Den / g) - whole.Num * (lp.Den / g);
+            if (num < 0) num = -num;
+            a.Gap = MakeFraction(num, lp.Den / g * whole.Den);
+        }
     }
     TBranchTree tree = BranchAndBound(region, target);
     a.Nodes = std::move(tree.Nodes);

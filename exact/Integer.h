@@ -81,6 +81,9 @@ struct TIntegerAnswer {
     TIntegerStatus Status = TIntegerStatus::Infeasible;
     std::optional<TExactPoint> Point; // Optimal only: of several, the leftmost, then lowest
     std::optional<TFraction> Value;   // Optimal only
+    // Optimal with an LP optimum only: how far the integer optimum lies from the LP optimum,
+    // |LP value - Value|, at least 0 (the target's constant cancels).
+    std::optional<TFraction> Gap;
     TIntegerHull Hull;
     std::vector<TBranchNode> Nodes; // the branch-and-bound tree, for showing
     bool TreeCut = false;           // the tree stopped early (see TBranchTree::Cut)

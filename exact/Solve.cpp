@@ -2,11 +2,11 @@
 
 namespace tesselo {
 
-TSolution Solve(std::span<const TCondition> conds, const TTarget& target) {
+TSolution Solve(std::span<const TCondition> conds, const TTarget& target, TSolveAsked asked) {
     TSolution s;
     s.Region = ExactRegion(conds);
     s.Optimum = ExactOptimum(s.Region, target);
-    s.Sensitivity = tesselo::Sensitivity(conds, s.Region, s.Optimum, target);
+    if (asked.Sensitivity) s.Sensitivity = tesselo::Sensitivity(conds, s.Region, s.Optimum, target);
     if (target.Integer) s.Integer = IntegerOptimum(s.Region, s.Optimum, target);
     return s;
 }

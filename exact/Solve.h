@@ -16,8 +16,9 @@ struct TSolution {
     TExactRegion Region;   // the feasible region, x1 >= 0 and x2 >= 0 included
     TExactOptimum Optimum; // the target's values at its vertices and where it is best
     // The ranges and shadow prices at the optimal vertex; empty when the region is empty, the
-    // target unbounded or 0 (NoSensitivityReason says which). One O(n) pass after the region,
-    // which costs O(n log n), so it is always worked out rather than on demand.
+    // target unbounded or 0 (NoSensitivityReason says which), and when the caller did not ask
+    // for it (TSolveAsked): its passes took 15% of a plain report of 10^7 conditions that
+    // never prints it.
     std::optional<TSensitivity> Sensitivity;
     // The best point in whole numbers, the integer hull and the branch-and-bound tree: only
     // when the target asks for whole numbers (TTarget::Integer), since the hull costs a walk
@@ -25,6 +26,12 @@ struct TSolution {
     std::optional<TIntegerAnswer> Integer;
 };
 
-TSolution Solve(std::span<const TCondition> conds, const TTarget& target);
+// What a caller shows besides the region and the optimum (the integer answer follows the
+// target's Integer).
+struct TSolveAsked {
+    bool Sensitivity = true;
+};
+
+TSolution Solve(std::span<const TCondition> conds, const TTarget& target, TSolveAsked asked = {});
 
 } // namespace tesselo

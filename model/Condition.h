@@ -47,17 +47,28 @@ TAddResult CheckCondition(std::int32_t x1, std::int32_t x2, std::int32_t rhs, st
 // hull and branch-and-bound tree). C1, C2 and Den share no divisor (CommonTarget makes them
 // so). The optimal point of (C1, C2) is that of (c1, c2): the exact core decides with the
 // whole numerators and divides every value it gives by Den, which is 1 for a whole target.
+// A constant term ConstNum / ConstDen (an LP or MPS file's objective constant; 0 otherwise),
+// in lowest terms with |ConstNum| and ConstDen at most ConstantLimit, moves no optimum: every
+// value of z the core gives includes it, as other solvers' do.
 struct TTarget {
     std::int32_t C1 = 2;
     std::int32_t C2 = 3;
     bool Minimize = false;
     bool Integer = false;
     std::int32_t Den = 1;
+    std::int64_t ConstNum = 0;
+    std::int64_t ConstDen = 1;
+    // An LP or MPS file that marks one variable alone as whole (1: x1, 2: x2; 0 none). Whole
+    // numbers are asked of both variables or of neither: such a problem is solved as its LP
+    // relaxation, and the message line and the report say so. Written back, the file keeps its
+    // one marker.
+    std::uint8_t MarkedAlone = 0;
     friend bool operator==(const TTarget&, const TTarget&) = default;
 };
 
 constexpr std::int32_t TargetLimit = 1000000;       // |C1| and |C2| at most this (< 2^20)
 constexpr std::int32_t TargetDenLimit = 1000000000; // Den at most this (< 2^30)
+constexpr std::int64_t ConstantLimit = 1000000000;  // |ConstNum|, ConstDen at most this (< 2^30)
 extern const char* const TargetRangeText;           // "The target's coefficients lie between ..."
 extern const char* const TargetDenText;             // "... a common denominator of at most ..."
 // Empty when the target C1 / Den, C2 / Den is usable, otherwise what is wrong with it, for the

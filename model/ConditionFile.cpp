@@ -23,6 +23,22 @@ constexpr std::size_t RecordsPerRead = 4096;
 
 } // namespace
 
+TCondition DecodeRecord(const std::uint8_t* bytes);
+
+namespace {
+
+// One record into read: refused when a reserved byte is not 0, left out when it always holds.
+void Decode(const std::uint8_t* record, TConditionRead& read) {
+    if (record[9] != 0 || record[10] != 0 || record[11] != 0) throw NotConditionFile();
+    const TCondition c = DecodeRecord(record);
+    if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) return;
+    read.Conds.push_back(c);
+    if (c.Rel != RelGreaterEqual && c.Rel != RelLessEqual && c.Rel != RelEqual)
+        ++read.UnknownRelations;
+}
+
+} // namespace
+
 TRecord EncodeRecord(const TCondition& c) {
     TRecord r{};
     PutInt32(&r[0], c.X2);
@@ -51,6 +67,7 @@ std::vector<std::string> TConditionRead::Notes() const {
 
 TConditionRead ReadConditions(const std::string& name, std::uint64_t memory) {
     TInputFile file(name);
+    if (file.Stream()) return ConditionsOf(file.ReadRest(), memory);
     const std::uint64_t size = file.Size();
     if (size % RecordSize != 0) throw ReadBeyondEnd();
     const std::uint64_t count = size / RecordSize;
@@ -64,17 +81,24 @@ TConditionRead ReadConditions(const std::string& name, std::uint64_t memory) {
     for (std::uint64_t left = count; left > 0;) {
         const std::size_t records = std::size_t(std::min<std::uint64_t>(left, RecordsPerRead));
         file.ReadExactly(bytes.data(), records * RecordSize);
-        for (std::size_t at = 0; at < records * RecordSize; at += RecordSize) {
-            if (bytes[at + 9] != 0 || bytes[at + 10] != 0 || bytes[at + 11] != 0)
-                throw NotConditionFile();
-            const TCondition c = DecodeRecord(&bytes[at]);
-            if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) continue;
-            read.Conds.push_back(c);
-            if (c.Rel != RelGreaterEqual && c.Rel != RelLessEqual && c.Rel != RelEqual)
-                ++read.UnknownRelations;
-        }
+        for (std::size_t at = 0; at < records * RecordSize; at += RecordSize)
+            Decode(&bytes[at], read);
         left -= records;
     }
+    return read;
+}
+
+TConditionRead ConditionsOf(std::string_view bytes, std::uint64_t memory) {
+    if (bytes.size() % RecordSize != 0) throw ReadBeyondEnd();
+    const std::uint64_t count = bytes.size() / RecordSize;
+    // count <= 2^60: count * 200 fits in 64 bits.
+    if (count > MostConditions || count * BytesPerCondition > memory)
+        throw TooLargeToHold(count, MostConditions, count * BytesPerCondition, memory);
+    TConditionRead read;
+    read.Conds.reserve(std::size_t(count));
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (std::size_t k = 0; k < bytes.size(); k += RecordSize)
+        Decode(at + k, read);
     return read;
 }
 
@@ -86,7 +110,7 @@ std::string SaveFileName(const std::string& chosen) {
 }
 
 void SaveConditions(const std::vector<TCondition>& conds, const std::string& path) {
-    TAtomicFile file(path);
+    TSafeFile file(path);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(RecordSize * RecordsPerRead);
     for (std::size_t i = 0; i < conds.size(); ++i) {

@@ -40,13 +40,16 @@ struct TConditionRead {
 // reserved byte that is not 0, or when its conditions would need more than memory bytes
 // (BytesPerCondition each). Records that CheckCondition drops (both coefficients 0, always
 // true) are left out without a word.
+// A stream (standard input, a pipe, /proc) is read whole first, then as ConditionsOf.
 TConditionRead ReadConditions(const std::string& name, std::uint64_t memory = AvailableMemory());
+// The conditions of a condition file's bytes, refused as ReadConditions refuses a file.
+TConditionRead ConditionsOf(std::string_view bytes, std::uint64_t memory = AvailableMemory());
 
 // The file name the Save button writes to: the chosen name when its lower-case form contains
 // ".tsc" anywhere, otherwise the name followed by ".tsc".
 std::string SaveFileName(const std::string& chosen);
 
-// Writes the records of conds to path as one step (TAtomicFile): on any failure the earlier
+// Writes the records of conds to path as one step (TSafeFile): on any failure the earlier
 // file of that name is untouched, and TIoError is thrown.
 void SaveConditions(const std::vector<TCondition>& conds, const std::string& path);
 

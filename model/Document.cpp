@@ -215,6 +215,7 @@ TFileRead TDocument::Read(const std::string& path, bool withLines, const TTarget
             rest.HasTarget = true;
             rest.Name1 = std::move(problem.Problem.Name1);
             rest.Name2 = std::move(problem.Problem.Name2);
+            rest.ObjectiveName = std::move(problem.Problem.ObjectiveName);
             rest.Notes = std::move(problem.Notes);
         } else {
             TConditionRead conditions = ReadConditions(path);
@@ -259,7 +260,8 @@ TFileResult TDocument::Save(const std::string& path) {
 TFileResult TDocument::Save(const std::string& path, TProblemFormat format) {
     TFileResult result;
     try {
-        const TProblem problem{store_.Conds, rest_.Target, rest_.Name1, rest_.Name2};
+        const TProblem problem{store_.Conds, rest_.Target, rest_.Name1, rest_.Name2,
+                               rest_.ObjectiveName};
         result.Notes = WriteProblem(problem, path, format, store_.RowNames);
     } catch (const TProblemError& e) {
         return Failed(TFileAction::Save, e);

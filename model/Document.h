@@ -22,6 +22,8 @@ struct TLoadedRest {
     TTarget Target;
     std::string Name1 = "x1", Name2 = "x2";
     TVariableNames Names() const { return {Name1, Name2}; }
+    // The objective's name in the file ("profit"; empty for none), kept when saved as LP or MPS.
+    std::string ObjectiveName;
     // What the reading left out or changed ("integer markers ignored").
     std::vector<std::string> Notes;
     // The file held a target of its own (an LP or MPS file). A condition file holds none: the

@@ -1,12 +1,17 @@
 #include "FileIo.h"
 #include "Translate.h"
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +35,8 @@ std::string ErrnoReason(TFileAction action, int err) {
                       : Tr("Files", "it is a folder");
     case ENAMETOOLONG:
         return Tr("Files", "its name is too long");
+    case EFBIG:
+        return Tr("Files", "it would be larger than the system lets a file grow");
     case EMFILE:
     case ENFILE:
         return Tr("Files", "too many files are open");
@@ -102,8 +109,7 @@ std::string TIoError::Reason(TFileAction action) const {
         return Fill(Tr("Files", "its size is not a whole number of %1-byte records"),
                     {std::to_string(ConditionRecordSize)});
     case TIoKind::NotConditionFile:
-        return Tr("Files",
-                  "it is not a condition file (the reserved bytes of its records are not 0)");
+        return Tr("Files", "the reserved bytes of its records are not 0");
     case TIoKind::NotRegular:
         return Tr("Files", "it is not a regular file");
     case TIoKind::OutOfMemory:
@@ -129,8 +135,8 @@ TIoError IoErrorFromErrno(int err) {
     case EDQUOT:
         return TIoError(TIoKind::DiskFull, err, Tr("Files", "Disk full"));
     default:
-        return TIoError(TIoKind::Other, err,
-                        Fill(Tr("Files", "I/O error %1"), {std::to_string(err)}));
+        // The meaning is the whole text: a number tells a person nothing.
+        return TIoError(TIoKind::Other, err, ErrnoReason(TFileAction::Open, err));
     }
 }
 
@@ -144,9 +150,10 @@ TIoError NotConditionFile() {
 
 TIoError NotRegularFile(unsigned mode) {
     const std::string what = S_ISDIR(mode)    ? Tr("Files", "it is a folder")
-                             : S_ISFIFO(mode) ? Tr("Files", "it is a pipe, not a file")
-                             : S_ISSOCK(mode) ? Tr("Files", "it is a socket, not a file")
-                                              : Tr("Files", "it is a device, not a file");
+                             : S_ISFIFO(mode) ? Tr("Files", "it is a pipe")
+                             : S_ISSOCK(mode) ? Tr("Files", "it is a socket")
+                             : S_ISBLK(mode)  ? Tr("Files", "it is a disk device")
+                                              : Tr("Files", "it is a device");
     return TIoError(TIoKind::NotRegular, 0, Tr("Files", "not a regular file"), what);
 }
 
@@ -172,42 +179,88 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+namespace {
+
+std::string ShownName(TFileAction action, const std::string& path, bool whole) {
+    if (path == StandardStream)
+        return action == TFileAction::Save ? Tr("Files", "standard output")
+                                           : Tr("Files", "standard input");
+    return whole ? path : BaseName(path);
+}
+
+} // namespace
+
 std::string FileErrorText(TFileAction action, const std::string& path, const TIoError& error) {
+    const std::string name = ShownName(action, path, false);
+    if (error.Kind() == TIoKind::Other)
+        return Fill(action == TFileAction::Save ? Tr("Files", "Cannot save %1: %2.")
+                                                : Tr("Files", "Cannot open %1: %2."),
+                    {name, error.Reason(action)});
     return Fill(action == TFileAction::Save ? Tr("Files", "Cannot save %1: %2. (%3)")
                                             : Tr("Files", "Cannot open %1: %2. (%3)"),
-                {BaseName(path), error.Reason(action), error.what()});
+                {name, error.Reason(action), error.what()});
 }
 
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error) {
-    return path + ": " + error.what() + " (" + error.Reason(action) + ")";
+    const std::string name = ShownName(action, path, true);
+    if (error.Kind() == TIoKind::Other) return name + ": " + error.Reason(action);
+    return name + ": " + error.what() + " (" + error.Reason(action) + ")";
 }
 
 // ---- Reading ----
 
+namespace {
+
+std::atomic<bool> streamsReadable{false};
+
+bool IsStream(unsigned mode) {
+    return S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
+} // namespace
+
+void ReadStreams(bool allowed) {
+    streamsReadable = allowed;
+}
+
 TInputFile::TInputFile(const std::string& path) {
+    struct stat opened {};
+    if (path == StandardStream) {
+        // Whatever standard input is: a file, a pipe, a terminal (read to its end, as glpsol
+        // reads it).
+        fd_ = STDIN_FILENO;
+        ownsFd_ = false;
+        if (::fstat(fd_, &opened) != 0) throw IoErrorFromErrno(errno);
+        stream_ = !S_ISREG(opened.st_mode) || opened.st_size == 0;
+        size_ = stream_ ? 0 : std::uint64_t(opened.st_size);
+        return;
+    }
     // The name is looked at first, so that a folder or a device is never opened (opening a
     // pipe would wait for a writer); the descriptor is looked at again, as the name may have
     // changed in between.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) throw IoErrorFromErrno(errno);
-    if (!S_ISREG(st.st_mode)) throw NotRegularFile(st.st_mode);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const bool stream = IsStream(st.st_mode) && streamsReadable;
+    if (!S_ISREG(st.st_mode) && !stream) throw NotRegularFile(st.st_mode);
+    // A pipe is opened waiting for its writer, as a reader of a pipe expects.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (stream ? 0 : O_NONBLOCK));
     if (fd_ < 0) throw IoErrorFromErrno(errno);
-    struct stat opened {};
     if (::fstat(fd_, &opened) != 0) {
         const int err = errno;
         ::close(fd_);
         throw IoErrorFromErrno(err);
     }
-    if (!S_ISREG(opened.st_mode)) {
+    if (!S_ISREG(opened.st_mode) && !(stream && IsStream(opened.st_mode))) {
         ::close(fd_);
         throw NotRegularFile(opened.st_mode);
     }
-    size_ = std::uint64_t(opened.st_size);
+    // The system's own files (/proc) say 0 and hold more: read to the end like a stream.
+    stream_ = !S_ISREG(opened.st_mode) || opened.st_size == 0;
+    size_ = stream_ ? 0 : std::uint64_t(opened.st_size);
 }
 
 TInputFile::~TInputFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && ownsFd_) ::close(fd_);
 }
 
 void TInputFile::ReadExactly(void* bytes, std::size_t n) {
@@ -247,85 +300,306 @@ std::string ReadFileText(const std::string& path) {
 
 namespace {
 
-// A new empty file named prefix + six random characters, with the mode a newly created file
-// would have (mkstemp makes it private). Returns the descriptor; name receives the name.
-int NewFile(const std::string& prefix, std::string& name) {
-    name = prefix + ".XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw IoErrorFromErrno(errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(name.c_str());
-        throw IoErrorFromErrno(err);
-    }
-    return fd;
-}
-
-void WriteAll(int fd, const void* bytes, std::size_t n, off_t* at = nullptr) {
+void WriteAll(int fd, const void* bytes, std::size_t n) {
     const auto* p = static_cast<const std::uint8_t*>(bytes);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t put = at ? ::pwrite(fd, p + done, n - done, *at + off_t(done))
-                               : ::write(fd, p + done, n - done);
+        const ssize_t put = ::write(fd, p + done, n - done);
         if (put < 0) {
             if (errno == EINTR) continue;
             throw IoErrorFromErrno(errno);
         }
+        if (put == 0) throw IoErrorFromErrno(EIO);
         done += std::size_t(put);
     }
 }
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where path's symbolic links lead: each link of the last part followed in turn (a relative one
+// from its own folder), up to the system's own limit of 40; the folders on the way are left as
+// they are, since the file is renamed within its folder, whatever the folder is called.
+std::string FollowLinks(const std::string& path) {
+    std::string at = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        if (hops == 40) throw IoErrorFromErrno(ELOOP);
+        std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n < 0) throw IoErrorFromErrno(errno);
+        to.resize(std::size_t(n));
+        at = to.empty() || to[0] == '/' ? to : FolderOf(at) + "/" + to;
+    }
+}
+
+// The end of every new file's name: a hidden name ".<name>.tesselo-XXXXXX" (mkstemp's six
+// characters) tells a person what it is, and RemoveLeftoverSaves removes only such names.
+constexpr std::string_view NewMark = ".tesselo-";
+
+bool IsNewFileName(const std::string& name) {
+    const std::size_t n = name.size();
+    if (n < NewMark.size() + 7 || name[0] != '.') return false;
+    if (name.compare(n - 6 - NewMark.size(), NewMark.size(), NewMark) != 0) return false;
+    return std::all_of(name.end() - 6, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// The new file's name beside target: ".<name>.tesselo-XXXXXX", the name shortened (at a whole
+// UTF-8 character) so that the whole fits the folder's limit on a name; a 255-byte name thus
+// still gets a new file beside it.
+std::string NewFileTemplate(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (most <= 0) most = 255;
+    const std::size_t room = std::size_t(most);
+    const std::size_t fixed = 1 + NewMark.size() + 6;
+    std::string name = BaseName(target);
+    if (room < fixed + 1) throw IoErrorFromErrno(ENAMETOOLONG);
+    if (name.size() > room - fixed) {
+        std::size_t keep = room - fixed;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep; // not inside a character
+        name.resize(keep);
+    }
+    const std::string prefix = folder == "/" ? "/" : folder + "/";
+    return prefix + "." + name + std::string(NewMark) + "XXXXXX";
+}
+
+// The reason a save is refused before anything is written: its folder may not be written in
+// (or is on a read-only disk), or the earlier file may not be written.
+void CheckWritable(const std::string& target, bool exists) {
+    const std::string folder = FolderOf(target);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) throw IoErrorFromErrno(errno);
+    if (!S_ISDIR(dir.st_mode)) throw IoErrorFromErrno(ENOTDIR);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM)
+            throw TIoError(TIoKind::AccessDenied, err, Tr("Files", "File access denied"),
+                           Tr("Files", "you may not write in its folder"));
+        throw IoErrorFromErrno(err);
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM)
+            throw TIoError(TIoKind::AccessDenied, err, Tr("Files", "File access denied"),
+                           Tr("Files", "you may not write it (it is read-only)"));
+        throw IoErrorFromErrno(err);
+    }
+}
+
+// The state folder of this user: $XDG_STATE_HOME, or ~/.local/state.
+std::string StateHome() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') return state;
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : "/") + "/.local/state";
+}
+
+void MakeFolders(const std::string& path) {
+    for (std::size_t at = 1; at <= path.size(); ++at)
+        if (at == path.size() || path[at] == '/') ::mkdir(path.substr(0, at).c_str(), 0700);
+}
+
 } // namespace
 
-TAtomicFile::TAtomicFile(const std::string& path) : path_(path) {
-    // Only a regular file (or nothing) is replaced: renaming over a folder fails anyway, and
-    // renaming over a device such as /dev/null would put a file in its place.
+std::string SaveRecordFolder() {
+    return StateHome() + "/tesselo/saving";
+}
+
+TSafeFile::TSafeFile(const std::string& path) {
+    if (path == StandardStream) {
+        target_ = path;
+        fd_ = STDOUT_FILENO;
+        ownsFd_ = false;
+        direct_ = true;
+        return;
+    }
+    target_ = FollowLinks(path);
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NotRegularFile(st.st_mode);
-    fd_ = NewFile(path, newPath_);
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) throw IoErrorFromErrno(errno);
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A character device or a pipe takes the bytes where it is: renaming over it would
+        // put a file in its place (as the superuser, even over /dev/null). A disk device, a
+        // socket or a folder is no place for a file.
+        if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) throw NotRegularFile(st.st_mode);
+        // A pipe without a reader would keep the save waiting: refused at once (ENXIO).
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd_ < 0) {
+            if (errno == ENXIO && S_ISFIFO(st.st_mode))
+                throw TIoError(TIoKind::Other, ENXIO, Tr("Files", "no program reads the pipe"),
+                               Tr("Files", "no program reads the pipe"));
+            throw IoErrorFromErrno(errno);
+        }
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        direct_ = true;
+        return;
+    }
+    CheckWritable(target_, exists);
+    if (exists) {
+        keep_ = true;
+        keepMode_ = st.st_mode;
+        keepUid_ = st.st_uid;
+        keepGid_ = st.st_gid;
+    }
+    newPath_ = NewFileTemplate(target_);
+    fd_ = ::mkostemp(newPath_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        const int err = errno;
+        newPath_.clear();
+        // The folder is there (CheckWritable saw it), yet takes no new file: /proc, /sys.
+        if (err == ENOENT)
+            throw TIoError(TIoKind::AccessDenied, err, Tr("Files", "File access denied"),
+                           Tr("Files", "its folder takes no new files"));
+        throw IoErrorFromErrno(err);
+    }
+    // The new file is recorded before a byte is written: a save killed from here on leaves a
+    // record that names it. Recording is best effort: a state folder that cannot be written
+    // loses only the cleaning up.
+    const std::string folder = SaveRecordFolder();
+    MakeFolders(folder);
+    std::string record = folder + "/.new-XXXXXX";
+    recordFd_ = ::mkostemp(record.data(), O_CLOEXEC);
+    if (recordFd_ >= 0) {
+        // Locked while the save lasts: the lock goes with the process, however it ends, so a
+        // record that can be locked belongs to a save that is over.
+        ::flock(recordFd_, LOCK_EX);
+        std::string whole = newPath_;
+        if (whole[0] != '/') {
+            char here[4096];
+            if (::getcwd(here, sizeof here)) whole = std::string(here) + "/" + whole;
+        }
+        const bool written =
+            ::write(recordFd_, whole.data(), whole.size()) == ssize_t(whole.size());
+        recordPath_ = folder + "/save-" + record.substr(record.size() - 6);
+        if (!written || ::rename(record.c_str(), recordPath_.c_str()) != 0) {
+            ::unlink(record.c_str());
+            ::close(recordFd_);
+            recordFd_ = -1;
+            recordPath_.clear();
+        }
+    }
+    // The earlier file's mode, owner and group; without one, the mode a new file would have
+    // (mkstemp makes it private).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    if (keep_) {
+        // Another owner or group only as far as the system allows (the superuser, or a group
+        // of one's own); the set-id bits only when both are kept.
+        const bool owner = ::fchown(fd_, keepUid_, keepGid_) == 0;
+        const bool group = owner || ::fchown(fd_, uid_t(-1), keepGid_) == 0;
+        mode = keepMode_ & (owner ? 07777 : group ? 03777 : 01777);
+    }
+    if (::fchmod(fd_, mode) != 0) {
+        const int err = errno;
+        Abandon();
+        throw IoErrorFromErrno(err);
+    }
 }
 
-TAtomicFile::~TAtomicFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!newPath_.empty()) ::unlink(newPath_.c_str());
-}
-
-void TAtomicFile::Write(const void* bytes, std::size_t n) {
-    WriteAll(fd_, bytes, n);
-}
-
-void TAtomicFile::Rewrite(const std::string& text) {
-    if (::ftruncate(fd_, 0) != 0) throw IoErrorFromErrno(errno);
-    off_t at = 0;
-    WriteAll(fd_, text.data(), text.size(), &at);
-}
-
-void TAtomicFile::Commit() {
-    if (::fsync(fd_) != 0) throw IoErrorFromErrno(errno);
-    const int fd = fd_;
+void TSafeFile::Abandon() {
+    if (fd_ >= 0 && ownsFd_) ::close(fd_);
     fd_ = -1;
-    if (::close(fd) != 0) throw IoErrorFromErrno(errno);
-    if (::rename(newPath_.c_str(), path_.c_str()) != 0) throw IoErrorFromErrno(errno);
-    newPath_.clear(); // it is path now: nothing to remove
+    if (!newPath_.empty()) ::unlink(newPath_.c_str());
+    newPath_.clear();
+    if (recordFd_ >= 0) {
+        ::unlink(recordPath_.c_str());
+        ::close(recordFd_);
+        recordFd_ = -1;
+    }
 }
 
-TScratchFile::TScratchFile(const std::string& prefix, const std::string& text) {
-    const int fd = NewFile(prefix, path_);
+TSafeFile::~TSafeFile() {
+    Abandon();
+}
+
+void TSafeFile::Write(const void* bytes, std::size_t n) {
+    if (fd_ < 0) throw IoErrorFromErrno(EBADF);
     try {
-        WriteAll(fd, text.data(), text.size());
+        WriteAll(fd_, bytes, n);
     } catch (...) {
-        ::close(fd);
-        ::unlink(path_.c_str());
+        Abandon();
         throw;
     }
-    ::close(fd);
 }
 
-TScratchFile::~TScratchFile() {
-    ::unlink(path_.c_str());
+void TSafeFile::Commit() {
+    if (fd_ < 0) throw IoErrorFromErrno(EBADF);
+    try {
+        if (direct_) {
+            // A device or a pipe: flushed where it can be (a terminal or a pipe cannot).
+            if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+                throw IoErrorFromErrno(errno);
+            if (ownsFd_) {
+                const int fd = fd_;
+                fd_ = -1;
+                if (::close(fd) != 0) throw IoErrorFromErrno(errno);
+            }
+            fd_ = -1;
+            return;
+        }
+        // Flushed and closed, each checked: a full disk may only say so here.
+        if (::fsync(fd_) != 0) throw IoErrorFromErrno(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) throw IoErrorFromErrno(errno);
+        if (::rename(newPath_.c_str(), target_.c_str()) != 0) throw IoErrorFromErrno(errno);
+        newPath_.clear(); // it is the target now: nothing to remove
+        // The rename itself on the disk.
+        const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        Abandon(); // the record
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+}
+
+void SaveBytes(const std::string& path, std::string_view bytes) {
+    TSafeFile file(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
+}
+
+std::vector<std::string> RemoveLeftoverSaves() {
+    std::vector<std::string> removed;
+    const std::string folder = SaveRecordFolder();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return removed;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, 5, "save-") != 0) continue;
+        const std::string record = folder + "/" + name;
+        const int fd = ::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A save still under way holds its lock.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        char text[4097];
+        const ssize_t n = ::read(fd, text, sizeof text - 1);
+        const std::string left(text, std::size_t(n > 0 ? n : 0));
+        // Only a regular file of this user with a new file's name: the record is no licence to
+        // remove anything else.
+        struct stat st {};
+        if (!left.empty() && IsNewFileName(BaseName(left)) && ::lstat(left.c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::unlink(left.c_str()) == 0)
+            removed.push_back(left);
+        ::unlink(record.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 // ---- Memory ----

@@ -1,4 +1,5 @@
 #include "GlpkRun.h"
+#include "CNumbers.h"
 #include <csetjmp>
 #include <glpk.h>
 
@@ -30,10 +31,8 @@ void Silence() {
     glp_term_out(GLP_OFF);
 }
 
-} // namespace
-
-bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output) {
-    // Only trivial objects live in this frame: it is the target of the longjmp.
+// Only trivial objects live in this frame: it is the target of the longjmp.
+bool RunGlpkHere(int (*call)(void*), void* arg, int& result, std::string& output) {
     TJump jump;
     // Terminal output stays on so that the hook sees every message; the hook prints none.
     glp_term_out(GLP_ON);
@@ -49,6 +48,14 @@ bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output) {
     result = call(arg);
     Silence();
     return true;
+}
+
+} // namespace
+
+bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output) {
+    // GLPK reads and writes numbers with strtod and printf: in the C form, whatever the locale.
+    const TCNumbers numbers;
+    return RunGlpkHere(call, arg, result, output);
 }
 
 } // namespace tesselo

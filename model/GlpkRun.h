@@ -8,7 +8,8 @@ namespace tesselo {
 // fatal error (a bad argument, a failed internal check, no memory); here such an error returns
 // false instead, with GLPK's message in output. GLPK's state of this thread is freed after one,
 // with every problem object in it: call keeps none beyond its return. Since a fatal error leaves
-// call by longjmp, call holds no object with a destructor while it calls GLPK.
+// call by longjmp, call holds no object with a destructor while it calls GLPK. GLPK reads and
+// writes numbers in the C form (TCNumbers) during the call, whatever the locale.
 bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output);
 
 } // namespace tesselo

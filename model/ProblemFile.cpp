@@ -1,10 +1,12 @@
 #include "ProblemFile.h"
+#include "CNumbers.h"
 #include "ConditionFile.h"
 #include "ExactDecimal.h"
 #include "GlpkRun.h"
 #include "Int128.h"
 #include "Target.h"
 #include "Translate.h"
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -138,12 +140,41 @@ std::string ScaledLine(TProblemFormat format, std::int64_t den) {
            std::to_string(den) + ": its optimum is " + std::to_string(den) + " times the target's";
 }
 
+// The comment line above the objective of a minimised target in an MPS file Tesselo writes:
+// MPS minimises anyway, but a file that says nothing of its sense may come from a Max model
+// (glpsol writes one so), and is read with a note; this line spares Tesselo's own files it.
+constexpr std::string_view MinimizedMark = "* Minimize: the objective row is the target";
+
+// The comment line that GLPK's LP writer puts below the objective for its constant term, which
+// its LP reader does not take: "\* constant term = 10 *\".
+constexpr std::string_view LpConstantHead = "\\* constant term = ";
+
 // What a file says about its target beyond what GLPK reads.
 struct TMpsSense {
-    std::optional<bool> Minimize; // an OBJSENSE section
-    bool Negated = false;         // the NegatedMark line
-    std::int64_t Scale = 1;       // the ScaledMark line
+    std::optional<bool> Minimize;       // an OBJSENSE section
+    bool Negated = false;               // the NegatedMark line
+    bool Minimized = false;             // the MinimizedMark line
+    std::int64_t Scale = 1;             // the ScaledMark line
+    std::optional<TDecimal> LpConstant; // LP: GLPK's constant-term comment line, exactly
 };
+
+// The number of the first LpConstantHead line ("-2.5" of "\* constant term = -2.5 *\"), read
+// exactly; nothing without one.
+std::optional<TDecimal> LpConstantOf(const std::string& text) {
+    for (std::size_t at = text.find(LpConstantHead); at != std::string::npos;
+         at = text.find(LpConstantHead, at + 1)) {
+        if (at != 0 && text[at - 1] != '\n') continue; // only at a line's start
+        std::size_t k = at + LpConstantHead.size();
+        const bool negative = k < text.size() && text[k] == '-';
+        if (negative || (k < text.size() && text[k] == '+')) ++k;
+        TDecimal d;
+        if (ReadDecimal(text, k, d) != TDecimalError::None) continue;
+        if (text.compare(k, 3, " *\\") != 0) continue;
+        d.Negative = negative && d.Digits != 0;
+        return d;
+    }
+    return std::nullopt;
+}
 
 // The denominator a ScaledMark line gives, 1 without one (or with one that names no usable
 // denominator: it is then the comment it looks like).
@@ -199,6 +230,7 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
         while (!whole.empty() && (whole.back() == ' ' || whole.back() == '\t'))
             whole.remove_suffix(1);
         if (whole == NegatedMark) sense.Negated = true;
+        if (whole == MinimizedMark) sense.Minimized = true;
         if (word(i, 0) != "OBJSENSE" || text[lines[i].first] == ' ' || text[lines[i].first] == '\t')
             continue;
         std::size_t senseLine = i;
@@ -234,7 +266,8 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
 }
 
 // The text as a file that GLPK can open by name, held in memory (a memfd, opened again through
-// /proc/self/fd): reading needs no folder that can be written.
+// /proc/self/fd): reading and writing need no folder that can be written, and a stream read
+// once (standard input, a pipe) can be read by GLPK again.
 class TMemoryFile {
   public:
     TMemoryFile(const std::string& text, const std::string& path) {
@@ -242,8 +275,8 @@ class TMemoryFile {
         // here.
         auto fail = [&](int err) {
             if (fd_ >= 0) ::close(fd_);
-            throw TProblemError(path, Fill(Tr("Files", "cannot hold the file without its OBJSENSE "
-                                                       "section in memory for GLPK to read (%1)"),
+            throw TProblemError(path, Fill(Tr("Files", "cannot hold the file in memory for GLPK "
+                                                       "(%1)"),
                                            {std::strerror(err)}));
         };
         fd_ = ::memfd_create("tesselo-mps", MFD_CLOEXEC);
@@ -296,12 +329,15 @@ struct TDeleteProblem {
 };
 using TGlpProblem = std::unique_ptr<glp_prob, TDeleteProblem>;
 
-// x1·a1 + x2·a2 (rel) rhs from the file's numbers, scaled to whole numbers; nothing when they do
-// not fit.
-std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel, double rhs) {
-    if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(rhs)) return std::nullopt;
-    const std::array<TAddend, 3> addends = {TAddend{0, DecimalOf(a1)}, TAddend{1, DecimalOf(a2)},
-                                            TAddend{2, DecimalOf(rhs)}};
+// x1·a1 + x2·a2 (rel) rhs + more from the file's numbers, the sum exact, scaled to whole
+// numbers; nothing when they do not fit.
+std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel, double rhs,
+                                         double more = 0.0) {
+    if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(rhs) || !std::isfinite(more))
+        return std::nullopt;
+    const std::array<TAddend, 4> addends = {TAddend{0, DecimalOf(a1)}, TAddend{1, DecimalOf(a2)},
+                                            TAddend{2, DecimalOf(rhs)},
+                                            TAddend{2, DecimalOf(more)}};
     const TWhole whole = ScaleToWhole(addends, 3);
     if (whole.Status != TWhole::TStatus::Ok) return std::nullopt;
     TCondition c;
@@ -338,17 +374,38 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
     TProblemRead read;
     TProblem& problem = read.Problem;
     const int columns = glp_get_num_cols(P);
-    if (columns != 2)
-        throw TProblemError(
-            path, Fill(Tr("Files", "has %1; Tesselo shows problems in exactly two"),
-                       {Plural(std::size_t(columns), TESSELO_TR_NOOP("Files", "%1 variable"),
-                               TESSELO_TR_NOOP("Files", "%1 variables"))}));
+    // GLPK's LP writer holds a ranged row's range in a helper column of its own, "~r_4" (a name
+    // no LP file can give a variable, since an LP name never starts with "~"): bounded, in that
+    // one row alone, not in the target, continuous. Such a column is the row's range, not a
+    // variable.
+    std::vector<int> helper(std::size_t(columns) + 1, 0); // the helper column's row, 0 for none
+    std::vector<int> real;
+    for (int j = 1; j <= columns; ++j) {
+        const char* name = glp_get_col_name(P, j);
+        int ind[2] = {0, 0};
+        double val[2] = {0, 0};
+        const bool one = format == TProblemFormat::Lp && name &&
+                         std::strncmp(name, "~r_", 3) == 0 &&
+                         glp_get_mat_col(P, j, nullptr, nullptr) == 1 &&
+                         glp_get_obj_coef(P, j) == 0.0 && glp_get_col_kind(P, j) == GLP_CV &&
+                         (glp_get_col_type(P, j) == GLP_DB || glp_get_col_type(P, j) == GLP_FX);
+        if (one && glp_get_mat_col(P, j, ind, val) == 1 && (val[1] == 1.0 || val[1] == -1.0) &&
+            glp_get_row_type(P, ind[1]) == GLP_FX && helper[std::size_t(j)] == 0) {
+            helper[std::size_t(j)] = ind[1];
+            continue;
+        }
+        real.push_back(j);
+    }
+    if (real.size() != 2)
+        throw TProblemError(path, Fill(Tr("Files", "has %1; Tesselo shows problems in exactly two"),
+                                       {Plural(real.size(), TESSELO_TR_NOOP("Files", "%1 variable"),
+                                               TESSELO_TR_NOOP("Files", "%1 variables"))}));
     // The columns on the x1 and x2 axes: a variable named x1 or x2 keeps that role whatever
     // order the file names them in, and the other one takes the other axis; variables with
     // other names go in the order of their first appearance.
-    int column[2] = {1, 2};
-    const char* first = glp_get_col_name(P, 1);
-    const char* second = glp_get_col_name(P, 2);
+    int column[2] = {real[0], real[1]};
+    const char* first = glp_get_col_name(P, column[0]);
+    const char* second = glp_get_col_name(P, column[1]);
     if ((IsAxisName(first, "x2") && !IsAxisName(second, "x2")) ||
         (IsAxisName(second, "x1") && !IsAxisName(first, "x1")))
         std::swap(column[0], column[1]);
@@ -369,21 +426,32 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
     };
 
     const int rows = glp_get_num_rows(P);
+    // Which row each helper column ranges, and its coefficient there.
+    std::vector<int> rangeColumn(std::size_t(rows) + 1, 0);
+    for (int j = 1; j <= columns; ++j)
+        if (helper[std::size_t(j)] != 0) rangeColumn[std::size_t(helper[std::size_t(j)])] = j;
+    std::vector<int> ind(std::size_t(columns) + 1, 0);
+    std::vector<double> val(std::size_t(columns) + 1, 0.0);
     for (int i = 1; i <= rows; ++i) {
-        int ind[3] = {0, 0, 0};
-        double val[3] = {0, 0, 0};
-        const int len = glp_get_mat_row(P, i, ind, val);
+        const int len = glp_get_mat_row(P, i, ind.data(), val.data());
         double a[2] = {0, 0};
-        for (int k = 1; k <= len; ++k)
-            a[ind[k] == column[0] ? 0 : 1] = val[k];
+        double c = 0; // the helper column's coefficient
+        for (int k = 1; k <= len; ++k) {
+            if (ind[std::size_t(k)] == column[0])
+                a[0] = val[std::size_t(k)];
+            else if (ind[std::size_t(k)] == column[1])
+                a[1] = val[std::size_t(k)];
+            else
+                c = val[std::size_t(k)];
+        }
         const char* rowName = glp_get_row_name(P, i);
         const std::string shown = rowName ? Quoted(rowName) : std::to_string(i);
         // The name GLPK's LP reader makes up for a row without a label, "r.<line>", is none of
         // the file's: the row is saved under a name of its own again.
         std::string kept =
             rowName && !(format == TProblemFormat::Lp && IsLpMadeUpName(rowName)) ? rowName : "";
-        auto condition = [&](std::uint8_t rel, double rhs) {
-            const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs);
+        auto condition = [&](std::uint8_t rel, double rhs, double more = 0.0) {
+            const std::optional<TCondition> c = WholeCondition(a[0], a[1], rel, rhs, more);
             if (!c)
                 throw TProblemError(
                     path,
@@ -392,6 +460,16 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
             kept.clear();
         };
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
+        if (const int h = rangeColumn[std::size_t(i)]; h != 0) {
+            // a·x + c·r = b with l <= r <= u and c = ±1: a·x runs from b - u to b - l (c = 1),
+            // or from b + l to b + u (c = -1, as GLPK writes it with l = 0), as a ranged row
+            // does. Each end is the exact sum of the file's two decimals.
+            const double l = glp_get_col_lb(P, h), u = glp_get_col_ub(P, h);
+            condition(RelGreaterEqual, lb, c > 0 ? -u : l);
+            condition(RelLessEqual, lb, c > 0 ? -l : u);
+            ++ranged;
+            continue;
+        }
         switch (glp_get_row_type(P, i)) {
         case GLP_LO:
             condition(RelGreaterEqual, lb);
@@ -414,7 +492,8 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
 
     // Bounds become conditions after the rows, x1's first: a lower bound above 0 as x >= lb, an
     // upper bound as x <= ub, a fixed value as x = v. Below 0 lies outside the first quadrant.
-    int marked = 0; // variables marked integer (or binary)
+    int marked = 0;         // variables marked integer (or binary)
+    std::uint8_t alone = 0; // the last one marked: 1 x1, 2 x2
     for (int j = 0; j < 2; ++j) {
         const int col = column[j];
         const std::string name = Quoted(j == 0 ? problem.Name1 : problem.Name2);
@@ -450,7 +529,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
                       TESSELO_TR_NOOP(
                           "Files", "the upper bound of %1 does not fit in 32-bit whole numbers"));
         }
-        if (glp_get_col_kind(P, col) != GLP_CV) ++marked;
+        if (glp_get_col_kind(P, col) != GLP_CV) ++marked, alone = std::uint8_t(j + 1);
     }
 
     // The file's own target is read and checked only where it is used: the parts the caller
@@ -489,15 +568,50 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
     // MPS minimises unless OBJSENSE says otherwise; the marked negated row turns it round.
     const bool fileMinimizes = sense.Minimize.value_or(glp_get_obj_dir(P) == GLP_MIN);
     problem.Target.Minimize = given.Minimize.value_or(fileMinimizes != sense.Negated);
+    // An MPS file that says nothing of its sense may well be a Max model's (glpsol writes it
+    // so): minimised as MPS has it, and said.
+    const bool senseUnsaid =
+        IsMps(format) && !sense.Minimize && !sense.Negated && !sense.Minimized && !given.Minimize;
+
+    // The constant term, as the file means it (see ReadProblem): in MPS minus the objective's
+    // RHS value (GLPK hands the value itself), in LP GLPK's comment line. The negated and the
+    // scaled rows hold the constant negated and scaled as well.
+    std::optional<TDecimal> constant =
+        IsMps(format) ? std::optional(DecimalOf(-glp_get_obj_coef(P, 0))) : sense.LpConstant;
+    bool constantLeftOut = false;
+    if (constant && constant->Digits != 0) {
+        if (sense.Negated) constant->Negative = !constant->Negative;
+        if (const auto k = ConstantOf(*constant, sense.Scale)) {
+            problem.Target.ConstNum = k->Num;
+            problem.Target.ConstDen = k->Den;
+        } else {
+            constantLeftOut = true;
+        }
+    }
+    if (const char* name = glp_get_obj_name(P);
+        name && std::strcmp(name, "obj") != 0 &&
+        !(IsMps(format) && std::strcmp(name, "R0000000") == 0))
+        problem.ObjectiveName = name;
 
     if (!named) {
         read.RowNames.clear();
         read.RowNames.shrink_to_fit();
     }
 
-    // Whole numbers are asked of both variables or of neither: one marker alone is left out.
+    // Whole numbers are asked of both variables or of neither: with one marker alone the
+    // problem is solved as its LP relaxation, and the note and the report say so plainly.
     problem.Target.Integer = marked == 2;
-    if (marked == 1) read.Notes.push_back(Tr("Files", "integer markers ignored"));
+    if (marked == 1) {
+        problem.Target.MarkedAlone = alone;
+        read.Notes.push_back(
+            Fill(Tr("Files", "only %1 is marked integer: solved as the LP relaxation, without "
+                             "whole numbers"),
+                 {Quoted(alone == 1 ? problem.Name1 : problem.Name2)}));
+    }
+    if (senseUnsaid)
+        read.Notes.push_back(
+            Tr("Files", "the file does not say whether to maximize or minimize: minimized, as MPS "
+                        "files are"));
     if (ranged > 0)
         read.Notes.push_back(
             Plural(ranged, TESSELO_TR_NOOP("Files", "%1 ranged row read as two conditions each"),
@@ -506,8 +620,10 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
         read.Notes.push_back(
             Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
                    TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
-    if (glp_get_obj_coef(P, 0) != 0.0)
-        read.Notes.push_back(Tr("Files", "constant term of the target ignored"));
+    if (constantLeftOut)
+        read.Notes.push_back(Fill(Tr("Files", "the target's constant term needs more than %1 "
+                                              "in its numerator or denominator: left out"),
+                                  {std::to_string(ConstantLimit)}));
     return read;
 }
 
@@ -526,7 +642,9 @@ struct TWriteJob {
     const char* Name1 = nullptr;
     const char* Name2 = nullptr;
     double C1 = 0, C2 = 0;
-    bool Integer = false;
+    double Constant = 0; // GLPK's objective constant: in MPS written as the RHS value
+    const char* ObjectiveName = nullptr;
+    bool Integer[2] = {false, false};
     const TRowOut* Rows = nullptr;
     int RowCount = 0;
 };
@@ -541,10 +659,12 @@ int WriteCall(void* arg) {
     glp_set_col_name(P, 2, job.Name2);
     for (int j = 1; j <= 2; ++j) {
         glp_set_col_bnds(P, j, GLP_LO, 0.0, 0.0);
-        if (job.Integer) glp_set_col_kind(P, j, GLP_IV);
+        if (job.Integer[j - 1]) glp_set_col_kind(P, j, GLP_IV);
     }
     glp_set_obj_coef(P, 1, job.C1);
     glp_set_obj_coef(P, 2, job.C2);
+    glp_set_obj_coef(P, 0, job.Constant);
+    if (job.ObjectiveName) glp_set_obj_name(P, job.ObjectiveName);
     glp_add_rows(P, job.RowCount);
     for (int i = 0; i < job.RowCount; ++i) {
         const TRowOut& row = job.Rows[i];
@@ -591,6 +711,55 @@ void KeepEmptyColumns(std::string& text) {
     }
 }
 
+// GLPK writes an integer column without bounds as "PL BND1 x1", without a value: an MPS
+// reader's default for a marked column is 0 to 1, and PL takes the upper bound away. cbc and clp
+// read a bound line only with its value field and refuse the file ("No match for column"); a
+// LO line alone would keep GLPK's upper bound of 1 on the marked column. PL with the value 0
+// (which PL itself does not use) reads as x >= 0 with no upper bound in all three. fixed: the
+// value goes to the fixed form's fifth field, from column 25.
+void PlusInfinityBoundsWithValue(std::string& text, bool fixed) {
+    const std::size_t bounds = text.find("\nBOUNDS\n");
+    if (bounds == std::string::npos) return;
+    for (std::size_t at = bounds + 8; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, 4, " PL ") == 0) {
+            std::string value = " 0";
+            if (fixed && end - at < 24) value.insert(0, 24 - (end - at) - 1, ' ');
+            text.insert(end, value);
+            end += value.size();
+        } else if (at < text.size() && text[at] != ' ' && text[at] != '*') {
+            break; // ENDATA, the next section
+        }
+        at = end + 1;
+    }
+}
+
+// GLPK's MPS writer names the objective row R0000000 whatever its name: each such field that is
+// not a line's first (the first is a column's name) becomes name, in fixed MPS padded to the
+// field's 8 characters so that the later fields stay in their columns. No condition's row can
+// be named R0000000 (RowNameFits).
+void NameObjective(std::string& text, const std::string& name, bool fixed) {
+    static constexpr std::string_view Glpk = "R0000000";
+    std::string shown = name;
+    if (fixed && shown.size() < Glpk.size()) shown.resize(Glpk.size(), ' ');
+    for (std::size_t at = text.find(Glpk); at != std::string::npos; at = text.find(Glpk, at)) {
+        const std::size_t after = at + Glpk.size();
+        const bool field = at > 0 && text[at - 1] == ' ' &&
+                           (after == text.size() || text[after] == ' ' || text[after] == '\n');
+        std::size_t start = at;
+        while (start > 0 && text[start - 1] != '\n')
+            --start;
+        const bool first = text.find_first_not_of(' ', start) == at;
+        if (!field || first) {
+            at = after;
+            continue;
+        }
+        text.replace(at, Glpk.size(), shown);
+        at += shown.size();
+    }
+}
+
 // A number as GLPK writes it: in an LP file with 15 significant digits; in MPS, free or fixed,
 // in a field of 12 characters, with as many digits from 12 down to 6 as fit.
 std::string GlpkNumber(double v, TProblemFormat format) {
@@ -613,6 +782,7 @@ std::string GlpkNumber(double v, TProblemFormat format) {
 // Whether the coefficient r, given to GLPK as the double nearest it, reads back as r exactly.
 bool WrittenExactly(TRational r, TProblemFormat format) {
     const double v = double(r.Num) / double(r.Den); // both exact: the division rounds once
+    const TCNumbers numbers;                        // as GLPK writes and reads it
     const TCoefficientRead back =
         CoefficientOf(DecimalOf(std::strtod(GlpkNumber(v, format).c_str(), nullptr)));
     return back.Status == TCoefficientStatus::Number && back.Value == r;
@@ -730,23 +900,22 @@ std::string AxesNote(const TProblem& problem) {
     return Fill(Tr("Files", "x1 is %1, x2 is %2"), {problem.Name1, problem.Name2});
 }
 
-TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
-                         const TTargetGiven& given) {
-    // Only a regular file is handed to GLPK (ReadFileText reads no other): a pipe or a device
-    // could block or never end.
-    std::string text = NamingFile(path, [&] { return ReadFileText(path); });
+namespace {
 
+// The problem in text, read from path (or from a copy in memory, when GLPK may not open path
+// again: a stream, or text not of a file).
+TProblemRead ReadProblemFrom(std::string text, const std::string& path, bool openable,
+                             TProblemFormat format, const TTargetGiven& given) {
     TMpsSense sense;
     std::string glpkPath = path;
     std::optional<TMemoryFile> copy;
-    if (IsMps(format)) {
-        sense = TakeObjectiveSense(text, path);
-        if (sense.Minimize) {
-            copy.emplace(text, path);
-            glpkPath = copy->Path();
-        }
+    if (IsMps(format)) sense = TakeObjectiveSense(text, path);
+    if (!openable || sense.Minimize) {
+        copy.emplace(text, path);
+        glpkPath = copy->Path();
     }
     sense.Scale = ScaleOf(text, format);
+    if (!IsMps(format)) sense.LpConstant = LpConstantOf(text);
 
     TReadJob job;
     job.Path = glpkPath.c_str();
@@ -764,9 +933,28 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
     return ProblemOf(problem.get(), path, format, sense, given);
 }
 
-std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
-                                      TProblemFormat format,
-                                      std::span<const std::string> rowNames) {
+} // namespace
+
+TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
+                         const TTargetGiven& given) {
+    // Only a regular file (or a stream where the tool allows one) is read: a device could
+    // block or never end. GLPK opens a regular file itself; a stream is read once.
+    bool openable = false;
+    std::string text = NamingFile(path, [&] {
+        TInputFile file(path);
+        openable = !file.Stream();
+        return file.ReadRest();
+    });
+    return ReadProblemFrom(std::move(text), path, openable, format, given);
+}
+
+TProblemRead ReadProblemText(std::string text, const std::string& path, TProblemFormat format,
+                             const TTargetGiven& given) {
+    return ReadProblemFrom(std::move(text), path, false, format, given);
+}
+
+TProblemText ProblemText(const TProblem& problem, const std::string& path, TProblemFormat format,
+                         std::span<const std::string> rowNames) {
     if (const std::string wrong =
             CheckTarget(problem.Target.C1, problem.Target.C2, problem.Target.Den);
         !wrong.empty())
@@ -818,11 +1006,26 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].Name = writtenNames[i].c_str();
     }
+    // The objective keeps its name by the rules for a row's, unless a row has it; otherwise it
+    // is GLPK's own, which reads back as none.
+    const std::string& objective = problem.ObjectiveName;
+    if (!objective.empty()) {
+        bool taken =
+            std::find(writtenNames.begin(), writtenNames.end(), objective) != writtenNames.end();
+        for (std::size_t i = 1; !named && !taken && i <= rows.size(); ++i)
+            taken = GeneratedRowName(i, format) == objective; // GLPK's names for the rows
+        if (RowNameFits(objective, format) && objective != "obj" && !taken)
+            expected.ObjectiveName = objective;
+        else
+            notes.push_back(Fill(Tr("Files", "the objective's name %1 cannot be kept in %2"),
+                                 {Quoted(objective), Tr("Files", FormatName(format))}));
+    }
 
-    std::optional<TAtomicFile> temp;
-    NamingFile(path, [&] { temp.emplace(path); });
+    // GLPK writes into memory; the text is checked there, and only then reaches path.
+    std::optional<TMemoryFile> temp;
+    temp.emplace(std::string(), path);
     TWriteJob job;
-    job.Path = temp->NewPath().c_str();
+    job.Path = temp->Path().c_str();
     job.Format = format;
     // A maximum in MPS: the target negated and minimised, under NegatedMark (see there).
     const bool negated = IsMps(format) && !target.Minimize;
@@ -844,17 +1047,29 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
     // |C| <= 10^6, so the negation is exact; 0 stays 0 rather than -0.
     job.C1 = (negated ? -double(target.C1) : double(target.C1)) / shown + 0.0;
     job.C2 = (negated ? -double(target.C2) : double(target.C2)) / shown + 0.0;
-    job.Integer = target.Integer;
+    // A constant term goes where ReadProblem reads it: in MPS the RHS value minus the constant,
+    // which GLPK writes as given; in LP GLPK's comment line. Negated and scaled with the row.
+    // ConstNum·scale: 10^9·10^9 < 2^63; the double is the nearest to the decimal, which the
+    // reading back below checks is read exactly.
+    if (target.ConstNum != 0) {
+        const double k = double(negated ? -target.ConstNum : target.ConstNum) * double(scale) /
+                         double(target.ConstDen);
+        job.Constant = IsMps(format) ? -k : k;
+    }
+    if (!expected.ObjectiveName.empty()) job.ObjectiveName = expected.ObjectiveName.c_str();
+    job.Integer[0] = target.Integer || target.MarkedAlone == 1;
+    job.Integer[1] = target.Integer || target.MarkedAlone == 2;
     job.Rows = rows.data();
     job.RowCount = int(rows.size());
     int result = 1;
     std::string output;
     if (!RunGlpk(WriteCall, &job, result, output))
-        throw TProblemError(path, Fill(Tr("Files", "GLPK failed: %1"),
-                                       {GlpkReason(output, temp->NewPath(), path)}));
-    if (result != 0) throw TProblemError(path, GlpkReason(output, temp->NewPath(), path));
+        throw TProblemError(
+            path, Fill(Tr("Files", "GLPK failed: %1"), {GlpkReason(output, temp->Path(), path)}));
+    if (result != 0) throw TProblemError(path, GlpkReason(output, temp->Path(), path));
 
-    std::string text = NamingFile(path, [&] { return ReadFileText(temp->NewPath()); });
+    std::string text = NamingFile(path, [&] { return ReadFileText(temp->Path()); });
+    temp.reset();
     if (format == TProblemFormat::Lp && target.C1 == 0 && x1InRows) {
         // An LP file's variables come in the order in which they first appear, and GLPK leaves
         // a target coefficient of 0 out: x2 would come first. A term "+ 0 x1" at the start of the
@@ -863,22 +1078,27 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         const std::size_t at = text.find(head);
         if (at != std::string::npos) text.insert(at + head.size(), " + 0 " + problem.Name1);
     }
-    if (negated) {
-        // The mark goes last among GLPK's comment lines, just above NAME.
+    if (IsMps(format)) {
+        // The sense's mark goes last among GLPK's comment lines, just above NAME.
         const std::size_t at = text.find("\nNAME");
-        if (at != std::string::npos) text.insert(at + 1, std::string(NegatedMark) + "\n");
+        if (at != std::string::npos)
+            text.insert(at + 1, std::string(negated ? NegatedMark : MinimizedMark) + "\n");
     }
     if (scale != 1) {
         // Last among the comment lines: above NAME, or above the LP file's sense.
         const std::size_t at = text.find(IsMps(format) ? "\nNAME" : "\nM");
         if (at != std::string::npos) text.insert(at + 1, ScaledLine(format, scale) + "\n");
     }
-    if (IsMps(format)) KeepEmptyColumns(text);
-    NamingFile(path, [&] { temp->Rewrite(text); });
+    if (IsMps(format)) {
+        KeepEmptyColumns(text);
+        PlusInfinityBoundsWithValue(text, format == TProblemFormat::FixedMps);
+        if (!expected.ObjectiveName.empty())
+            NameObjective(text, expected.ObjectiveName, format == TProblemFormat::FixedMps);
+    }
 
     TProblemRead back;
     try {
-        back = ReadProblem(temp->NewPath(), format);
+        back = ReadProblemText(text, path, format);
     } catch (const TProblemError& e) {
         throw TProblemError(
             path, Fill(Tr("Files", "the written file would not read back (%1)"), {e.Reason()}));
@@ -889,10 +1109,14 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
             throw TProblemError(
                 path, Fill(Tr("Files", "the name %1 cannot be kept in %2 (it reads back as %3)"),
                            {Quoted(*mine), Tr("Files", FormatName(format)), Quoted(*theirs)}));
+    if (back.Problem.Target.ConstNum != expected.Target.ConstNum ||
+        back.Problem.Target.ConstDen != expected.Target.ConstDen)
+        throw TProblemError(
+            path, Fill(Tr("Files", "the target's constant %1 has no decimal that %2 holds exactly"),
+                       {RationalText({target.ConstNum, target.ConstDen}),
+                        Tr("Files", FormatName(format))}));
     if (!(back.Problem == expected) || (named && back.RowNames != writtenNames))
         throw TProblemError(path, Tr("Files", "the written file would not read back the same"));
-
-    NamingFile(path, [&] { temp->Commit(); });
 
     if (scale != 1)
         notes.push_back(Fill(Tr("Files", "target written times %1"), {std::to_string(scale)}));
@@ -905,7 +1129,15 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
         notes.push_back(
             Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
                    TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
-    return notes;
+    return {std::move(text), std::move(notes)};
+}
+
+std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
+                                      TProblemFormat format,
+                                      std::span<const std::string> rowNames) {
+    TProblemText written = ProblemText(problem, path, format, rowNames);
+    NamingFile(path, [&] { SaveBytes(path, written.Text); });
+    return std::move(written.Notes);
 }
 
 } // namespace tesselo

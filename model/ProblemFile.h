@@ -16,6 +16,9 @@ struct TProblem {
     std::vector<TCondition> Conds;
     TTarget Target;
     std::string Name1 = "x1", Name2 = "x2";
+    // The objective's name in the file ("profit"); empty for GLPK's own (obj, and R0000000 in
+    // MPS), which a file without a name of its own gets.
+    std::string ObjectiveName;
     friend bool operator==(const TProblem&, const TProblem&) = default;
 };
 
@@ -86,31 +89,45 @@ struct TTargetGiven {
 //    after those of the rows, x1's first: a lower bound above 0 as x1 >= 1, an upper bound as
 //    x1 <= 4, a fixed value as x1 = 3 (fixed at 0: x1 = 0). Integer or binary markers on both
 //    variables (LP's General, Integer and Binary sections, MPS's INTORG markers) set
-//    Target.Integer; a marker on one variable alone is ignored with a note. The bound that GLPK
+//    Target.Integer; a marker on one variable alone sets Target.MarkedAlone, and the note says
+//    the problem is solved as its LP relaxation. The bound that GLPK
 //    gives a binary variable, or a marked column of an MPS file without bounds (1), stays a
 //    condition.
 //  - Every row becomes a condition, in file order, and keeps its name in the RowNames read; a
 //  ranged row
 //    (MPS RANGES) becomes two, its >= side first, with a note, and its name goes with the
-//    first. Conditions from bounds have no name, nor do the rows of an LP file without a label
-//    (GLPK calls them r.<line>, a name the file never gave). RowNames is empty when no
-//    condition has a name. Numbers with decimals are scaled exactly, row by row, like a
-//    typed condition (ParseCondition): 2x + 3.5y <= 7 becomes 4x + 7y <= 14; a row that does
-//    not fit in signed 32-bit whole numbers is refused. A row with both coefficients 0 that
-//    always holds is left out with a note; one that never holds is kept (CheckCondition), and
+//    first. A row that GLPK's LP writer gives a helper column for its range ("r: x1 + x2 - ~r_4
+//    = 1" with "0 <= ~r_4 <= 6") is the same ranged row, and reads as its two conditions; the
+//    helper column is no variable of the problem. Conditions from bounds have no name, nor do the
+//    rows of an LP file without a label (GLPK calls them r.<line>, a name the file never gave).
+//    RowNames is empty when no condition has a name. Numbers with decimals are scaled exactly, row
+//    by row, like a typed condition (ParseCondition): 2x + 3.5y <= 7 becomes 4x + 7y <= 14; a row
+//    that does not fit in signed 32-bit whole numbers is refused. A row with both coefficients 0
+//    that always holds is left out with a note; one that never holds is kept (CheckCondition), and
 //    the problem has no feasible point.
 //  - The target: the parts given replace the file's; what is left of the file's own is read
 //    as exact decimals (1.5 is 3/2) and kept over a common denominator (CommonTarget), and
 //    refused when a coefficient is out of range, too fine or CheckTarget refuses the whole. A
 //    comment line with which WriteProblem marks a target written times its denominator reads
-//    back as that denominator. A constant term of the target (MPS only) is ignored with a
-//    note: it moves no optimum.
+//    back as that denominator. A constant term of the target (Target.ConstNum / ConstDen) moves
+//    no optimum and is carried into every value of z: in MPS the objective row's RHS value is
+//    minus the constant, as cbc and clp read it (GLPK reads it as the constant itself); in LP,
+//    which GLPK's reader holds no constant in, the comment line "\* constant term = 10 *\" that
+//    GLPK writes. A constant beyond ConstantLimit is left out with a note. The objective's name
+//    is kept in ObjectiveName.
 //  - The sense: LP's Maximize or Minimize; MPS minimises unless an OBJSENSE section says MAX
-//    (GLPK does not read that section: the text without it is handed to GLPK from memory). The
+//    (GLPK does not read that section: the text without it is handed to GLPK from memory); an
+//    MPS file that says nothing of its sense (glpsol writes one so from a Max model) is
+//    minimised with a note, unless the caller gives the sense. The
 //    comment line with which WriteProblem marks a maximum stored negated reads back as the
 //    maximum of the target.
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
                          const TTargetGiven& given = {});
+
+// ReadProblem of a file's text already read (standard input, a file whose format was found in
+// its content); path names it in messages.
+TProblemRead ReadProblemText(std::string text, const std::string& path, TProblemFormat format,
+                             const TTargetGiven& given = {});
 
 // ReadProblem in the format the name asks for; an .mps file in free form or, failing that, in
 // fixed form. A name that is neither .lp nor .mps is refused.
@@ -125,12 +142,12 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 // which names could not be kept. A condition whose relation byte is not one of the three is written
 // as
 // "<=" (how it cuts), one with both coefficients 0 that always holds is left out; the notes say so.
-// One that never holds is written as the row without coefficients it is. The file is written beside
-// path under another name, read back and compared, and only then replaces path: names that the
-// format cannot keep (an LP name with a space, a fixed-MPS name longer than 8 characters, ...)
-// are refused with TProblemError and leave any earlier file untouched. A problem without
-// conditions is refused: an LP file holds at least one. Additions to what GLPK writes keep a
-// file read back the same, by Tesselo and by other programs:
+// One that never holds is written as the row without coefficients it is. The text is read back
+// in memory and compared, and only then written to path (SaveBytes: safely, links followed,
+// devices written directly): names that the format cannot keep (an LP name with a space, a
+// fixed-MPS name longer than 8 characters, ...) are refused with TProblemError and leave any
+// earlier file untouched. A problem without conditions is refused: an LP file holds at least one.
+// Additions to what GLPK writes keep a file read back the same, by Tesselo and by other programs:
 //  - an LP file whose target leaves x1 out starts the target with "+ 0 x1", since LP's
 //    variables come in the order of their first appearance;
 //  - MPS has no sense that glpsol, clp and cbc all read, so a maximum is written as the minimum
@@ -140,10 +157,22 @@ TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given 
 //  - a fractional target is written as its exact decimals when both end within 15 significant
 //    digits (3/2 as 1.5); otherwise the row holds the target times its common denominator,
 //    under a comment line that says so (1/3, 1/7 as 7 and 3, times 21), and a note says so.
-// Both variables are marked integer when Target.Integer asks for whole numbers. Returns the
-// notes.
+// Both variables are marked integer when Target.Integer asks for whole numbers, one alone when
+// Target.MarkedAlone says so; the objective keeps its name where the format can hold it (the
+// rules for a row's name), and the constant term goes where ReadProblem reads it. An MPS
+// minimum says so in a comment line, so that reading it back needs no note. In MPS, GLPK's
+// "PL" bound lines of integer columns are written with a value field, which cbc and clp need.
+// Returns the notes.
 std::vector<std::string> WriteProblem(const TProblem& problem, const std::string& path,
                                       TProblemFormat format,
                                       std::span<const std::string> rowNames = {});
+
+// What WriteProblem writes, and its notes, without writing it: path names it in messages.
+struct TProblemText {
+    std::string Text;
+    std::vector<std::string> Notes;
+};
+TProblemText ProblemText(const TProblem& problem, const std::string& path, TProblemFormat format,
+                         std::span<const std::string> rowNames = {});
 
 } // namespace tesselo

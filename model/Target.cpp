@@ -105,6 +105,24 @@ TCoefficientRead CoefficientOf(const TDecimal& d) {
     return Checked(digits, PowerOfTen(int(-d.Exponent))); // 10^30 < 2^100
 }
 
+std::optional<TRational> ConstantOf(const TDecimal& d, std::int64_t scale) {
+    if (d.Digits == 0) return TRational{0, 1};
+    if (scale < 1 || scale > TargetDenLimit) return std::nullopt;
+    // Digits < 10^19; a power beyond 10^9 (or below 10^-29, whose denominator no digit count
+    // brings under the limit with scale <= 10^9 beside it) needs no product to refuse.
+    if (d.Exponent > 9 || d.Exponent < -29) return std::nullopt;
+    i128 num = d.Negative ? -i128(d.Digits) : i128(d.Digits);
+    i128 den = scale;
+    if (d.Exponent >= 0)
+        num *= PowerOfTen(int(d.Exponent)); // 10^19·10^9 = 10^28
+    else
+        den *= PowerOfTen(int(-d.Exponent)); // 10^9·10^29 = 10^38 < 2^127
+    const i128 g = i128(Gcd(Magnitude(num), u128(den)));
+    num /= g, den /= g;
+    if (Magnitude(num) > u128(ConstantLimit) || den > ConstantLimit) return std::nullopt;
+    return TRational{std::int64_t(num), std::int64_t(den)};
+}
+
 std::string CoefficientWrong(TCoefficientStatus status) {
     return Tr("Conditions", status == S::TooFine ? TargetDenText : TargetRangeText);
 }
@@ -170,6 +188,14 @@ std::string CoefficientText(TRational r, char separator) {
 }
 
 std::string TargetText(const TTarget& target, const char* gap, const TVariableNames& names) {
+    if (target.ConstNum == 0) return LinearTargetText(target, gap, names);
+    // The constant last, as a file writes it: "3x1 + 5x2 + 10", "x1 - 2.5".
+    const TRational k{target.ConstNum < 0 ? -target.ConstNum : target.ConstNum, target.ConstDen};
+    return LinearTargetText(target, gap, names) + gap + (target.ConstNum < 0 ? "-" : "+") + gap +
+           CoefficientText(k);
+}
+
+std::string LinearTargetText(const TTarget& target, const char* gap, const TVariableNames& names) {
     if (target.Den == 1) return LinearText(target.C1, target.C2, gap, names);
     const TRational c1 = Coefficient(target, 1), c2 = Coefficient(target, 2);
     // A file's name stands a blank after its coefficient (TermText).

@@ -37,6 +37,11 @@ TCoefficientRead ReadCoefficient(std::string_view text, char separator = '.');
 // A decimal read from a file (DecimalOf), as a coefficient.
 TCoefficientRead CoefficientOf(const TDecimal& d);
 
+// A target's constant term from a file's decimal, divided by scale (1 to TargetDenLimit): the
+// reduced fraction when its numerator and denominator are at most ConstantLimit in size (any
+// whole number to 10^9, 12.5, -0.375); nothing otherwise.
+std::optional<TRational> ConstantOf(const TDecimal& d, std::int64_t scale = 1);
+
 // The coefficients' words for the person when a coefficient is out of range or too fine:
 // CheckTarget's own texts.
 std::string CoefficientWrong(TCoefficientStatus status);
@@ -62,7 +67,11 @@ std::string CoefficientText(TRational r, char separator = '.');
 
 // c1·x1 + c2·x2 as a person writes it: LinearText for a whole target, otherwise each fraction in
 // parentheses, "(3/2)x1 + 2x2", "(1/3)x1 - (1/7)x2"; with a file's names "(3/2) chairs".
+// A constant term follows them: "3x1 + 5x2 + 10".
 std::string TargetText(const TTarget& target, const char* gap = " ",
                        const TVariableNames& names = PlainNames());
+// The same without the constant term.
+std::string LinearTargetText(const TTarget& target, const char* gap = " ",
+                             const TVariableNames& names = PlainNames());
 
 } // namespace tesselo

@@ -5,7 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-args=()
+# Warnings are errors here, as in CI; a packager's or a user's build (scripts/start.sh) keeps
+# them warnings.
+args=(-DTESSELO_WERROR=ON)
 if [ "${SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR="${BUILD_DIR:-$root/build-asan}"
   args+=(-DTESSELO_SANITIZE=ON -DTESSELO_BENCH=OFF)

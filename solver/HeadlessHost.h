@@ -10,7 +10,8 @@ class THeadlessHost : public TSolverHost {
   public:
     bool Ticking = false; // the timer, as a flag
     bool Detail = false;
-    bool StopsSeen = true; // someone looks at the picture at each detail stop
+    bool StopsSeen = true;        // someone looks at the picture at each detail stop
+    bool SensitivityShown = true; // something prints the sensitivity
     TTarget Goal;
     TShowOptions Extras;
     char Separator = '.';
@@ -39,6 +40,7 @@ class THeadlessHost : public TSolverHost {
         Table = rows ? *rows : std::vector<TReportRow>{};
     }
     TShowOptions Show() const override { return Extras; }
+    bool ShowsSensitivity() const override { return SensitivityShown; }
 };
 
 // Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.

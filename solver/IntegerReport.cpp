@@ -41,19 +41,8 @@ std::string Reason(const TBranchNode& node, const TVariableNames& names) {
 } // namespace
 
 std::optional<TFraction> IntegralityGap(const TSolution& solution) {
-    if (!solution.Integer || !solution.Integer->Value || !solution.Optimum.Value)
-        return std::nullopt;
-    const TFraction& lp = *solution.Optimum.Value;
-    const TFraction& whole = *solution.Integer->Value;
-    // Over the least common denominator L of the two. The whole point's value has a divisor of
-    // the target's Den as its denominator (1 for a whole target), so L divides the LP value's
-    // denominator for the whole numerators times Den: each product, a value times L, is at
-    // most the one the same problem gives with Den = 1 (the difference of the two values as
-    // before, and no larger for a common denominator).
-    const TInt128 g = TInt128(Gcd(Magnitude(lp.Den), Magnitude(whole.Den)));
-    TInt128 num = lp.Num * (whole.Den / g) - whole.Num * (lp.Den / g);
-    if (num < 0) num = -num;
-    return MakeFraction(num, lp.Den / g * whole.Den);
+    if (!solution.Integer || !solution.Optimum.Value) return std::nullopt;
+    return solution.Integer->Gap;
 }
 
 std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,

@@ -31,7 +31,7 @@ std::string LevelLineLabel(const TTarget& t, const TVariableNames& names) {
     std::string s = "{";
     // Both coefficients positive and whole: the label as the sweep has always written it.
     if (t.Den != 1 || !names.Plain()) {
-        s += TargetText(t, " ", names);
+        s += LinearTargetText(t, " ", names);
     } else if (t.C1 > 0 && t.C2 > 0) {
         s += std::to_string(t.C1);
         s += "x1 + ";

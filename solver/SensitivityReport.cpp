@@ -1,7 +1,10 @@
 #include "SensitivityReport.h"
 #include "NumberText.h"
+#include "Processors.h"
 #include "Translate.h"
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace tesselo {
 
@@ -13,10 +16,6 @@ std::size_t Width(const std::string& s) {
     for (unsigned char c : s)
         n += (c & 0xC0) != 0x80;
     return n;
-}
-
-std::string Pad(const std::string& s, std::size_t width) {
-    return s + std::string(width > Width(s) ? width - Width(s) : 0, ' ');
 }
 
 std::string RateCell(const TConditionSensitivity& c, char separator) {
@@ -43,8 +42,30 @@ std::string RangeCell(const std::optional<TFraction>& low, const std::optional<T
            (high ? FractionCell(*high, separator) + "]" : std::string("∞)"));
 }
 
-TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const TExactRegion& region,
-                                   const TExactOptimum& optimum,
+namespace {
+
+// The words of the binding column, translated once rather than for every row.
+struct TBindingWords {
+    std::string Yes = Tr("Sensitivity", "yes"), No = Tr("Sensitivity", "no");
+};
+
+// Row i's cells, written over r's (whose strings keep their room from row to row).
+void RowCells(const TCondition& k, std::size_t i, const TConditionSensitivity& c, char separator,
+              const TVariableNames& names, const TBindingWords& words, TSensitivityRow& r) {
+    r.Number.assign("(").append(std::to_string(i + 1)).append(")");
+    r.Condition.assign(LinearText(k.X1, k.X2, " ", names))
+        .append(" ")
+        .append(RelationText(k.Rel))
+        .append(" ")
+        .append(std::to_string(k.Rhs));
+    r.Slack = FractionCell(c.Slack, separator);
+    r.Binding = c.Binding ? words.Yes : words.No;
+    r.ShadowPrice = RateCell(c, separator);
+    r.RhsRange = RangeCell(c.RhsLow, c.RhsHigh, separator);
+}
+
+// Everything but the rows.
+TSensitivityTable TableWithoutRows(const TExactRegion& region, const TExactOptimum& optimum,
                                    const std::optional<TSensitivity>& sensitivity,
                                    const TTarget& target, char separator,
                                    const TVariableNames& names) {
@@ -58,17 +79,6 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
     const TExactPoint& v = region.Vertices[s.Vertex];
     t.Vertex = "(" + v.X1.Text() + ", " + v.X2.Text() + ")";
     t.Degenerate = s.Degenerate;
-    t.Rows.reserve(s.ConditionCount());
-    for (std::size_t i = 0; i < s.ConditionCount(); ++i) {
-        const TConditionSensitivity c = s.Condition(i);
-        const TCondition& k = conds[i];
-        t.Rows.push_back({"(" + std::to_string(i + 1) + ")",
-                          LinearText(k.X1, k.X2, " ", names) + " " + RelationText(k.Rel) + " " +
-                              std::to_string(k.Rhs),
-                          FractionCell(c.Slack, separator),
-                          c.Binding ? Tr("Sensitivity", "yes") : Tr("Sensitivity", "no"),
-                          RateCell(c, separator), RangeCell(c.RhsLow, c.RhsHigh, separator)});
-    }
     t.C1Range = RangeCell(s.C1Low, s.C1High, separator);
     t.C2Range = RangeCell(s.C2Low, s.C2High, separator);
     if (s.Cone)
@@ -86,7 +96,50 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
     return t;
 }
 
-std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
+TSensitivityRow HeadRow() {
+    return {"",
+            Tr("Sensitivity", "condition"),
+            Tr("Sensitivity", "slack"),
+            Tr("Sensitivity", "binding"),
+            Tr("Sensitivity", "shadow price"),
+            Tr("Sensitivity", "rhs range")};
+}
+
+// Each column as wide as its widest cell, the heading's included.
+struct TColumnWidths {
+    std::size_t Number = 0, Condition = 0, Slack = 0, Binding = 0, ShadowPrice = 0;
+    void Fit(const TSensitivityRow& r) {
+        Number = std::max(Number, Width(r.Number));
+        Condition = std::max(Condition, Width(r.Condition));
+        Slack = std::max(Slack, Width(r.Slack));
+        Binding = std::max(Binding, Width(r.Binding));
+        ShadowPrice = std::max(ShadowPrice, Width(r.ShadowPrice));
+    }
+};
+
+void AppendPadded(std::string& line, const std::string& s, std::size_t width) {
+    line += s;
+    if (const std::size_t w = Width(s); width > w) line.append(width - w, ' ');
+}
+
+// A row's aligned line, written over line.
+void AlignedLine(const TSensitivityRow& r, const TColumnWidths& w, std::string& line) {
+    line.assign(" ");
+    AppendPadded(line, r.Number, w.Number);
+    line += ' ';
+    AppendPadded(line, r.Condition, w.Condition);
+    line += "  ";
+    AppendPadded(line, r.Slack, w.Slack);
+    line += "  ";
+    AppendPadded(line, r.Binding, w.Binding);
+    line += "  ";
+    AppendPadded(line, r.ShadowPrice, w.ShadowPrice);
+    line += "  ";
+    line += r.RhsRange;
+}
+
+// The lines above the rows: the heading and the vertex, or the heading and the reason.
+std::vector<std::string> LinesAbove(const TSensitivityTable& t) {
     std::vector<std::string> lines{Tr("Sensitivity", "Sensitivity:")};
     if (!t.Reason.empty()) {
         lines.push_back(" " + t.Reason);
@@ -98,29 +151,12 @@ std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
                                               "right-hand side")
                           : Tr("Sensitivity", " at the vertex %1"),
              {t.Vertex}));
-    const TSensitivityRow head{"",
-                               Tr("Sensitivity", "condition"),
-                               Tr("Sensitivity", "slack"),
-                               Tr("Sensitivity", "binding"),
-                               Tr("Sensitivity", "shadow price"),
-                               Tr("Sensitivity", "rhs range")};
-    // Each column as wide as its widest cell, the heading's included.
-    std::size_t wn = Width(head.Number), wc = Width(head.Condition), ws = Width(head.Slack);
-    std::size_t wb = Width(head.Binding), wp = Width(head.ShadowPrice);
-    for (const TSensitivityRow& r : t.Rows) {
-        wn = std::max(wn, Width(r.Number));
-        wc = std::max(wc, Width(r.Condition));
-        ws = std::max(ws, Width(r.Slack));
-        wb = std::max(wb, Width(r.Binding));
-        wp = std::max(wp, Width(r.ShadowPrice));
-    }
-    auto line = [&](const TSensitivityRow& r) {
-        return " " + Pad(r.Number, wn) + " " + Pad(r.Condition, wc) + "  " + Pad(r.Slack, ws) +
-               "  " + Pad(r.Binding, wb) + "  " + Pad(r.ShadowPrice, wp) + "  " + r.RhsRange;
-    };
-    lines.push_back(line(head));
-    for (const TSensitivityRow& r : t.Rows)
-        lines.push_back(line(r));
+    return lines;
+}
+
+// The lines below the rows: the target's ranges and the reduced costs.
+std::vector<std::string> LinesBelow(const TSensitivityTable& t) {
+    std::vector<std::string> lines;
     lines.push_back(Fill(Tr("Sensitivity", " c1 range (c2 fixed): %1"), {t.C1Range}));
     lines.push_back(Fill(Tr("Sensitivity", " c2 range (c1 fixed): %1"), {t.C2Range}));
     lines.push_back(Fill(Tr("Sensitivity", " c1 : c2 keeping the vertex optimal: %1"), {t.Ratio}));
@@ -131,6 +167,139 @@ std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
         lines.push_back(Fill(Tr("Sensitivity", " reduced cost of %1: %2; of %3: %4"),
                              {t.Names.Name1, t.ReducedX1, t.Names.Name2, t.ReducedX2}));
     return lines;
+}
+
+} // namespace
+
+TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const TExactRegion& region,
+                                   const TExactOptimum& optimum,
+                                   const std::optional<TSensitivity>& sensitivity,
+                                   const TTarget& target, char separator,
+                                   const TVariableNames& names) {
+    TSensitivityTable t = TableWithoutRows(region, optimum, sensitivity, target, separator, names);
+    if (!sensitivity) return t;
+    const TSensitivity& s = *sensitivity;
+    t.Rows.resize(s.ConditionCount());
+    const TBindingWords words;
+    for (std::size_t i = 0; i < s.ConditionCount(); ++i)
+        RowCells(conds[i], i, s.Condition(i), separator, names, words, t.Rows[i]);
+    return t;
+}
+
+std::vector<std::string> SensitivityLines(const TSensitivityTable& t) {
+    std::vector<std::string> lines = LinesAbove(t);
+    if (!t.Reason.empty()) return lines;
+    const TSensitivityRow head = HeadRow();
+    TColumnWidths widths;
+    widths.Fit(head);
+    for (const TSensitivityRow& r : t.Rows)
+        widths.Fit(r);
+    lines.emplace_back();
+    AlignedLine(head, widths, lines.back());
+    for (const TSensitivityRow& r : t.Rows) {
+        lines.emplace_back();
+        AlignedLine(r, widths, lines.back());
+    }
+    for (std::string& line : LinesBelow(t))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+namespace {
+
+// f(part, begin, end) for parts of [0, count) on threads of their own (part 0 on the caller's):
+// as many parts as processors, none below a few thousand rows. The first exception thrown is
+// passed on once all are done.
+void InParts(std::size_t count, std::size_t parts,
+             const std::function<void(std::size_t, std::size_t, std::size_t)>& f) {
+    std::vector<std::exception_ptr> errors(parts);
+    auto run = [&](std::size_t t) {
+        try {
+            f(t, count * t / parts, count * (t + 1) / parts);
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (std::size_t t = 1; t < parts; ++t)
+            pool.emplace_back(run, t);
+        run(0);
+    }
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+}
+
+} // namespace
+
+void WriteSensitivityLines(const std::vector<TCondition>& conds, const TExactRegion& region,
+                           const TExactOptimum& optimum,
+                           const std::optional<TSensitivity>& sensitivity, const TTarget& target,
+                           char separator, const TVariableNames& names,
+                           const std::function<void(std::string_view)>& write) {
+    const TSensitivityTable t =
+        TableWithoutRows(region, optimum, sensitivity, target, separator, names);
+    std::string text;
+    auto lines = [&](const std::vector<std::string>& some) {
+        text.clear();
+        for (const std::string& line : some)
+            text.append(line).append("\n");
+        write(text);
+    };
+    lines(LinesAbove(t));
+    if (!sensitivity) return;
+    const TSensitivity& s = *sensitivity;
+    const TSensitivityRow head = HeadRow();
+    TColumnWidths widths;
+    widths.Fit(head);
+    // The rows are worked out twice, once for the columns' widths and once to be written, one
+    // at a time into the same strings, and both passes are shared out among the processors in
+    // ranges of rows (each row depends on its condition only). A million rows took 2.2 s and
+    // 600 MB stored as a table first.
+    const std::size_t count = s.ConditionCount();
+    const TBindingWords words;
+    const std::size_t parts = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::size_t(UsableProcessors()), count / 4096), 1, 16);
+    std::vector<TColumnWidths> found(parts, widths);
+    InParts(count, parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        TSensitivityRow row;
+        for (std::size_t i = begin; i < end; ++i) {
+            RowCells(conds[i], i, s.Condition(i), separator, names, words, row);
+            found[part].Fit(row);
+        }
+    });
+    for (const TColumnWidths& w : found) {
+        widths.Number = std::max(widths.Number, w.Number);
+        widths.Condition = std::max(widths.Condition, w.Condition);
+        widths.Slack = std::max(widths.Slack, w.Slack);
+        widths.Binding = std::max(widths.Binding, w.Binding);
+        widths.ShadowPrice = std::max(widths.ShadowPrice, w.ShadowPrice);
+    }
+    std::string line;
+    AlignedLine(head, widths, line);
+    lines({line});
+    // Then blocks of rows, each block's text made in parts side by side and written in order:
+    // a block's text (about 100 bytes a row) is all that is held.
+    constexpr std::size_t BlockRows = 1 << 16;
+    std::vector<std::string> texts(parts);
+    for (std::size_t from = 0; from < count; from += BlockRows) {
+        const std::size_t rows = std::min(BlockRows, count - from);
+        InParts(rows, rows < 4096 ? 1 : parts,
+                [&](std::size_t part, std::size_t begin, std::size_t end) {
+                    TSensitivityRow row;
+                    std::string aligned;
+                    std::string& out = texts[part];
+                    out.clear();
+                    for (std::size_t i = from + begin; i < from + end; ++i) {
+                        RowCells(conds[i], i, s.Condition(i), separator, names, words, row);
+                        AlignedLine(row, widths, aligned);
+                        out.append(aligned).append("\n");
+                    }
+                });
+        for (std::size_t part = 0; part < (rows < 4096 ? 1 : parts); ++part)
+            write(texts[part]);
+    }
+    lines(LinesBelow(t));
 }
 
 } // namespace tesselo

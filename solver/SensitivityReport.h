@@ -2,7 +2,9 @@
 // The sensitivity part of the report: the same cells for the report's text, the report window's
 // table, the clipboard and the tool's --ranges.
 #include "Sensitivity.h"
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tesselo {
@@ -39,5 +41,13 @@ TSensitivityTable SensitivityTable(const std::vector<TCondition>& conds, const T
 // The table as report lines: a heading, one aligned line per condition, the target's ranges and
 // the reduced costs; or the heading and the reason.
 std::vector<std::string> SensitivityLines(const TSensitivityTable& table);
+
+// The same lines as SensitivityLines of the SensitivityTable, each ending in a newline, handed to
+// write a few at a time without the table: what a million rows need is one block's text.
+void WriteSensitivityLines(const std::vector<TCondition>& conds, const TExactRegion& region,
+                           const TExactOptimum& optimum,
+                           const std::optional<TSensitivity>& sensitivity, const TTarget& target,
+                           char separator, const TVariableNames& names,
+                           const std::function<void(std::string_view)>& write);
 
 } // namespace tesselo

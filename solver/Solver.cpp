@@ -105,7 +105,7 @@ void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     host_.ClearReport();
     host_.ReportTable(nullptr);
     target_ = host_.Target();
-    solution_ = Solve(conds, target_);
+    solution_ = Solve(conds, target_, {host_.ShowsSensitivity() || host_.Show().SensitivityFan});
     if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
     if (stepByStep) {
         renderer_.DrawBackdrop(host_.CoveredAreas());

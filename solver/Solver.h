@@ -50,6 +50,9 @@ class TSolverHost {
     virtual TShowOptions Show() const { return {}; }
     // Parts of the picture that the window's own controls cover: no label goes there.
     virtual std::vector<TLabelBox> CoveredAreas() const { return {}; }
+    // Whether anything shows or prints the sensitivity besides the fan (which asks for it
+    // itself): a window's report does; a tool that prints the plain report does not.
+    virtual bool ShowsSensitivity() const { return true; }
 };
 
 // Ascending numbers as runs: "3, 5-9, 12".

@@ -1,10 +1,13 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +46,51 @@ inline bool AsOrdinaryUser(const std::function<bool()>& check) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A character device node at path, made as the superuser (c 1 3 takes every byte as the null
+// device does, c 1 7 refuses each as the full device does). False where nodes cannot be made
+// (not the superuser, or a container without the right): the caller skips with a word.
+inline bool MakeDevice(const std::string& path, unsigned major, unsigned minor) {
+    return ::geteuid() == 0 && ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(major, minor)) == 0;
+}
+
+// A small memory disk (tmpfs) of bytes mounted on a fresh folder, unmounted when the object
+// goes; Mounted() is false where the system does not allow it, and the caller skips with a word.
+class SmallDisk {
+  public:
+    explicit SmallDisk(std::size_t bytes) {
+        if (::geteuid() != 0) return;
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+        mounted_ = ::mount("tesselo-test", Dir.Path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(Dir.Path.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+    // Fills the disk up to its last bytes, so that any further write fails.
+    void Fill() const {
+        std::ofstream filler(Dir.File("filler"), std::ios::binary);
+        const std::string block(512, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())))
+            filler.flush();
+    }
+    TempDir Dir;
+
+  private:
+    bool mounted_ = false;
+};
+
+// The names in a folder, sorted.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -2,6 +2,7 @@
 // problem through the document and prints the report's lines or the exact result as JSON.
 // Only when a picture is asked for does it draw the region and run the sweep to its end;
 // otherwise the answer comes straight from the solve step, with the same words.
+#include "ConsoleText.h"
 #include "Document.h"
 #include "ExactJson.h"
 #include "Examples.h"
@@ -58,7 +59,23 @@ struct TOptions {
     std::string Png, Svg, Pdf, StepsDir, File;
     std::string Example;     // an example's name, in place of File ("list" lists them)
     TTeacherOptions Teacher; // worked solutions, handouts, exercises, checking an answer
+    bool StatusExit = false; // the exit status tells infeasible and unbounded problems apart
 };
+
+// The exit statuses, as the manual page and --help name them.
+constexpr int ExitSolved = 0, ExitFailed = 1, ExitUsage = 2, ExitInfeasible = 3, ExitUnbounded = 4;
+
+const char* const ExitStatusHelp =
+    "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
+    "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
+    "problem has no feasible point and 4 when its target is unbounded.\n";
+
+// What --version prints under the name and version, as GNU programs do.
+const char* const CopyrightLines =
+    "Copyright (C) 2026-2027 Tesselo developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -261,7 +278,7 @@ const std::vector<TOptionRow>& OptionTable() {
          [](TOptions& o, const std::string& v, char) { o.Example = v; }},
         {{"lang"},
          "The language of the report and the messages: en (English) or hu (Magyar); without it "
-         "the report is as it has always been.",
+         "the locale's (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.",
          "CODE",
          [](TOptions&, const std::string& v, char) {
              // Put in use before the options are read (LanguageBeforeOptions); checked here,
@@ -321,6 +338,11 @@ const std::vector<TOptionRow>& OptionTable() {
          "List the examples' names and descriptions.",
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Example = "list"; }},
+        {{"status-exit"},
+         "Exit with 3 when the problem has no feasible point and 4 when its target is "
+         "unbounded (with --integer: the whole-number problem's), instead of 0.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.StatusExit = true; }},
     };
     return table;
 }
@@ -354,15 +376,36 @@ class TArguments {
     QStringList Args;
 };
 
+// Options that say opposite things: given together, they are a usage error rather than the
+// last one silently winning. An option that takes a value may be given once; a flag given
+// twice says the same thing twice and is let be.
+void RefuseConflicts(const QCommandLineParser& parser) {
+    static const std::pair<const char*, const char*> conflicts[] = {
+        {"max", "min"}, {"plain", "hide"}, {"example", "list-examples"}};
+    for (const auto& [a, b] : conflicts)
+        if (parser.isSet(a) && parser.isSet(b))
+            throw TUsageError(Fill(Tr("Tool", "%1 and %2 cannot be given together"),
+                                   {std::string("--") + a, std::string("--") + b}));
+    for (const TOptionRow& row : OptionTable())
+        if (row.ValueName && parser.values(row.Names[0]).size() > 1)
+            throw TUsageError(Fill(Tr("Tool", "%1 is given more than once"),
+                                   {"--" + row.Names[0].toStdString()}));
+}
+
 // Parses the command line through QCommandLineParser; --help and --version print and exit 0,
-// a usage error throws TUsageError (exit 2). Options take effect in the order given, so the
-// last of --max and --min wins and the first bad value is the one reported.
+// a usage error throws TUsageError (exit 2). Options take effect in the order given, and the
+// first bad value is the one reported.
 TOptions ParseOptions(int argc, char** argv, char separator) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(Description);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // The tool's own --help and --version: Qt's would offer --help-all, whose Qt options mean
+    // nothing to a program without a window.
+    const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
+    const QCommandLineOption version({"v", "version"},
+                                     "Print the version, copyright and licence and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
     std::map<QString, const TOptionRow*> byName;
     for (const TOptionRow& row : OptionTable()) {
         parser.addOption(row.ValueName ? QCommandLineOption(row.Names, row.Help, row.ValueName)
@@ -393,12 +436,12 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     TOptions o;
     std::map<const TOptionRow*, int> seen; // how many of each option's values were applied
     for (const QString& name : parser.optionNames()) {
-        if (help.names().contains(name) || name == "help-all") {
-            std::cout << parser.helpText().toStdString();
+        if (help.names().contains(name)) {
+            std::cout << parser.helpText().toStdString() << '\n' << ExitStatusHelp;
             std::exit(0);
         }
         if (version.names().contains(name)) {
-            std::cout << "tesselo-solve " << TESSELO_VERSION << '\n';
+            std::cout << "tesselo-solve " << TESSELO_VERSION << '\n' << CopyrightLines;
             std::exit(0);
         }
         const TOptionRow* row = byName.at(name);
@@ -407,6 +450,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         row->Apply(o, row->ValueName && at < values.size() ? args.Bytes(values[at]) : "",
                    separator);
     }
+    RefuseConflicts(parser);
     const QStringList files = parser.positionalArguments();
     if (!o.Example.empty()) {
         if (!files.isEmpty())
@@ -533,10 +577,18 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
                      auto text = [](TRational c) {
                          return QString::fromStdString(RationalText(c));
                      };
-                     o.Value(QJsonObject{{"c1", number(c1)},
-                                         {"c2", number(c2)},
-                                         {"c1_fraction", text(c1)},
-                                         {"c2_fraction", text(c2)}});
+                     QJsonObject t{{"c1", number(c1)},
+                                   {"c2", number(c2)},
+                                   {"c1_fraction", text(c1)},
+                                   {"c2_fraction", text(c2)}};
+                     // A file's constant term, which every z includes; only when there is one,
+                     // so that the object stays as it was for every other problem.
+                     if (target.ConstNum != 0) {
+                         const TRational k{target.ConstNum, target.ConstDen};
+                         t["constant"] = number(k);
+                         t["constant_fraction"] = text(k);
+                     }
+                     o.Value(t);
                  }});
     // Which of the file's variables stands on which axis.
     m.push_back({"variables", [&](TPart o) {
@@ -583,7 +635,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
 
 // The report speaks of x1 and x2: first which of the file's variables they are.
 void PrintAxes(const TDocument& doc) {
-    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2()});
+    const std::string axes = AxesNote(TProblem{{}, doc.Target(), doc.Name1(), doc.Name2(), {}});
     if (!axes.empty()) std::cout << axes << '\n';
 }
 
@@ -597,7 +649,8 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
         return w.Finish();
     }
     auto print = [](const std::string& line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
+        const std::string shown = ConsoleText(line);
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
         std::fputc('\n', stdout);
     };
     PrintAxes(doc);
@@ -615,16 +668,45 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
 void PrintRanges(const TOptions& options, const std::vector<TCondition>& conds, const TSolution& s,
                  const TTarget& target, char separator) {
     if (!options.Ranges || options.Json) return;
-    for (const std::string& line : SensitivityLines(
-             SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, target, separator)))
-        std::cout << line << '\n';
-    std::cout.flush();
+    std::cout.flush(); // the report's lines before these
+    // Whole lines at a time: ConsoleText changes no line break and no byte across one.
+    WriteSensitivityLines(conds, s.Region, s.Optimum, s.Sensitivity, target, separator,
+                          PlainNames(), [](std::string_view text) {
+                              const std::string shown = ConsoleText(std::string(text));
+                              std::fwrite(shown.data(), 1, shown.size(), stdout);
+                          });
+    std::fflush(stdout);
 }
 
 std::string TooSmallText(const TOptions& options) {
     return Fill(Tr("Tool", "a picture of %1x%2 is too small to draw in (it needs more than 20 "
                            "pixels each way)"),
                 {std::to_string(options.W), std::to_string(options.H)});
+}
+
+// With --status-exit, what the answer is: 0 for an optimum, 3 for no feasible point, 4 for an
+// unbounded target; for --integer the whole-number problem's answer, which is the one asked.
+// Without it a problem solved is a success whatever its answer, as it has always been.
+int AnswerExit(const TOptions& options, const TSolution& solution) {
+    if (!options.StatusExit) return ExitSolved;
+    if (solution.Integer) {
+        switch (solution.Integer->Status) {
+        case TIntegerStatus::Optimal:
+            return ExitSolved;
+        case TIntegerStatus::Infeasible:
+            return ExitInfeasible;
+        case TIntegerStatus::Unbounded:
+            return ExitUnbounded;
+        }
+    }
+    switch (solution.Optimum.Kind) {
+    case TOptimumKind::Infeasible:
+        return ExitInfeasible;
+    case TOptimumKind::Unbounded:
+        return ExitUnbounded;
+    default:
+        return ExitSolved;
+    }
 }
 
 // Whether anything asks for a picture: without one the tool solves and prints, and neither
@@ -639,6 +721,7 @@ bool NeedsPicture(const TOptions& options) {
 int Solve(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    ReadConsoleCharset();
     StartGuiRuntime(argc, argv);
     QCoreApplication::setApplicationName("tesselo-solve");
     QCoreApplication::setApplicationVersion(TESSELO_VERSION);
@@ -652,14 +735,15 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
     }
-    return 1;
+    return ExitFailed;
 }
 
 namespace {
 
 // --lang, looked for before the options are read, so that what they say is in that language
 // too: "--lang CODE" or "--lang=CODE" (one dash too, as the parser takes words). An unknown code
-// is left for the option itself to refuse.
+// is left for the option itself to refuse. Without it the locale's language, as the window's
+// first start takes the desktop's: one language, never the texts as written.
 void LanguageBeforeOptions(int argc, char** argv) {
     std::optional<TLanguage> language;
     for (int i = 1; i < argc; ++i) {
@@ -673,7 +757,7 @@ void LanguageBeforeOptions(int argc, char** argv) {
                 language = LanguageFromCode(arg.substr(name.size() + 1));
         }
     }
-    if (language) UseLanguage(*language);
+    UseLanguage(language.value_or(EnvironmentLanguage()));
 }
 
 } // namespace
@@ -686,7 +770,7 @@ int Solve(int argc, char** argv) {
         options = ParseOptions(argc, argv, separator);
     } catch (const TUsageError& e) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
-        return 2;
+        return ExitUsage;
     }
     if (options.Teacher.Exercises > 0) return WriteExercises(options.Teacher);
     // The file first: what it says about itself comes before what the options say. The
@@ -752,9 +836,12 @@ int Solve(int argc, char** argv) {
         if (!WriteTeacherFiles(t, problem)) return 1;
     }
     bool failed = false;
+    int answered = 0; // the exit status the answer gives (--status-exit)
     if (!NeedsPicture(options)) {
         // The answer straight from the solve step: the same report and JSON as the sweep's.
-        const TSolution solution = Solve(store.Conds, options.Target);
+        const TSolution solution =
+            Solve(store.Conds, options.Target, {options.Json || options.Ranges});
+        answered = AnswerExit(options, solution);
         if (!PrintAnswer(options, solution, options.Target, separator, doc)) return 1;
         PrintRanges(options, store.Conds, solution, options.Target, separator);
     } else {
@@ -763,6 +850,7 @@ int Solve(int argc, char** argv) {
         host.Extras = options.Show;
         host.Detail = options.Detail;
         host.StopsSeen = !options.StepsDir.empty();
+        host.SensitivityShown = options.Json || options.Ranges;
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.
@@ -786,12 +874,13 @@ int Solve(int argc, char** argv) {
             return 1;
         }
         RunSweep(solver, host);
+        answered = AnswerExit(options, solver.Solution());
         if (options.Json) {
             if (!PrintAnswer(options, solver.Solution(), solver.Target(), separator, doc)) return 1;
         } else {
             PrintAxes(doc);
             for (const std::string& line : host.Report) // as the sweep wrote it
-                std::cout << line << '\n';
+                std::cout << ConsoleText(line) << '\n';
         }
         PrintRanges(options, store.Conds, solver.Solution(), solver.Target(), separator);
         // PNG from the raster picture; SVG and PDF from the same picture's shapes.
@@ -817,5 +906,5 @@ int Solve(int argc, char** argv) {
             return 1;
         }
     }
-    return failed ? 1 : 0;
+    return failed ? 1 : answered;
 }

@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdlib>
 
 namespace tesselo {
 
 namespace {
 
-TLanguage current_ = TLanguage::Default;
+std::optional<TLanguage> current_;
 
-// One translator for the whole run, installed while a language other than the default is in
-// use; it lives until the program ends, after the application. The second holds Qt's own texts
-// (the buttons of message boxes, the file dialogs) where the system has them (Debian's
-// qt6-translations-l10n).
+// One translator for the whole run, installed while a language is in use; it lives until the
+// program ends, after the application. The second holds Qt's own texts (the buttons of message
+// boxes, the file dialogs) where the system has them (Debian's qt6-translations-l10n).
 QTranslator& Translator() {
     static QTranslator translator;
     return translator;
@@ -37,37 +37,50 @@ std::optional<TLanguage> LanguageFromCode(std::string_view code) {
 }
 
 const char* LanguageCode(TLanguage language) {
-    switch (language) {
-    case TLanguage::English:
-        return "en";
-    case TLanguage::Hungarian:
-        return "hu";
-    case TLanguage::Default:
-        break;
+    return language == TLanguage::Hungarian ? "hu" : "en";
+}
+
+TLanguage LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string_view locale;
+    for (const char* name : {lcAll, lcMessages, lang})
+        if (name && *name) {
+            locale = name;
+            break;
+        }
+    // language[_territory][.codeset][@modifier]: only the language counts.
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    return language == "hu" ? TLanguage::Hungarian : TLanguage::English;
+}
+
+TLanguage EnvironmentLanguage() {
+    return LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                              std::getenv("LANG"));
+}
+
+void UseWrittenTexts() {
+    if (current_) {
+        QCoreApplication::removeTranslator(&QtTranslator());
+        QCoreApplication::removeTranslator(&Translator());
     }
-    return "";
+    current_.reset();
+    SetTranslator(nullptr);
 }
 
 bool UseLanguage(TLanguage language) {
-    SetTranslator(QtTranslate);
+    UseWrittenTexts();
     QTranslator& translator = Translator();
     QTranslator& qt = QtTranslator();
-    if (current_ != TLanguage::Default) {
-        QCoreApplication::removeTranslator(&qt);
-        QCoreApplication::removeTranslator(&translator);
-    }
-    current_ = TLanguage::Default;
-    if (language == TLanguage::Default) return true;
     const QString code = LanguageCode(language);
     if (!translator.load(":/i18n/tesselo_" + code + ".qm")) return false;
     if (qt.load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
     QCoreApplication::installTranslator(&translator);
+    SetTranslator(QtTranslate);
     current_ = language;
     return true;
 }
 
-TLanguage CurrentLanguage() {
+std::optional<TLanguage> CurrentLanguage() {
     return current_;
 }
 

@@ -155,10 +155,6 @@
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
     <message>
-        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
-        <translation>it is not a condition file (the reserved bytes of its records are not 0)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
     </message>
@@ -183,28 +179,12 @@
         <translation>Disk full</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>I/O error %1</translation>
-    </message>
-    <message>
         <source>Read beyond end of file</source>
         <translation>Read beyond end of file</translation>
     </message>
     <message>
         <source>Not a condition file</source>
         <translation>Not a condition file</translation>
-    </message>
-    <message>
-        <source>it is a pipe, not a file</source>
-        <translation>it is a pipe, not a file</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>it is a socket, not a file</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>it is a device, not a file</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -259,10 +239,6 @@
         <translation>line %1: unknown objective sense %2</translation>
     </message>
     <message>
-        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
-        <translation>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</translation>
-    </message>
-    <message>
         <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
         <translation>; the graphical method works in the first quadrant, where both variables are at least 0</translation>
     </message>
@@ -307,10 +283,6 @@
         <translation>the upper bound of %1 does not fit in 32-bit whole numbers</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>integer markers ignored</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 ranged row read as two conditions each</translation>
     </message>
@@ -325,10 +297,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 conditions without coefficients left out</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>constant term of the target ignored</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -393,6 +361,86 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
+    </message>
+    <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>the objective&apos;s name %1 cannot be kept in %2</translation>
+    </message>
+    <message>
+        <source>it would be larger than the system lets a file grow</source>
+        <translation>it would be larger than the system lets a file grow</translation>
+    </message>
+    <message>
+        <source>the reserved bytes of its records are not 0</source>
+        <translation>the reserved bytes of its records are not 0</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>it is a pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>it is a disk device</source>
+        <translation>it is a disk device</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Cannot save %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>you may not write in its folder</source>
+        <translation>you may not write in its folder</translation>
+    </message>
+    <message>
+        <source>you may not write it (it is read-only)</source>
+        <translation>you may not write it (it is read-only)</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe</source>
+        <translation>no program reads the pipe</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files</source>
+        <translation>its folder takes no new files</translation>
+    </message>
+    <message>
+        <source>cannot hold the file in memory for GLPK (%1)</source>
+        <translation>cannot hold the file in memory for GLPK (%1)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
 </context>
 <context>
@@ -679,6 +727,33 @@
     </message>
 </context>
 <context>
+    <name>Simplex</name>
+    <message>
+        <source>basic</source>
+        <translation>basic</translation>
+    </message>
+    <message>
+        <source>rhs</source>
+        <translation>rhs</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>ratio</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 free</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -944,7 +1019,7 @@
     </message>
     <message>
         <source>detail</source>
-        <translation>Detail</translation>
+        <translation>detail</translation>
     </message>
     <message>
         <source>Next &gt;&gt;&gt;</source>
@@ -1182,6 +1257,194 @@
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
     </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
+    </message>
+    <message>
+        <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll</source>
+        <translation>Delete a&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Copy report</source>
+        <translation>&amp;Copy report</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About Tesselo</source>
+        <translation>&amp;About Tesselo</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>No files yet</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>About Tesselo</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Conditions of the problem</source>
+        <translation>Conditions of the problem</translation>
+    </message>
+    <message>
+        <source>Maximise or minimise the target</source>
+        <translation>Maximise or minimise the target</translation>
+    </message>
+    <message>
+        <source>c1, the target&apos;s coefficient of x1</source>
+        <translation>c1, the target&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>c2, the target&apos;s coefficient of x2</source>
+        <translation>c2, the target&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>Picture of the graphical method</source>
+        <translation>Picture of the graphical method</translation>
+    </message>
+    <message>
+        <source>Pace of the sweep</source>
+        <translation>Pace of the sweep</translation>
+    </message>
+    <message>
+        <source>Step of the level line</source>
+        <translation>Step of the level line</translation>
+    </message>
+    <message>
+        <source>Work under way</source>
+        <translation>Work under way</translation>
+    </message>
+    <message>
+        <source>What if: change c1, c2 or a right-hand side</source>
+        <translation>What if: change c1, c2 or a right-hand side</translation>
+    </message>
+    <message>
+        <source>Show: the picture&apos;s extras</source>
+        <translation>Show: the picture&apos;s extras</translation>
+    </message>
+    <message>
+        <source>Whole numbers only</source>
+        <translation>Whole numbers only</translation>
+    </message>
+    <message>
+        <source>Stop at every condition</source>
+        <translation>Stop at every condition</translation>
+    </message>
+    <message>
+        <source>What if: c1, the target&apos;s coefficient of x1</source>
+        <translation>What if: c1, the target&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>What if: c2, the target&apos;s coefficient of x2</source>
+        <translation>What if: c2, the target&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>What if: the number of the condition that moves</source>
+        <translation>What if: the number of the condition that moves</translation>
+    </message>
+    <message>
+        <source>What if: that condition&apos;s right-hand side</source>
+        <translation>What if: that condition&apos;s right-hand side</translation>
+    </message>
+    <message>
+        <source>Report of the solution</source>
+        <translation>Report of the solution</translation>
+    </message>
+    <message>
+        <source>Vertices of the region and the target&apos;s values</source>
+        <translation>Vertices of the region and the target&apos;s values</translation>
+    </message>
+    <message>
+        <source>Sensitivity of the conditions</source>
+        <translation>Sensitivity of the conditions</translation>
+    </message>
+    <message>
+        <source>No optimum</source>
+        <translation>No optimum</translation>
+    </message>
+    <message>
+        <source>Optimum at %1, z = %2</source>
+        <translation>Optimum at %1, z = %2</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1258,6 +1521,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Leave out</source>
         <translation>Leave out</translation>
+    </message>
+    <message>
+        <source>Next node</source>
+        <translation>Next node</translation>
+    </message>
+    <message>
+        <source>Drop the new condition?</source>
+        <translation>Drop the new condition?</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1736,14 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: not numbers, lines, optimum or legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 and %2 cannot be given together</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 is given more than once</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
         <translation>a mérete nem egész számú %1 bájtos rekord</translation>
     </message>
     <message>
-        <source>it is not a condition file (the reserved bytes of its records are not 0)</source>
-        <translation>nem feltételfájl (a rekordjai fenntartott bájtjai nem 0-k)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>nem közönséges fájl</translation>
     </message>
@@ -183,28 +179,12 @@
         <translation>A lemez megtelt</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
-        <translation>I/O hiba: %1</translation>
-    </message>
-    <message>
         <source>Read beyond end of file</source>
         <translation>Olvasás a fájl végén túl</translation>
     </message>
     <message>
         <source>Not a condition file</source>
         <translation>Nem feltételfájl</translation>
-    </message>
-    <message>
-        <source>it is a pipe, not a file</source>
-        <translation>ez egy csővezeték, nem fájl</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>ez egy socket, nem fájl</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>ez egy eszköz, nem fájl</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -259,10 +239,6 @@
         <translation>%1. sor: ismeretlen optimalizálási irány: %2</translation>
     </message>
     <message>
-        <source>cannot hold the file without its OBJSENSE section in memory for GLPK to read (%1)</source>
-        <translation>a fájl az OBJSENSE szakasza nélkül nem tartható a memóriában a GLPK számára (%1)</translation>
-    </message>
-    <message>
         <source>; the graphical method works in the first quadrant, where both variables are at least 0</source>
         <translation>; a grafikus módszer az első síknegyedben dolgozik, ahol mindkét változó legalább 0</translation>
     </message>
@@ -307,10 +283,6 @@
         <translation>a(z) %1 felső korlátja nem fér el 32 bites egész számokban</translation>
     </message>
     <message>
-        <source>integer markers ignored</source>
-        <translation>az egészértékűségi jelölések figyelmen kívül maradtak</translation>
-    </message>
-    <message>
         <source>%1 ranged row read as two conditions each</source>
         <translation>%1 tartományos sor, mindegyik két feltételként beolvasva</translation>
     </message>
@@ -325,10 +297,6 @@
     <message>
         <source>%1 conditions without coefficients left out</source>
         <translation>%1 együttható nélküli feltétel kihagyva</translation>
-    </message>
-    <message>
-        <source>constant term of the target ignored</source>
-        <translation>a célfüggvény konstans tagja figyelmen kívül maradt</translation>
     </message>
     <message>
         <source>a variable has no name</source>
@@ -393,6 +361,86 @@
     <message>
         <source>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</source>
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
+    </message>
+    <message>
+        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
+        <translation>csak %1 van egészként megjelölve: az LP-lazítás megoldása, egész számok nélkül</translation>
+    </message>
+    <message>
+        <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
+        <translation>a fájl nem mondja meg, hogy maximalizálni vagy minimalizálni kell: minimalizálva, ahogy az MPS-fájlokat szokás</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant term needs more than %1 in its numerator or denominator: left out</source>
+        <translation>a célfüggvény konstans tagjának számlálója vagy nevezője nagyobb, mint %1: kihagyva</translation>
+    </message>
+    <message>
+        <source>the objective&apos;s name %1 cannot be kept in %2</source>
+        <translation>a célfüggvény %1 neve nem maradhat meg (%2)</translation>
+    </message>
+    <message>
+        <source>it would be larger than the system lets a file grow</source>
+        <translation>nagyobb lenne, mint amekkora fájlt a rendszer megenged</translation>
+    </message>
+    <message>
+        <source>the reserved bytes of its records are not 0</source>
+        <translation>a rekordjai fenntartott bájtjai nem 0-k</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>ez egy csővezeték</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>ez egy socket</translation>
+    </message>
+    <message>
+        <source>it is a disk device</source>
+        <translation>ez egy lemezeszköz</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>ez egy eszköz</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>szabványos kimenet</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>szabványos bemenet</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>A(z) %1 nem menthető: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>A(z) %1 nem nyitható meg: %2.</translation>
+    </message>
+    <message>
+        <source>you may not write in its folder</source>
+        <translation>nincs joga írni a mappájába</translation>
+    </message>
+    <message>
+        <source>you may not write it (it is read-only)</source>
+        <translation>nincs joga írni (csak olvasható)</translation>
+    </message>
+    <message>
+        <source>no program reads the pipe</source>
+        <translation>egy program sem olvassa a csővezetéket</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files</source>
+        <translation>a mappájában nem hozható létre új fájl</translation>
+    </message>
+    <message>
+        <source>cannot hold the file in memory for GLPK (%1)</source>
+        <translation>a fájl nem tartható a memóriában a GLPK számára (%1)</translation>
+    </message>
+    <message>
+        <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
+        <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
 </context>
 <context>
@@ -676,6 +724,33 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Simplex</name>
+    <message>
+        <source>basic</source>
+        <translation>bázis</translation>
+    </message>
+    <message>
+        <source>rhs</source>
+        <translation>jobb oldal</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>hányados</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 előjelkötetlen</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1257,194 @@
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
     </message>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
+    </message>
+    <message>
+        <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
+        <translation>A kép a rajzzal jön: a Tovább &gt;&gt;&gt; megoldja és megmutatja.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Megnyitás...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Legutóbbiak</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Példák</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Men&amp;tés</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Mentés má&amp;sként...</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Kép mentése...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>Ú&amp;j...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Módosít...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Töröl</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll</source>
+        <translation>Mindet tö&amp;röl</translation>
+    </message>
+    <message>
+        <source>&amp;Copy report</source>
+        <translation>Jelentés má&amp;solása</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About Tesselo</source>
+        <translation>A Tesselo &amp;névjegye</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>névtelen</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Még nincs fájl</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>A Tesselo névjegye</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Solves two-variable linear programs by the graphical method and shows the method at work: the feasible region cut condition by condition, the level line swept to the optimum, the report in exact fractions.&lt;/p&gt;&lt;p&gt;Every answer is decided in exact arithmetic.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tesselo %1&lt;/h3&gt;&lt;p&gt;Kétváltozós lineáris programokat old meg grafikus módszerrel, és munka közben mutatja a módszert: a lehetséges tartományt feltételről feltételre vágja, a szintvonalat az optimumig tolja, a jelentést pontos törtekben írja.&lt;/p&gt;&lt;p&gt;Minden választ pontos aritmetika dönt el.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Conditions of the problem</source>
+        <translation>A feladat feltételei</translation>
+    </message>
+    <message>
+        <source>Maximise or minimise the target</source>
+        <translation>A célfüggvény maximalizálása vagy minimalizálása</translation>
+    </message>
+    <message>
+        <source>c1, the target&apos;s coefficient of x1</source>
+        <translation>c1, a célfüggvény x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>c2, the target&apos;s coefficient of x2</source>
+        <translation>c2, a célfüggvény x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>Picture of the graphical method</source>
+        <translation>A grafikus módszer képe</translation>
+    </message>
+    <message>
+        <source>Pace of the sweep</source>
+        <translation>A söprés üteme</translation>
+    </message>
+    <message>
+        <source>Step of the level line</source>
+        <translation>A szintvonal lépése</translation>
+    </message>
+    <message>
+        <source>Work under way</source>
+        <translation>Folyamatban lévő munka</translation>
+    </message>
+    <message>
+        <source>What if: change c1, c2 or a right-hand side</source>
+        <translation>Mi lenne, ha: c1, c2 vagy egy jobb oldal módosítása</translation>
+    </message>
+    <message>
+        <source>Show: the picture&apos;s extras</source>
+        <translation>Mutat: a kép kiegészítői</translation>
+    </message>
+    <message>
+        <source>Whole numbers only</source>
+        <translation>Csak egész számok</translation>
+    </message>
+    <message>
+        <source>Stop at every condition</source>
+        <translation>Megállás minden feltételnél</translation>
+    </message>
+    <message>
+        <source>What if: c1, the target&apos;s coefficient of x1</source>
+        <translation>Mi lenne, ha: c1, a célfüggvény x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>What if: c2, the target&apos;s coefficient of x2</source>
+        <translation>Mi lenne, ha: c2, a célfüggvény x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>What if: the number of the condition that moves</source>
+        <translation>Mi lenne, ha: a mozgó feltétel sorszáma</translation>
+    </message>
+    <message>
+        <source>What if: that condition&apos;s right-hand side</source>
+        <translation>Mi lenne, ha: annak a feltételnek a jobb oldala</translation>
+    </message>
+    <message>
+        <source>Report of the solution</source>
+        <translation>A megoldás jelentése</translation>
+    </message>
+    <message>
+        <source>Vertices of the region and the target&apos;s values</source>
+        <translation>A tartomány csúcsai és a célfüggvény értékei</translation>
+    </message>
+    <message>
+        <source>Sensitivity of the conditions</source>
+        <translation>A feltételek érzékenysége</translation>
+    </message>
+    <message>
+        <source>No optimum</source>
+        <translation>Nincs optimum</translation>
+    </message>
+    <message>
+        <source>Optimum at %1, z = %2</source>
+        <translation>Optimum: %1, z = %2</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
@@ -1258,6 +1521,14 @@ Lecseréli?</translation>
     <message>
         <source>Leave out</source>
         <translation>Kihagyja</translation>
+    </message>
+    <message>
+        <source>Next node</source>
+        <translation>Következő csomópont</translation>
+    </message>
+    <message>
+        <source>Drop the new condition?</source>
+        <translation>Elveti az új feltételt?</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1736,14 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--hide: not numbers, lines, optimum or legend: %1</source>
         <translation>--hide: nem numbers, lines, optimum vagy legend: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>a(z) %1 és a(z) %2 nem adható meg együtt</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>a(z) %1 többször van megadva</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,13 @@
 #include "SpinEdit.h"
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace tesselo {
@@ -31,101 +33,115 @@ TConditionWindow::TConditionWindow(TDocument& doc, TPrompts& prompts)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), doc_(doc),
       store_(doc.Store()), prompts_(prompts) {
     setFont(WindowFont());
-    setFixedSize(353, 174);
-    move(510, 114);
     CreateControls();
     RetranslateUi();
 }
 
+// From the top: the equation, the typed line with the caret's strip and the reason under it,
+// the buttons and the count of pending conditions. The window is the size its layout needs.
 void TConditionWindow::CreateControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 8, 8);
+    column->setSpacing(4);
+    column->setSizeConstraint(QLayout::SetFixedSize);
     EquationPanel = new QFrame(this);
-    EquationPanel->setGeometry(16, 24, 329, 25);
     EquationPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The fields' own base colour behind the equation, its text in the matching colour: the
+    // labels stay readable under a dark palette too.
+    EquationPanel->setBackgroundRole(QPalette::Base);
+    EquationPanel->setForegroundRole(QPalette::Text);
     EquationPanel->setAutoFillBackground(true);
-    QPalette white = EquationPanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    EquationPanel->setPalette(white);
+    auto* equation = new QHBoxLayout(EquationPanel);
+    equation->setContentsMargins(2, 1, 8, 1);
+    equation->setSpacing(2);
+    column->addWidget(EquationPanel);
 
-    auto spin = [&](int x, int w) {
+    // Each number field as wide as its longest number (-2147483648) needs in the style in use.
+    auto spin = [&] {
         auto* s = new TSpinEdit(EquationPanel, 0, 0);
-        s->setGeometry(x, 1, w, 22);
         s->setFont(WindowFont(true));
         s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        s->SetValue(0);
+        s->setMinimumWidth(std::max(57, s->WholeWidth()));
         return s;
     };
-    auto label = [&](const char* text, int x) {
+    auto label = [&](const char* text) {
         auto* l = new QLabel(text, EquationPanel);
-        l->setGeometry(x, 2, 24, 21);
         l->setFont(LabelFont());
         l->setAlignment(Qt::AlignCenter);
+        l->setForegroundRole(QPalette::Text);
+        l->setMinimumWidth(24);
         return l;
     };
-    X1Edit = spin(2, 57);
-    X1Label = label("X1", 57);
-    PlusLabel = label("+", 89);
-    X2Edit = spin(122, 57);
-    X2Label = label("X2", 177);
-    RhsEdit = spin(272, 49);
-    X1Edit->SetValue(0);
-    X2Edit->SetValue(0);
-    RhsEdit->SetValue(0);
-
+    X1Edit = spin();
+    X1Label = label("X1");
+    PlusLabel = label("+");
+    X2Edit = spin();
+    X2Label = label("X2");
     // A fixed choice: the relation byte is the item's index.
-    RelationBox = new QComboBox(this);
+    RelationBox = new QComboBox(EquationPanel);
     RelationBox->setEditable(false);
     RelationBox->addItems({">=", "<=", "="});
     RelationBox->setCurrentIndex(1);
-    RelationBox->setGeometry(232, 24, 41, 24);
     QFont comboFont = WindowFont();
     comboFont.setPixelSize(13);
     RelationBox->setFont(comboFont);
-
-    auto button = [&](int x) {
-        auto* b = new QPushButton(this);
-        b->setGeometry(x, 120, 65, 25);
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setAutoDefault(true); // Enter presses the button that has the focus
-        return b;
-    };
-    OkButton = button(16);
-    AddButton = button(88);
-    CancelButton = button(168);
-    connect(OkButton, &QPushButton::clicked, this, &TConditionWindow::OkClicked);
-    connect(AddButton, &QPushButton::clicked, this, &TConditionWindow::AddClicked);
-    connect(CancelButton, &QPushButton::clicked, this, &TConditionWindow::CancelClicked);
-
-    PendingLabel = new QLabel(this);
-    PendingLabel->setGeometry(244, 120, 101, 25);
-    PendingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    UpdatePending();
+    RhsEdit = spin();
+    for (QWidget* w : std::initializer_list<QWidget*>{X1Edit, X1Label, PlusLabel, X2Edit, X2Label,
+                                                      RelationBox, RhsEdit})
+        equation->addWidget(w);
 
     // Under the number fields, the same condition may be typed as a person writes it. A
     // condition that cannot be read is refused in place, not in a box that would take the
     // keyboard away: the character is selected, so that typing replaces it, a caret points at
     // it from below, and the reason stands under the caret until the line is changed.
     TypedLine = new TTypedLine(this);
-    TypedLine->setGeometry(16, 57, 329, 22);
     QFont typedFont = WindowFont();
     typedFont.setPixelSize(13);
     TypedLine->setFont(typedFont);
+    column->addWidget(TypedLine);
     QPalette red = palette();
     red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    // The caret stands in a strip of its own under the line, at the character it points at.
+    column->addSpacing(8);
     TypedCaret = new QLabel("^", this);
     QFont caretFont = WindowFont(true);
     caretFont.setPixelSize(15);
     TypedCaret->setFont(caretFont);
     TypedCaret->setPalette(red);
     TypedCaret->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    TypedCaret->setGeometry(16, 79, 11, 12);
+    TypedCaret->resize(11, 12);
     TypedError = new QLabel(this);
     TypedError->setPalette(red);
     TypedError->setWordWrap(true);
     TypedError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TypedError->setGeometry(16, 91, 329, 27);
+    TypedError->setMinimumHeight(27);
+    column->addWidget(TypedError);
     ClearTypedError();
     connect(TypedLine, &QLineEdit::textEdited, this, &TConditionWindow::ClearTypedError);
 
-    PlaceEquation();
+    auto* buttons = new QHBoxLayout;
+    auto button = [&] {
+        auto* b = new QPushButton(this);
+        b->setMinimumWidth(65);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
+        buttons->addWidget(b);
+        return b;
+    };
+    OkButton = button();
+    AddButton = button();
+    CancelButton = button();
+    buttons->addStretch(1);
+    connect(OkButton, &QPushButton::clicked, this, &TConditionWindow::OkClicked);
+    connect(AddButton, &QPushButton::clicked, this, &TConditionWindow::AddClicked);
+    connect(CancelButton, &QPushButton::clicked, this, &TConditionWindow::CancelClicked);
+    PendingLabel = new QLabel(this);
+    PendingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PendingLabel->setMinimumWidth(101);
+    buttons->addWidget(PendingLabel);
+    column->addLayout(buttons);
+    UpdatePending();
 
     // As they stand: the equation left to right, the typed line under it, then the buttons.
     setTabOrder(X1Edit, X2Edit);
@@ -148,36 +164,6 @@ void TConditionWindow::CreateControls() {
         Drag->Watch(s);
         Drag->Watch(s, s->Edit());
     }
-}
-
-// The number fields as wide as their longest number (-2147483648) needs in the style in use,
-// never narrower than the design's; the equation's parts one after the other at the design's
-// gaps, and the window as wide as the equation. At the design's widths this is the design.
-void TConditionWindow::PlaceEquation() {
-    const int field =
-        std::max({57, X1Edit->WholeWidth(), X2Edit->WholeWidth(), RhsEdit->WholeWidth()});
-    int x = 2;
-    X1Edit->setGeometry(x, 1, field, 22);
-    x += field - 2; // the label's blank edge stands over the field's
-    X1Label->move(x, X1Label->y());
-    x += 32;
-    PlusLabel->move(x, PlusLabel->y());
-    x += 33;
-    X2Edit->setGeometry(x, 1, field, 22);
-    x += field - 2;
-    X2Label->move(x, X2Label->y());
-    x += 39;
-    const int panelLeft = EquationPanel->x();
-    RelationBox->move(panelLeft + x, RelationBox->y());
-    x += RelationBox->width() + 15;
-    RhsEdit->setGeometry(x, 1, std::max(49, RhsEdit->WholeWidth()), 22);
-    x += RhsEdit->width() + 8;
-    const int panel = std::max(329, x);
-    EquationPanel->resize(panel, EquationPanel->height());
-    TypedLine->resize(panel, TypedLine->height());
-    TypedError->resize(panel, TypedError->height());
-    PendingLabel->move(panelLeft + panel - PendingLabel->width(), PendingLabel->y());
-    setFixedSize(panelLeft + panel + 8, height());
 }
 
 void TConditionWindow::RetranslateUi() {
@@ -238,6 +224,12 @@ void TConditionWindow::UpdatePending() {
 void TConditionWindow::FocusFirstField() {
     X1Edit->setFocus();
     X1Edit->selectAll();
+}
+
+// Closed by Ok, Cancel or Escape: the keyboard goes back to the window that opened it.
+void TConditionWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (QWidget* opener = parentWidget()) opener->activateWindow();
 }
 
 void TConditionWindow::showEvent(QShowEvent* event) {
@@ -312,7 +304,8 @@ void TConditionWindow::ShowTypedError(std::size_t position, const std::string& m
         TypedLine->setSelection(at, text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1);
     const auto [left, right] = TypedLine->CharEdges(at);
     const int centre = TypedLine->x() + std::clamp((left + right) / 2, 0, TypedLine->width());
-    TypedCaret->move(centre - TypedCaret->width() / 2, TypedCaret->y());
+    // A pointer at a character, in the strip under the line: no control of the layout.
+    TypedCaret->move(centre - TypedCaret->width() / 2, TypedLine->geometry().bottom() + 1);
     TypedCaret->show();
     // Places are counted from 1, as a person counts the characters of the line; an empty line
     // has none to name.
@@ -402,7 +395,8 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
 // way; but undo would then bring back pending conditions into a window that is closed, while
 // undo otherwise works on the committed list alone.)
 bool TConditionWindow::MayDropPending() {
-    return store_.NewCount() <= 1 || prompts_.AskDropPending(this, store_.NewCount());
+    // One condition typed is as much work as several: it is not lost without a word either.
+    return store_.NewCount() == 0 || prompts_.AskDropPending(this, store_.NewCount());
 }
 
 void TConditionWindow::CancelClicked() {

@@ -73,8 +73,7 @@ class TConditionWindow : public QWidget {
     void OkClicked();
     // Add: false when a field is refused (the person was told why).
     bool AddClicked();
-    // Drops the pending conditions and closes the window; asks first when more than one
-    // would be lost.
+    // Drops the pending conditions and closes the window; asks first when any would be lost.
     void CancelClicked();
     // Enter adds (Ok in edit mode), Escape cancels; Space runs Ok while nothing is half-typed,
     // and is refused like a letter otherwise. The key goes no further.
@@ -92,6 +91,7 @@ class TConditionWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A language chosen: every text anew; a reason shown under the typed line goes.
     void changeEvent(QEvent* event) override;
@@ -103,8 +103,6 @@ class TConditionWindow : public QWidget {
     // Every text of the window in the language in use.
     void RetranslateUi();
     void FocusFirstField();
-    // The equation's fields wide enough for any 32-bit number, the window with them.
-    void PlaceEquation();
     // The condition the fields hold; when one of them is not usable, the person is told what is
     // allowed, the cursor goes there, and nothing is returned.
     std::optional<TCondition> ReadFields();

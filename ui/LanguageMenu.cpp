@@ -12,10 +12,13 @@ constexpr const char* LanguageKey = "language";
 
 } // namespace
 
-TLanguage StoredLanguage() {
+std::optional<TLanguage> StoredLanguage() {
     const QSettings settings("Tesselo", "Tesselo");
-    return LanguageFromCode(settings.value(LanguageKey).toString().toStdString())
-        .value_or(TLanguage::Default);
+    return LanguageFromCode(settings.value(LanguageKey).toString().toStdString());
+}
+
+TLanguage StartLanguage() {
+    return StoredLanguage().value_or(EnvironmentLanguage());
 }
 
 void StoreLanguage(TLanguage language) {

@@ -1,7 +1,7 @@
 #pragma once
-// The Language menu: "English" and "Magyar", one checked at most. A choice takes effect at once
-// (every window hears a LanguageChange and writes its texts anew) and is remembered for the
-// next start; with none chosen yet the program keeps its default texts and neither is checked.
+// The Language menu: "English" and "Magyar", the one in use checked. A choice takes effect at
+// once (every window hears a LanguageChange and writes its texts anew) and is remembered for the
+// next start; until one is chosen the program speaks the desktop's language.
 #include "Language.h"
 #include <QCoreApplication>
 #include <QToolButton>
@@ -10,9 +10,12 @@ class QAction;
 
 namespace tesselo {
 
-// The language chosen last, from the settings ("Tesselo"/"Tesselo", key "language"); the
-// default when none was chosen or the setting holds no known code.
-TLanguage StoredLanguage();
+// The language chosen last, from the settings ("Tesselo"/"Tesselo", key "language"); nothing
+// when none was chosen or the setting holds no known code.
+std::optional<TLanguage> StoredLanguage();
+// The language a start speaks: the one chosen last, else the desktop's (EnvironmentLanguage).
+// The desktop's is not stored: a person who never chose follows the desktop when it changes.
+TLanguage StartLanguage();
 void StoreLanguage(TLanguage language);
 
 class TLanguageButton : public QToolButton {

@@ -4,25 +4,6 @@
 
 namespace tesselo {
 
-TLayout ComputeLayout(int w, int nw, int nh, int bottomPanelWidth, const TDesignSizes& d) {
-    TLayout l{};
-    l.NextButtonLeft = w - 100;
-    l.ListGroupWidth = w - 35;
-    l.ListGroupHeight = nh - d.TargetGroupHeight - 25;
-    l.OperationsGroupLeft = nw - d.OperationsGroupWidth - 35;
-    l.OperationsGroupHeight = l.ListGroupHeight - 25;
-    l.TargetGroupTop = nh - d.TargetGroupHeight - 10;
-    l.TargetGroupWidth = w - 35;
-    l.ListBoxWidth = l.OperationsGroupLeft - 20;
-    l.ListBoxHeight = l.ListGroupHeight - 30;
-    l.RepaintButtonLeft = nw - d.RepaintButtonWidth - 10;
-    l.PauseButtonLeft = nw - d.PauseButtonWidth - 10;
-    l.StepLabelLeft = nw - d.PauseButtonWidth - 10;
-    l.StepSliderLeft = nw - d.PauseButtonWidth - 10;
-    l.DetailLeft = bottomPanelWidth / 2 - d.DetailWidth / 2;
-    return l;
-}
-
 long long TRect::Overlap(const TRect& r) const {
     const long long w = std::min<long long>(Right(), r.Right()) - std::max(Left, r.Left);
     const long long h = std::min<long long>(Bottom(), r.Bottom()) - std::max(Top, r.Top);
@@ -40,22 +21,6 @@ TCorner Inside(TCorner at, int w, int h, const TRect& area) {
 }
 
 } // namespace
-
-TCorner PlaceReport(const TRect& main, int w, int h, const TRect& screen, const TRect& picture) {
-    for (const int left : {main.Right(), main.Left - w}) {
-        const TCorner beside = Inside({left, main.Top}, w, h, screen);
-        if (beside.Left == left && screen.Contains({beside.Left, beside.Top, w, h})) return beside;
-    }
-    // No room beside: over the picture's right edge, or at the screen's edge left of the main
-    // window when that hides less of it (a small window in the middle of a small screen keeps
-    // nearly all of its picture in view). Never over the controls right of the picture.
-    const TCorner over = Inside({picture.Right() - w, picture.Top}, w, h, screen);
-    const TCorner edge = Inside({main.Left - w, main.Top}, w, h, screen);
-    if (edge.Left + w <= picture.Right() &&
-        main.Overlap({edge.Left, edge.Top, w, h}) < main.Overlap({over.Left, over.Top, w, h}))
-        return edge;
-    return over;
-}
 
 TCorner PlaceBeside(const TRect& main, int w, int h, const TRect& screen,
                     const std::vector<TRect>& avoid) {

@@ -13,6 +13,7 @@
 #include "NumberText.h"
 #include "PictureExport.h"
 #include "ReportWindow.h"
+#include "SensitivityPart.h"
 #include "SpinEdit.h"
 #include "WhatIfPanel.h"
 #include "WindowGeometry.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -28,15 +30,20 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -47,19 +54,30 @@ namespace tesselo {
 
 namespace {
 
-constexpr int StatusBarHeight = 19;
-constexpr int BottomPanelHeight = 33;
-
-QPixmap PixmapOf(const TBitmap& b) {
-    return QPixmap::fromImage(ImageOf(b).copy());
-}
-
 // The step label: "Step: 1.00", in pixels a tick with two decimals, as the report writes them.
 QString StepText(double step, char separator) {
     return TMainWindow::tr("Step: %1").arg(QString::fromStdString(FixedText(step, 2, separator)));
 }
 
+// The settings of the window between runs.
+constexpr const char* GeometryKey = "window/geometry";
+constexpr const char* StateKey = "window/state";
+
 } // namespace
+
+QIcon ProgramIcon() {
+    return QIcon(":/icons/org.tesselo.Tesselo.svg");
+}
+
+TImage::TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(160, 120);
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (OnResized) OnResized();
+}
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -239,23 +257,26 @@ void TMainWindow::ShowBusy(bool busy) {
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                          const std::optional<std::string>& startFile)
-    : QWidget(nullptr), Solver(*this), doc_(doc), store_(doc.Store()), list_(list),
+    : QMainWindow(nullptr), Solver(*this), doc_(doc), store_(doc.Store()), list_(list),
       prompts_(prompts) {
-    setWindowTitle("Tesselo   v1.2         Wendor Interactive");
     setFont(WindowFont());
-    move(282, 117);
-    resize(418, 334); // the client area of the 426 x 368 design frame
+    setWindowIcon(ProgramIcon());
     CreateControls();
+    CreateMenus();
     ConnectSignals();
     SetKeys();
     SetTabOrder();
     RetranslateUi();
+    ShowTitle();
     store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
     doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
         TargetChanged(from, to);
     };
-    doc_.History().OnIndexChanged = [this] { DocumentChanged(); };
-    setMinimumSize(MinimumClientSize());
+    doc_.History().OnIndexChanged = [this] {
+        ShowTitle();
+        DocumentChanged();
+    };
+    RestoreWindowState();
     LoadStartFile(startFile);
 }
 
@@ -272,55 +293,69 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     conditions_ = conditions;
     report_ = report;
     report_->Disposal = &disposal_;
-    // The report is a window of the main window's (a dialog, never modal): the window manager
-    // keeps it above the main window, so that a maximised or clicked main window never hides
-    // it, while it can still be moved anywhere, to a second screen too.
-    report_->setParent(this, Qt::Dialog);
+    // The Add Condition window is a dialog of the main window's: the window manager keeps it
+    // above the main window and never puts another of the program's windows over it.
+    conditions_->setParent(this, conditions_->windowFlags() | Qt::Dialog);
+    // The report lives in the main window, beside the picture, in a dock the person may float
+    // or put at another side; it never covers the picture or a dialog.
+    ReportDock = new QDockWidget(this);
+    ReportDock->setObjectName("report");
+    ReportDock->setWidget(report_);
+    ReportDock->setWindowTitle(report_->windowTitle());
+    ReportDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
+                                Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, ReportDock);
+    // Where the person put it last (another side, floated, its width); hidden until the drawing.
+    restoreState(QSettings("Tesselo", "Tesselo").value(StateKey).toByteArray());
+    ReportDock->hide(); // it comes with the drawing
+    report_->OnClose = [this] {
+        ReportDock->hide();
+        activateWindow();
+        Image->setFocus(Qt::OtherFocusReason);
+    };
+    // After the report's own actions the keyboard comes back to the main window.
+    report_->OnDone = [this] {
+        activateWindow();
+        if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
+    };
+    // Tab goes on from the bottom row into the report, as it stands beside the picture.
+    QWidget* chain[] = {
+        ExitButton,          report_->Memo,       report_->Table,      report_->Sensitivity->Table,
+        report_->CopyButton, report_->SaveButton, report_->CloseButton};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+    ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
+    ReportDock->toggleViewAction()->setVisible(false); // Report window (F6) says it
+    RetranslateAccessible();
+    RetranslateUi();
 }
 
 void TMainWindow::CreateControls() {
-    StatusBar = new QStatusBar(this);
-    StatusBar->setSizeGripEnabled(false);
-    LanguageButton = new TLanguageButton(StatusBar);
-    // Within the bar, which lays its widgets out 3 pixels below its top, as low as their text.
-    LanguageButton->setFixedHeight(StatusBarHeight - 3);
-    HelpButton = new THelpButton(StatusBar);
-    HelpButton->setFixedHeight(StatusBarHeight - 3);
-    StatusBar->addPermanentWidget(HelpButton);
-    StatusBar->addPermanentWidget(LanguageButton);
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    StatusBar = statusBar();
+    StatusBar->setSizeGripEnabled(true);
     // A long drawing's progress, and its Cancel; shown only while it runs. The solve gives no
     // fraction done, so the bar says that work goes on rather than how much is left.
     Progress = new QProgressBar(StatusBar);
     Progress->setRange(0, 0);
     Progress->setMaximumWidth(120);
-    Progress->setFixedHeight(StatusBarHeight - 4);
     Progress->hide();
     CancelButton = new QPushButton(StatusBar);
-    CancelButton->setFixedHeight(StatusBarHeight - 2);
     CancelButton->hide();
     StatusBar->addPermanentWidget(Progress);
     StatusBar->addPermanentWidget(CancelButton);
+    // Only their menus are shown, in the menu bar (CreateMenus).
+    LanguageButton = new TLanguageButton(this);
+    LanguageButton->hide();
+    HelpButton = new THelpButton(this);
+    HelpButton->hide();
 
-    BottomPanel = new QFrame(this);
-    ExitButton = new QPushButton(BottomPanel);
-    ExitButton->setGeometry(24, 4, 75, 25);
-    Brick = new QLabel(BottomPanel);
-    Brick->setGeometry(112, 8, 16, 16);
-    Brick->setPixmap(PixmapOf(Solver.Brick()));
-    Brick->hide();
-    DetailBox = new QCheckBox(BottomPanel);
-    DetailBox->setGeometry(184, 8, 57, 17);
-    // Left of detail, where the hidden brick leaves room; Alt+I ticks it.
-    IntegerBox = new QCheckBox(BottomPanel);
-    IntegerBox->setGeometry(120, 8, 62, 17);
-    NextButton = new QPushButton(BottomPanel);
-    NextButton->setGeometry(320, 4, 75, 25);
-    ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
-        if (MayReplace(TChangesAt::Loading)) LoadFile(path, false); // like Load
-    });
-    ExamplesButton->setGeometry(245, 8, 70, 17);
-
-    Notebook = new QStackedWidget(this);
+    Notebook = new QStackedWidget(central);
     ListPage = new QWidget;
     DrawingPage = new QWidget;
     Notebook->addWidget(ListPage);
@@ -328,6 +363,28 @@ void TMainWindow::CreateControls() {
     CreateListPage();
     CreateDrawingPage();
     Notebook->setCurrentIndex(0);
+    column->addWidget(Notebook, 1);
+
+    BottomPanel = new QFrame(central);
+    auto* bottom = new QHBoxLayout(BottomPanel);
+    bottom->setContentsMargins(8, 4, 8, 4);
+    ExitButton = new QPushButton(BottomPanel);
+    IntegerBox = new QCheckBox(BottomPanel); // Alt+I ticks it
+    DetailBox = new QCheckBox(BottomPanel);
+    NextButton = new QPushButton(BottomPanel);
+    ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
+        if (MayReplace(TChangesAt::Loading)) LoadFile(path, false, false, false); // like Load
+    });
+    ExitButton->setMinimumWidth(75);
+    NextButton->setMinimumWidth(75);
+    bottom->addWidget(ExitButton);
+    bottom->addStretch(1);
+    bottom->addWidget(IntegerBox);
+    bottom->addWidget(DetailBox);
+    bottom->addWidget(ExamplesButton);
+    bottom->addStretch(1);
+    bottom->addWidget(NextButton);
+    column->addWidget(BottomPanel);
     // An example is loaded where Load is, on the page of the list.
     connect(Notebook, &QStackedWidget::currentChanged, ExamplesButton,
             [this](int page) { ExamplesButton->setVisible(page == 0); });
@@ -336,22 +393,22 @@ void TMainWindow::CreateControls() {
     Timer.setTimerType(Qt::PreciseTimer);
 
     Drag = new TWindowDrag(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             this, StatusBar, BottomPanel, ListGroup, OperationsGroup, TargetGroup, OpenBraceLabel,
-             CloseBraceLabel, X1Label, X2Label, PlusLabel, C1Edit, C2Edit})
+    for (QWidget* w : std::initializer_list<QWidget*>{BottomPanel, ListGroup, OperationsGroup,
+                                                      TargetGroup, OpenBraceLabel, CloseBraceLabel,
+                                                      X1Label, X2Label, PlusLabel, C1Edit, C2Edit})
         Drag->Watch(w);
     Drag->Watch(Notebook);
     Drag->Watch(Notebook, ListPage); // the page's bare area belongs to the page book
     Drag->Watch(C1Edit, C1Edit->Edit());
     Drag->Watch(C2Edit, C2Edit->Edit());
-    PlaceClientArea();
 }
 
 void TMainWindow::CreateListPage() {
+    auto* page = new QVBoxLayout(ListPage);
+    page->setContentsMargins(8, 6, 8, 6);
     ListGroup = new QGroupBox(ListPage);
-    ListGroup->setGeometry(16, 8, 393, 217);
+    auto* listRow = new QHBoxLayout(ListGroup);
     ListBox = new QListView(ListGroup);
-    ListBox->setGeometry(8, 18, 265, 191);
     ListBox->setModel(&list_);
     ListBox->setUniformItemSizes(true); // a million lines scroll like ten
     // A million lines are laid out 50,000 a turn of the event loop, so that the window answers
@@ -360,115 +417,81 @@ void TMainWindow::CreateListPage() {
     ListBox->setBatchSize(50000);
     ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox->setMinimumSize(100, 60);
     ListBox->installEventFilter(this);
+    listRow->addWidget(ListBox, 1);
 
     OperationsGroup = new QGroupBox(ListGroup);
-    OperationsGroup->setGeometry(280, 13, 105, 196);
-    auto op = [&](int top) {
+    auto* operations = new QVBoxLayout(OperationsGroup);
+    auto op = [&] {
         auto* b = new QPushButton(OperationsGroup);
-        b->setGeometry(16, top, 75, 24); // a pixel below the next one's top, never over it
+        b->setMinimumWidth(75);
+        operations->addWidget(b);
         return b;
     };
-    AddButton = op(24);
-    EditButton = op(48);
-    DeleteButton = op(72);
-    DeleteAllButton = op(96);
-    LoadButton = op(136);
-    SaveButton = op(160);
+    AddButton = op();
+    EditButton = op();
+    DeleteButton = op();
+    DeleteAllButton = op();
+    operations->addSpacing(12); // the file's two apart from the list's four
+    LoadButton = op();
+    SaveButton = op();
+    operations->addStretch(1);
+    listRow->addWidget(OperationsGroup);
+    page->addWidget(ListGroup, 1);
 
     TargetGroup = new QGroupBox(ListPage);
-    TargetGroup->setGeometry(16, 224, 393, 41);
+    auto* targetRow = new QHBoxLayout(TargetGroup);
+    targetRow->setSpacing(2);
     SenseBox = new QComboBox(TargetGroup);
     SenseBox->addItems({QString(), QString()}); // Max, Min
-    SenseBox->setGeometry(80, 13, 49, 21);
     SenseBox->setFont(WindowFont(true));
     SenseBox->setCurrentIndex(0); // Max
-    auto label = [&](const char* text, int left, Qt::Alignment align) {
+    auto label = [&](const char* text) {
         auto* l = new QLabel(text, TargetGroup);
-        l->setGeometry(left, 13, 24, 21);
         l->setFont(LabelFont());
-        l->setAlignment(align | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        QPalette white = l->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        l->setPalette(white);
+        l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    auto spin = [&](int left, int value) {
+    // Each field as wide as its longest number needs in the style in use.
+    auto spin = [&](int value) {
         auto* s = new TFractionEdit(TargetGroup, -TargetLimit, TargetLimit, DecimalSeparator());
-        s->setGeometry(left, 13, 57, 22);
         s->setFont(WindowFont(true));
         s->SetValue(value);
+        s->setMinimumWidth(std::max(57, s->WholeWidth()));
         return s;
     };
-    OpenBraceLabel = label(" {", 129, Qt::AlignRight);
-    C1Edit = spin(154, TTarget{}.C1);
-    X1Label = label(" X1", 209, Qt::AlignHCenter);
-    PlusLabel = label("+", 233, Qt::AlignHCenter);
-    C2Edit = spin(258, TTarget{}.C2);
-    X2Label = label("X2", 313, Qt::AlignHCenter);
-    CloseBraceLabel = label("}", 337, Qt::AlignLeft);
-    PlaceTargetRow();
-}
-
-// The coefficients' fields as wide as their longest number needs in the style in use, never
-// narrower than the design's, and the row's parts one after the other at the design's gaps
-// (at the design's widths, the design).
-void TMainWindow::PlaceTargetRow() {
-    const int field = std::max({57, C1Edit->WholeWidth(), C2Edit->WholeWidth()});
-    // Wider fields start the row further left, into the blank left of Max/Min, so that it
-    // ends where the design's ends as long as there is room.
-    const int wider = 2 * (field - 57);
-    const int start = std::max(8, SenseBox->x() - wider);
-    const int shift = start - SenseBox->x();
-    for (QWidget* w : std::initializer_list<QWidget*>{SenseBox, OpenBraceLabel, C1Edit})
-        w->move(w->x() + shift, w->y());
-    int x = C1Edit->x();
-    C1Edit->resize(field, C1Edit->height());
-    x += field - 2;
-    X1Label->move(x, X1Label->y());
-    x += 24;
-    PlusLabel->move(x, PlusLabel->y());
-    x += 25;
-    C2Edit->setGeometry(x, C2Edit->y(), field, C2Edit->height());
-    x += field - 2;
-    X2Label->move(x, X2Label->y());
-    x += 24;
-    CloseBraceLabel->move(x, CloseBraceLabel->y());
-}
-
-// The smallest client area at which every control stands whole inside its group and no two
-// buttons meet, by the layout rules of ComputeLayout: the target's row inside its group, the
-// bottom row's Exit, integer, detail, Examples and Next apart, a list beside the operations,
-// and the operations' last button inside their group.
-QSize TMainWindow::MinimumClientSize() const {
-    constexpr int Gap = 4;
-    const int targetRight = CloseBraceLabel->geometry().right() + 1 + 8; // inside the group
-    const int listLeast = 100;
-    int w = 200;
-    for (;; ++w) {
-        const TLayout l = ComputeLayout(w, w, 0, w);
-        const int integerLeft = l.DetailLeft - IntegerBox->width() - 2;
-        const int examplesRight = l.DetailLeft + 61 + ExamplesButton->width();
-        if (TargetGroup->x() + targetRight <= TargetGroup->x() + l.TargetGroupWidth &&
-            integerLeft >= ExitButton->geometry().right() + 1 + Gap &&
-            examplesRight + Gap <= l.NextButtonLeft &&
-            l.NextButtonLeft + NextButton->width() <= w && l.ListBoxWidth >= listLeast &&
-            l.RepaintButtonLeft - 9 >= 0)
-            break;
-    }
-    // OperationsGroupHeight = nh - TargetGroupHeight - 50 (ComputeLayout)
-    const int operations = SaveButton->geometry().bottom() + 1 + Gap;
-    const int nh = operations + TDesignSizes{}.TargetGroupHeight + 50;
-    return {w, nh + StatusBarHeight + BottomPanelHeight};
+    OpenBraceLabel = label(" {");
+    C1Edit = spin(TTarget{}.C1);
+    X1Label = label(" X1");
+    PlusLabel = label("+");
+    C2Edit = spin(TTarget{}.C2);
+    X2Label = label("X2");
+    CloseBraceLabel = label("}");
+    targetRow->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{SenseBox, OpenBraceLabel, C1Edit, X1Label,
+                                                      PlusLabel, C2Edit, X2Label, CloseBraceLabel})
+        targetRow->addWidget(w);
+    targetRow->addStretch(1);
+    page->addWidget(TargetGroup);
 }
 
 void TMainWindow::CreateDrawingPage() {
+    auto* row = new QHBoxLayout(DrawingPage);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     DrawingPanel = new QFrame(DrawingPage);
+    auto* pictureColumn = new QVBoxLayout(DrawingPanel);
+    pictureColumn->setContentsMargins(0, 0, 0, 0);
+    pictureColumn->setSpacing(0);
     Image = new TImage(DrawingPanel, Solver.Picture());
+    Image->OnResized = [this] { PictureResized(); };
+    pictureColumn->addWidget(Image, 1);
+    row->addWidget(DrawingPanel, 1);
     // The picture's controls stand in a bar of their own at the page's right edge; the picture
     // is drawn in the rest, so that no line runs under a button and no button hides the region.
-    ControlBar = new QFrame(DrawingPanel);
+    ControlBar = new QFrame(DrawingPage);
+    ControlBar->setMinimumWidth(96);
     auto* bar = new QVBoxLayout(ControlBar);
     bar->setContentsMargins(4, 6, 4, 6);
     bar->setSpacing(2);
@@ -523,16 +546,17 @@ void TMainWindow::CreateDrawingPage() {
     ShowWhatIf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(ShowWhatIf); // the shortcut works while the menu is closed
     connect(ShowWhatIf, &QAction::toggled, this, &TMainWindow::ShowWhatIfToggled);
-    // The report window again, wherever it went (closed, behind another window).
+    // The report again, wherever it went (closed, floated behind another window).
     menu->addSeparator();
     ShowReport = menu->addAction(QString());
     ShowReport->setShortcut(QKeySequence(Qt::Key_F6));
-    ShowReport->setShortcutContext(Qt::ApplicationShortcut); // from the report window as well
+    ShowReport->setShortcutContext(Qt::ApplicationShortcut); // from a floated report as well
     addAction(ShowReport);
     connect(ShowReport, &QAction::triggered, this, &TMainWindow::ShowReportClicked);
     ShowButton->setMenu(menu);
     WhatIf = new TWhatIfPanel(DrawingPanel);
     WhatIf->hide();
+    pictureColumn->addWidget(WhatIf);
     WhatIf->OnChange = [this](const TWhatIfPanel::TChange& change, bool final) {
         WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
     };
@@ -541,16 +565,176 @@ void TMainWindow::CreateDrawingPage() {
         WhatIf->Put(target_, store_.Conds, condition, s, true, doc_.Names());
     };
     SavePicture = tool();
-    // Print..., also from the keyboard wherever the focus is; File menus can add the action.
+    // Print..., also from the keyboard wherever the focus is; the File menu has the action.
     PrintAction = new QAction(this);
     PrintAction->setShortcut(QKeySequence::Print);
     addAction(PrintAction);
     PrintButton = tool();
     PrintButton->setDefaultAction(PrintAction);
     bar->addStretch(1);
+    row->addWidget(ControlBar);
+}
+
+void TMainWindow::CreateMenus() {
+    auto action = [this](QMenu* menu, auto does) {
+        QAction* a = menu->addAction(QString());
+        connect(a, &QAction::triggered, this, does);
+        return a;
+    };
+    FileMenu = menuBar()->addMenu(QString());
+    OpenAction = action(FileMenu, [this] { LoadClicked(); });
+    RecentMenu = FileMenu->addMenu(QString());
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TMainWindow::FillRecent);
+    ExamplesMenu = ExamplesButton->menu();
+    FileMenu->addMenu(ExamplesMenu);
+    FileMenu->addSeparator();
+    SaveAction = action(FileMenu, [this] { SaveClicked(); });
+    SaveAsAction = action(FileMenu, [this] { SaveAsClicked(); });
+    FileMenu->addSeparator();
+    SavePictureAction = action(FileMenu, [this] {
+        if (OnDrawingPage())
+            SavePictureClicked();
+        else
+            SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
+    });
+    FileMenu->addAction(PrintAction);
+    FileMenu->addSeparator();
+    ExitAction = action(FileMenu, [this] { close(); });
+
+    EditMenu = menuBar()->addMenu(QString());
+    UndoAction = action(EditMenu, [this] { Undo(); });
+    RedoAction = action(EditMenu, [this] { Redo(); });
+    EditMenu->addSeparator();
+    AddAction = action(EditMenu, [this] { AddClicked(); });
+    EditAction = action(EditMenu, [this] { EditClicked(); });
+    DeleteAction = action(EditMenu, [this] { DeleteClicked(); });
+    DeleteAllAction = action(EditMenu, [this] { DeleteAllClicked(); });
+    EditMenu->addSeparator();
+    CopyReportAction = action(EditMenu, [this] {
+        if (!report_ || !OnDrawingPage()) {
+            SayWhy(tr("The report comes with the drawing: Next >>> solves and shows it."));
+            return;
+        }
+        report_->CopyClicked();
+    });
+
+    // View: the Show menu's extras (the same actions), the report, the language.
+    ViewMenu = menuBar()->addMenu(QString());
+    ViewMenu->addActions(ShowButton->menu()->actions());
+    ViewMenu->addSeparator();
+    ViewMenu->addMenu(LanguageButton->menu());
+
+    HelpMenu = menuBar()->addMenu(QString());
+    HelpMenu->addAction(HelpButton->Keys);
+    AboutAction = action(HelpMenu, [this] { ShowAbout(); });
+    // Each entry names its key (the keys themselves are the window's own actions, SetKeys).
+    for (QMenu* m : {FileMenu, EditMenu, ViewMenu, HelpMenu})
+        m->setToolTipsVisible(true);
+}
+
+void TMainWindow::RetranslateMenus() {
+    FileMenu->setTitle(tr("&File"));
+    OpenAction->setText(tr("&Open...") + '\t' + KeyText(QKeySequence::Open));
+    RecentMenu->setTitle(tr("Open &Recent"));
+    ExamplesMenu->setTitle(tr("&Examples"));
+    SaveAction->setText(tr("&Save") + '\t' + KeyText(QKeySequence::Save));
+    SaveAsAction->setText(tr("Save &As...") + '\t' + KeyText(QKeySequence::SaveAs));
+    SavePictureAction->setText(tr("Save &picture..."));
+    ExitAction->setText(tr("E&xit") + '\t' + KeyText(QKeySequence::Quit));
+    EditMenu->setTitle(tr("&Edit"));
+    UndoAction->setText(tr("&Undo") + '\t' + KeyText(QKeySequence::Undo));
+    RedoAction->setText(tr("&Redo") + '\t' + KeyText(QKeySequence::Redo));
+    AddAction->setText(tr("&Add...") + '\t' + KeyText(QKeySequence(Qt::Key_Insert)));
+    EditAction->setText(tr("&Edit...") + '\t' + tr("Return"));
+    DeleteAction->setText(tr("&Delete") + '\t' + KeyText(QKeySequence(Qt::Key_Delete)));
+    DeleteAllAction->setText(tr("Delete a&ll"));
+    CopyReportAction->setText(tr("&Copy report"));
+    ViewMenu->setTitle(tr("&View"));
+    LanguageButton->menu()->setTitle(tr("&Language"));
+    HelpMenu->setTitle(tr("&Help"));
+    AboutAction->setText(tr("&About Tesselo"));
+}
+
+void TMainWindow::ShowTitle() {
+    // The original caption, the version from the build; before it the file, with a mark while
+    // the conditions differ from what it holds.
+    const QString caption =
+        QString("Tesselo   v%1         Wendor Interactive").arg(TESSELO_VERSION);
+    setWindowFilePath(currentFile_);
+    const QString file =
+        currentFile_.isEmpty() ? tr("untitled") : QFileInfo(currentFile_).fileName();
+    setWindowTitle(file + "[*] - " + caption);
+    setWindowModified(doc_.Changed());
+}
+
+namespace {
+
+constexpr const char* RecentKey = "recentFiles";
+constexpr int RecentCount = 8;
+
+} // namespace
+
+void TMainWindow::FillRecent() {
+    RecentMenu->clear();
+    const QStringList files = QSettings("Tesselo", "Tesselo").value(RecentKey).toStringList();
+    for (const QString& file : files) {
+        QAction* a = RecentMenu->addAction(QFileInfo(file).fileName());
+        a->setToolTip(file);
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (MayReplace(TChangesAt::Loading)) LoadFile(file.toStdString(), false);
+        });
+    }
+    if (files.isEmpty()) RecentMenu->addAction(tr("No files yet"))->setEnabled(false);
+}
+
+void TMainWindow::RememberRecent(const QString& file) {
+    QSettings settings("Tesselo", "Tesselo");
+    QStringList files = settings.value(RecentKey).toStringList();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > RecentCount)
+        files.removeLast();
+    settings.setValue(RecentKey, files);
+}
+
+void TMainWindow::SetCurrentFile(const QString& file) {
+    currentFile_ = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    if (!file.isEmpty()) RememberRecent(file);
+    ShowTitle();
+}
+
+// The size, place and panes of the last run; on a first start three quarters of the screen,
+// in its middle, so that a class sees the picture and the report without maximising.
+void TMainWindow::RestoreWindowState() {
+    const QSettings settings("Tesselo", "Tesselo");
+    if (restoreGeometry(settings.value(GeometryKey).toByteArray())) return;
+    const QRect area = screen()->availableGeometry();
+    const QSize size = (area.size() * 3 / 4).expandedTo(minimumSizeHint());
+    resize(size);
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void TMainWindow::SaveWindowState() {
+    QSettings settings("Tesselo", "Tesselo");
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState());
+}
+
+void TMainWindow::ShowAbout() {
+    QMessageBox::about(
+        this, tr("About Tesselo"),
+        tr("<h3>Tesselo %1</h3><p>Solves two-variable linear programs by the graphical "
+           "method and shows the method at work: the feasible region cut condition by "
+           "condition, the level line swept to the optimum, the report in exact fractions.</p>"
+           "<p>Every answer is decided in exact arithmetic.</p>")
+            .arg(TESSELO_VERSION));
 }
 
 void TMainWindow::RetranslateUi() {
+    RetranslateMenus();
+    RetranslateAccessible();
+    ShowTitle();
     PutExitText();
     DetailBox->setText(tr("detail"));
     IntegerBox->setText(tr("&integer"));
@@ -605,6 +789,43 @@ void TMainWindow::RetranslateUi() {
                                 .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
+// What a screen reader says of each control: what it is, not only its caption.
+void TMainWindow::RetranslateAccessible() {
+    const std::pair<QWidget*, QString> names[] = {
+        {ListBox, tr("Conditions of the problem")},
+        {SenseBox, tr("Maximise or minimise the target")},
+        {C1Edit, tr("c1, the target's coefficient of x1")},
+        {C2Edit, tr("c2, the target's coefficient of x2")},
+        {C1Edit->Edit(), tr("c1, the target's coefficient of x1")},
+        {C2Edit->Edit(), tr("c2, the target's coefficient of x2")},
+        {Image, tr("Picture of the graphical method")},
+        {StepSlider, tr("Pace of the sweep")},
+        {StepLabel, tr("Step of the level line")},
+        {Progress, tr("Work under way")},
+        {WhatIf, tr("What if: change c1, c2 or a right-hand side")},
+        {ShowButton, tr("Show: the picture's extras")},
+        {IntegerBox, tr("Whole numbers only")},
+        {DetailBox, tr("Stop at every condition")},
+    };
+    for (const auto& [w, name] : names)
+        w->setAccessibleName(name);
+    const std::pair<QWidget*, QString> whatIf[] = {
+        {WhatIf->C1Slider, tr("What if: c1, the target's coefficient of x1")},
+        {WhatIf->C1Field, tr("What if: c1, the target's coefficient of x1")},
+        {WhatIf->C2Slider, tr("What if: c2, the target's coefficient of x2")},
+        {WhatIf->C2Field, tr("What if: c2, the target's coefficient of x2")},
+        {WhatIf->ConditionField, tr("What if: the number of the condition that moves")},
+        {WhatIf->RhsSlider, tr("What if: that condition's right-hand side")},
+        {WhatIf->RhsField, tr("What if: that condition's right-hand side")},
+    };
+    for (const auto& [w, name] : whatIf)
+        w->setAccessibleName(name);
+    if (!report_) return;
+    report_->Memo->setAccessibleName(tr("Report of the solution"));
+    report_->Table->setAccessibleName(tr("Vertices of the region and the target's values"));
+    report_->Sensitivity->Table->setAccessibleName(tr("Sensitivity of the conditions"));
+}
+
 // Exit on the list's page, Back on the drawing page, each with its key in the tooltip.
 void TMainWindow::PutExitText() {
     if (OnDrawingPage()) {
@@ -618,24 +839,18 @@ void TMainWindow::PutExitText() {
 }
 
 void TMainWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Not every window manager keeps a window's own dialogs above it when it is maximised or
-    // clicked: the report is put back in view, over the picture when the main window now
-    // leaves no room beside it.
-    if (report_ && report_->isVisible() &&
-        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)) {
-        // After the state change the frame has its new size only once the event loop turns.
-        QTimer::singleShot(0, this, [this, placed = event->type() == QEvent::WindowStateChange] {
-            if (!report_->isVisible()) return;
-            if (placed) PlaceReport();
-            report_->raise();
-        });
-    }
+    QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     RetranslateUi();
     list_.PendingChanged(); // the word "pending" in the new language
-    // The report is written as the drawing is made: the drawing is made again in the new words.
-    if (OnDrawingPage() && store_.CondCount() > 0 && !inStop_) Redraw();
+    // "x1 is chairs, x2 is tables" in the new words (the notes stay as the load wrote them).
+    if (const std::optional<TLoadedRest> rest = messageRest_) {
+        SetMessageLine(QString::fromStdString(rest->MessageLine()));
+        messageRest_ = rest;
+    }
+    // The report is written as the drawing is made: the drawing is made again in the new words,
+    // as it stood.
+    Restyle();
 }
 
 void TMainWindow::ConnectSignals() {
@@ -692,9 +907,8 @@ void TMainWindow::SetKeys() {
     key({QKeySequence(Qt::Key_Escape)}, [this] {
         if (OnDrawingPage()) ExitOrBackClicked();
     });
-    key({QKeySequence(Qt::Key_Insert)}, [this] {
-        if (!OnDrawingPage()) AddClicked();
-    });
+    // Insert adds on either page: what is added waits as pending until Ok.
+    key({QKeySequence(Qt::Key_Insert)}, [this] { AddClicked(); });
     key({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { SaveReportKey(); });
     addAction(HelpButton->Keys); // F1 while the menu is closed
     // Enter presses the button that has the keyboard, as Space does.
@@ -708,16 +922,15 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,    EditButton, DeleteButton,   DeleteAllButton,
-                        LoadButton,    SaveButton,   SenseBox,   C1Edit,         C2Edit,
-                        RepaintButton, PauseButton,  StepSlider, ShowButton,     SavePicture,
-                        PrintButton,   IntegerBox,   DetailBox,  ExamplesButton, NextButton,
-                        ExitButton,    CancelButton, HelpButton, LanguageButton};
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton, DeleteButton,   DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,   C1Edit,         C2Edit,
+                        RepaintButton, PauseButton, StepSlider, ShowButton,     SavePicture,
+                        PrintButton,   IntegerBox,  DetailBox,  ExamplesButton, NextButton,
+                        ExitButton,    CancelButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
-         {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton,
-          static_cast<QToolButton*>(HelpButton), static_cast<QToolButton*>(LanguageButton)})
+         {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton})
         b->setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -771,31 +984,8 @@ bool TMainWindow::ShowFailure(const TFileResult& result) {
     return false;
 }
 
-// The client area from the bottom up: the status bar, the bottom panel, the page book.
-void TMainWindow::PlaceClientArea() {
-    const int w = width(), h = height();
-    StatusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
-    BottomPanel->setGeometry(0, h - StatusBarHeight - BottomPanelHeight, w, BottomPanelHeight);
-    Notebook->setGeometry(0, 0, w, std::max(0, h - StatusBarHeight - BottomPanelHeight));
-    DrawingPanel->setGeometry(0, 0, Notebook->width(), Notebook->height());
-    const QSize picture = PictureArea();
-    Image->setGeometry(0, 0, picture.width(), picture.height());
-    ControlBar->setGeometry(picture.width(), 0, ControlBarWidth(), Notebook->height());
-    ControlBar->layout()->activate(); // placed now, also while the page is not shown
-    WhatIf->setGeometry(0, picture.height(), picture.width(),
-                        Notebook->height() - picture.height());
-}
-
-int TMainWindow::ControlBarWidth() const {
-    // As wide as its widest text needs (the language decides), never narrower than the
-    // design's buttons.
-    return std::max(ControlBar->sizeHint().width(), 96);
-}
-
 QSize TMainWindow::PictureArea() const {
-    const int panel = ShowWhatIf->isChecked() ? WhatIf->sizeHint().height() : 0;
-    return {std::max(0, Notebook->width() - ControlBarWidth()),
-            std::max(0, Notebook->height() - panel)};
+    return Image->size();
 }
 
 void TMainWindow::SizePicture(QSize size, qreal dpr) {
@@ -804,44 +994,25 @@ void TMainWindow::SizePicture(QSize size, qreal dpr) {
                           int(std::lround(size.height() * dpr)), dpr);
 }
 
-void TMainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    PlaceClientArea();
-    ApplyLayout();
-}
-
-void TMainWindow::ApplyLayout() {
-    // The outer width, frame included, as the layout rules are written for it.
-    const int w = frameGeometry().width();
-    const int nw = Notebook->width(), nh = Notebook->height();
-    const TLayout l = ComputeLayout(w, nw, nh, BottomPanel->width());
-    // Sizes below zero are held at zero: a tiny window hides the controls instead.
-    auto size = [](int v) { return std::max(v, 0); };
-    NextButton->move(l.NextButtonLeft, NextButton->y());
-    ListGroup->resize(size(l.ListGroupWidth), size(l.ListGroupHeight));
-    OperationsGroup->move(l.OperationsGroupLeft, OperationsGroup->y());
-    OperationsGroup->resize(OperationsGroup->width(), size(l.OperationsGroupHeight));
-    TargetGroup->move(TargetGroup->x(), l.TargetGroupTop);
-    TargetGroup->resize(size(l.TargetGroupWidth), TargetGroup->height());
-    ListBox->resize(size(l.ListBoxWidth), size(l.ListBoxHeight));
-    DetailBox->move(l.DetailLeft, DetailBox->y());
-    IntegerBox->move(l.DetailLeft - IntegerBox->width() - 2, IntegerBox->y());
-    // Examples stays right of detail, where it stands at the design size, clear of integer.
-    ExamplesButton->move(l.DetailLeft + 61, ExamplesButton->y());
-    if (OnDrawingPage()) {
-        // The drawing waits at a stop of detail mode: the picture keeps its size until the
-        // drawing ends, then it is drawn again at the new size.
-        if (inStop_) {
-            resizedInStop_ = true;
-            return;
-        }
-        Timer.stop();
-        SizePicture(PictureArea(), devicePixelRatioF());
-        if (keepSweep_)
-            RedrawAtOnce();
-        else
-            Redraw();
+// The layout gave the picture another size (the window resized or maximised, moved to a
+// screen of another resolution, the what-if panel or the report shown or hidden): the picture
+// is drawn again at the new size as it stands, a finished sweep finished, a paused one paused.
+void TMainWindow::PictureResized() {
+    if (!OnDrawingPage()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize size = PictureArea();
+    if (Solver.Picture().Width() == int(std::lround(size.width() * dpr)) &&
+        Solver.Picture().Height() == int(std::lround(size.height() * dpr)) &&
+        Image->PixelRatio() == dpr)
+        return;
+    // The drawing waits at a stop of detail mode: the picture keeps its size until the
+    // drawing ends, then it is drawn again at the new size.
+    if (inStop_) {
+        resizedInStop_ = true;
+        return;
     }
+    SizePicture(size, dpr);
+    Restyle();
 }
 
 void TMainWindow::SelectLine(int row) {
@@ -891,11 +1062,13 @@ void TMainWindow::NextClicked() {
     lastVertex_.reset();
     Notebook->setCurrentIndex(1);
     PutExitText();
-    PlaceReport();
-    report_->show();
-    report_->raise();
+    ReportDock->show();
+    // The picture's size is the one the layout gives it once the report stands beside it.
+    layout()->activate();
     activateWindow();
-    ApplyLayout();
+    Timer.stop();
+    SizePicture(PictureArea(), devicePixelRatioF());
+    Redraw();
     fromNext_ = Drawing(); // Cancel goes back to the list
 }
 
@@ -910,8 +1083,9 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
             edit->selectAll();
             return {};
         }
-    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2.
-    TTarget t;
+    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2. A file's constant term and
+    // lone integer marker, which no field shows, stay as the file gave them.
+    TTarget t = doc_.Target();
     t.Minimize = SenseBox->currentIndex() == 1;
     t.Integer = IntegerBox->isChecked();
     if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
@@ -922,29 +1096,14 @@ std::optional<TTarget> TMainWindow::ReadTarget() {
     return t;
 }
 
-void TMainWindow::PlaceReport() {
-    // A low screen gets a lower report: the whole window stays in view.
-    const QRect area = screen()->availableGeometry();
-    const QSize frame = OuterSize(report_, this) - report_->size();
-    report_->resize(report_->width(),
-                    std::clamp(area.height() - frame.height(), report_->minimumHeight(),
-                               TReportWindow::DesignHeight));
-    const QSize outer = report_->size() + frame;
-    const QRect picture(Image->mapToGlobal(QPoint(0, 0)), Image->size());
-    const TCorner at = tesselo::PlaceReport(RectOf(frameGeometry()), outer.width(), outer.height(),
-                                            RectOf(area), RectOf(picture));
-    report_->move(at.Left, at.Top);
-}
-
 void TMainWindow::ShowReportClicked() {
     if (!OnDrawingPage()) {
         SayWhy(tr("The report comes with the drawing: Next >>> solves and shows it."));
         return;
     }
-    if (!report_->isVisible()) PlaceReport();
-    report_->show();
-    report_->raise();
-    report_->activateWindow();
+    ReportDock->show();
+    ReportDock->raise(); // a floated one, or one tabbed behind another pane
+    if (ReportDock->isFloating()) ReportDock->activateWindow();
 }
 
 void TMainWindow::ExitOrBackClicked() {
@@ -964,7 +1123,7 @@ void TMainWindow::ExitOrBackClicked() {
     Notebook->setCurrentIndex(0);
     PutExitText();
     exitShownAt_.start();
-    report_->hide();
+    ReportDock->hide();
     // The keyboard must not stay on the button that has just become Exit: the next Space would
     // end the program and lose the target typed in. It goes to the list, where the next change
     // is made, or to Next >>> when the list is empty.
@@ -1059,20 +1218,21 @@ void TMainWindow::LoadClicked() {
     LoadFile(*name, true);
 }
 
-void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh) {
+void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh, bool own) {
     const bool lines = store_.List().KeepsLines();
     if (!TBackgroundReads::Worth(name, ReadOffThreadFrom)) {
-        PutRead(name, quiet, fresh, TDocument::Read(name, lines));
+        PutRead(name, quiet, fresh, own, TDocument::Read(name, lines));
         return;
     }
     ShowLoading(QFileInfo(QString::fromStdString(name)).fileName());
-    reads_.Start(this, name, lines, [this, name, quiet, fresh](TFileRead&& read) {
+    reads_.Start(this, name, lines, [this, name, quiet, fresh, own](TFileRead&& read) {
         ShowLoading({});
-        PutRead(name, quiet, fresh, std::move(read));
+        PutRead(name, quiet, fresh, own, std::move(read));
     });
 }
 
-void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, TFileRead&& read) {
+void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, bool own,
+                          TFileRead&& read) {
     const TShownRest before = ShownRest();
     const TFileResult result =
         doc_.Put(std::move(read), [this, before](bool loaded, const TLoadedRest& brought) {
@@ -1083,8 +1243,12 @@ void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, TFile
                                               brought.Target.Integer, QString()}
                                  : before);
             SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
+            if (loaded) messageRest_ = brought;
         });
     if (fresh) doc_.ClearHistory();
+    // The file loaded is the one Save writes to; an example is the program's own, and the
+    // first Save asks for a name of the person's.
+    if (result.Ok()) SetCurrentFile(own ? QString::fromStdString(name) : QString());
     if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
     ShowFailure(result);
 }
@@ -1115,6 +1279,7 @@ QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
 
 void TMainWindow::SetMessageLine(const QString& line) {
     messageLine_ = line;
+    messageRest_.reset();
     if (line.isEmpty())
         StatusBar->clearMessage();
     else
@@ -1139,30 +1304,45 @@ void TMainWindow::PutFields(const TShownRest& rest) {
     IntegerBox->setChecked(rest.Integer);
 }
 
-// Save: a name ending in .lp or .mps is a whole problem: the committed conditions, as a
-// condition file holds them, and the target as the fields hold it (a target that Next would
-// refuse is refused here too, the same way), with the names of the last LP or MPS file loaded.
-// Any other name is a condition file.
+// Save: to the current file (the one opened or saved last), without a question; the first
+// time, as Save As... does.
 bool TMainWindow::SaveClicked() {
+    if (currentFile_.isEmpty()) return SaveAsClicked();
+    return SaveTo(currentFile_.toStdString(), false);
+}
+
+bool TMainWindow::SaveAsClicked() {
     const auto name = prompts_.AskSaveFile(this);
     if (!name) return false;
-    if (FormatFromName(*name)) {
+    return SaveTo(*name, true);
+}
+
+// A name ending in .lp or .mps is a whole problem: the committed conditions, as a condition
+// file holds them, and the target as the fields hold it (a target that Next would refuse is
+// refused here too, the same way), with the names of the last LP or MPS file loaded. Any other
+// name is a condition file. asked: the name came from the dialog now.
+bool TMainWindow::SaveTo(const std::string& name, bool asked) {
+    if (FormatFromName(name)) {
         const auto target = ReadTarget();
         if (!target) return false;
         doc_.SetTarget(*target);
-        const TFileResult result = doc_.Save(*name);
+        const TFileResult result = doc_.Save(name);
         // What the writing left out goes to the message line; without it the line keeps what
         // the load said, which still holds (the names are those written).
         if (result.Ok() && !result.Notes.empty())
             SetMessageLine(QString::fromStdString(JoinNotes(result.Notes)));
+        if (result.Ok()) SetCurrentFile(QString::fromStdString(name));
         return ShowFailure(result);
     }
     // The dialog asked about the name it was given; the name rule may add ".tsc" to it, and a
     // file of that name is not replaced without asking either.
-    const std::string target = SaveFileName(*name);
-    if (target != *name && ::access(target.c_str(), F_OK) == 0 && !prompts_.AskReplace(target))
+    const std::string target = SaveFileName(name);
+    if (asked && target != name && ::access(target.c_str(), F_OK) == 0 &&
+        !prompts_.AskReplace(target))
         return false;
-    return ShowFailure(doc_.Save(target));
+    const TFileResult result = doc_.Save(target);
+    if (result.Ok()) SetCurrentFile(QString::fromStdString(target));
+    return ShowFailure(result);
 }
 
 // Undo and redo work on either page; on the drawing page the problem they leave is drawn at
@@ -1212,12 +1392,19 @@ bool TMainWindow::MayReplace(TChangesAt at) {
 // Closing the main window ends the program, as Exit does, once the changes are saved or
 // dropped.
 void TMainWindow::closeEvent(QCloseEvent* event) {
+    // Conditions typed and not yet committed are asked about as the Add Condition window's
+    // own closing asks.
+    if (conditions_ && conditions_->isVisible() && !conditions_->close()) {
+        event->ignore();
+        return;
+    }
     if (!MayClose()) {
         event->ignore();
         return;
     }
     Timer.stop();
-    QWidget::closeEvent(event);
+    SaveWindowState();
+    QMainWindow::closeEvent(event);
     QApplication::quit();
 }
 
@@ -1244,7 +1431,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainWindow::DetailClicked() {
@@ -1265,7 +1452,7 @@ void TMainWindow::IntegerClicked() {
 
 std::optional<TTarget> TMainWindow::ShownTarget() const {
     const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
-    TTarget t;
+    TTarget t = doc_.Target(); // its constant and lone marker, as ReadTarget
     t.Minimize = SenseBox->currentIndex() == 1;
     t.Integer = IntegerBox->isChecked();
     if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
@@ -1285,10 +1472,8 @@ void TMainWindow::TargetChanged(const TTarget& from, const TTarget& to) {
 void TMainWindow::ShowWhatIfToggled() {
     const bool on = ShowWhatIf->isChecked();
     WhatIf->setVisible(on);
-    PlaceClientArea();
-    keepSweep_ = true; // the picture is drawn again at its new size, as it stands
-    ApplyLayout();
-    keepSweep_ = false;
+    layout()->activate(); // the picture, smaller or larger, drawn again as it stands
+
     if (on && OnDrawingPage()) WhatIf->C1Slider->setFocus();
 }
 
@@ -1520,6 +1705,7 @@ bool TMainWindow::ShowNextCondition(const std::string& text) {
         (stop.Node ? tr("Detail: node %1 of %2") : tr("Detail: condition %1 of %2"))
             .arg(stop.At)
             .arg(stop.Of);
+    prompts_.StopAtNodes(stop.Node);
     const bool goOn = prompts_.AskNextCondition(this, title.toStdString(), text);
     if (conditions_) conditions_->setEnabled(true);
     inStop_ = false;
@@ -1569,6 +1755,14 @@ void TMainWindow::ReportWritten() {
     if (!previewing_) lastVertex_ = vertex;
     PutWhatIf(!atOnce_);
     WhatIf->ShowNews(news);
+    // A screen reader says the answer the picture shows.
+    QString answer = tr("No optimum");
+    if (vertex && s.Optimum.Value)
+        answer =
+            tr("Optimum at %1, z = %2")
+                .arg(QString::fromStdString(PointText(*vertex)),
+                     QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
+    Image->setAccessibleDescription(answer);
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control
@@ -1578,8 +1772,9 @@ std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     const QRect picture = Image->rect();
     // In the picture's own pixels, which may be finer than the window's.
     const qreal k = Image->PixelRatio();
+    const QPoint origin = Image->mapTo(this, QPoint(0, 0));
     for (const QWidget* w : ControlBar->findChildren<QWidget*>()) {
-        const QRect r = QRect(w->mapTo(DrawingPanel, QPoint(0, 0)), w->size()) & picture;
+        const QRect r = QRect(w->mapTo(this, QPoint(0, 0)) - origin, w->size()) & picture;
         if (!r.isEmpty())
             covered.push_back({"", int(r.x() * k), int(r.y() * k), int(std::ceil(r.width() * k)),
                                int(std::ceil(r.height() * k))});

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: the condition list and its operations on page "1", the drawing on page "2".
+// The main window: a menu bar over the condition list and its operations (page "1") or the
+// drawing (page "2"), the report docked beside the picture, the status bar below.
 #include "BackgroundReads.h"
 #include "ConditionListModel.h"
 #include "ConditionStore.h"
@@ -10,14 +11,18 @@
 #include "Solver.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QMainWindow>
 #include <QTimer>
-#include <QWidget>
+#include <functional>
 #include <memory>
 #include <thread>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -47,22 +52,28 @@ struct TDrawRequest;
 // picture is being drawn, the old one faded under what is being done.
 class TImage : public QWidget {
   public:
-    TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {}
+    TImage(QWidget* parent, const TBitmap& picture);
     QString Busy; // what is being done, while it is
     // Device pixels of the picture per window pixel: the picture is drawn at the screen's
     // own resolution, so that a high-DPI screen or a projector shows sharp text.
     void SetPixelRatio(qreal ratio) { ratio_ = ratio; }
     qreal PixelRatio() const { return ratio_; }
+    // The layout gave the picture another size: the window draws it again at that size.
+    std::function<void()> OnResized;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     const TBitmap& picture_;
     qreal ratio_ = 1;
 };
 
-class TMainWindow : public QWidget, public TSolverHost {
+// The program's icon, the desktop entry's own picture.
+QIcon ProgramIcon();
+
+class TMainWindow : public QMainWindow, public TSolverHost {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
   public:
@@ -83,7 +94,6 @@ class TMainWindow : public QWidget, public TSolverHost {
     QStatusBar* StatusBar;
     QFrame* BottomPanel;
     QPushButton* ExitButton; // "Exit" / "<<< Back"
-    QLabel* Brick;
     QCheckBox* DetailBox;
     QCheckBox* IntegerBox;   // "integer": x1 and x2 whole numbers, a change of the document
     QPushButton* NextButton; // "Next >>>"
@@ -124,16 +134,39 @@ class TMainWindow : public QWidget, public TSolverHost {
     QAction* PrintAction;                  // "Print...", Ctrl+P
     QToolButton* PrintButton;              // shows PrintAction under "Save picture..."
     QToolButton* ExamplesButton = nullptr; // "Examples": the classic problems, on the list's page
-    TLanguageButton* LanguageButton;       // "Language": English or Magyar, in the status bar
-    THelpButton* HelpButton;               // "Help": the Keys page (F1), beside Language
-    TKeysPage* KeysPage = nullptr;         // made when first asked for
-    TWhatIfPanel* WhatIf;                  // below the picture while ShowWhatIf is on
+    // "Language": English or Magyar. Only its menu is shown, as View's Language.
+    TLanguageButton* LanguageButton;
+    THelpButton* HelpButton;       // holds Help's "Keys" (F1); only the action is shown, in Help
+    TKeysPage* KeysPage = nullptr; // made when first asked for
+    TWhatIfPanel* WhatIf;          // below the picture while ShowWhatIf is on
     QFrame* ControlBar; // beside the picture: Repaint, Pause, the step, Show, Save picture...
     QLabel* StepLabel;
     QSlider* StepSlider;
     QLabel* SlowerLabel; // under the slider's left end: "slower"
     QLabel* FasterLabel; // ... its right end: "faster"
     QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
+    // The report, docked beside the picture (or floated by the person); shown with the drawing.
+    QDockWidget* ReportDock = nullptr;
+    // The menu bar's menus and their own entries (the others are the buttons' actions).
+    QMenu* FileMenu;
+    QMenu* RecentMenu; // "Open Recent": the files opened or saved last
+    QMenu* ExamplesMenu;
+    QMenu* EditMenu;
+    QMenu* ViewMenu;
+    QMenu* HelpMenu;
+    QAction* OpenAction;
+    QAction* SaveAction;   // to the current file; asks for a name the first time only
+    QAction* SaveAsAction; // always asks
+    QAction* SavePictureAction;
+    QAction* ExitAction;
+    QAction* UndoAction;
+    QAction* RedoAction;
+    QAction* AddAction;
+    QAction* EditAction;
+    QAction* DeleteAction;
+    QAction* DeleteAllAction;
+    QAction* CopyReportAction;
+    QAction* AboutAction;
     QTimer Timer;
     TWindowDrag* Drag;
     QProgressBar* Progress;    // in the status bar while a drawing is made off the thread
@@ -158,7 +191,6 @@ class TMainWindow : public QWidget, public TSolverHost {
     int SelectedLine() const;
     bool OnDrawingPage() const;
 
-    void ApplyLayout();
     void NextClicked();
     void ExitOrBackClicked(); // Exit / Back
     // A click on ExitButton as the mouse makes it: the second click of a double-click on Back
@@ -170,8 +202,14 @@ class TMainWindow : public QWidget, public TSolverHost {
     void DeleteAllClicked();
     // Load: a condition file, or a whole problem from an LP or MPS file.
     void LoadClicked();
-    // Save: true when the conditions were written (with the target, to an LP or MPS file).
+    // Save: to the file the conditions came from or went to last, asking for a name only when
+    // there is none yet; true when the conditions were written (with the target, to an LP or
+    // MPS file).
     bool SaveClicked();
+    // Save As...: always asks for the name.
+    bool SaveAsClicked();
+    // The file the conditions were loaded from or saved to last (empty: none yet).
+    const QString& CurrentFile() const { return currentFile_; }
     // The names of the two variables, from the last LP or MPS file loaded, for the next LP or
     // MPS file saved.
     const std::string& Name1() const { return doc_.Name1(); }
@@ -212,16 +250,17 @@ class TMainWindow : public QWidget, public TSolverHost {
     // is none.
     TSensitivityTable ReportSensitivity() const;
     std::vector<TLabelBox> CoveredAreas() const override;
-    // Writes the picture as it stands, at the size shown, to a PNG file of the person's choice.
+    // Writes the picture as it stands, at the size shown, to a file of the person's choice.
     void SavePictureClicked();
     // Help, Keys (F1): the page that lists the keys.
     void ShowKeys();
     // Ctrl+E: the report window's Save report..., from the drawing page.
     void SaveReportKey();
     void PrintClicked();
+    // About Tesselo: the version from the build, what the program is.
+    void ShowAbout();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     // A language chosen: every text anew, and the report of the drawing shown.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -251,18 +290,29 @@ class TMainWindow : public QWidget, public TSolverHost {
     // Any step of the history (a change, undo, redo) while the drawing page is shown: the new
     // problem is drawn at once, as the final picture with its report, without a new sweep.
     void DocumentChanged();
-    void PlaceClientArea();
-    // The target's row with fields wide enough for their numbers.
-    void PlaceTargetRow();
-    // The smallest client area at which every control is whole.
-    QSize MinimumClientSize() const;
+    // The menu bar: File, Edit, View, Help; the buttons' own actions where a button does it.
+    void CreateMenus();
+    void RetranslateMenus();
+    void RetranslateAccessible();
+    // The title: the file and the modified mark, the program and its version.
+    void ShowTitle();
+    // Open Recent's entries from the settings; a file opened or saved goes to its top.
+    void FillRecent();
+    void RememberRecent(const QString& file);
+    void SetCurrentFile(const QString& file);
+    // The window's size, place and the report's pane, kept in the settings between runs.
+    void RestoreWindowState();
+    void SaveWindowState();
+    QString currentFile_;
     void LoadStartFile(const std::optional<std::string>& startFile);
     // Loads a condition file or a whole problem as Load does; quiet: a condition file's name
     // that is no existing file is passed over without a word.
     // fresh: the history is forgotten once it is loaded (the start file).
-    void LoadFile(const std::string& name, bool quiet, bool fresh = false);
+    // own: the file becomes the one Save writes to (not so an example).
+    void LoadFile(const std::string& name, bool quiet, bool fresh = false, bool own = true);
     // The second half of LoadFile: what was read put in the document, or the failure shown.
-    void PutRead(const std::string& name, bool quiet, bool fresh, TFileRead&& read);
+    void PutRead(const std::string& name, bool quiet, bool fresh, bool own, TFileRead&& read);
+    bool SaveTo(const std::string& name, bool asked);
     // The window while a file is read off its thread: the bar, Cancel and the file's name in the
     // message line; the rest disabled (name empty: all as before).
     void ShowLoading(const QString& name);
@@ -287,10 +337,10 @@ class TMainWindow : public QWidget, public TSolverHost {
     // The document's target changed by a step of the history: the fields and the box follow,
     // and the drawing page draws with it.
     void TargetChanged(const TTarget& from, const TTarget& to);
-    // The picture's size: the page less the control bar and the what-if panel where it is
-    // shown.
+    // The picture got another size from the layout: drawn again as it stands.
+    void PictureResized();
+    // The picture's size: what the layout gives it.
     QSize PictureArea() const;
-    int ControlBarWidth() const;
     // Pause/Resume says what a press would do: "Pause" while the sweep runs, "Resume" while
     // the person has paused it.
     void ShowPauseState();
@@ -301,7 +351,6 @@ class TMainWindow : public QWidget, public TSolverHost {
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
     bool ShowFailure(const TFileResult& result);
-    void PlaceReport();
     void SelectLine(int row);
     // The target the fields hold; when one is not usable, the person is told why, the cursor
     // goes there, and nothing is returned.
@@ -342,11 +391,13 @@ class TMainWindow : public QWidget, public TSolverHost {
     std::vector<TCondition> dragged_;
     // The optimal vertex before the last what-if change, to say when it moved.
     std::optional<TExactPoint> lastVertex_;
-    QString messageLine_;        // the message line's own text, under any SayWhy
+    QString messageLine_; // the message line's own text, under any SayWhy
+    // What a load said on the message line, kept to say it again in another language; nothing
+    // once the line says something else.
+    std::optional<TLoadedRest> messageRest_;
     bool atOnce_ = false;        // RedrawAtOnce is drawing
     bool previewing_ = false;    // ... a slider being dragged, which is no step of the history
     bool drawnByChange_ = false; // DocumentChanged drew the step just made
-    bool keepSweep_ = false;     // ApplyLayout draws at once instead of starting again
     bool shownAtOnce_ = false;   // the picture shown was drawn at once, without a sweep
     bool replaying_ = false;     // Restyle makes the sweep's picture again: no stops
     std::int64_t ticks_ = 0;     // the sweep's ticks since the drawing started

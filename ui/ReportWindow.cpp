@@ -1,11 +1,13 @@
 #include "ReportWindow.h"
 #include "Fonts.h"
 #include <QClipboard>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,21 +26,17 @@ constexpr int SensitivityHeight = 190;
 
 } // namespace
 
-TReportWindow::TReportWindow(TPrompts& prompts) : QWidget(nullptr, Qt::Window), prompts_(prompts) {
+TReportWindow::TReportWindow(TPrompts& prompts) : QWidget(nullptr), prompts_(prompts) {
     setFont(WindowFont());
-    // The design's size where the screen has room; on a low screen (a projector at 800 x 600)
-    // the window is made lower to fit, the text, the table and the sensitivity part sharing
-    // what is left.
-    static_assert(DesignHeight == 285 + TableHeight + SensitivityHeight);
-    resize(DesignWidth, DesignHeight);
-    setMinimumSize(DesignWidth, 285);
-    move(708, 114);
     CreateControls();
     RetranslateUi();
 }
 
 void TReportWindow::RetranslateUi() {
     setWindowTitle(tr("Result and report"));
+    // The pane that holds the report carries its title.
+    if (auto* pane = qobject_cast<QDockWidget*>(parentWidget()))
+        pane->setWindowTitle(windowTitle());
     CopyButton->setText(tr("Copy to clipboard"));
     SaveButton->setText(tr("Save report..."));
     CloseButton->setText(tr("Close"));
@@ -79,16 +77,17 @@ void TReportWindow::CreateControls() {
     column->addWidget(Sensitivity, SensitivityHeight);
 
     ButtonPanel = new QFrame(this);
-    ButtonPanel->setFixedHeight(33);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     column->addWidget(ButtonPanel);
-
+    auto* buttons = new QHBoxLayout(ButtonPanel);
+    buttons->setContentsMargins(6, 4, 6, 4);
     CopyButton = new QPushButton(ButtonPanel);
-    CopyButton->setGeometry(8, 4, 105, 25);
     SaveButton = new QPushButton(ButtonPanel);
-    SaveButton->setGeometry(120, 4, 105, 25);
     CloseButton = new QPushButton(ButtonPanel);
-    CloseButton->setGeometry(240, 4, 75, 25);
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
     connect(SaveButton, &QPushButton::clicked, this, &TReportWindow::SaveClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TReportWindow::CopyClicked);
     connect(CloseButton, &QPushButton::clicked, this, &TReportWindow::CloseClicked);
@@ -145,6 +144,9 @@ QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         if (r.Optimal) return QColor(255, 210, 210);
+        return {};
+    case Qt::ForegroundRole: // dark on the pink whatever the palette's text colour
+        if (r.Optimal) return QColor(Qt::black);
         return {};
     default:
         return {};
@@ -269,23 +271,31 @@ std::string TReportWindow::Text() const {
 void TReportWindow::CopyClicked() {
     Memo->selectAll();
     QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText()));
+    if (OnDone) OnDone();
 }
 
 void TReportWindow::SaveClicked() {
     const auto path =
         prompts_.AskSaveAs(this, tr("Save report").toStdString(),
                            tr("Text files (*.txt)").toStdString(), "txt", "report.txt");
-    if (!path) return;
+    if (!path) {
+        if (OnDone) OnDone();
+        return;
+    }
     QSaveFile file(QString::fromStdString(*path));
     const QByteArray text = QByteArray::fromStdString(ClipboardText());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         prompts_.ShowError(tr("Cannot save %1: %2")
                                .arg(QFileInfo(file.fileName()).fileName(), file.errorString())
                                .toStdString());
+    if (OnDone) OnDone();
 }
 
 void TReportWindow::CloseClicked() {
-    hide();
+    if (OnClose)
+        OnClose();
+    else
+        hide();
 }
 
 } // namespace tesselo

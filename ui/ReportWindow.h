@@ -1,5 +1,6 @@
 #pragma once
-// The report window: the result of the graphical method, as text that can be copied.
+// The report: the result of the graphical method, as text that can be copied; a pane of the
+// main window, beside the picture.
 #include "Disposal.h"
 #include "Prompts.h"
 #include "Report.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,13 +80,14 @@ class TReportWindow : public QWidget {
     // The table's cell text as shown, and its number of rows.
     QString Cell(int row, int column) const;
     int RowCount() const { return rowsModel_.rowCount(); }
-    // The report is the designed size where the screen has room for it.
-    static constexpr int DesignWidth = 323;
-    static constexpr int DesignHeight = 625;
     std::string ClipboardText() const;
 
     void CopyClicked();
+    // Close: the pane goes (OnClose), F6 brings it back.
     void CloseClicked();
+    std::function<void()> OnClose;
+    // After Copy and Save report...: the keyboard goes back to the picture's window.
+    std::function<void()> OnDone;
     // Writes what "Copy to clipboard" copies to a text file of the person's choice.
     void SaveClicked();
 

@@ -1,10 +1,10 @@
 #include "Fonts.h"
 #include "LanguageMenu.h"
+#include "MainWindow.h"
 #include "Tesselo.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
 
@@ -48,11 +48,13 @@ int main(int argc, char** argv) {
     std::optional<std::string> startFile;
     if (!files.isEmpty()) startFile = QFile::encodeName(files[0]).toStdString();
 
-    // The classic style draws group boxes with their titles on the frame, as the layout expects.
-    if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+    // The desktop's own style (or -style's): the windows are laid out by Qt's layouts for any.
     QApplication::setFont(tesselo::WindowFont());
-    // The language chosen last, before the windows write their texts.
-    tesselo::UseLanguage(tesselo::StoredLanguage());
+    // The desktop entry's name: the window manager ties the windows to it (its icon, its name).
+    QGuiApplication::setDesktopFileName("org.tesselo.Tesselo");
+    QApplication::setWindowIcon(tesselo::ProgramIcon());
+    // The language chosen last, or the desktop's, before the windows write their texts.
+    tesselo::UseLanguage(tesselo::StartLanguage());
     tesselo::TQtPrompts prompts;
     tesselo::TTesselo tesselo(prompts, startFile);
     tesselo.MainWindow.show();

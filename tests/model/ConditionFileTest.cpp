@@ -176,7 +176,7 @@ TEST_F(ConditionFileTest, FailedSaveKeepsEarlierFile) {
         SaveConditions(many, path);
         ADD_FAILURE() << "the save did not fail";
     } catch (const TIoError& e) {
-        EXPECT_EQ(std::string(e.what()), "I/O error " + std::to_string(EFBIG));
+        EXPECT_EQ(std::string(e.what()), "it would be larger than the system lets a file grow");
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(ReadBytes(path), earlier);
@@ -229,15 +229,16 @@ TEST(IoErrorTest, MessagesNameTheFileAndAReason) {
          "Cannot open plan.tsc: its size is not a whole number of 16-byte records. (Read beyond "
          "end of file)"},
         {TFileAction::Open, NotConditionFile(),
-         "Cannot open plan.tsc: it is not a condition file (the reserved bytes of its records are "
-         "not 0). (Not a condition file)"},
+         "Cannot open plan.tsc: the reserved bytes of its records are not 0. (Not a condition "
+         "file)"},
         {TFileAction::Save, IoErrorFromErrno(ENOENT),
          "Cannot save plan.tsc: its folder does not exist. (File not found)"},
         {TFileAction::Save, IoErrorFromErrno(ENOSPC),
          "Cannot save plan.tsc: the disk is full. (Disk full)"},
         {TFileAction::Save, IoErrorFromErrno(EFBIG),
-         "Cannot save plan.tsc: the system says: " + std::string(std::strerror(EFBIG)) +
-             ". (I/O error " + std::to_string(EFBIG) + ")"},
+         "Cannot save plan.tsc: it would be larger than the system lets a file grow."},
+        {TFileAction::Save, IoErrorFromErrno(EXDEV),
+         "Cannot save plan.tsc: the system says: " + std::string(std::strerror(EXDEV)) + "."},
     };
     for (const auto& k : cases)
         EXPECT_EQ(FileErrorText(k.action, "/home/u/plan.tsc", k.error), k.text);
@@ -251,7 +252,7 @@ TEST(IoErrorTest, TextsForErrnoValues) {
                  {EACCES, "File access denied"},
                  {EROFS, "File access denied"},
                  {ENOSPC, "Disk full"},
-                 {EIO, "I/O error 5"}};
+                 {EIO, "the disk or device reported a read or write error"}};
     for (const auto& k : cases)
         EXPECT_STREQ(IoErrorFromErrno(k.err).what(), k.text);
 }

@@ -48,12 +48,14 @@ const char* const Workshop = "Minimize\n cost: 3 chairs + 5 tables\n"
 TEST_F(DocumentTest, LoadIsOneStepWithWhatItBrings) {
     Store.AddCommitted(std::vector{Cond(1, 1, 1, 9)});
     Store.AddPending(2, 2, 2, 0); // a load drops it
-    const TTarget workshop{3, 5, true};
-    const std::string line = "x1 is chairs, x2 is tables; integer markers ignored";
+    const TTarget workshop{.C1 = 3, .C2 = 5, .Minimize = true, .MarkedAlone = 1};
+    const std::string relaxed =
+        "only 'chairs' is marked integer: solved as the LP relaxation, without whole numbers";
+    const std::string line = "x1 is chairs, x2 is tables; " + relaxed;
 
     const TFileResult lp = Doc.Load(Put("workshop.lp", Workshop), View());
     ASSERT_TRUE(lp.Ok());
-    EXPECT_EQ(lp.Notes, std::vector<std::string>{"integer markers ignored"});
+    EXPECT_EQ(lp.Notes, std::vector<std::string>{relaxed});
     EXPECT_EQ(Store.Conds, std::vector{Cond(2, 4, 0, 40)});
     EXPECT_EQ(Store.NewCount(), 0);
     EXPECT_EQ(Doc.Target(), workshop);
@@ -121,9 +123,8 @@ TEST_F(DocumentTest, FailedLoadChangesNothing) {
         {Dir.File("missing.lp"), "Cannot open missing.lp: it does not exist. (File not found)"},
         {Put("three.lp", "Maximize\n obj: x + y + z\nSubject To\n c: x + y + z <= 4\nEnd\n"),
          "Cannot open three.lp: has 3 variables; Tesselo shows problems in exactly two."},
-        {Dir.File("reserved.tsc"), "Cannot open reserved.tsc: it is not a condition file (the "
-                                   "reserved bytes of its records are not 0). (Not a condition "
-                                   "file)"},
+        {Dir.File("reserved.tsc"), "Cannot open reserved.tsc: the reserved bytes of its records "
+                                   "are not 0. (Not a condition file)"},
         {Dir.File("short.tsc"), "Cannot open short.tsc: its size is not a whole number of "
                                 "16-byte records. (Read beyond end of file)"},
     };
@@ -134,7 +135,8 @@ TEST_F(DocumentTest, FailedLoadChangesNothing) {
         EXPECT_EQ(r.Failure->Text(), k.text);
         EXPECT_EQ(Store.Conds, conds) << k.path;
         EXPECT_EQ(Store.NewConds, pending) << k.path;
-        EXPECT_EQ(Doc.Target(), (TTarget{3, 5, true})) << k.path;
+        EXPECT_EQ(Doc.Target(), (TTarget{.C1 = 3, .C2 = 5, .Minimize = true, .MarkedAlone = 1}))
+            << k.path;
         EXPECT_EQ(Doc.Name1(), "chairs") << k.path;
         EXPECT_EQ(Doc.History().Count(), 2) << k.path;
         EXPECT_EQ(Doc.History().Index(), 2) << k.path;
@@ -151,7 +153,7 @@ TEST_F(DocumentTest, SavePicksTheFormatByName) {
     ASSERT_TRUE(Doc.Load(Put("workshop.lp", Workshop)).Ok());
     Store.AddPending(1, 0, 4, 1); // pending: not saved
     Doc.SetTarget({-4, 7, false});
-    const TProblem problem{{Cond(2, 4, 0, 40)}, {-4, 7, false}, "chairs", "tables"};
+    const TProblem problem{{Cond(2, 4, 0, 40)}, {-4, 7, false}, "chairs", "tables", "cost"};
     const struct {
         const char* name;
         std::optional<TProblemFormat> format;  // asked for; nothing: by the name
@@ -230,9 +232,12 @@ TEST_F(DocumentTest, TargetChangesAreStepsOfTheirOwnParts) {
     Doc.SetTarget({8, 5, true, false}); // the sense, outside the history
     Doc.ChangeTarget({8, 5, true, true}, "Whole numbers");
     ASSERT_TRUE(Doc.Load(Put("workshop.lp", Workshop)).Ok());
-    const TTarget workshop{3, 5, true, false}; // one marker alone is left out
+    // one marker alone: the LP relaxation, the marker kept
+    const TTarget workshop{.C1 = 3, .C2 = 5, .Minimize = true, .MarkedAlone = 1};
+    TTarget ticked = workshop;
+    ticked.Integer = true;
     EXPECT_EQ(Doc.Target(), workshop);
-    Doc.ChangeTarget({3, 5, true, true}, "Whole numbers");
+    Doc.ChangeTarget(ticked, "Whole numbers");
 
     const struct {
         const char* what;
@@ -250,13 +255,13 @@ TEST_F(DocumentTest, TargetChangesAreStepsOfTheirOwnParts) {
     EXPECT_FALSE(Doc.History().CanUndo());
     for (int i = 0; i < 4; ++i)
         Doc.Redo();
-    EXPECT_EQ(Doc.Target(), (TTarget{3, 5, true, true}));
+    EXPECT_EQ(Doc.Target(), ticked);
     // The load is no change of the target's step: the window hears the three steps' changes,
     // each way.
     ASSERT_EQ(heard.size(), 3u + 3u + 3u);
     EXPECT_EQ(heard[0], std::pair(start, TTarget{8, 5, false, false}));
-    EXPECT_EQ(heard[3], std::pair(TTarget{3, 5, true, true}, workshop));
-    EXPECT_EQ(heard.back(), std::pair(workshop, TTarget{3, 5, true, true}));
+    EXPECT_EQ(heard[3], std::pair(ticked, workshop));
+    EXPECT_EQ(heard.back(), std::pair(workshop, ticked));
 }
 
 } // namespace

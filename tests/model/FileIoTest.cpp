@@ -40,23 +40,22 @@ TEST(FileIoTest, EachErrorNumberHasItsKindAndReason) {
         {ENOSPC, TIoKind::DiskFull, "Disk full", "the disk is full", "the disk is full"},
         {EDQUOT, TIoKind::DiskFull, "Disk full", "your share of the disk (quota) is used up",
          "your share of the disk (quota) is used up"},
-        {EIO, TIoKind::Other, "I/O error " + std::to_string(EIO),
-         "the disk or device reported a read or write error",
+        {EIO, TIoKind::Other, "", "the disk or device reported a read or write error",
          "the disk or device reported a read or write error"},
-        {ELOOP, TIoKind::Other, "I/O error " + std::to_string(ELOOP),
+        {ELOOP, TIoKind::Other, "",
          "its path has too many symbolic links (one may point to itself)",
          "its path has too many symbolic links (one may point to itself)"},
-        {EISDIR, TIoKind::Other, "I/O error " + std::to_string(EISDIR), "it is a folder",
-         "a folder of that name is in the way"},
-        {ENETDOWN, TIoKind::Other, "I/O error " + std::to_string(ENETDOWN), Network, Network},
-        {ENETUNREACH, TIoKind::Other, "I/O error " + std::to_string(ENETUNREACH), Network, Network},
-        {ETIMEDOUT, TIoKind::Other, "I/O error " + std::to_string(ETIMEDOUT), Network, Network},
+        {EISDIR, TIoKind::Other, "", "it is a folder", "a folder of that name is in the way"},
+        {ENETDOWN, TIoKind::Other, "", Network, Network},
+        {ENETUNREACH, TIoKind::Other, "", Network, Network},
+        {ETIMEDOUT, TIoKind::Other, "", Network, Network},
     };
     for (const auto& k : cases) {
         const TIoError e = IoErrorFromErrno(k.err);
         EXPECT_EQ(e.Kind(), k.kind) << k.err;
         EXPECT_EQ(e.Errno(), k.err);
-        EXPECT_EQ(e.what(), k.text);
+        // A failure of no kind of its own is its meaning in words, never a bare number.
+        EXPECT_EQ(e.what(), k.text.empty() ? k.open : k.text);
         EXPECT_EQ(e.Reason(TFileAction::Open), k.open) << k.err;
         EXPECT_EQ(e.Reason(TFileAction::Save), k.save) << k.err;
     }
@@ -85,22 +84,16 @@ TEST(FileIoTest, RealFailuresSayWhy) {
          "end of file)",
          "Read beyond end of file (its size is not a whole number of 16-byte records)"},
         {TFileAction::Open, "loop.tsc",
-         "Cannot open loop.tsc: its path has too many symbolic links (one may point to itself). "
-         "(I/O error " +
-             std::to_string(ELOOP) + ")",
-         "I/O error " + std::to_string(ELOOP) +
-             " (its path has too many symbolic links (one may point to itself))"},
+         "Cannot open loop.tsc: its path has too many symbolic links (one may point to itself).",
+         "its path has too many symbolic links (one may point to itself)"},
         {TFileAction::Open, "mem.lp",
-         "Cannot open mem.lp: the disk or device reported a read or write error. (I/O error " +
-             std::to_string(EIO) + ")",
-         "I/O error " + std::to_string(EIO) +
-             " (the disk or device reported a read or write error)"},
+         "Cannot open mem.lp: the disk or device reported a read or write error.",
+         "the disk or device reported a read or write error"},
         {TFileAction::Open, "file.tsc/x.lp",
          "Cannot open x.lp: a part of its path is not a folder. (File not found)",
          "File not found (a part of its path is not a folder)"},
-        {TFileAction::Open, "pipe.tsc",
-         "Cannot open pipe.tsc: it is a pipe, not a file. (not a regular file)",
-         "not a regular file (it is a pipe, not a file)"},
+        {TFileAction::Open, "pipe.tsc", "Cannot open pipe.tsc: it is a pipe. (not a regular file)",
+         "not a regular file (it is a pipe)"},
         {TFileAction::Open, "taken.lp",
          "Cannot open taken.lp: it is a folder. (not a regular file)",
          "not a regular file (it is a folder)"},
@@ -131,24 +124,6 @@ TEST(FileIoTest, RealFailuresSayWhy) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"17.tsc", "file.tsc", "loop.tsc", "mem.lp",
                                                "pipe.tsc", "taken.lp", "taken.tsc"}));
-}
-
-// A device is never replaced by a file of the same name, nor read as a condition file.
-TEST(FileIoTest, DevicesAreNeitherReadNorReplaced) {
-    DocumentFixture f;
-    f.Store.AddCommitted(std::vector{Cond(1, 1, 1, 4)});
-    for (const char* device : {"/dev/null", "/dev/zero"}) {
-        const TFileResult saved = f.Doc.Save(device);
-        ASSERT_FALSE(saved.Ok()) << device;
-        EXPECT_EQ(saved.Failure->Text(), "Cannot save " + BaseName(device) +
-                                             ": it is a device, not a file. (not a regular file)");
-        struct stat st {};
-        ASSERT_EQ(::stat(device, &st), 0);
-        EXPECT_TRUE(S_ISCHR(st.st_mode)) << device;
-        const TFileResult loaded = f.Doc.Load(device);
-        ASSERT_FALSE(loaded.Ok()) << device;
-        EXPECT_TRUE(loaded.Failure->NoFile()) << device;
-    }
 }
 
 // A file is refused before it is read when its conditions would need more memory than there

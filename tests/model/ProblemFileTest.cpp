@@ -53,9 +53,27 @@ TTarget Whole(TTarget t) {
     return t;
 }
 
+// t with one variable alone marked integer (1: x1, 2: x2).
+TTarget Alone(TTarget t, std::uint8_t which) {
+    t.MarkedAlone = which;
+    return t;
+}
+
+// t plus the constant num / den.
+TTarget Plus(TTarget t, std::int64_t num, std::int64_t den = 1) {
+    t.ConstNum = num;
+    t.ConstDen = den;
+    return t;
+}
+
+// An MPS file that says nothing of its sense.
+const std::string SenseUnsaid =
+    "the file does not say whether to maximize or minimize: minimized, as MPS files are";
+
 TProblem Problem(std::vector<TCondition> conds, TTarget target, std::string name1 = "x1",
-                 std::string name2 = "x2") {
+                 std::string name2 = "x2", std::string objective = "") {
     TProblem p;
+    p.ObjectiveName = std::move(objective);
     p.Conds = std::move(conds);
     p.Target = target;
     p.Name1 = std::move(name1);
@@ -144,7 +162,7 @@ TEST_F(ProblemFileTest, LpThroughMpsAndBackKeepsEverything) {
         EXPECT_EQ(first.Problem,
                   Problem({Cond(1, 1, Le, 40), Cond(1, 3, Le, 90), Cond(1, -1, Ge, -10),
                            Cond(1, -2, Eq, 0), Cond(1, 0, Le, 30)},
-                          Target(5, 8, sense[1] == 'i', 2), "apples", "pears"));
+                          Target(5, 8, sense[1] == 'i', 2), "apples", "pears", "profit"));
         EXPECT_EQ(first.NoteLine(), "");
 
         // LP to free MPS to fixed MPS to LP, each file written from the one read before.
@@ -156,6 +174,85 @@ TEST_F(ProblemFileTest, LpThroughMpsAndBackKeepsEverything) {
             EXPECT_EQ(ReadProblem(next, format).Problem, first.Problem) << sense << int(format);
             from = next;
             fromFormat = format;
+        }
+    }
+}
+
+// Files as other solvers write them: GLPK's LP form of a ranged row (a helper column ~r_N for
+// its range) reads as the same two conditions as the MPS RANGES it came from; an objective
+// constant is carried (in MPS minus the objective's RHS value, as cbc and clp read it; in LP
+// GLPK's comment line), exactly, negative and decimal ones too.
+TEST_F(ProblemFileTest, FilesOtherSolversWrite) {
+    const std::string ranged = "1 ranged row read as two conditions each";
+    const std::string rows = " c1: + x1 <= 4\n c3: + 3 x1 + 2 x2 <= 18\n";
+    struct Case {
+        const char* name;
+        TProblemFormat format;
+        std::string text;
+        TProblem expected;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"ranged.lp",
+         Lp,
+         "Minimize\n obj: - 3 x1 - 5 x2\n\nSubject To\n" + rows +
+             " r4: + x1 + x2 - ~r_4 = 1\n\nBounds\n 0 <= ~r_4 <= 6\n\nEnd\n",
+         Problem({Cond(1, 0, Le, 4), Cond(3, 2, Le, 18), Cond(1, 1, Ge, 1), Cond(1, 1, Le, 7)},
+                 Target(-3, -5, true)),
+         {ranged}},
+        {"ranged.mps",
+         FreeMps,
+         "NAME R\nROWS\n N obj\n L c1\n L c3\n G r4\nCOLUMNS\n x1 obj -3 c1 1\n x1 c3 3 r4 1\n"
+         " x2 obj -5 c3 2\n x2 r4 1\nRHS\n RHS1 c1 4 c3 18\n RHS1 r4 1\nRANGES\n RNG r4 6\n"
+         "ENDATA\n",
+         Problem({Cond(1, 0, Le, 4), Cond(3, 2, Le, 18), Cond(1, 1, Ge, 1), Cond(1, 1, Le, 7)},
+                 Target(-3, -5, true)),
+         {SenseUnsaid, ranged}},
+        // decimals of the range stay exact: 0.1 + 0.2 is 0.3
+        {"ranged-decimal.lp",
+         Lp,
+         "Maximize\n obj: x1 + x2\nSubject To\n r: x1 + x2 - ~r_1 = 0.1\nBounds\n"
+         " 0 <= ~r_1 <= 0.2\nEnd\n",
+         Problem({Cond(10, 10, Ge, 1), Cond(10, 10, Le, 3)}, Target(1, 1, false)),
+         {ranged}},
+        // a third variable that is no helper column is still one
+        {"cbc.mps",
+         FreeMps,
+         "NAME          K\nROWS\n N  OBJROW\n L  c3\nCOLUMNS\n    x1        OBJROW     -3.  "
+         "         c3        3.\n    x2        OBJROW     -5.           c3        2.\nRHS\n"
+         "    RHS       OBJROW    10.            c3        18.\nBOUNDS\n UP BOUND     x1    "
+         "    4.\n UP BOUND     x2        6.\nENDATA\n",
+         Problem({Cond(3, 2, Le, 18), Cond(1, 0, Le, 4), Cond(0, 1, Le, 6)},
+                 Plus(Target(-3, -5, true), -10), "x1", "x2", "OBJROW"),
+         {SenseUnsaid}},
+        {"glpk-constant.lp",
+         Lp,
+         "Maximize\n profit: 3 x1 + 5 x2\n\\* constant term = -2.5 *\\\nSubject To\n" + rows +
+             "End\n",
+         Problem({Cond(1, 0, Le, 4), Cond(3, 2, Le, 18)}, Plus(Target(3, 5, false), -5, 2), "x1",
+                 "x2", "profit"),
+         {}},
+    };
+    for (const auto& k : cases) {
+        const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);
+        EXPECT_EQ(read.Problem, k.expected) << k.name;
+        EXPECT_EQ(read.Notes, k.notes) << k.name;
+    }
+    EXPECT_THROW(ReadProblem(Put("three.lp", "Maximize\n obj: x1 + x2 + ~r_1\nSubject To\n"
+                                             " r: x1 + x2 - ~r_1 = 1\nEnd\n"),
+                             Lp),
+                 TProblemError); // in the target, unbounded: a variable
+
+    // Written in every format and read back: the constant, the objective's name, a lone
+    // integer marker and the sense of a minimum without a note.
+    for (const bool minimize : {false, true}) {
+        TProblem p = Problem({Cond(1, 0, Le, 4), Cond(0, 2, Le, 12), Cond(3, 2, Le, 18)},
+                             Alone(Plus(Target(3, 5, minimize), -5, 2), 2), "x1", "x2", "profit");
+        for (const TProblemFormat format : AllFormats) {
+            const std::string path = Dir.File("k" + std::to_string(int(format)));
+            EXPECT_EQ(WriteProblem(p, path, format), std::vector<std::string>{});
+            const TProblemRead back = ReadProblem(path, format);
+            EXPECT_EQ(back.Problem, p) << int(format) << minimize;
+            EXPECT_EQ(back.Notes.size(), 1u) << int(format) << back.NoteLine(); // the lone marker
         }
     }
 }
@@ -225,18 +322,18 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
         {"marked.lp",
          Lp,
          "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 1\nBounds\n x = 0\nBinary\n y\nEnd\n",
-         Problem({Cond(1, 1, Ge, 1), Cond(1, 0, Eq, 0), Cond(0, 1, Le, 1)}, Target(1, 1, true), "x",
-                 "y"),
-         {"integer markers ignored"}},
+         Problem({Cond(1, 1, Ge, 1), Cond(1, 0, Eq, 0), Cond(0, 1, Le, 1)},
+                 Alone(Target(1, 1, true), 2), "x", "y"),
+         {"only 'y' is marked integer: solved as the LP relaxation, without whole numbers"}},
         {"ranged.mps",
          FreeMps,
          "NAME test\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\n E empty\nCOLUMNS\n"
          " x obj 2 c1 1\n x c2 1\n y obj 3 c1 1\nRHS\n rhs obj -10 c1 4\n rhs c2 1\n"
          "RANGES\n rng c1 2\nENDATA\n",
-         Problem({Cond(1, 1, Ge, 2), Cond(1, 1, Le, 4), Cond(1, 0, Ge, 1)}, Target(2, 3, false),
-                 "x", "y"),
-         {"1 ranged row read as two conditions each", "1 condition without coefficients left out",
-          "constant term of the target ignored"}},
+         // the objective's RHS value -10 is the constant 10, as cbc and clp read it
+         Problem({Cond(1, 1, Ge, 2), Cond(1, 1, Le, 4), Cond(1, 0, Ge, 1)},
+                 Plus(Target(2, 3, false), 10), "x", "y"),
+         {"1 ranged row read as two conditions each", "1 condition without coefficients left out"}},
         {"sense.mps",
          FreeMps,
          "NAME\r\nOBJSENSE MAXIMIZE\r\nROWS\r\n N obj\r\n L c1\r\nCOLUMNS\r\n a obj 1 c1 1\r\n"
@@ -252,8 +349,10 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
              Fixed("", "Y", "COST", "2", "LIM1", "1") + "RHS\n" + Fixed("", "RHS", "LIM1", "4") +
              "ENDATA\n",
          // a marked column without bounds has the upper bound 1 in GLPK
-         Problem({Cond(1, 1, Le, 4), Cond(1, 0, Le, 1)}, Target(1, 2, true), "X", "Y"),
-         {"integer markers ignored"}},
+         Problem({Cond(1, 1, Le, 4), Cond(1, 0, Le, 1)}, Alone(Target(1, 2, true), 1), "X", "Y",
+                 "COST"),
+         {"only 'X' is marked integer: solved as the LP relaxation, without whole numbers",
+          SenseUnsaid}},
         // bounds become conditions after the rows, x1's first: lower ones above 0 included
         {"bounds.lp",
          Lp,
@@ -273,7 +372,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          "BOUNDS\n LO bnd x 2\n UP bnd y 3\nENDATA\n",
          Problem({Cond(1, 1, Le, 10), Cond(1, 0, Ge, 2), Cond(0, 1, Le, 3)}, Target(1, 1, true),
                  "x", "y"),
-         {}},
+         {SenseUnsaid}},
         // variables named x1 and x2 keep their roles in any order and case; one of them named
         // so keeps its role, and the other variable takes the other axis
         {"swapped.lp",
@@ -297,7 +396,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          "NAME\nROWS\n N obj\n L c\nCOLUMNS\n x2 obj 7 c 1\n x1 obj 2 c 3\nRHS\n rhs c 6\n"
          "ENDATA\n",
          Problem({Cond(3, 1, Le, 6)}, Target(2, 7, true)),
-         {}},
+         {SenseUnsaid}},
         // both coefficients 0: kept when the row can never hold, left out when it always does
         {"never.lp",
          Lp,
@@ -309,7 +408,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          "NAME\nROWS\n N obj\n L c\n E never\n G always\nCOLUMNS\n x obj 1 c 1\n"
          " y obj 1 c 1\nRHS\n rhs c 4 never 2\n rhs always -1\nENDATA\n",
          Problem({Cond(1, 1, Le, 4), Cond(0, 0, Eq, 2)}, Target(1, 1, true), "x", "y"),
-         {"1 condition without coefficients left out"}},
+         {SenseUnsaid, "1 condition without coefficients left out"}},
         // both variables marked: whole numbers, without a note
         {"general.lp",
          Lp,
@@ -328,7 +427,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          " y obj 2 c1 3\n M2 'MARKER' 'INTEND'\nRHS\n rhs c1 7\nBOUNDS\n PL bnd x\n"
          " PL bnd y\nENDATA\n",
          Problem({Cond(1, 3, Le, 7)}, Whole(Target(1, 2, true)), "x", "y"),
-         {}},
+         {SenseUnsaid}},
     };
     for (const auto& k : cases) {
         const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);

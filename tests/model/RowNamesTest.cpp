@@ -202,7 +202,8 @@ TEST_F(RowNamesTest, GlpsolReadsTheNamesWritten) {
         "glpsol --lp '" + Dir.File("saved.lp") + "' -o '" + out + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string solved = ReadText(out);
-    EXPECT_NE(solved.find("obj = 36 "), std::string::npos) << solved;
+    EXPECT_NE(solved.find("Objective:  profit = 36 "), std::string::npos)
+        << solved; // its name kept
     for (const char* row : {" wood ", " r_2 ", " paint "})
         EXPECT_NE(solved.find(row), std::string::npos) << row << "\n" << solved;
     for (const char* column : {" chairs       B              2", " tables       B              6"})

@@ -55,7 +55,7 @@ TEST(ExtremeInputTest, FilesThroughTheTool) {
         {dir.File("ro.tsc"), 0, " {x1=0.00   ;   x2=6.00}"},
         // pictures: too small for a frame, the smallest that holds one, a very large one
         {"--size 1x1 " + good, 1, "too small to draw in"},
-        {"--size 21x21 " + good, 0, "Optimális megoldás:"},
+        {"--size 21x21 " + good, 0, "Optimal solution:"},
         {"--size 4000x4000 " + good, 0, " {x1=0.00   ;   x2=6.00}"},
         // steps at both ends of the track bar
         {"--step 0.01 " + good, 0, " {x1=0.00   ;   x2=6.00}"},
@@ -126,11 +126,11 @@ TEST(ExtremeInputTest, ExtremeConditionsThroughTheTool) {
         // the largest intercepts: a scale of 1/k pixels per unit
         {"huge", {{1, 1, 1, big}}, " {x1=0.00   ;   x2="},
         // the smallest: a region of a pixel or two round the origin
-        {"tiny", {{big, big, 1, 1}}, "Optimális megoldás:"},
+        {"tiny", {{big, big, 1, 1}}, "Optimal solution:"},
         // relations other than 0 and 1 count as "<="
-        {"rel", {{3, 2, 200, 12}, {1, 1, 9, 5}}, "Optimális megoldás:"},
-        {"unbounded", {{1, 1, 0, 2}}, "A célfüggvény felülről nem korlátos"},
-        {"infeasible", {{1, 1, 1, 2}, {1, 1, 0, 10}}, "Nincs lehetséges megoldás."},
+        {"rel", {{3, 2, 200, 12}, {1, 1, 9, 5}}, "Optimal solution:"},
+        {"unbounded", {{1, 1, 0, 2}}, "The target function is unbounded above"},
+        {"infeasible", {{1, 1, 1, 2}, {1, 1, 0, 10}}, "No feasible solution."},
     };
     for (const auto& k : cases) {
         const RunResult r = RunSolve(Problem(dir, std::string(k.name) + ".tsc", k.conds), dir);

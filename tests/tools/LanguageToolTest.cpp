@@ -1,5 +1,6 @@
-// tesselo-solve --lang: the report and the messages in one language, the default untouched.
+// tesselo-solve speaks one language: the locale's, or the one --lang names.
 #include "SolveRunner.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tesselo::testing {
@@ -17,22 +18,40 @@ std::string Textbook(const TempDir& dir) {
     return Problem(dir, "textbook.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
 }
 
+// Without --lang the locale's language, as the C library picks the messages' locale (LC_ALL,
+// LC_MESSAGES, LANG); --lang overrides it.
 TEST(LanguageTool, TextbookReportInEachLanguage) {
     const TempDir dir;
     const std::string file = Textbook(dir);
+    const std::string english = "Feasible solutions:\n" + TextbookVertices + "Optimal solution:\n";
+    const std::string hungarian =
+        "Lehetséges megoldások:\n" + TextbookVertices + "Optimális megoldás:\n";
     const struct {
+        const char* Env;
         const char* Option;
-        std::string Report;
+        const std::string& Report;
     } cases[] = {
-        // Without --lang, the report as it has always been written.
-        {"", "Lehetséges megoldások:\n" + TextbookVertices + "Optimális megoldás:\n"},
-        {"--lang en ", "Feasible solutions:\n" + TextbookVertices + "Optimal solution:\n"},
-        {"--lang=hu ", "Lehetséges megoldások:\n" + TextbookVertices + "Optimális megoldás:\n"},
+        {"", "", english}, // C.UTF-8
+        {"LANG=C", "", english},
+        {"LANG=POSIX", "", english},
+        {"LANG=de_DE.UTF-8", "", english},
+        {"LANG=hu_HU.UTF-8", "", hungarian},
+        {"LANG=hu", "", hungarian},
+        {"LANG=hu_HU@euro", "", hungarian},
+        {"LANG=en_US.UTF-8 LC_MESSAGES=hu_HU.UTF-8", "", hungarian},
+        {"LANG=hu_HU.UTF-8 LC_MESSAGES=en_GB.UTF-8", "", english},
+        {"LANG=hu_HU.UTF-8 LC_ALL=C", "", english},
+        {"LC_ALL=hu_HU.UTF-8 LC_MESSAGES=C", "", hungarian},
+        {"", "--lang en ", english},
+        {"", "--lang=hu ", hungarian},
+        {"LANG=hu_HU.UTF-8", "--lang en ", english},
+        {"LC_ALL=C", "-lang hu ", hungarian},
     };
     for (const auto& c : cases) {
-        const RunResult r = RunSolve(std::string(c.Option) + "--c1 3 --c2 5 " + file, dir);
-        EXPECT_EQ(r.Exit, 0) << c.Option << r.Err;
-        EXPECT_EQ(r.Out, c.Report + " {x1=2.00   ;   x2=6.00}\n") << c.Option;
+        RunResult r = RunSolve(std::string(c.Option) + "--c1 3 --c2 5 " + file, dir, c.Env);
+        EXPECT_EQ(r.Exit, 0) << c.Env << " " << c.Option << r.Err;
+        std::replace(r.Out.begin(), r.Out.end(), ',', '.'); // the locale's decimal separator
+        EXPECT_EQ(r.Out, c.Report + " {x1=2.00   ;   x2=6.00}\n") << c.Env << " " << c.Option;
     }
 }
 
@@ -90,9 +109,9 @@ TEST(LanguageTool, JsonKeysStay) {
     const TempDir dir;
     const std::string file = Textbook(dir);
     const RunResult plain = RunSolve("--json --c1 3 --c2 5 " + file, dir);
-    const RunResult hu = RunSolve("--lang hu --json --c1 3 --c2 5 " + file, dir);
     ASSERT_EQ(plain.Exit, 0);
-    EXPECT_EQ(hu.Out, plain.Out);
+    EXPECT_EQ(RunSolve("--lang hu --json --c1 3 --c2 5 " + file, dir).Out, plain.Out);
+    EXPECT_EQ(RunSolve("--json --c1 3 --c2 5 " + file, dir, "LANG=hu_HU.UTF-8").Out, plain.Out);
 }
 
 } // namespace

@@ -94,8 +94,8 @@ TEST(SensitivityToolTest, RangesAfterReport) {
     TempDir dir;
     const std::string file =
         Problem(dir, "textbook.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
-    const RunResult plain = RunSolve("--c1 3 --c2 5 " + file, dir, "LC_ALL=C");
-    const RunResult r = RunSolve("--ranges --c1 3 --c2 5 " + file, dir, "LC_ALL=C");
+    const RunResult plain = RunSolve("--c1 3 --c2 5 " + file, dir, "LC_ALL=C.UTF-8");
+    const RunResult r = RunSolve("--ranges --c1 3 --c2 5 " + file, dir, "LC_ALL=C.UTF-8");
     ASSERT_EQ(r.Exit, 0) << r.Err;
     ASSERT_EQ(r.Out.substr(0, plain.Out.size()), plain.Out);
     const std::string part = r.Out.substr(plain.Out.size());

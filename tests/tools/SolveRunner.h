@@ -15,10 +15,13 @@ struct RunResult {
     std::string Out, Err;
 };
 
+// The tool speaks the locale's language: the tests run it in an English UTF-8 locale of their
+// own, whatever the machine's, unless env says otherwise ("LC_ALL=hu_HU.UTF-8").
 inline RunResult RunSolve(const std::string& args, const TempDir& dir,
                           const std::string& env = "") {
     const std::string err = dir.File("stderr.txt");
-    const std::string cmd = env + " " + std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
+    const std::string cmd = "LC_ALL= LC_MESSAGES= LANG=C.UTF-8 " + env + " " +
+                            std::string(TESSELO_SOLVE) + " " + args + " 2>" + err;
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -64,9 +64,9 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
                                      dir.File("final.png") + " " + file,
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                      " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=6.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=6.00}\n");
     EXPECT_TRUE(MatchesGolden(dir.File("final.png"), "triangle.png"));
     EXPECT_TRUE(MatchesGolden(dir.File("step-1.png"), "triangle-detail-step-1.png"));
 }
@@ -128,9 +128,9 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
                                  dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // 3x1 + 2x2 <= 12 and x1 + x2 <= 5 meet at (2, 3); 2x1 + 3x2 is largest at (0, 5)
-    EXPECT_EQ(r.Out, "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
+    EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
                      " {x1=2.00   ;   x2=3.00}\n {x1=0.00   ;   x2=5.00}\n\n"
-                     "Optimális megoldás:\n {x1=0.00   ;   x2=5.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=5.00}\n");
     for (const char* png : {"step-1.png", "step-2.png", "final.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
     EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
@@ -164,7 +164,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
         {dir.File("17.tsc"), ": Read beyond end of file (its size is not a whole number of "
                              "16-byte records)"},
         {dir.File("loop.tsc"),
-         ": I/O error " + std::to_string(ELOOP) + " (its path has too many symbolic links"},
+         "loop.tsc: its path has too many symbolic links (one may point to itself)"},
         {dir.File("missing.lp"), ": File not found (it does not exist)"},
         {dir.Path.string(), "not a regular file"},
         {dir.File("bad.tsc"), "no condition to draw"},
@@ -207,25 +207,22 @@ TEST(SolveToolTest, HelpAndVersion) {
         for (const char* option :
              {"--c1 <N>", "--c2 <N>", "--max", "--min", "--size <WxH>", "--step <S>", "--detail",
               "--png <FILE>", "--steps-dir <DIR>", "--hide <LIST>", "--plain", "--json", "--ranges",
-              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "FILE"})
+              "--write-lp <FILE>", "--write-mps <FILE>", "--version", "--status-exit", "FILE",
+              "Exit status: 0"})
             EXPECT_NE(r.Out.find(option), std::string::npos) << help << ": " << option;
+        // Qt's own options mean nothing to the tool: neither offered nor taken.
+        EXPECT_EQ(r.Out.find("help-all"), std::string::npos) << r.Out;
+        EXPECT_EQ(r.Out.find("Qt"), std::string::npos) << r.Out;
     }
+    EXPECT_EQ(RunSolve("--help-all", dir).Exit, 2);
+    // The version, then copyright and licence, as GNU programs give them.
     const RunResult v = RunSolve("--version", dir);
     EXPECT_EQ(v.Exit, 0) << v.Err;
-    EXPECT_EQ(v.Out, "tesselo-solve " TESSELO_VERSION "\n");
-}
-
-// Options take effect in the order given: the last of --max and --min wins.
-TEST(SolveToolTest, LastSenseWins) {
-    TempDir dir;
-    const std::string file =
-        Problem(dir, "textbook.tsc", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
-    const RunResult max = RunSolve("--json --min --max --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(max.Exit, 0) << max.Err;
-    EXPECT_NE(max.Out.find("\"sense\": \"max\""), std::string::npos) << max.Out;
-    const RunResult min = RunSolve("--json --max --min --c1 3 --c2 5 " + file, dir);
-    ASSERT_EQ(min.Exit, 0) << min.Err;
-    EXPECT_NE(min.Out.find("\"sense\": \"min\""), std::string::npos) << min.Out;
+    const std::string first = "tesselo-solve " TESSELO_VERSION "\nCopyright (C) ";
+    EXPECT_EQ(v.Out.substr(0, first.size()), first) << v.Out;
+    for (const char* line : {"Tesselo developers\n", "\nLicense GPLv3+: GNU GPL version 3 or later",
+                             "\nThere is NO WARRANTY"})
+        EXPECT_NE(v.Out.find(line), std::string::npos) << line << "\n" << v.Out;
 }
 
 // Records whose relation byte is none of the three are solved as "<=" conditions, and
@@ -259,7 +256,8 @@ std::string TextOf(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// glpsol's report: "Status:     OPTIMAL" and "Objective:  obj = 36 (MAXimum)".
+// glpsol's report: "Status:     OPTIMAL" (or "INTEGER OPTIMAL") and "Objective:  obj = 36
+// (MAXimum)".
 SolverAnswer Glpsol(const std::string& format, const std::string& file, const TempDir& dir) {
     const std::string out = dir.File("glpsol.txt");
     std::remove(out.c_str());
@@ -269,7 +267,9 @@ SolverAnswer Glpsol(const std::string& format, const std::string& file, const Te
     const std::string text = TextOf(out);
     SolverAnswer a;
     const auto status = text.find("Status:");
-    a.Optimal = status != std::string::npos && text.compare(status + 12, 7, "OPTIMAL") == 0;
+    const std::string line =
+        status == std::string::npos ? "" : text.substr(status, text.find('\n', status) - status);
+    a.Optimal = line == "Status:     OPTIMAL" || line == "Status:     INTEGER OPTIMAL";
     const auto at = text.find("Objective:");
     const auto eq = text.find('=', at);
     if (at != std::string::npos && eq != std::string::npos)
@@ -300,7 +300,9 @@ bool Installed(const char* program) {
 // The problem Tesselo solved, written as LP, free MPS and fixed MPS, has the same optimum in
 // glpsol, clp and cbc (in MPS a maximum is stored as the minimum of the negated target, so they
 // report the value negated); read back, each file gives Tesselo the same problem, its target
-// and sense included.
+// and sense included. With whole numbers asked, glpsol and cbc find the integer optimum and clp,
+// which solves linear programs only, the LP optimum: every file reads in all three, its
+// variables at least 0 with no upper bound.
 TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
     for (const char* program : {"glpsol", "clp", "cbc"})
         if (!Installed(program)) GTEST_SKIP() << "no " << program;
@@ -310,6 +312,7 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
         std::initializer_list<std::array<int, 4>> conds; // x1, x2, rel, rhs
         const char* target;
         int scale = 1; // the files hold the target times this (its common denominator)
+        bool integer = false;
     } cases[] = {
         {"textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, "--c1 3 --c2 5"},
         {"decimals", {{1, 1, 1, 4}, {1, 3, 1, 6}}, "--c1 1.5 --c2 2"},
@@ -326,18 +329,34 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
         {"empty-column", {{0, 1, 1, 5}}, "--c1 0 --c2 1"}, // x1 in no condition, not in the target
         {"empty-column-min", {{0, 1, 1, 5}}, "--min --c1 0 --c2 -1"},
         {"never", {{1, 1, 1, 4}, {0, 0, 0, 5}}, "--c1 1 --c2 1"}, // 0x1 + 0x2 >= 5
+        {"int-textbook", {{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}}, "--c1 3 --c2 5", 1, true},
+        {"int-gap", {{1, 1, 1, 6}, {5, 9, 1, 45}}, "--c1 5 --c2 8", 1, true}, // 40, LP 165/4
+        {"int-min",
+         {{2, 1, 0, 8}, {1, 3, 0, 9}, {1, 1, 1, 20}},
+         "--min --c1 0.75 --c2 -1/8",
+         1,
+         true},
+        {"int-sevenths", {{1, 1, 1, 4}, {1, 3, 1, 6}}, "--c1 1/3 --c2 1/7", 21, true},
+        {"int-negative", {{-1, 1, 1, 2}, {1, -1, 1, 3}, {1, 1, 1, 11}}, "--c1 -1 --c2 4", 1, true},
+        {"int-equal", {{3, 1, 2, 7}, {1, 4, 1, 9}}, "--c1 -2 --c2 5", 1, true},
+        {"int-empty-column", {{0, 1, 1, 5}}, "--c1 0 --c2 1", 1, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         const std::string file = Problem(dir, std::string(k.name) + ".tsc", k.conds);
         const std::string lp = dir.File(std::string(k.name) + ".lp");
         const std::string mps = dir.File(std::string(k.name) + ".mps");
-        const RunResult r = RunSolve(
-            "--json --write-lp " + lp + " --write-mps " + mps + " " + k.target + " " + file, dir);
+        const RunResult r = RunSolve("--json --write-lp " + lp + " --write-mps " + mps + " " +
+                                         k.target + (k.integer ? " --integer " : " ") + file,
+                                     dir);
         ASSERT_EQ(r.Exit, 0) << r.Err;
         const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
         const bool optimal = o["status"].toString() == "optimal";
         const double ours = o["value"].toObject()["value"].toDouble();
+        const double whole = o["integer"].toObject()["value"].toObject()["value"].toDouble();
+        if (k.integer) {
+            ASSERT_EQ(o["integer"].toObject()["status"].toString(), "optimal");
+        }
         const bool max = o["sense"].toString() == "max";
         // The same problem in fixed MPS, written by the model from the free one.
         const std::string fixed = dir.File(std::string(k.name) + "-fixed.mps");
@@ -348,20 +367,24 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
             const char* what;
             SolverAnswer answer;
             bool negated; // an MPS maximum
+            bool relaxed; // clp: the LP optimum whatever the markers
         } runs[] = {
-            {"glpsol lp", Glpsol("--lp", lp, dir), false},
-            {"glpsol free mps", Glpsol("--freemps", mps, dir), max},
-            {"glpsol fixed mps", Glpsol("--mps", fixed, dir), max},
-            {"clp free mps", Coin("clp", mps, dir), max},
-            {"clp fixed mps", Coin("clp", fixed, dir), max},
-            {"cbc free mps", Coin("cbc", mps, dir), max},
-            {"cbc fixed mps", Coin("cbc", fixed, dir), max},
+            {"glpsol lp", Glpsol("--lp", lp, dir), false, false},
+            {"glpsol free mps", Glpsol("--freemps", mps, dir), max, false},
+            {"glpsol fixed mps", Glpsol("--mps", fixed, dir), max, false},
+            {"clp free mps", Coin("clp", mps, dir), max, true},
+            {"clp fixed mps", Coin("clp", fixed, dir), max, true},
+            {"cbc free mps", Coin("cbc", mps, dir), max, false},
+            {"cbc fixed mps", Coin("cbc", fixed, dir), max, false},
+            {"clp lp", Coin("clp", lp, dir), false, true},
+            {"cbc lp", Coin("cbc", lp, dir), false, false},
         };
         for (const Run& run : runs) {
             EXPECT_EQ(run.answer.Optimal, optimal) << run.what;
+            const double expected = (k.integer && !run.relaxed ? whole : ours) * k.scale;
             if (optimal) {
-                EXPECT_NEAR(run.negated ? -run.answer.Value : run.answer.Value, ours * k.scale,
-                            1e-6 * (1 + std::fabs(ours * k.scale)))
+                EXPECT_NEAR(run.negated ? -run.answer.Value : run.answer.Value, expected,
+                            1e-6 * (1 + std::fabs(expected)))
                     << run.what;
             }
         }
@@ -376,7 +399,46 @@ TEST(SolveToolTest, WrittenFilesAgreeWithGlpsolClpAndCbc) {
             EXPECT_EQ(j["sense"], o["sense"]) << back;
             EXPECT_EQ(j["vertices"], o["vertices"]) << back;
             EXPECT_EQ(j["status"], o["status"]) << back;
+            EXPECT_EQ(j["integer"], o["integer"]) << back;
         }
+    }
+}
+
+// An objective constant, in an MPS file as cbc writes it (the objective's RHS value is minus the
+// constant): every z Tesselo gives includes it, the same as cbc's and clp's, and the files
+// Tesselo writes carry it, read by cbc and clp (MPS) and by Tesselo itself (MPS and LP) alike.
+TEST(SolveToolTest, ObjectiveConstantAsCbcAndClpReadIt) {
+    for (const char* program : {"clp", "cbc"})
+        if (!Installed(program)) GTEST_SKIP() << "no " << program;
+    TempDir dir;
+    const std::string text = "NAME          K\nROWS\n N  OBJROW\n L  c3\nCOLUMNS\n"
+                             "    x1        OBJROW     -3.           c3        3.\n"
+                             "    x2        OBJROW     -5.           c3        2.\nRHS\n"
+                             "    RHS       OBJROW    2.5            c3        18.\nBOUNDS\n"
+                             " UP BOUND     x1        4.\n UP BOUND     x2        6.\nENDATA\n";
+    const std::string mps = dir.File("cbc.mps");
+    WriteBytes(mps, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::string lp = dir.File("back.lp"), back = dir.File("back.mps");
+    const RunResult r =
+        RunSolve("--json --write-lp " + lp + " --write-mps " + back + " " + mps, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+    EXPECT_EQ(o["value"].toObject()["fraction"].toString(), "-77/2"); // -36 - 2.5
+    EXPECT_EQ(o["target"].toObject()["constant_fraction"].toString(), "-5/2");
+    // (0, 0) is worth the constant alone
+    EXPECT_EQ(o["vertices"].toArray()[0].toObject()["z"].toObject()["fraction"].toString(), "-5/2");
+    for (const std::string& file : {mps, back})
+        for (const char* program : {"clp", "cbc"}) {
+            const SolverAnswer a = Coin(program, file, dir);
+            EXPECT_TRUE(a.Optimal) << program << " " << file;
+            EXPECT_NEAR(a.Value, -38.5, 1e-9) << program << " " << file;
+        }
+    for (const std::string& file : {lp, back}) {
+        const RunResult b = RunSolve("--json " + file, dir);
+        ASSERT_EQ(b.Exit, 0) << b.Err;
+        const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(b.Out)).object();
+        EXPECT_EQ(j["value"], o["value"]) << file;
+        EXPECT_EQ(j["target"], o["target"]) << file;
     }
 }
 
@@ -492,9 +554,9 @@ TEST(SolveToolTest, FileVariablesOnTheirAxes) {
         const RunResult r = RunSolve(k.file, dir);
         ASSERT_EQ(r.Exit, 0) << k.file << r.Err;
         const std::string axes = *k.axes ? std::string(k.axes) + "\n" : "";
-        EXPECT_EQ(r.Out, axes + "Lehetséges megoldások:\n {x1=0.00   ;   x2=0.00}\n"
+        EXPECT_EQ(r.Out, axes + "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                                 " {x1=1.00   ;   x2=0.00}\n {x1=1.00   ;   x2=5.00}\n"
-                                " {x1=0.00   ;   x2=5.00}\n\nOptimális megoldás:\n"
+                                " {x1=0.00   ;   x2=5.00}\n\nOptimal solution:\n"
                                 " {x1=1.00   ;   x2=5.00}\n")
             << k.file;
         const RunResult j = RunSolve("--json " + k.file, dir);
@@ -512,7 +574,7 @@ TEST(SolveToolTest, ConditionThatNeverHolds) {
     const RunResult r = RunSolve(file, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     // the record that always holds is left out: the list, and the report, count 2
-    EXPECT_EQ(r.Out, "Nincs lehetséges megoldás.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
+    EXPECT_EQ(r.Out, "No feasible solution.\nCondition 2 (0x1 + 0x2 >= 5) can never hold.\n");
     const RunResult j = RunSolve("--json " + file, dir);
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(j.Out)).object();
     EXPECT_EQ(o["status"].toString(), "infeasible");

@@ -161,7 +161,7 @@ TEST_F(ChangesTest, LoadAndSaveMarkTheConditionsUnchanged) {
     Prompts.OpenAnswers.push_back(Dir.File("bad.tsc"));
     Main().LoadClicked();
     Prompts.SaveAnswers.push_back(Dir.File("nowhere/x"));
-    EXPECT_FALSE(Main().SaveClicked());
+    EXPECT_FALSE(Main().SaveAsClicked());
     EXPECT_TRUE(Changed());
     EXPECT_EQ(Conds().size(), 5u);
     EXPECT_EQ(Prompts.Errors,
@@ -180,9 +180,9 @@ TEST_F(ChangesTest, LoadRefusesReservedBytes) {
     WriteBytes(Dir.File("odd.tsc"), bytes);
     Prompts.OpenAnswers.push_back(Dir.File("odd.tsc"));
     Main().LoadClicked();
-    EXPECT_EQ(Prompts.Errors, std::vector<std::string>{
-                                  "Cannot open odd.tsc: it is not a condition file (the reserved "
-                                  "bytes of its records are not 0). (Not a condition file)"});
+    EXPECT_EQ(Prompts.Errors,
+              std::vector<std::string>{"Cannot open odd.tsc: the reserved bytes of its records are "
+                                       "not 0. (Not a condition file)"});
     EXPECT_EQ(FileOf(Conds()), Def);
     EXPECT_FALSE(App->Doc.History().CanUndo());
     EXPECT_FALSE(Changed());

@@ -4,14 +4,17 @@
 // stands, a problem file's target changed in its fields counting as a change.
 #include "Keys.h"
 #include "LanguageMenu.h"
+#include "SensitivityPart.h"
 #include "UiFixture.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <cstring>
 #include <fstream>
@@ -154,10 +157,12 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
         {"list",
          {m.ListBox, m.AddButton, m.EditButton, m.DeleteButton, m.DeleteAllButton, m.LoadButton,
           m.SaveButton, m.SenseBox, m.C1Edit, m.C2Edit, m.IntegerBox, m.DetailBox, m.ExamplesButton,
-          m.NextButton, m.ExitButton, m.HelpButton, m.LanguageButton}},
+          m.NextButton, m.ExitButton}},
         {"drawing",
          {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton,
-          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, m.HelpButton, m.LanguageButton}},
+          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, Report().Table,
+          Report().Sensitivity->Table, Report().CopyButton, Report().SaveButton,
+          Report().CloseButton}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);

@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QXmlStreamReader>
+#include <cstdio>
+#include <map>
 #include <set>
 
 namespace tesselo::testing {
@@ -97,7 +99,26 @@ class LanguageTest : public UiTest {
     }
     void TearDown() override {
         UiTest::TearDown();
-        UseLanguage(TLanguage::Default);
+        UseWrittenTexts();
+        for (const auto& [name, value] : savedLocale_)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+    // The desktop's locale for the rest of the test: LANG alone, the others unset.
+    void SetDesktopLocale(const char* lang) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (!savedLocale_.count(name))
+                savedLocale_[name] =
+                    qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+            qunsetenv(name);
+        }
+        qputenv("LANG", lang);
+    }
+    // A start as main makes it: the language before the windows.
+    void StartAsMainDoes() {
+        App.reset();
+        UseWrittenTexts();
+        UseLanguage(StartLanguage());
+        StartTextbook();
     }
     void StartTextbook() {
         const auto textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
@@ -109,6 +130,7 @@ class LanguageTest : public UiTest {
         action->trigger();
         QApplication::processEvents(); // the windows hear of it through a posted event
     }
+    std::map<const char*, std::optional<QByteArray>> savedLocale_;
     // Every text of the three windows, with the lines of the long ones on their own.
     std::vector<QString> AllTexts() {
         std::vector<QString> all;
@@ -167,31 +189,73 @@ TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosen) {
     }
 }
 
-// With nothing chosen, the texts as they have always been, neither language checked; a choice
-// is there again at the next start.
-TEST_F(LanguageTest, ChoiceSurvivesRestart) {
+// A first start speaks the desktop's language, one of the two, never a mixture: Magyar for a
+// Hungarian locale, English for any other; a choice is there again at the next start, whatever
+// the desktop's.
+TEST_F(LanguageTest, FirstStartFollowsTheDesktopThenTheChoice) {
     EXPECT_TRUE(QSettings("Tesselo", "Tesselo").fileName().startsWith(TestSettingsFolder()))
         << "the tests must not touch the person's settings";
-    EXPECT_EQ(StoredLanguage(), TLanguage::Default);
-    StartTextbook();
-    EXPECT_FALSE(Main().LanguageButton->English->isChecked());
-    EXPECT_FALSE(Main().LanguageButton->Magyar->isChecked());
-    EXPECT_EQ(Main().ExitButton->text(), "Exit");
-    EXPECT_EQ(Main().DetailBox->text(), "detail");
+    EXPECT_EQ(StoredLanguage(), std::nullopt);
+    const struct {
+        const char* Lang;
+        bool Magyar;
+        const char* Exit;
+        const char* Detail;
+        std::string ReportHead;
+    } desktops[] = {
+        {"hu_HU.UTF-8", true, "Kilépés", "Részlet", "Lehetséges megoldások:"},
+        {"en_US.UTF-8", false, "Exit", "detail", "Feasible solutions:"},
+        {"de_DE.UTF-8", false, "Exit", "detail", "Feasible solutions:"},
+        {"C", false, "Exit", "detail", "Feasible solutions:"},
+    };
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(d.Lang);
+        SetDesktopLocale(d.Lang);
+        StartAsMainDoes();
+        EXPECT_EQ(Main().LanguageButton->Magyar->isChecked(), d.Magyar);
+        EXPECT_EQ(Main().LanguageButton->English->isChecked(), !d.Magyar);
+        EXPECT_EQ(Main().ExitButton->text().toStdString(), d.Exit);
+        EXPECT_EQ(Main().DetailBox->text().toStdString(), d.Detail);
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep());
+        EXPECT_EQ(Report().Text().rfind(d.ReportHead, 0), 0u) << Report().Text();
+        EXPECT_EQ(StoredLanguage(), std::nullopt); // the desktop's is not a choice
+    }
 
+    SetDesktopLocale("hu_HU.UTF-8");
     for (const auto& [choose, exit, magyar] :
-         {std::tuple{&TLanguageButton::Magyar, "Kilépés", true},
-          std::tuple{&TLanguageButton::English, "Exit", false}}) {
+         {std::tuple{&TLanguageButton::English, "Exit", false},
+          std::tuple{&TLanguageButton::Magyar, "Kilépés", true}}) {
+        StartAsMainDoes();
         Choose(Main().LanguageButton->*choose);
-        // The program ends; the next one starts as main does.
-        App.reset();
-        UseLanguage(TLanguage::Default);
-        UseLanguage(StoredLanguage());
-        StartTextbook();
+        SetDesktopLocale(magyar ? "en_US.UTF-8" : "hu_HU.UTF-8"); // the desktop changes
+        StartAsMainDoes();
         EXPECT_EQ(Main().LanguageButton->Magyar->isChecked(), magyar);
         EXPECT_EQ(Main().LanguageButton->English->isChecked(), !magyar);
         EXPECT_EQ(Main().ExitButton->text().toStdString(), exit);
     }
+}
+
+// What a load said on the message line is said again in the language chosen after it.
+TEST_F(LanguageTest, MessageLineFollowsTheLanguage) {
+    UseLanguage(TLanguage::English);
+    StartTextbook();
+    const std::string lp = Dir.File("workshop.lp");
+    {
+        std::FILE* f = std::fopen(lp.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Maximize\n obj: 3 chairs + 5 tables\nSubject To\n wood: chairs <= 4\n"
+                   " c2: 2 tables <= 12\n c3: 3 chairs + 2 tables <= 18\nEnd\n",
+                   f);
+        std::fclose(f);
+    }
+    Prompts.OpenAnswers.push_back(lp);
+    Main().LoadClicked();
+    EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1 is chairs, x2 is tables");
+    Choose(Main().LanguageButton->Magyar);
+    EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1: chairs, x2: tables");
+    Choose(Main().LanguageButton->English);
+    EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1 is chairs, x2 is tables");
 }
 
 } // namespace

@@ -43,15 +43,6 @@ std::vector<std::string> Broken(QWidget* top) {
 TEST_F(UiTest, AtTheMinimumSizeEveryControlIsWhole) {
     const auto conds = Records({{1, 0, 1, 4}, {0, 2, 1, 12}});
     Start(&conds);
-    const QSize least = Main().minimumSize();
-    ASSERT_GT(least.width(), 0);
-    ASSERT_GT(least.height(), 0);
-    // The design's size is no smaller: the program starts as it always has.
-    EXPECT_LE(least.width(), 418);
-    EXPECT_LE(least.height(), 334);
-    Main().resize(1, 1); // held at the minimum
-    QApplication::processEvents();
-    EXPECT_EQ(Main().size(), least);
     const struct {
         const char* page;
         bool drawing;
@@ -62,12 +53,22 @@ TEST_F(UiTest, AtTheMinimumSizeEveryControlIsWhole) {
             Main().NextClicked();
             ASSERT_TRUE(Main().OnDrawingPage());
         }
+        QApplication::processEvents();
+        const QSize least = Main().minimumSize();
+        ASSERT_GT(least.width(), 0);
+        ASSERT_GT(least.height(), 0);
+        // A projector's 800 x 600 holds the whole window, the report beside the picture.
+        EXPECT_LE(least.width(), 800);
+        EXPECT_LE(least.height(), 560);
+        Main().resize(1, 1); // held at the minimum
+        QApplication::processEvents();
+        EXPECT_EQ(Main().size(), least);
         for (const std::string& b : Broken(&Main()))
             ADD_FAILURE() << b;
+        // one pixel less in either direction is refused
+        Main().resize(least.width() - 1, least.height() - 1);
+        EXPECT_EQ(Main().size(), least);
     }
-    // one pixel less in either direction is refused
-    Main().resize(least.width() - 1, least.height() - 1);
-    EXPECT_EQ(Main().size(), least);
 }
 
 // The Add Condition window's fields take any 32-bit number, the target's fields any

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include <QCheckBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,53 +19,6 @@ using namespace tesselo::testing;
 namespace {
 
 const TRect Screen{0, 0, 1280, 1000};
-
-// Beside the main window when the screen has room at its right or left (moved up as far as
-// needed), else over the picture's right edge, where the picture's controls stay clear, or at
-// the screen's left edge when that hides less of the main window.
-TEST(PlacementTest, ReportBesideTheMainWindowOrOverThePicturesRightEdge) {
-    struct Case {
-        const char* what;
-        TRect main, screen, picture;
-        TCorner at;
-    } cases[] = {
-        {"fits beside", {100, 50, 426, 368}, Screen, {104, 80, 320, 280}, {526, 50}},
-        {"exactly fits", {531, 0, 426, 368}, Screen, {535, 30, 320, 280}, {957, 0}},
-        {"one pixel too wide at the right: at the left",
-         {532, 0, 426, 368},
-         Screen,
-         {536, 30, 320, 280},
-         {209, 0}},
-        {"wide at the screen's left: over the picture's right edge",
-         {0, 0, 1100, 368},
-         Screen,
-         {4, 30, 1000, 280},
-         {681, 30}},
-        {"800x600, the window in the middle: at the screen's left edge",
-         {283, 118, 418, 357},
-         {0, 0, 800, 600},
-         {287, 140, 320, 300},
-         {0, 118}},
-        {"too low: moved up beside",
-         {100, 700, 426, 368},
-         Screen,
-         {104, 730, 320, 280},
-         {526, 565}},
-        {"main off the top", {100, -40, 426, 368}, Screen, {104, -10, 320, 280}, {526, 0}},
-        {"screen not at the origin",
-         {1400, 120, 426, 368},
-         {1280, 100, 800, 600},
-         {1404, 150, 320, 280},
-         {1280, 120}},
-        {"maximised", {0, 0, 1280, 1000}, Screen, {0, 22, 1180, 900}, {857, 22}},
-        {"larger than the screen", {0, 0, 426, 368}, {0, 0, 300, 400}, {4, 30, 320, 280}, {0, 0}},
-    };
-    for (const auto& k : cases) {
-        const TCorner at = PlaceReport(k.main, 323, 435, k.screen, k.picture);
-        EXPECT_EQ(at.Left, k.at.Left) << k.what;
-        EXPECT_EQ(at.Top, k.at.Top) << k.what;
-    }
-}
 
 TEST(PlacementTest, BoxBesideTheMainWindowNeverOverIt) {
     const TRect report{526, 50, 323, 435};
@@ -90,36 +44,41 @@ TEST(PlacementTest, BoxBesideTheMainWindowNeverOverIt) {
     }
 }
 
-// After solving, the report is in view: inside the screen, clear of the main window where the
-// screen has room beside it, else over the picture but clear of the picture's controls, and a
-// window of the main window's, which the window manager keeps above it (a maximised main
-// window does not bury it). Closed, F6 brings it back.
-TEST_F(UiTest, ReportInViewAfterSolvingAndAgainWithF6) {
-    const auto def = Records({{3, 2, 1, 12}});
+// After solving, the report is a pane of the main window beside the picture: inside the
+// window, over neither the picture nor its controls, at every size from 800 x 600 up and
+// maximised; the optimum can be read in it and on the picture at once. Closed, F6 brings it
+// back.
+TEST_F(UiTest, ReportBesideThePictureAndAgainWithF6) {
+    const auto def = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
     Start(&def);
-    const QRect screen = Main().screen()->availableGeometry();
+    Type(Main().C1Edit, "3");
+    Type(Main().C2Edit, "5");
     struct Case {
         const char* what;
         std::function<void()> place;
-        bool beside;
     } cases[] = {
-        {"at the screen's left", [&] { Main().move(screen.topLeft()); }, true},
-        {"at the screen's right", [&] { Main().move(screen.right() - 500, screen.top() + 40); },
-         false},
-        {"maximised", [&] { Main().showMaximized(); }, false},
+        {"800x600", [&] { Main().resize(800, 600); }},
+        {"1280x800", [&] { Main().resize(1280, 800); }},
+        {"maximised", [&] { Main().showMaximized(); }},
+    };
+    auto inWindow = [&](const QWidget* w) {
+        return QRect(w->mapTo(&Main(), QPoint(0, 0)), w->size());
     };
     for (const auto& k : cases) {
         k.place();
         QApplication::processEvents();
         Main().NextClicked();
-        QApplication::processEvents();
+        ASSERT_TRUE(FinishSweep()) << k.what;
         ASSERT_TRUE(Report().isVisible()) << k.what;
-        EXPECT_EQ(Report().windowHandle()->transientParent(), Main().windowHandle()) << k.what;
-        const QRect main = Main().frameGeometry(), report = Report().frameGeometry();
-        const QRect bar(Main().ControlBar->mapToGlobal(QPoint(0, 0)), Main().ControlBar->size());
-        EXPECT_TRUE(screen.contains(report)) << k.what;
+        EXPECT_EQ(Report().window(), &Main()) << k.what;
+        const QRect report = inWindow(Main().ReportDock), picture = inWindow(Main().Image),
+                    bar = inWindow(Main().ControlBar);
+        EXPECT_TRUE(Main().rect().contains(report)) << k.what;
+        EXPECT_FALSE(report.intersects(picture)) << k.what;
         EXPECT_FALSE(report.intersects(bar)) << k.what;
-        EXPECT_TRUE(!k.beside || !main.intersects(report)) << k.what;
+        EXPECT_GE(Report().width(), 200) << k.what;
+        EXPECT_GE(picture.width(), 200) << k.what;
+        EXPECT_NE(Report().Text().find("x1=2.00   ;   x2=6.00"), std::string::npos) << k.what;
 
         Report().CloseClicked();
         EXPECT_FALSE(Report().isVisible()) << k.what;
@@ -127,14 +86,26 @@ TEST_F(UiTest, ReportInViewAfterSolvingAndAgainWithF6) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
         QTest::keyClick(&Main(), Qt::Key_F6);
         EXPECT_TRUE(Report().isVisible()) << k.what << ": F6";
-        EXPECT_TRUE(screen.contains(Report().frameGeometry())) << k.what << ": F6";
         Main().ExitOrBackClicked();
+        EXPECT_FALSE(Report().isVisible()) << k.what << ": back on the list";
         Main().showNormal();
     }
     // On the list's page there is no report to show: F6 says so.
     QTest::keyClick(&Main(), Qt::Key_F6);
     EXPECT_FALSE(Report().isVisible());
     EXPECT_FALSE(Main().StatusBar->currentMessage().isEmpty());
+}
+
+// Every dialog is a window of the main window's, so that no window manager puts another of
+// the program's windows over it.
+TEST_F(UiTest, DialogsAreTheMainWindowsOwn) {
+    Start();
+    Main().AddClicked();
+    EXPECT_EQ(Conditions().parentWidget(), &Main());
+    EXPECT_TRUE(Conditions().isWindow());
+    ASSERT_NE(Conditions().windowHandle(), nullptr);
+    EXPECT_EQ(Conditions().windowHandle()->transientParent(), Main().windowHandle());
+    Conditions().CancelClicked();
 }
 
 // Every stop shows the condition just cut; "Finish" ends the stops, and the drawing goes on to

@@ -45,7 +45,7 @@ class ProblemFilesTest : public UiTest {
     }
     bool SaveFile(const std::string& path) {
         Prompts.SaveAnswers.push_back(path);
-        return Main().SaveClicked();
+        return Main().SaveAsClicked();
     }
     std::string Status() { return Main().StatusBar->currentMessage().toStdString(); }
 };
@@ -74,7 +74,8 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
          {"2 chairs   +   4 tables   <=   40", "2 chairs   +   7 tables   <=   42"},
          {"3", "5", 0},
          {"chairs", "tables"},
-         "x1 is chairs, x2 is tables; integer markers ignored"},
+         "x1 is chairs, x2 is tables; only 'chairs' is marked integer: solved as the LP "
+         "relaxation, without whole numbers"},
         {"diet.LP",
          "Minimize\n cost: 2 x1 + 3 x2\nSubject To\n a: x1 + x2 >= 4\n b: x1 - x2 = 0\nEnd\n",
          {"x1   +   x2   >=   4", "x1   -   x2   =   0"},
@@ -87,7 +88,8 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
          {"u   +   2 v   >=   6", "u   <=   5"},
          {"4", "-1", 1},
          {"u", "v"},
-         "x1 is u, x2 is v"},
+         "x1 is u, x2 is v; the file does not say whether to maximize or minimize: minimized, as "
+         "MPS files are"},
     };
     const Shown typed{"-7", "", 0}; // what the person left in the fields: c2 not finished
     for (const auto& k : cases) {

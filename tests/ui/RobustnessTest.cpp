@@ -67,7 +67,9 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     std::string said;
     auto say = [&](const std::string& what) { said += (said.empty() ? "" : ", ") + what; };
     auto resize = [&] {
-        const int w = 40 + pick(700), h = 40 + pick(600);
+        // From far below the window's least size (the report beside the picture) to a large
+        // screen's.
+        const int w = 40 + pick(1400), h = 40 + pick(1000);
         say("resize " + std::to_string(w) + "x" + std::to_string(h));
         Main().resize(w, h);
     };
@@ -212,18 +214,21 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
              const char* files[] = {"def.tsc", "reserved.tsc", "short.tsc", "saved.tsc", "none"};
              open(files[pick(5)]);
          }},
-        {"main: Save", 1,
+        {"main: Save As", 1,
          [&] {
              const char* name = pick(3) ? "saved" : "nowhere/saved";
              Prompts.SaveAnswers.assign(1, Dir.File(name));
              Prompts.ReplaceAnswer = pick(2);
              say(std::string(name) + (Prompts.ReplaceAnswer ? ", replace" : ", keep"));
-             Main().SaveClicked();
+             Main().SaveAsClicked();
          }},
         {"main: Exit or close with changes, kept open", 1,
          [&] {
              if (Main().OnDrawingPage() || !App->Doc.Changed()) return;
-             const bool cancel = pick(2), chooseNoFile = pick(2), exit = pick(2);
+             // Save goes to the file opened or saved last without a question, and may end
+             // the program: with such a file, the walk cancels.
+             const bool cancel = pick(2) || !Main().CurrentFile().isEmpty(), chooseNoFile = pick(2),
+                        exit = pick(2);
              Prompts.SaveChangesAnswers.assign(1, cancel ? TSaveAnswer::Cancel : TSaveAnswer::Save);
              Prompts.SaveAnswers.assign(1, chooseNoFile ? std::optional<std::string>()
                                                         : Dir.File("nowhere/x"));
@@ -304,7 +309,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                  const char* name = pick(2) ? "saved.mps" : "saved.lp";
                  say(std::string("save ") + name);
                  Prompts.SaveAnswers.assign(1, Dir.File(name));
-                 Main().SaveClicked();
+                 Main().SaveAsClicked();
              }
          }},
     };

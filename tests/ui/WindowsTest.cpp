@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -271,6 +273,36 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
     EXPECT_DOUBLE_EQ(Main().Solver.Sweep().Step, 2.0);
 }
 
+// Save asks for a name the first time only, then writes to that file; Save As... always asks.
+// The title names the file, with a mark while the conditions differ from it, and the version.
+TEST_F(UiTest, SaveWritesToTheCurrentFileAndTheTitleSaysIt) {
+    const auto def = Records({{1, 1, 1, 5}});
+    Start(&def);
+    EXPECT_TRUE(Main().CurrentFile().isEmpty());
+    EXPECT_NE(Main().windowTitle().indexOf(TESSELO_VERSION), -1)
+        << Main().windowTitle().toStdString();
+    Prompts.SaveAnswers = {Dir.File("plan")};
+    ASSERT_TRUE(Main().SaveClicked());
+    EXPECT_TRUE(Prompts.SaveAnswers.empty());
+    EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("plan.tsc"));
+    EXPECT_NE(Main().windowTitle().indexOf("plan.tsc"), -1);
+    EXPECT_FALSE(Main().isWindowModified());
+    App->Doc.Store().AddPending(2, 3, 1, 12);
+    App->Doc.CommitPending();
+    EXPECT_TRUE(Main().isWindowModified());
+    ASSERT_TRUE(Main().SaveClicked()); // no question: the file saved to before
+    EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")).size(), 2 * 16u);
+    EXPECT_FALSE(Main().isWindowModified());
+    Prompts.SaveAnswers = {Dir.File("other.tsc")};
+    ASSERT_TRUE(Main().SaveAsClicked());
+    EXPECT_TRUE(Prompts.SaveAnswers.empty());
+    EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("other.tsc"));
+    // a file opened is the current one too
+    Prompts.OpenAnswers = {Dir.File("plan.tsc")};
+    Main().LoadClicked();
+    EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("plan.tsc"));
+}
+
 TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     const auto def = Records({{1, 1, 1, 5}, {2, 3, 7, 12}});
     Start(&def);
@@ -278,13 +310,13 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     Main().SaveClicked();
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
     Prompts.SaveAnswers.push_back(std::nullopt); // cancelled
-    Main().SaveClicked();
+    Main().SaveAsClicked();
     // "plan" again: the rule's plan.tsc exists, so the user is asked, and "No" keeps it
     Main().DeleteClicked();
     Select(0);
     Main().DeleteClicked();
     Prompts.SaveAnswers.push_back(Dir.File("plan"));
-    Main().SaveClicked();
+    Main().SaveAsClicked();
     EXPECT_EQ(Prompts.ReplaceAsked, std::vector<std::string>{Dir.File("plan.tsc")});
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
     App->Doc.Load(Dir.File("plan.tsc"));
@@ -298,9 +330,10 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
-// Whatever the window's size, each control keeps its distance to the edge it follows (the
-// window's right edge, the page's right edge or the page's bottom) and stays inside what holds
-// it; the Add Condition window opens centred on the main window.
+// Whatever the window's size, each control of the list's page keeps its distance to the edge
+// it follows (the window's right edge, the page's right edge or the page's bottom) and stays
+// inside what holds it; the Add Condition window opens centred on the main window. (The
+// drawing page's: ControlsStandBesideThePicture.)
 TEST_F(UiTest, ControlsFollowTheirEdges) {
     Start();
     enum TEdge { WindowRight, PageRight, PageBottom };
@@ -318,12 +351,6 @@ TEST_F(UiTest, ControlsFollowTheirEdges) {
         {"condition list", Main().ListBox, PageBottom},
         {"target group", Main().TargetGroup, WindowRight},
         {"target group", Main().TargetGroup, PageBottom},
-        {"Repaint", Main().RepaintButton, PageRight},
-        {"Pause/Resume", Main().PauseButton, PageRight},
-        {"step", Main().StepLabel, PageRight},
-        {"step slider", Main().StepSlider, PageRight},
-        {"Show", Main().ShowButton, PageRight},
-        {"Save picture...", Main().SavePicture, PageRight},
     };
     // In the window's own coordinates, as the page's controls and the bottom panel's share it.
     auto inWindow = [&](const QWidget* w) {
@@ -355,9 +382,6 @@ TEST_F(UiTest, ControlsFollowTheirEdges) {
         {"condition group on the page", Main().ListGroup, Main().Notebook},
         {"target group on the page", Main().TargetGroup, Main().Notebook},
         {"Next in the bottom panel", Main().NextButton, Main().BottomPanel},
-        {"Repaint on the page", Main().RepaintButton, Main().Notebook},
-        {"step slider on the page", Main().StepSlider, Main().Notebook},
-        {"Save picture... on the page", Main().SavePicture, Main().Notebook},
     };
     auto whole = [&](const char* at) {
         for (const auto& k : insides)
@@ -384,24 +408,30 @@ TEST_F(UiTest, ControlsFollowTheirEdges) {
     }
 }
 
-// What a person sees when the window grows: the page fills it above the buttons, the list
-// widens one for one, Next keeps its distance from the right edge, the target group its
-// distance from the page's bottom, and the detail box stays centred.
+// What a person sees when the window grows: the page fills it between the menu bar and the
+// buttons, the list widens one for one, Next keeps its distance from the right edge, the
+// target group its distance from the page's bottom.
 TEST_F(UiTest, ResizeAppliesTheLayout) {
     Start();
-    const int listAtDesign = Main().ListBox->width();
-    Main().resize(500, 400);
     QApplication::processEvents();
-    EXPECT_EQ(Main().Notebook->height(), 400 - 19 - 33);
-    EXPECT_EQ(Main().ListBox->width() - listAtDesign, 500 - 418);
-    EXPECT_EQ(
-        Main().frameGeometry().width() - (Main().NextButton->x() + Main().NextButton->width()), 25);
-    EXPECT_EQ(Main().TargetGroup->y() + Main().TargetGroup->height(),
-              Main().Notebook->height() - 10);
-    EXPECT_LE(std::abs(Main().DetailBox->x() + Main().DetailBox->width() / 2 -
-                       Main().BottomPanel->width() / 2),
-              1);
-    Main().resize(30, 30); // far below the design: held at the minimum, the list still there
+    const int list = Main().ListBox->width();
+    auto nextGap = [&] {
+        return Main().width() -
+               (Main().NextButton->mapTo(&Main(), QPoint(0, 0)).x() + Main().NextButton->width());
+    };
+    auto targetGap = [&] {
+        return Main().Notebook->height() - (Main().TargetGroup->y() + Main().TargetGroup->height());
+    };
+    const int width = Main().width(), next = nextGap(), target = targetGap();
+    Main().resize(width + 82, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(Main().Notebook->height(), 600 - Main().menuBar()->height() -
+                                             Main().statusBar()->height() -
+                                             Main().BottomPanel->height());
+    EXPECT_EQ(Main().ListBox->width() - list, 82);
+    EXPECT_EQ(nextGap(), next);
+    EXPECT_EQ(targetGap(), target);
+    Main().resize(30, 30); // far below: held at the minimum, the list still there
     QApplication::processEvents();
     EXPECT_EQ(Main().size(), Main().minimumSize());
     EXPECT_GT(Main().ListBox->width(), 0);
