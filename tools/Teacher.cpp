@@ -23,7 +23,7 @@ void Complain(const std::string& text) {
     std::cerr << "tesselo-solve: " << text << '\n';
 }
 
-// A text written whole or not at all (TAtomicFile); "-" is standard output.
+// A text written whole or not at all (TSafeFile); "-" is standard output.
 bool WriteText(const std::string& path, const std::string& text) {
     if (path == "-") {
         std::cout << text;
@@ -31,7 +31,7 @@ bool WriteText(const std::string& path, const std::string& text) {
         return bool(std::cout);
     }
     try {
-        TAtomicFile file(path);
+        TSafeFile file(path);
         file.Write(text.data(), text.size());
         file.Commit();
         return true;
@@ -148,7 +148,7 @@ bool RunPdfLatex(const std::string& tex, const std::string& pdfPath, std::string
     }
     const QByteArray bytes = pdf.readAll();
     try {
-        TAtomicFile out(pdfPath);
+        TSafeFile out(pdfPath);
         out.Write(bytes.constData(), std::size_t(bytes.size()));
         out.Commit();
     } catch (const TIoError& e) {
