@@ -16,6 +16,7 @@
 #include "SensitivityReport.h"
 #include "Teacher.h"
 #include "Translate.h"
+#include "Version.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -69,13 +70,6 @@ const char* const ExitStatusHelp =
     "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
     "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
     "problem has no feasible point and 4 when its target is unbounded.\n";
-
-// What --version prints under the name and version, as GNU programs do.
-const char* const CopyrightLines =
-    "Copyright (C) 2026-2027 Tesselo developers\n"
-    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
