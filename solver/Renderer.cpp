@@ -10,10 +10,6 @@
 
 namespace tesselo {
 
-namespace {
-constexpr TColor MortarColor = RGB(254, 166, 1), BrickColor = RGB(198, 255, 198);
-} // namespace
-
 TBitmap MakeBrickPattern() {
     constexpr TColor mortar = MortarColor, brick = BrickColor;
     TBitmap b(16, 16, brick);

@@ -21,7 +21,9 @@
 
 namespace tesselo {
 
-// The 16 x 16 brick pattern that fills the feasible region.
+// The 16 x 16 brick pattern that fills the feasible region, in these two colours (a handout's
+// picture fills with them too).
+constexpr TColor MortarColor = RGB(254, 166, 1), BrickColor = RGB(198, 255, 198);
 TBitmap MakeBrickPattern();
 
 // The label of the level line: the target function, "{2x1 + 3x2}"; with a file's names
