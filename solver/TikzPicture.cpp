@@ -185,11 +185,15 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     out += AxisStart(box, names, o, false, m);
 
     // The legend first: the target, then the conditions in their colours and dashes.
+    // The picture's own pattern of each line (ConditionStyle): its runs on and off in turn.
     auto dash = [&](std::size_t i) {
-        const int d = ConditionDash(i);
-        return d == 0 ? std::string("solid")
-                      : "dash pattern=on " + Dec(d * ptPerPixel) + "pt off " + Dec(d * ptPerPixel) +
-                            "pt";
+        const TDash d = ConditionDash(i);
+        if (d.Solid()) return std::string("solid");
+        std::string pattern = "dash pattern=";
+        for (int r = 0; r < d.Count; ++r)
+            pattern += std::string(r == 0 ? "" : " ") + (r % 2 == 0 ? "on " : "off ") +
+                       Dec(d.Runs[r] * ptPerPixel) + "pt";
+        return pattern;
     };
     auto style = [&](std::size_t i) {
         return ColorName(ConditionColor(i)) + ", " + dash(i) + ", line width=0.7pt";
