@@ -197,10 +197,13 @@ std::string FileErrorText(TFileAction action, const std::string& path, const TIo
                 {name, error.Reason(action), error.what()});
 }
 
+std::string FileErrorReason(TFileAction action, const TIoError& error) {
+    if (error.Kind() == TIoKind::Other) return error.Reason(action);
+    return error.what() + std::string(" (") + error.Reason(action) + ")";
+}
+
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error) {
-    const std::string name = ShownName(action, path, true);
-    if (error.Kind() == TIoKind::Other) return name + ": " + error.Reason(action);
-    return name + ": " + error.what() + " (" + error.Reason(action) + ")";
+    return ShownName(action, path, true) + ": " + FileErrorReason(action, error);
 }
 
 // ---- Reading ----

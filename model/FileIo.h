@@ -71,6 +71,8 @@ std::string FileErrorText(TFileAction action, const std::string& path, const TIo
 // The same on one line of a command line tool: the path as given, the short text, the reason:
 // "plan.tsc: Read beyond end of file (its size is not a whole number of 16-byte records)".
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error);
+// FileErrorLine without the path: "Disk full (no space is left on the disk)".
+std::string FileErrorReason(TFileAction action, const TIoError& error);
 
 // The last part of a path: "plan.tsc" of "/home/u/plan.tsc".
 std::string BaseName(const std::string& path);

@@ -424,7 +424,10 @@ std::vector<std::pair<const char*, const std::string*>> Outputs(const TOptions& 
             {"--svg", &o.Svg},
             {"--pdf", &o.Pdf},
             {"--write-lp", &o.WriteLp},
-            {"--write-mps", &o.WriteMps}};
+            {"--write-mps", &o.WriteMps},
+            {"--worked", &o.Teacher.Worked},
+            {"--tex", &o.Teacher.Tex},
+            {"--tex-document", &o.Teacher.TexDocument}};
 }
 
 void RefuseTwoOnStandardOutput(const TOptions& o) {
