@@ -69,7 +69,8 @@ constexpr int ExitSolved = 0, ExitFailed = 1, ExitUsage = 2, ExitInfeasible = 3,
 const char* const ExitStatusHelp =
     "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
     "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
-    "problem has no feasible point and 4 when its target is unbounded.\n";
+    "problem has no feasible point and 4 when its target is unbounded. With --check, 0 when\n"
+    "the claim is right and 1 when it is wrong.\n";
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
