@@ -687,6 +687,14 @@
         <translation>no feasible point</translation>
     </message>
     <message>
+        <source>kept</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removed</translation>
+    </message>
+    <message>
         <source>the picture cannot be drawn</source>
         <translation>the picture cannot be drawn</translation>
     </message>

@@ -687,6 +687,14 @@
         <translation>nincs lehetséges pont</translation>
     </message>
     <message>
+        <source>kept</source>
+        <translation>megmarad</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>kizárva</translation>
+    </message>
+    <message>
         <source>the picture cannot be drawn</source>
         <translation>a kép nem rajzolható meg</translation>
     </message>
