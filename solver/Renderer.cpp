@@ -281,7 +281,7 @@ int ValuePad(int textHeight) {
 std::string ValueText(const TFraction& value, bool edge) {
     std::string t = "z = " + value.Text();
     if (value.Den != 1 && value.Text().size() > 5)
-        t += " \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
+        t += " \u2248 " + HundredthsText(value); // a point, exactly, as every picture's
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
 
