@@ -1,5 +1,6 @@
 #include "SensitivityReport.h"
 #include "NumberText.h"
+#include "Processors.h"
 #include "Report.h"
 #include "Translate.h"
 #include <algorithm>
@@ -263,7 +264,7 @@ void WriteSensitivityLines(const std::vector<TCondition>& conds, const TExactReg
     const std::size_t count = s.ConditionCount();
     const TBindingWords words;
     const std::size_t parts = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), count / 4096), 1, 16);
+        std::min<std::size_t>(std::size_t(UsableProcessors()), count / 4096), 1, 16);
     std::vector<TColumnWidths> found(parts, widths);
     InParts(count, parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
         TSensitivityRow row;
