@@ -193,8 +193,8 @@ int WriteExercises(const TTeacherOptions& options) {
         const TExercise& e = exercises[i];
         const TSolution s = Solve(e.Conds, e.Target);
         const std::string heading =
-            "\\section*{" +
-            m.Words(Fill(Tr("Exercises", "Exercise %1"), {std::to_string(i + 1)})) + "}\n\n";
+            "\\section*{" + m.Words(Fill(Tr("Exercises", "Exercise %1"), {std::to_string(i + 1)})) +
+            "}\n\n";
         TTikzOptions grid;
         grid.Show = TShowOptions::None();
         grid.WidthCm = 7;

@@ -46,7 +46,8 @@ std::string Compile(const std::filesystem::path& dir, const std::string& name) {
 }
 
 // The pictures, a document of several each, compiled side by side.
-void CompileAll(const TempDir& dir, const std::vector<std::string>& pictures, std::size_t perDocument) {
+void CompileAll(const TempDir& dir, const std::vector<std::string>& pictures,
+                std::size_t perDocument) {
     std::vector<std::future<std::string>> runs;
     for (std::size_t first = 0, doc = 0; first < pictures.size(); first += perDocument, ++doc) {
         std::string body;
@@ -55,7 +56,8 @@ void CompileAll(const TempDir& dir, const std::vector<std::string>& pictures, st
         const std::filesystem::path folder = dir.Path / ("doc" + std::to_string(doc));
         std::filesystem::create_directory(folder);
         WriteText((folder / "pictures.tex").string(), LatexDocument(body));
-        runs.push_back(std::async(std::launch::async, [folder] { return Compile(folder, "pictures"); }));
+        runs.push_back(
+            std::async(std::launch::async, [folder] { return Compile(folder, "pictures"); }));
     }
     for (auto& run : runs)
         EXPECT_EQ(run.get(), "");
@@ -75,9 +77,11 @@ TEST(Latex, ExamplesAndGeneratedProblemsCompile) {
     }
     // A hundred generated problems of every kind, drawn here.
     TExerciseMix mix;
-    ASSERT_EQ(ReadExerciseMix("unique,degenerate,edge,unbounded,infeasible,integer,eq,le,ge", mix), "");
+    ASSERT_EQ(ReadExerciseMix("unique,degenerate,edge,unbounded,infeasible,integer,eq,le,ge", mix),
+              "");
     for (const TExercise& e : MakeExercises(100, 2027, mix))
-        pictures.push_back(TikzPicture(e.Conds, e.Target, Solve(e.Conds, e.Target), PlainNames(), {}));
+        pictures.push_back(
+            TikzPicture(e.Conds, e.Target, Solve(e.Conds, e.Target), PlainNames(), {}));
     CompileAll(dir, pictures, 14);
 }
 
@@ -87,7 +91,8 @@ TEST(Latex, HandoutOfTheTextbookProblemEndsInItsOptimum) {
     const RunResult r = RunSolve("--example product-mix --tex-document " + dir.File("h.tex"), dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     ASSERT_EQ(Compile(dir.Path, "h"), "");
-    const std::string cmd = "pdftotext -layout '" + dir.File("h.pdf") + "' '" + dir.File("h.txt") + "'";
+    const std::string cmd =
+        "pdftotext -layout '" + dir.File("h.pdf") + "' '" + dir.File("h.txt") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string text = ReadText(dir.File("h.txt"));
     EXPECT_NE(text.find("Worked solution"), std::string::npos);
@@ -118,25 +123,30 @@ std::string ToolAnswer(const std::string& lp, const TempDir& dir) {
         const QJsonObject i = o["integer"].toObject();
         if (i["status"].toString() == "optimal")
             return "(" + i["x1"].toObject()["fraction"].toString().toStdString() + ", " +
-                   i["x2"].toObject()["fraction"].toString().toStdString() + "), z = " + Fraction(i["value"]);
+                   i["x2"].toObject()["fraction"].toString().toStdString() +
+                   "), z = " + Fraction(i["value"]);
     }
     const std::string status = o["status"].toString().toStdString();
     if (status == "infeasible") return "infeasible: no point satisfies every condition";
     if (status == "unbounded")
-        return std::string("unbounded: z has no ") + (o["sense"].toString() == "min" ? "minimum" : "maximum");
+        return std::string("unbounded: z has no ") +
+               (o["sense"].toString() == "min" ? "minimum" : "maximum");
     const QJsonArray vertices = o["vertices"].toArray(), optimal = o["optimal"].toArray();
     const std::string z = "z = " + Fraction(o["value"]);
     if (optimal.size() == 1) return Point(vertices[optimal[0].toInt()].toObject()) + ", " + z;
-    return "every point of the segment from " + Point(vertices[optimal[0].toInt()].toObject()) + " to " +
-           Point(vertices[optimal[1].toInt()].toObject()) + ", " + z;
+    return "every point of the segment from " + Point(vertices[optimal[0].toInt()].toObject()) +
+           " to " + Point(vertices[optimal[1].toInt()].toObject()) + ", " + z;
 }
 
 TEST(Latex, ExercisesAreTheSameBytesAndTheKeyAgreesWithTheTool) {
     if (!HavePdfLatex()) GTEST_SKIP() << "pdflatex is not installed";
     TempDir one, two;
     for (const TempDir* d : {&one, &two}) {
-        const RunResult r = RunSolve("--exercises 10 --seed 7 --mix max,min,unique,edge,integer,unbounded "
-                                     "--exercises-dir " + d->Path.string(), *d);
+        const RunResult r =
+            RunSolve("--exercises 10 --seed 7 --mix max,min,unique,edge,integer,unbounded "
+                     "--exercises-dir " +
+                         d->Path.string(),
+                     *d);
         ASSERT_EQ(r.Exit, 0) << r.Err;
     }
     std::vector<std::string> files = {"sheet.tex", "sheet.pdf", "key.tex", "key.pdf"};
@@ -151,7 +161,8 @@ TEST(Latex, ExercisesAreTheSameBytesAndTheKeyAgreesWithTheTool) {
     const std::string key = ReadText(one.File("key.tex"));
     std::vector<std::string> answers;
     const std::regex answer(R"(Answer: (.*)\.\n)");
-    for (auto it = std::sregex_iterator(key.begin(), key.end(), answer); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(key.begin(), key.end(), answer);
+         it != std::sregex_iterator(); ++it)
         answers.push_back(PlainMath((*it)[1]));
     ASSERT_EQ(answers.size(), 10u);
     for (std::size_t k = 0; k < answers.size(); ++k)

@@ -32,7 +32,8 @@ TEST(TeacherTool, CheckSaysRightOrWrongInItsExitStatus) {
         {"x1=2", 2, ""},
     };
     for (const auto& c : cases) {
-        const RunResult r = RunSolve(std::string("--example product-mix --check '") + c.Claim + "'", dir);
+        const RunResult r =
+            RunSolve(std::string("--example product-mix --check '") + c.Claim + "'", dir);
         EXPECT_EQ(r.Exit, c.Exit) << c.Claim << r.Err;
         EXPECT_EQ(r.Out, c.Out) << c.Claim;
     }
@@ -44,16 +45,18 @@ TEST(TeacherTool, CheckSaysRightOrWrongInItsExitStatus) {
 
 TEST(TeacherTool, WorkedSolutionInTheFormatOfItsName) {
     TempDir dir;
-    const RunResult r = RunSolve("--example product-mix --worked " + dir.File("w.md") + " --worked " +
-                                     dir.File("w.txt") + " --tex " + dir.File("p.tex"),
-                                 dir);
+    const RunResult r =
+        RunSolve("--example product-mix --worked " + dir.File("w.md") + " --worked " +
+                     dir.File("w.txt") + " --tex " + dir.File("p.tex"),
+                 dir);
     // --worked takes one file: the second is a usage error.
     EXPECT_EQ(r.Exit, 2);
     for (const char* name : {"w.md", "w.tex", "w.txt"}) {
         const RunResult one = RunSolve("--example product-mix --worked " + dir.File(name), dir);
         ASSERT_EQ(one.Exit, 0) << one.Err;
     }
-    EXPECT_NE(Read(dir.File("w.md")).find("| 4 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"), std::string::npos);
+    EXPECT_NE(Read(dir.File("w.md")).find("| 4 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"),
+              std::string::npos);
     EXPECT_NE(Read(dir.File("w.txt")).find("Answer: (2, 6), z = 36."), std::string::npos);
     const std::string tex = Read(dir.File("w.tex"));
     EXPECT_EQ(tex.rfind("\\documentclass", 0), 0u);
@@ -67,7 +70,8 @@ TEST(TeacherTool, ExercisesRefuseABadMixOrCount) {
     TempDir dir;
     for (const char* args : {"--exercises 0", "--exercises 201", "--exercises 3 --mix sideways",
                              "--exercises 3 --seed -1"}) {
-        const RunResult r = RunSolve(std::string(args) + " --exercises-dir " + dir.Path.string(), dir);
+        const RunResult r =
+            RunSolve(std::string(args) + " --exercises-dir " + dir.Path.string(), dir);
         EXPECT_EQ(r.Exit, 2) << args << r.Err;
     }
 }
