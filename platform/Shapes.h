@@ -11,6 +11,7 @@ namespace tesselo {
 
 struct TPen {
     TColor Color = clBlack; // always one pixel wide
+    friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 struct TFont {
@@ -22,6 +23,7 @@ struct TFont {
     // smoothed, since large aliased glyphs read worse, by people and text recognisers alike.
     bool Smooth = false;
     TColor Color = clBlack;
+    friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 enum class TShapeKind {
@@ -42,6 +44,7 @@ enum class TShapeKind {
 struct TCone {
     double ApexX = 0, ApexY = 0; // in pixels, y downward
     double FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+    friend bool operator==(const TCone&, const TCone&) = default;
 };
 
 struct TShape {
@@ -58,6 +61,7 @@ struct TShape {
     int TextWidth = 0, TextHeight = 0, Ascent = 0;
     TCone Cone;
     TColor Shade = clWhite;
+    friend bool operator==(const TShape&, const TShape&) = default;
 };
 
 // A whole picture: its size in pixels and its shapes, first drawn first.
