@@ -395,7 +395,8 @@ void TConditionWindow::FinishEdit(const TCondition& c) {
 // way; but undo would then bring back pending conditions into a window that is closed, while
 // undo otherwise works on the committed list alone.)
 bool TConditionWindow::MayDropPending() {
-    return store_.NewCount() <= 1 || prompts_.AskDropPending(this, store_.NewCount());
+    // One condition typed is as much work as several: it is not lost without a word either.
+    return store_.NewCount() == 0 || prompts_.AskDropPending(this, store_.NewCount());
 }
 
 void TConditionWindow::CancelClicked() {

@@ -73,8 +73,7 @@ class TConditionWindow : public QWidget {
     void OkClicked();
     // Add: false when a field is refused (the person was told why).
     bool AddClicked();
-    // Drops the pending conditions and closes the window; asks first when more than one
-    // would be lost.
+    // Drops the pending conditions and closes the window; asks first when any would be lost.
     void CancelClicked();
     // Enter adds (Ok in edit mode), Escape cancels; Space runs Ok while nothing is half-typed,
     // and is refused like a letter otherwise. The key goes no further.

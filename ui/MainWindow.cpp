@@ -59,6 +59,10 @@ QString StepText(double step, char separator) {
     return TMainWindow::tr("Step: %1").arg(QString::fromStdString(FixedText(step, 2, separator)));
 }
 
+// The settings of the window between runs.
+constexpr const char* GeometryKey = "window/geometry";
+constexpr const char* StateKey = "window/state";
+
 } // namespace
 
 QIcon ProgramIcon() {
@@ -272,8 +276,7 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
         ShowTitle();
         DocumentChanged();
     };
-    // The layouts say how small the window may be: every control whole, on either page.
-    resize(minimumSizeHint().expandedTo(QSize(418, 334)));
+    RestoreWindowState();
     LoadStartFile(startFile);
 }
 
@@ -302,6 +305,8 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     ReportDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, ReportDock);
+    // Where the person put it last (another side, floated, its width); hidden until the drawing.
+    restoreState(QSettings("Tesselo", "Tesselo").value(StateKey).toByteArray());
     ReportDock->hide(); // it comes with the drawing
     report_->OnClose = [this] {
         ReportDock->hide();
@@ -321,6 +326,7 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         setTabOrder(chain[i], chain[i + 1]);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
     ReportDock->toggleViewAction()->setVisible(false); // Report window (F6) says it
+    RetranslateAccessible();
     RetranslateUi();
 }
 
@@ -698,6 +704,23 @@ void TMainWindow::SetCurrentFile(const QString& file) {
     ShowTitle();
 }
 
+// The size, place and panes of the last run; on a first start three quarters of the screen,
+// in its middle, so that a class sees the picture and the report without maximising.
+void TMainWindow::RestoreWindowState() {
+    const QSettings settings("Tesselo", "Tesselo");
+    if (restoreGeometry(settings.value(GeometryKey).toByteArray())) return;
+    const QRect area = screen()->availableGeometry();
+    const QSize size = (area.size() * 3 / 4).expandedTo(minimumSizeHint());
+    resize(size);
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void TMainWindow::SaveWindowState() {
+    QSettings settings("Tesselo", "Tesselo");
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState());
+}
+
 void TMainWindow::ShowAbout() {
     QMessageBox::about(
         this, tr("About Tesselo"),
@@ -710,6 +733,7 @@ void TMainWindow::ShowAbout() {
 
 void TMainWindow::RetranslateUi() {
     RetranslateMenus();
+    RetranslateAccessible();
     ShowTitle();
     PutExitText();
     DetailBox->setText(tr("detail"));
@@ -763,6 +787,43 @@ void TMainWindow::RetranslateUi() {
     PrintAction->setIconText(PrintAction->text()); // the button keeps the dots: a dialog follows
     PrintAction->setToolTip(tr("Print the picture (%1)")
                                 .arg(PrintAction->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// What a screen reader says of each control: what it is, not only its caption.
+void TMainWindow::RetranslateAccessible() {
+    const std::pair<QWidget*, QString> names[] = {
+        {ListBox, tr("Conditions of the problem")},
+        {SenseBox, tr("Maximise or minimise the target")},
+        {C1Edit, tr("c1, the target's coefficient of x1")},
+        {C2Edit, tr("c2, the target's coefficient of x2")},
+        {C1Edit->Edit(), tr("c1, the target's coefficient of x1")},
+        {C2Edit->Edit(), tr("c2, the target's coefficient of x2")},
+        {Image, tr("Picture of the graphical method")},
+        {StepSlider, tr("Pace of the sweep")},
+        {StepLabel, tr("Step of the level line")},
+        {Progress, tr("Work under way")},
+        {WhatIf, tr("What if: change c1, c2 or a right-hand side")},
+        {ShowButton, tr("Show: the picture's extras")},
+        {IntegerBox, tr("Whole numbers only")},
+        {DetailBox, tr("Stop at every condition")},
+    };
+    for (const auto& [w, name] : names)
+        w->setAccessibleName(name);
+    const std::pair<QWidget*, QString> whatIf[] = {
+        {WhatIf->C1Slider, tr("What if: c1, the target's coefficient of x1")},
+        {WhatIf->C1Field, tr("What if: c1, the target's coefficient of x1")},
+        {WhatIf->C2Slider, tr("What if: c2, the target's coefficient of x2")},
+        {WhatIf->C2Field, tr("What if: c2, the target's coefficient of x2")},
+        {WhatIf->ConditionField, tr("What if: the number of the condition that moves")},
+        {WhatIf->RhsSlider, tr("What if: that condition's right-hand side")},
+        {WhatIf->RhsField, tr("What if: that condition's right-hand side")},
+    };
+    for (const auto& [w, name] : whatIf)
+        w->setAccessibleName(name);
+    if (!report_) return;
+    report_->Memo->setAccessibleName(tr("Report of the solution"));
+    report_->Table->setAccessibleName(tr("Vertices of the region and the target's values"));
+    report_->Sensitivity->Table->setAccessibleName(tr("Sensitivity of the conditions"));
 }
 
 // Exit on the list's page, Back on the drawing page, each with its key in the tooltip.
@@ -846,9 +907,8 @@ void TMainWindow::SetKeys() {
     key({QKeySequence(Qt::Key_Escape)}, [this] {
         if (OnDrawingPage()) ExitOrBackClicked();
     });
-    key({QKeySequence(Qt::Key_Insert)}, [this] {
-        if (!OnDrawingPage()) AddClicked();
-    });
+    // Insert adds on either page: what is added waits as pending until Ok.
+    key({QKeySequence(Qt::Key_Insert)}, [this] { AddClicked(); });
     key({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { SaveReportKey(); });
     addAction(HelpButton->Keys); // F1 while the menu is closed
     // Enter presses the button that has the keyboard, as Space does.
@@ -1332,11 +1392,18 @@ bool TMainWindow::MayReplace(TChangesAt at) {
 // Closing the main window ends the program, as Exit does, once the changes are saved or
 // dropped.
 void TMainWindow::closeEvent(QCloseEvent* event) {
+    // Conditions typed and not yet committed are asked about as the Add Condition window's
+    // own closing asks.
+    if (conditions_ && conditions_->isVisible() && !conditions_->close()) {
+        event->ignore();
+        return;
+    }
     if (!MayClose()) {
         event->ignore();
         return;
     }
     Timer.stop();
+    SaveWindowState();
     QMainWindow::closeEvent(event);
     QApplication::quit();
 }
@@ -1638,6 +1705,7 @@ bool TMainWindow::ShowNextCondition(const std::string& text) {
         (stop.Node ? tr("Detail: node %1 of %2") : tr("Detail: condition %1 of %2"))
             .arg(stop.At)
             .arg(stop.Of);
+    prompts_.StopAtNodes(stop.Node);
     const bool goOn = prompts_.AskNextCondition(this, title.toStdString(), text);
     if (conditions_) conditions_->setEnabled(true);
     inStop_ = false;
@@ -1687,6 +1755,14 @@ void TMainWindow::ReportWritten() {
     if (!previewing_) lastVertex_ = vertex;
     PutWhatIf(!atOnce_);
     WhatIf->ShowNews(news);
+    // A screen reader says the answer the picture shows.
+    QString answer = tr("No optimum");
+    if (vertex && s.Optimum.Value)
+        answer =
+            tr("Optimum at %1, z = %2")
+                .arg(QString::fromStdString(PointText(*vertex)),
+                     QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
+    Image->setAccessibleDescription(answer);
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control

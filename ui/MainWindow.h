@@ -293,12 +293,16 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     // The menu bar: File, Edit, View, Help; the buttons' own actions where a button does it.
     void CreateMenus();
     void RetranslateMenus();
+    void RetranslateAccessible();
     // The title: the file and the modified mark, the program and its version.
     void ShowTitle();
     // Open Recent's entries from the settings; a file opened or saved goes to its top.
     void FillRecent();
     void RememberRecent(const QString& file);
     void SetCurrentFile(const QString& file);
+    // The window's size, place and the report's pane, kept in the settings between runs.
+    void RestoreWindowState();
+    void SaveWindowState();
     QString currentFile_;
     void LoadStartFile(const std::optional<std::string>& startFile);
     // Loads a condition file or a whole problem as Load does; quiet: a condition file's name

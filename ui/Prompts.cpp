@@ -49,8 +49,9 @@ class TNextConditionBox : public QDialog {
         QDialog::changeEvent(event);
         if (event->type() == QEvent::LanguageChange) RetranslateUi();
     }
+    bool Nodes = false; // branch-and-bound's stops: "Next node"
     void RetranslateUi() {
-        Next->setText(TQtPrompts::tr("Next condition"));
+        Next->setText(Nodes ? TQtPrompts::tr("Next node") : TQtPrompts::tr("Next condition"));
         Finish->setText(TQtPrompts::tr("Finish"));
         Next->setToolTip(TQtPrompts::tr("Cut the region with the next condition and stop again"));
         Finish->setToolTip(TQtPrompts::tr("Draw the rest without stopping"));
@@ -201,7 +202,9 @@ TSaveAnswer TQtPrompts::AskSaveChanges(QWidget* parent, TChangesAt at) {
 
 bool TQtPrompts::AskDropPending(QWidget* parent, int count) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
-                    tr("Drop the %1 new conditions?").arg(count), QMessageBox::NoButton, parent);
+                    count == 1 ? tr("Drop the new condition?")
+                               : tr("Drop the %1 new conditions?").arg(count),
+                    QMessageBox::NoButton, parent);
     box.setInformativeText(
         tr("They are not in the list yet, and undo cannot bring them back. Ok commits them."));
     QPushButton* drop = box.addButton(tr("Drop them"), QMessageBox::DestructiveRole);
@@ -237,6 +240,7 @@ bool TQtPrompts::AskNextCondition(QWidget* main, std::string_view title, std::st
         nextBox_ = new TNextConditionBox(main);
     }
     TNextConditionBox& box = *nextBox_;
+    box.Nodes = nodes_;
     box.RetranslateUi();
     box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     box.Text->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));

@@ -40,7 +40,7 @@ class TPrompts : public TMessageBox {
     // Asks what becomes of conditions changed since they were loaded or saved, before the
     // program ends or another file replaces them.
     virtual TSaveAnswer AskSaveChanges(QWidget* parent, TChangesAt at) = 0;
-    // Asks whether count (more than one) pending conditions may be dropped: true to drop them,
+    // Asks whether count (at least one) pending conditions may be dropped: true to drop them,
     // false to keep adding.
     virtual bool AskDropPending(QWidget* parent, int count) = 0;
     // Asks what becomes of count pending conditions before Next >>> draws.
@@ -51,6 +51,9 @@ class TPrompts : public TMessageBox {
     virtual bool AskNextCondition(QWidget* main, std::string_view title, std::string_view text) = 0;
     // Ends a stop that waits (Back pressed in the main window) as "Finish" would.
     virtual void EndNextCondition() {}
+    // The stops to come are nodes of the branch-and-bound tree (their button says "Next
+    // node"), or conditions cut.
+    virtual void StopAtNodes(bool nodes) { (void)nodes; }
 };
 
 class TNextConditionBox;
@@ -78,8 +81,10 @@ class TQtPrompts : public TPrompts {
     TPendingAnswer AskPending(QWidget* parent, int count) override;
     bool AskNextCondition(QWidget* main, std::string_view title, std::string_view text) override;
     void EndNextCondition() override;
+    void StopAtNodes(bool nodes) override { nodes_ = nodes; }
 
   private:
+    bool nodes_ = false;
     // The save dialog starts with the kind of file chosen in it last.
     QString saveFilter_;
     // One box serves every stop of detail mode, so that it stays where it was put; it belongs

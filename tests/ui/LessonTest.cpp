@@ -243,7 +243,8 @@ TEST_F(LessonTest, DroppingSeveralPendingConditionsAsks) {
         bool asked;
     };
     const Case cases[] = {
-        {"one, escape", 1, Escape, false, false},
+        {"one, escape, keep", 1, Escape, false, true},
+        {"one, escape, drop", 1, Escape, true, true},
         {"three, escape, keep", 3, Escape, false, true},
         {"three, escape, drop", 3, Escape, true, true},
         {"two, cancel, keep", 2, CancelButton, false, true},
