@@ -682,6 +682,14 @@
         <source>no feasible point</source>
         <translation>no feasible point</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removed</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -682,6 +682,14 @@
         <source>no feasible point</source>
         <translation>nincs lehetséges pont</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>megmarad</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>kizárva</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
