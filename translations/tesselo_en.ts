@@ -277,10 +277,6 @@
         <translation>your share of the disk (quota) is used up</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
@@ -572,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>it holds text, but no LP or MPS problem</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -690,6 +694,10 @@
         <source>removed</source>
         <translation>removed</translation>
     </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>the picture cannot be drawn</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -708,10 +716,6 @@
     <message>
         <source>Save picture</source>
         <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1695,10 +1699,6 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Cannot save %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1867,10 +1867,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1: no condition to draw</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 needs a denominator above %3</translation>
     </message>
@@ -1921,6 +1917,18 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: not a whole number from 0: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: not lp, mps, freemps, fixedmps or tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>removed %1, left by a save that did not end</translation>
     </message>
 </context>
 <context>

@@ -277,10 +277,6 @@
         <translation>elfogyott a lemezkvótája</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>a mérete nem egész számú %1 bájtos rekord</translation>
     </message>
@@ -572,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>szöveget tartalmaz, de nem LP- vagy MPS-feladatot</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>nincs több hely a lemezen</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -690,6 +694,10 @@
         <source>removed</source>
         <translation>kizárva</translation>
     </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>a kép nem rajzolható meg</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -708,10 +716,6 @@
     <message>
         <source>Save picture</source>
         <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1695,10 +1699,6 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>A(z) %1 nem menthető: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1867,10 +1867,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>%1: nincs megrajzolható feltétel</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>nem írható: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
     </message>
@@ -1921,6 +1917,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: nem 0-nál nem kisebb egész szám: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: nem lp, mps, freemps, fixedmps vagy tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>a(z) %1 és a(z) %2 nem írhat egyszerre a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
     </message>
 </context>
 <context>
