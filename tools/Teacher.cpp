@@ -201,7 +201,7 @@ int WriteExercises(const TTeacherOptions& options) {
                "\\end{center}\n\n" + WorkedSolution(e.Conds, e.Target, s, PlainNames(), worked);
         const std::string lp = dir + "/exercise-" + Two(int(i + 1)) + ".lp";
         try {
-            WriteProblem(TProblem{e.Conds, e.Target, "x1", "x2"}, lp, TProblemFormat::Lp);
+            WriteProblem(TProblem{e.Conds, e.Target, "x1", "x2", {}}, lp, TProblemFormat::Lp);
         } catch (const std::exception& failure) {
             Complain(lp + ": " + failure.what());
             return 1;
