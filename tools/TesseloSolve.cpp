@@ -15,7 +15,9 @@
 #include "NumberText.h"
 #include "PictureFile.h"
 #include "SensitivityReport.h"
+#include "Teacher.h"
 #include "Translate.h"
+#include "Version.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -58,6 +60,7 @@ struct TOptions {
     bool Detail = false;
     std::string Png, Svg, Pdf, StepsDir, File;
     std::string Example;     // an example's name, in place of File ("list" lists them)
+    TTeacherOptions Teacher; // worked solutions, handouts, exercises, checking an answer
     bool StatusExit = false; // the exit status tells infeasible and unbounded problems apart
     TChapterOptions Chapter; // the simplex method, the dual, cuts, mixed, parametric
 };
@@ -68,14 +71,8 @@ constexpr int ExitSolved = 0, ExitFailed = 1, ExitUsage = 2, ExitInfeasible = 3,
 const char* const ExitStatusHelp =
     "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
     "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
-    "problem has no feasible point and 4 when its target is unbounded.\n";
-
-// What --version prints under the name and version, as GNU programs do.
-const char* const CopyrightLines =
-    "Copyright (C) 2026-2027 Tesselo developers\n"
-    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+    "problem has no feasible point and 4 when its target is unbounded. With --check, 0 when\n"
+    "the claim is right and 1 when it is wrong.\n";
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -328,6 +325,54 @@ const std::vector<TOptionRow>& OptionTable() {
                  throw TUsageError(e.what());
              }
          }},
+        {{"worked"},
+         "Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text "
+         "otherwise (- for standard output); with --ranges it says the sensitivity too.",
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Worked = v; }},
+        {{"tex"},
+         "Write the picture as TikZ/pgfplots code for a LaTeX document.",
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Tex = v; }},
+        {{"tex-document"},
+         "Write a handout: a LaTeX document with the problem, its picture and the worked "
+         "solution.",
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.TexDocument = v; }},
+        {{"check"},
+         "Check a claimed answer (\"x1=2, x2=6\", \"(2, 6), z=36\", \"infeasible\", "
+         "\"unbounded\"): exit 0 when right, 1 when wrong, and why.",
+         "CLAIM",
+         [](TOptions& o, const std::string& v, char) {
+             o.Teacher.Check = v;
+             o.Teacher.CheckGiven = true;
+         }},
+        {{"exercises"},
+         "Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and "
+         "PDF, and each problem as an LP file, in --exercises-dir.",
+         "N",
+         [](TOptions& o, const std::string& v, char) {
+             o.Teacher.Exercises = IntOption("--exercises", v, 1, 200);
+         }},
+        {{"seed"},
+         "The exercises' seed (0 to 9223372036854775807, default 1): the same seed gives the "
+         "same files.",
+         "S",
+         [](TOptions& o, const std::string& v, char) {
+             long long seed = 0;
+             if (!ParseInt(v, seed) || seed < 0)
+                 throw TUsageError(Fill(Tr("Tool", "--seed: not a whole number from 0: %1"), {v}));
+             o.Teacher.Seed = std::uint64_t(seed);
+         }},
+        {{"mix"},
+         "What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, "
+         "edge, unbounded, infeasible, integer (default max,min,le,ge,unique).",
+         "LIST",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Mix = v; }},
+        {{"exercises-dir"},
+         "The folder for the exercises' files (default: the current folder).",
+         "DIR",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.ExercisesDir = v; }},
         {{"list-examples"},
          "List the examples' names and descriptions.",
          nullptr,
@@ -467,6 +512,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         o.File = example->Path;
         return o;
     }
+    if (files.isEmpty() && o.Teacher.Exercises > 0) return o; // exercises need no problem
     if (files.isEmpty()) throw TUsageError(Tr("Tool", "no condition file given"));
     if (files.size() > 1)
         throw TUsageError(
@@ -768,6 +814,7 @@ int Solve(int argc, char** argv) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
         return ExitUsage;
     }
+    if (options.Teacher.Exercises > 0) return WriteExercises(options.Teacher);
     // The file first: what it says about itself comes before what the options say. The
     // options' parts of the target replace an LP or MPS file's own before it is checked: only
     // what is left of the file's target must be usable.
@@ -827,6 +874,16 @@ int Solve(int argc, char** argv) {
     if (TFrame frame; !ChooseFrame(store.Conds, {}, false, options.W, options.H, frame)) {
         std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
         return 1;
+    }
+    // The teacher's parts from the solve step: a check answers alone (for a marking script).
+    if (const TTeacherOptions& t = options.Teacher;
+        t.CheckGiven || !t.Worked.empty() || !t.Tex.empty() || !t.TexDocument.empty()) {
+        const TSolution solution = Solve(store.Conds, options.Target);
+        const TTeacherProblem problem{
+            store.Conds,  options.Target, solution,  {doc.Name1(), doc.Name2()},
+            options.Show, options.W,      options.H, options.Ranges};
+        if (t.CheckGiven) return CheckClaim(t.Check, problem);
+        if (!WriteTeacherFiles(t, problem)) return 1;
     }
     bool failed = false;
     int answered = 0; // the exit status the answer gives (--status-exit)

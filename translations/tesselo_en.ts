@@ -229,6 +229,105 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>infeasible</source>
+        <translation>infeasible</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</source>
+        <translation>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</translation>
+    </message>
+    <message>
+        <source>a point needs both %1 and %2: %3</source>
+        <translation>a point needs both %1 and %2: %3</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>%1 &gt;= 0: %1 = %2 &lt; 0</source>
+        <translation>%1 &gt;= 0: %1 = %2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>condition %1: %2 = %3 %4 %5</source>
+        <translation>condition %1: %2 = %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>from %1 in direction %2</source>
+        <translation>from %1 in direction %2</translation>
+    </message>
+    <message>
+        <source>no point of whole numbers satisfies every condition</source>
+        <translation>no point of whole numbers satisfies every condition</translation>
+    </message>
+    <message>
+        <source>no point satisfies every condition</source>
+        <translation>no point satisfies every condition</translation>
+    </message>
+    <message>
+        <source>z has no %1: it grows without end %2</source>
+        <translation>z has no %1: it grows without end %2</translation>
+    </message>
+    <message>
+        <source>the optimum is %1, z = %2</source>
+        <translation>the optimum is %1, z = %2</translation>
+    </message>
+    <message>
+        <source>%1 breaks %2</source>
+        <translation>%1 breaks %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but it is not a point of whole numbers; %2</source>
+        <translation>%1 satisfies every condition, but it is not a point of whole numbers; %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there, not %3</source>
+        <translation>%1 satisfies every condition, but z = %2 there, not %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition and z = %2 there, but %3</source>
+        <translation>%1 satisfies every condition and z = %2 there, but %3</translation>
+    </message>
+    <message>
+        <source>%1 is optimal: it satisfies every condition and z = %2 there, the %3</source>
+        <translation>%1 is optimal: it satisfies every condition and z = %2 there, the %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</source>
+        <translation>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>The problem is not infeasible: %1</source>
+        <translation>The problem is not infeasible: %1</translation>
+    </message>
+    <message>
+        <source>The problem is not unbounded: %1</source>
+        <translation>The problem is not unbounded: %1</translation>
+    </message>
+    <message>
+        <source>right: </source>
+        <translation>right: </translation>
+    </message>
+    <message>
+        <source>wrong: </source>
+        <translation>wrong: </translation>
+    </message>
+</context>
+<context>
     <name>Conditions</name>
     <message>
         <source>Condition %1 (%2) can never hold.</source>
@@ -257,6 +356,37 @@
     <message>
         <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
         <translation>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</source>
+        <translation>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</translation>
+    </message>
+    <message>
+        <source>no %1 exercise found in this mix</source>
+        <translation>no %1 exercise found in this mix</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method, in whole numbers.</source>
+        <translation>Solve it by the graphical method, in whole numbers.</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method.</source>
+        <translation>Solve it by the graphical method.</translation>
+    </message>
+    <message>
+        <source>The graphical method: %1 exercises (seed %2)</source>
+        <translation>The graphical method: %1 exercises (seed %2)</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>the key</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +2033,13 @@ reduced cost of %4: %5; of %6: %7</translation>
     </message>
 </context>
 <context>
+    <name>Tex</name>
+    <message>
+        <source>The problem</source>
+        <translation>The problem</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>%1: not a whole number: %2</source>
@@ -1991,6 +2128,38 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>%1 is given more than once</source>
         <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>the worked solution&apos;s numbers would need more than 127 bits</source>
+        <translation>the worked solution&apos;s numbers would need more than 127 bits</translation>
+    </message>
+    <message>
+        <source>--check: the numbers would need more than 127 bits</source>
+        <translation>--check: the numbers would need more than 127 bits</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
+        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</translation>
+    </message>
+    <message>
+        <source>no temporary folder for pdflatex</source>
+        <translation>no temporary folder for pdflatex</translation>
+    </message>
+    <message>
+        <source>cannot write pdflatex&apos;s input</source>
+        <translation>cannot write pdflatex&apos;s input</translation>
+    </message>
+    <message>
+        <source>pdflatex failed: %1</source>
+        <translation>pdflatex failed: %1</translation>
+    </message>
+    <message>
+        <source>pdflatex wrote no PDF</source>
+        <translation>pdflatex wrote no PDF</translation>
+    </message>
+    <message>
+        <source>--seed: not a whole number from 0: %1</source>
+        <translation>--seed: not a whole number from 0: %1</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2262,269 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>optimal vertex %1, z = %2</source>
         <translation>optimal vertex %1, z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worked</name>
+    <message>
+        <source>a worked solution is written for up to %1 conditions; this problem has %2</source>
+        <translation>a worked solution is written for up to %1 conditions; this problem has %2</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>the %1 axis %2</source>
+        <translation>the %1 axis %2</translation>
+    </message>
+    <message>
+        <source>line (%1) %2</source>
+        <translation>line (%1) %2</translation>
+    </message>
+    <message>
+        <source>1. The conditions&apos; lines and the sides they keep</source>
+        <translation>1. The conditions&apos; lines and the sides they keep</translation>
+    </message>
+    <message>
+        <source>%1 and %2 keep the first quadrant.</source>
+        <translation>%1 and %2 keep the first quadrant.</translation>
+    </message>
+    <message>
+        <source>it names no line, since both coefficients are 0.</source>
+        <translation>it names no line, since both coefficients are 0.</translation>
+    </message>
+    <message>
+        <source>the line %1 passes through the origin %2 and %3.</source>
+        <translation>the line %1 passes through the origin %2 and %3.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</source>
+        <translation>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</source>
+        <translation>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</translation>
+    </message>
+    <message>
+        <source>%1 holds everywhere: it cuts nothing.</source>
+        <translation>%1 holds everywhere: it cuts nothing.</translation>
+    </message>
+    <message>
+        <source>%1 holds nowhere: no point satisfies it.</source>
+        <translation>%1 holds nowhere: no point satisfies it.</translation>
+    </message>
+    <message>
+        <source>Only the points of the line itself are kept.</source>
+        <translation>Only the points of the line itself are kept.</translation>
+    </message>
+    <message>
+        <source>above the line</source>
+        <translation>above the line</translation>
+    </message>
+    <message>
+        <source>below the line</source>
+        <translation>below the line</translation>
+    </message>
+    <message>
+        <source>right of the line</source>
+        <translation>right of the line</translation>
+    </message>
+    <message>
+        <source>left of the line</source>
+        <translation>left of the line</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 holds, so the side with %1 is kept (%3).</source>
+        <translation>Test point %1: %2 holds, so the side with %1 is kept (%3).</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 fails, so the side away from %1 is kept (%3).</source>
+        <translation>Test point %1: %2 fails, so the side away from %1 is kept (%3).</translation>
+    </message>
+    <message>
+        <source>No point lies on every kept side: the feasible region is empty.</source>
+        <translation>No point lies on every kept side: the feasible region is empty.</translation>
+    </message>
+    <message>
+        <source>The kept sides meet in a single point, %1: the feasible region is that point.</source>
+        <translation>The kept sides meet in a single point, %1: the feasible region is that point.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a segment from %1 to %2: the feasible region.</source>
+        <translation>The kept sides leave a segment from %1 to %2: the feasible region.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</source>
+        <translation>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
+        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</translation>
+    </message>
+    <message>
+        <source>Condition %1 alone leaves no point with %2.</source>
+        <translation>Condition %1 alone leaves no point with %2.</translation>
+    </message>
+    <message>
+        <source>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</source>
+        <translation>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</translation>
+    </message>
+    <message>
+        <source>No two conditions alone exclude each other; all of them together leave no point.</source>
+        <translation>No two conditions alone exclude each other; all of them together leave no point.</translation>
+    </message>
+    <message>
+        <source>2. The vertices</source>
+        <translation>2. The vertices</translation>
+    </message>
+    <message>
+        <source>Vertex %1 = %2 is where %3 meets %4:</source>
+        <translation>Vertex %1 = %2 is where %3 meets %4:</translation>
+    </message>
+    <message>
+        <source>3. The target at every vertex</source>
+        <translation>3. The target at every vertex</translation>
+    </message>
+    <message>
+        <source>(optimal)</source>
+        <translation>(optimal)</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>vertex</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>smallest</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>largest</translation>
+    </message>
+    <message>
+        <source>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</source>
+        <translation>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</translation>
+    </message>
+    <message>
+        <source>4. The optimum</source>
+        <translation>4. The optimum</translation>
+    </message>
+    <message>
+        <source>With no feasible point there is no optimum: the problem is infeasible.</source>
+        <translation>With no feasible point there is no optimum: the problem is infeasible.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</source>
+        <translation>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</source>
+        <translation>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3 only.</source>
+        <translation>The %1 value in the table is z = %2, at vertex %3 only.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded, but z does not improve along its rays:</source>
+        <translation>The region is unbounded, but z does not improve along its rays:</translation>
+    </message>
+    <message>
+        <source>On a bounded region the optimum lies at a vertex, so it is this one.</source>
+        <translation>On a bounded region the optimum lies at a vertex, so it is this one.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</source>
+        <translation>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</source>
+        <translation>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>At the vertex %1:</source>
+        <translation>At the vertex %1:</translation>
+    </message>
+    <message>
+        <source>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</source>
+        <translation>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</translation>
+    </message>
+    <message>
+        <source>binding (slack 0).</source>
+        <translation>binding (slack 0).</translation>
+    </message>
+    <message>
+        <source>not binding, slack %1.</source>
+        <translation>not binding, slack %1.</translation>
+    </message>
+    <message>
+        <source>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</source>
+        <translation>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</translation>
+    </message>
+    <message>
+        <source>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</source>
+        <translation>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Whole numbers</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>No point with whole numbers lies in the region.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Over whole numbers too the target has no minimum.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Over whole numbers too the target has no maximum.</translation>
+    </message>
+    <message>
+        <source>In whole numbers the best point is %1, with z = %2, read off the integer hull.</source>
+        <translation>In whole numbers the best point is %1, with z = %2, read off the integer hull.</translation>
+    </message>
+    <message>
+        <source>It reaches the LP optimum&apos;s value: the gap is 0.</source>
+        <translation>It reaches the LP optimum&apos;s value: the gap is 0.</translation>
+    </message>
+    <message>
+        <source>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</source>
+        <translation>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</translation>
+    </message>
+    <message>
+        <source>infeasible: no point of whole numbers satisfies every condition</source>
+        <translation>infeasible: no point of whole numbers satisfies every condition</translation>
+    </message>
+    <message>
+        <source>infeasible: no point satisfies every condition</source>
+        <translation>infeasible: no point satisfies every condition</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no minimum</source>
+        <translation>unbounded: z has no minimum</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no maximum</source>
+        <translation>unbounded: z has no maximum</translation>
+    </message>
+    <message>
+        <source>every point of the ray from %1 in the direction %2, %3</source>
+        <translation>every point of the ray from %1 in the direction %2, %3</translation>
+    </message>
+    <message>
+        <source>every point of the segment from %1 to %2, %3</source>
+        <translation>every point of the segment from %1 to %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -351,8 +351,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          // a marked column without bounds has the upper bound 1 in GLPK
          Problem({Cond(1, 1, Le, 4), Cond(1, 0, Le, 1)}, Alone(Target(1, 2, true), 1), "X", "Y",
                  "COST"),
-         {"only 'X' is marked integer: solved with it alone in whole numbers",
-          SenseUnsaid}},
+         {"only 'X' is marked integer: solved with it alone in whole numbers", SenseUnsaid}},
         // bounds become conditions after the rows, x1's first: lower ones above 0 included
         {"bounds.lp",
          Lp,

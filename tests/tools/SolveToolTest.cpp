@@ -153,7 +153,7 @@ TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
     const std::string good = Problem(dir, "good.tsc", {{3, 2, 1, 12}});
     WriteBytes(dir.File("short.tsc"), std::vector<std::uint8_t>(40, 1));
     WriteBytes(dir.File("17.tsc"), std::vector<std::uint8_t>(17, 0));
-    ::symlink("loop.tsc", dir.File("loop.tsc").c_str());
+    ASSERT_EQ(::symlink("loop.tsc", dir.File("loop.tsc").c_str()), 0);
     Problem(dir, "bad.tsc", {{0, 0, 1, 3}, {0, 0, 0, -1}}); // none names a line, all hold
     struct Case {
         std::string args;
@@ -261,9 +261,10 @@ std::string TextOf(const std::string& path) {
 SolverAnswer Glpsol(const std::string& format, const std::string& file, const TempDir& dir) {
     const std::string out = dir.File("glpsol.txt");
     std::remove(out.c_str());
-    std::system(("glpsol " + format + " '" + file + "' -o '" + out + "' >'" +
-                 dir.File("glpsol.log") + "' 2>&1")
-                    .c_str());
+    // The report says more than the exit status: it is what is read.
+    [[maybe_unused]] const int exit = std::system(("glpsol " + format + " '" + file + "' -o '" +
+                                                   out + "' >'" + dir.File("glpsol.log") + "' 2>&1")
+                                                      .c_str());
     const std::string text = TextOf(out);
     SolverAnswer a;
     const auto status = text.find("Status:");
@@ -282,9 +283,10 @@ SolverAnswer Glpsol(const std::string& format, const std::string& file, const Te
 SolverAnswer Coin(const std::string& program, const std::string& file, const TempDir& dir) {
     const std::string out = dir.File(program + ".txt");
     std::remove(out.c_str());
-    std::system((program + " '" + file + "' -solve -solution '" + out + "' >'" +
-                 dir.File(program + ".log") + "' 2>&1")
-                    .c_str());
+    [[maybe_unused]] const int exit =
+        std::system((program + " '" + file + "' -solve -solution '" + out + "' >'" +
+                     dir.File(program + ".log") + "' 2>&1")
+                        .c_str());
     const std::string text = TextOf(out);
     SolverAnswer a;
     a.Optimal = text.rfind("Optimal", 0) == 0;
