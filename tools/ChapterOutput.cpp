@@ -3,6 +3,7 @@
 #include "ConsoleText.h"
 #include "Cuts.h"
 #include "ExactJson.h"
+#include "FileIo.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
@@ -572,8 +573,10 @@ bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, co
     bool ok = true;
     auto save = [&](const TBitmap& b, const std::string& name) {
         const std::string path = dir + "/" + name;
-        if (!b.SavePng(path)) {
-            std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path}) << '\n';
+        try {
+            SaveBytes(path, b.PngBytes());
+        } catch (const TIoError& e) {
+            std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
             ok = false;
         }
     };

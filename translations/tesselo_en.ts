@@ -504,10 +504,6 @@
         <translation>your share of the disk (quota) is used up</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
@@ -796,6 +792,14 @@
         <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
     <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>it holds text, but no LP or MPS problem</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
+    <message>
         <source>only %1 is marked integer: solved with it alone in whole numbers</source>
         <translation>only %1 is marked integer: solved with it alone in whole numbers</translation>
     </message>
@@ -929,6 +933,18 @@
         <source>no feasible point</source>
         <translation>no feasible point</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>the picture cannot be drawn</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -947,10 +963,6 @@
     <message>
         <source>Save picture</source>
         <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1934,10 +1946,6 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Cannot save %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1960,10 +1968,6 @@ Do you want to replace it?</translation>
     <message>
         <source>rhs range</source>
         <translation>rhs range</translation>
-    </message>
-    <message>
-        <source>Sensitivity: %1</source>
-        <translation>Sensitivity: %1</translation>
     </message>
     <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
@@ -1996,6 +2000,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 range (c1 fixed): %2
 c1 : c2 keeping the vertex optimal: %3
 reduced cost of %4: %5; of %6: %7</translation>
+    </message>
+    <message>
+        <source>Sensitivity: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2106,10 +2114,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1: no condition to draw</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 needs a denominator above %3</translation>
     </message>
@@ -2160,6 +2164,18 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: not a whole number from 0: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: not lp, mps, freemps, fixedmps or tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>removed %1, left by a save that did not end</translation>
     </message>
 </context>
 <context>

@@ -504,10 +504,6 @@
         <translation>elfogyott a lemezkvótája</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>a mérete nem egész számú %1 bájtos rekord</translation>
     </message>
@@ -796,6 +792,14 @@
         <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
     <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>szöveget tartalmaz, de nem LP- vagy MPS-feladatot</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>nincs több hely a lemezen</translation>
+    </message>
+    <message>
         <source>only %1 is marked integer: solved with it alone in whole numbers</source>
         <translation>csak %1 van egészként megjelölve: csak ő egészértékű a megoldásban</translation>
     </message>
@@ -929,6 +933,18 @@
         <source>no feasible point</source>
         <translation>nincs lehetséges pont</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>megmarad</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>kizárva</translation>
+    </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>a kép nem rajzolható meg</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -947,10 +963,6 @@
     <message>
         <source>Save picture</source>
         <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1934,10 +1946,6 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>A(z) %1 nem menthető: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1960,10 +1968,6 @@ Lecseréli?</translation>
     <message>
         <source>rhs range</source>
         <translation>jobb oldal tartománya</translation>
-    </message>
-    <message>
-        <source>Sensitivity: %1</source>
-        <translation>Érzékenységvizsgálat: %1</translation>
     </message>
     <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
@@ -1996,6 +2000,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 tartománya (c1 rögzített): %2
 c1 : c2, amelynél a csúcs optimális marad: %3
 %4 redukált költsége: %5; %6 redukált költsége: %7</translation>
+    </message>
+    <message>
+        <source>Sensitivity: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2106,10 +2114,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>%1: nincs megrajzolható feltétel</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>nem írható: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
     </message>
@@ -2160,6 +2164,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: nem 0-nál nem kisebb egész szám: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: nem lp, mps, freemps, fixedmps vagy tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>a(z) %1 és a(z) %2 nem írhat egyszerre a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
     </message>
 </context>
 <context>
