@@ -879,6 +879,10 @@
         <translation> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</translation>
     </message>
     <message>
+        <source>[depth %1] </source>
+        <translation>[depth %1] </translation>
+    </message>
+    <message>
         <source>Optimum with %1 alone whole:</source>
         <translation>Optimum with %1 alone whole:</translation>
     </message>
@@ -1015,6 +1019,26 @@
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</translation>
     </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>The region goes on without end: from its vertex in the directions %1 and %2.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> and every point from it in the direction %1: an optimal ray</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 on the whole optimal edge</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -1113,6 +1137,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> reduced cost of %1: %2; of %3: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</translation>
     </message>
 </context>
 <context>
@@ -2002,8 +2030,8 @@ c1 : c2 keeping the vertex optimal: %3
 reduced cost of %4: %5; of %6: %7</translation>
     </message>
     <message>
-        <source>Sensitivity: %1</source>
-        <translation type="unfinished"></translation>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> - one end of the optimal edge: the other end&apos;s sensitivity differs</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2275,18 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>both coefficients are 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>denominator out of range (at most 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>expected a whole denominator</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a denominator of 0</translation>
     </message>
 </context>
 <context>

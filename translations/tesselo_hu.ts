@@ -879,6 +879,10 @@
         <translation> A fa ott áll meg, ahol egy ág kilépne a 32 bites feltételek közül; a fenti válasz az egészértékű burokból származik.</translation>
     </message>
     <message>
+        <source>[depth %1] </source>
+        <translation>[%1. szint] </translation>
+    </message>
+    <message>
         <source>Optimum with %1 alone whole:</source>
         <translation>Optimum, ha csak %1 egész:</translation>
     </message>
@@ -1015,6 +1019,26 @@
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>csúcs	%1	%2	z	%1 (tizedes)	%2 (tizedes)	z (tizedes)	optimális</translation>
     </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>A tartomány végtelen: csúcsából a(z) %1 és %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>A tartomány végtelen: az első csúcsból a(z) %1, az utolsóból a(z) %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> és belőle a(z) %1 irányban minden pont: optimális félegyenes</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 az egész optimális élen</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -1113,6 +1137,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> ez a csúcs az optimális él egyik vége: az alábbiak erre a végre érvényesek, a másik végé eltér</translation>
     </message>
 </context>
 <context>
@@ -2002,8 +2030,8 @@ c1 : c2, amelynél a csúcs optimális marad: %3
 %4 redukált költsége: %5; %6 redukált költsége: %7</translation>
     </message>
     <message>
-        <source>Sensitivity: %1</source>
-        <translation type="unfinished"></translation>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> – az optimális él egyik vége: a másik vég érzékenysége eltér</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2275,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>a nevező túl nagy (legfeljebb 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>egész nevező kell</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a nevező 0</translation>
     </message>
 </context>
 <context>
