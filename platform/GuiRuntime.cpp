@@ -1,4 +1,6 @@
 #include "GuiRuntime.h"
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,13 @@ void StartGuiRuntime(int argc, char** argv) {
     // The application keeps a reference to its count for as long as it lives.
     static int count = argc;
     static QGuiApplication app(count, argv);
+}
+
+bool FontsInstalled() {
+    EnsureGuiRuntime();
+    // Without a font file the database still names its generic families, but the font that
+    // one resolves to has no family at all.
+    return !QFontInfo(QFont()).family().isEmpty();
 }
 
 void EnsureGuiRuntime() {

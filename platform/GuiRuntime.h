@@ -10,4 +10,9 @@ void EnsureGuiRuntime();
 // parser names the program and sees its arguments. argv must outlive the runtime.
 void StartGuiRuntime(int argc, char** argv);
 
+// Whether the system has any font to draw letters with: without one (no font package
+// installed) every letter of the windows and the pictures is an empty box, and the person is
+// told why.
+bool FontsInstalled();
+
 } // namespace tesselo

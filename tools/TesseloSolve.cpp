@@ -930,6 +930,11 @@ int Solve(int argc, char** argv) {
         }
         if (report != STDERR_FILENO) ::close(report);
     }
+    if (NeedsPicture(options) && !FontsInstalled())
+        std::cerr << "tesselo-solve: "
+                  << Tr("Tool", "no fonts are installed: the picture's letters will be empty "
+                                "boxes (Debian: fonts-liberation)")
+                  << '\n';
     TDocument doc;
     const TFileResult loaded = doc.Load(options.File, {}, given, options.Format);
     if (!loaded.Ok()) {

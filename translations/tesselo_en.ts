@@ -803,6 +803,14 @@
         <source>only %1 is marked integer: solved with it alone in whole numbers</source>
         <translation>only %1 is marked integer: solved with it alone in whole numbers</translation>
     </message>
+    <message>
+        <source>Removed %1, left by a save that did not end</source>
+        <translation>Removed %1, left by a save that did not end</translation>
+    </message>
+    <message>
+        <source>No fonts are installed: letters show as empty boxes (Debian: fonts-liberation)</source>
+        <translation>No fonts are installed: letters show as empty boxes (Debian: fonts-liberation)</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -1422,6 +1430,10 @@
     <message>
         <source>Language</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>%1 is in use, but the next start cannot know it: the settings file %2 cannot be written.</source>
+        <translation>%1 is in use, but the next start cannot know it: the settings file %2 cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2220,10 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>removed %1, left by a save that did not end</translation>
+    </message>
+    <message>
+        <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
+        <translation>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</translation>
     </message>
 </context>
 <context>

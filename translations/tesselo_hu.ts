@@ -803,6 +803,14 @@
         <source>only %1 is marked integer: solved with it alone in whole numbers</source>
         <translation>csak %1 van egészként megjelölve: csak ő egészértékű a megoldásban</translation>
     </message>
+    <message>
+        <source>Removed %1, left by a save that did not end</source>
+        <translation>Törölve: %1 (egy félbeszakadt mentés hagyta hátra)</translation>
+    </message>
+    <message>
+        <source>No fonts are installed: letters show as empty boxes (Debian: fonts-liberation)</source>
+        <translation>Nincs telepített betűkészlet: a betűk helyén üres négyzetek látszanak (Debian: fonts-liberation)</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -1422,6 +1430,10 @@
     <message>
         <source>Language</source>
         <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>%1 is in use, but the next start cannot know it: the settings file %2 cannot be written.</source>
+        <translation>A(z) %1 nyelv most érvényes, de a következő indítás nem tud róla: a(z) %2 beállításfájl nem írható.</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2220,10 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
+    </message>
+    <message>
+        <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
+        <translation>nincs telepített betűkészlet: a kép betűi üres négyzetek lesznek (Debian: fonts-liberation)</translation>
     </message>
 </context>
 <context>

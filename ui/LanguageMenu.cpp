@@ -21,9 +21,15 @@ TLanguage StartLanguage() {
     return StoredLanguage().value_or(EnvironmentLanguage());
 }
 
-void StoreLanguage(TLanguage language) {
+std::optional<std::string> StoreLanguage(TLanguage language) {
     QSettings settings("Tesselo", "Tesselo");
     settings.setValue(LanguageKey, QString(LanguageCode(language)));
+    settings.sync(); // written now, so that a failure is known while the person is there
+    if (settings.status() == QSettings::NoError) return std::nullopt;
+    return TLanguageButton::tr("%1 is in use, but the next start cannot know it: the settings "
+                               "file %2 cannot be written.")
+        .arg(language == TLanguage::Hungarian ? "Magyar" : "English", settings.fileName())
+        .toStdString();
 }
 
 TLanguageButton::TLanguageButton(QWidget* parent) : QToolButton(parent) {
@@ -49,8 +55,9 @@ TLanguageButton::TLanguageButton(QWidget* parent) : QToolButton(parent) {
 
 void TLanguageButton::Choose(TLanguage language) {
     UseLanguage(language);
-    StoreLanguage(language);
+    const std::optional<std::string> notKept = StoreLanguage(language);
     ShowChecked();
+    if (notKept && NotKept) NotKept(*notKept);
 }
 
 void TLanguageButton::ShowChecked() {

@@ -5,6 +5,8 @@
 #include "Language.h"
 #include <QCoreApplication>
 #include <QToolButton>
+#include <functional>
+#include <string>
 
 class QAction;
 
@@ -16,7 +18,9 @@ std::optional<TLanguage> StoredLanguage();
 // The language a start speaks: the one chosen last, else the desktop's (EnvironmentLanguage).
 // The desktop's is not stored: a person who never chose follows the desktop when it changes.
 TLanguage StartLanguage();
-void StoreLanguage(TLanguage language);
+// Remembers the language for the next start; the reason when the settings cannot be written
+// (their folder read-only), nothing when they were.
+std::optional<std::string> StoreLanguage(TLanguage language);
 
 class TLanguageButton : public QToolButton {
     Q_DECLARE_TR_FUNCTIONS(TLanguageButton)
@@ -25,8 +29,10 @@ class TLanguageButton : public QToolButton {
     explicit TLanguageButton(QWidget* parent);
     QAction* English;
     QAction* Magyar;
-    // Uses and remembers the language, as a click on its menu entry does.
+    // Uses and remembers the language, as a click on its menu entry does; a language that
+    // cannot be remembered is still used, and NotKept hears why.
     void Choose(TLanguage language);
+    std::function<void(const std::string& why)> NotKept;
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "ExamplesMenu.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
+#include "GuiRuntime.h"
 #include "HeadlessHost.h"
 #include "Keys.h"
 #include "LanguageMenu.h"
@@ -15,6 +16,7 @@
 #include "ReportWindow.h"
 #include "SensitivityPart.h"
 #include "SpinEdit.h"
+#include "Translate.h"
 #include "WhatIfPanel.h"
 #include "WindowGeometry.h"
 #include <QAction>
@@ -351,6 +353,7 @@ void TMainWindow::CreateControls() {
     StatusBar->addPermanentWidget(CancelButton);
     // Only their menus are shown, in the menu bar (CreateMenus).
     LanguageButton = new TLanguageButton(this);
+    LanguageButton->NotKept = [this](const std::string& why) { prompts_.ShowMessage(why); };
     LanguageButton->hide();
     HelpButton = new THelpButton(this);
     HelpButton->hide();
@@ -968,6 +971,17 @@ void TMainWindow::DocumentChanged() {
 // def.tsc's place, loaded as Load loads it; one that cannot be read is named with the reason
 // even when it does not exist (the person asked for it), and the list starts empty.
 void TMainWindow::LoadStartFile(const std::optional<std::string>& startFile) {
+    // The new files of saves that never ended (the program killed while saving) are removed
+    // first, and the message line names them: they were in the person's folders.
+    std::vector<std::string> said;
+    const std::vector<std::string> left = RemoveLeftoverSaves();
+    if (!left.empty())
+        said.push_back(
+            Fill(Tr("Files", "Removed %1, left by a save that did not end"), {JoinNotes(left)}));
+    if (!FontsInstalled())
+        said.push_back(Tr("Files", "No fonts are installed: letters show as empty boxes "
+                                   "(Debian: fonts-liberation)"));
+    if (!said.empty()) SetMessageLine(QString::fromStdString(JoinNotes(said)));
     if (startFile) {
         LoadFile(*startFile, false, true);
         return;
@@ -975,7 +989,8 @@ void TMainWindow::LoadStartFile(const std::optional<std::string>& startFile) {
     const TFileResult result = doc_.Load("def.tsc");
     doc_.ClearHistory();
     if (result.Failure && result.Failure->NoFile()) return;
-    if (ShowFailure(result)) SetMessageLine(QString::fromStdString(JoinNotes(result.Notes)));
+    if (ShowFailure(result) && !result.Notes.empty())
+        SetMessageLine(QString::fromStdString(JoinNotes(result.Notes)));
 }
 
 bool TMainWindow::ShowFailure(const TFileResult& result) {
@@ -1207,15 +1222,16 @@ void TMainWindow::DeleteAllClicked() {
 // included), the variables' names and the message line. A condition file names no variables:
 // the names of an LP or MPS file loaded before belonged to that problem and go with it, until
 // undo brings that problem back; its target is not in the file and the fields keep theirs.
-// A name that is no existing file is passed over without a word, as at start-up, when it
-// names a condition file.
+// A name that cannot be read says why in a box, whatever its ending: a mistyped name, a pipe or
+// a device chosen is named with its reason as an LP file is (only def.tsc at start-up is
+// passed over when it is not there).
 // Changes not saved are asked about first, as Exit does: undo could bring them back, but a
 // person who has not met undo yet sees the work replaced without a word.
 void TMainWindow::LoadClicked() {
     if (!MayReplace(TChangesAt::Loading)) return;
     const auto name = prompts_.AskOpenFile(this);
     if (!name) return;
-    LoadFile(*name, true);
+    LoadFile(*name, false);
 }
 
 void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh, bool own) {

@@ -130,4 +130,19 @@ TEST(PipeToolTest, FullDeviceFailsWithItsReasonAndStaysADevice) {
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// Without any font (fontconfig shown an empty configuration) a picture is still written, and
+// the tool says why its letters are boxes.
+TEST(PipeToolTest, MissingFontsAreSaid) {
+    TempDir dir;
+    WriteText(dir.File("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                                          dir.File("cache") + "</cachedir></fontconfig>\n");
+    const RunResult r = RunSolve("--example product-mix --quiet --png " + dir.File("p.png"), dir,
+                                 "FONTCONFIG_FILE=" + dir.File("fonts.conf"));
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_NE(r.Err.find("no fonts are installed"), std::string::npos) << r.Err;
+    const RunResult fonts =
+        RunSolve("--example product-mix --quiet --png " + dir.File("q.png"), dir);
+    EXPECT_EQ(fonts.Err, "");
+}
+
 } // namespace

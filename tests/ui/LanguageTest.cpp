@@ -258,5 +258,21 @@ TEST_F(LanguageTest, MessageLineFollowsTheLanguage) {
     EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1 is chairs, x2 is tables");
 }
 
+// A language chosen where the settings cannot be written (here their file is a folder, which
+// stops the superuser too) is used all the same, and the person is told it will not be kept.
+TEST_F(LanguageTest, ChoiceThatCannotBeKeptIsSaid) {
+    StartTextbook();
+    const std::string file = QSettings("Tesselo", "Tesselo").fileName().toStdString();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    Prompts.Messages.clear();
+    Choose(Main().LanguageButton->Magyar);
+    EXPECT_EQ(CurrentLanguage(), TLanguage::Hungarian);
+    std::filesystem::remove_all(file);
+    ASSERT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_NE(Prompts.Messages[0].find("Magyar"), std::string::npos) << Prompts.Messages[0];
+    EXPECT_NE(Prompts.Messages[0].find(file), std::string::npos) << Prompts.Messages[0];
+}
+
 } // namespace
 } // namespace tesselo::testing

@@ -398,7 +398,10 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                     m.rfind("Finish adding first", 0) == 0 || m.rfind("The target", 0) == 0)
             << m;
     for (const auto& e : Prompts.Errors)
+        // A name chosen in Load that is not there says so, as an LP file's name does.
         EXPECT_TRUE(e.rfind("Cannot open reserved.tsc: ", 0) == 0 ||
+                    e == "Cannot open none: it does not exist. (File not found)" ||
+                    e == "Cannot open saved.tsc: it does not exist. (File not found)" ||
                     e.rfind("Cannot open short.tsc: ", 0) == 0 ||
                     e.rfind("Cannot save saved.tsc: ", 0) == 0 ||
                     e.rfind("Cannot save x.tsc: ", 0) == 0 ||

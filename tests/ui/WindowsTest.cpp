@@ -324,10 +324,21 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     Prompts.OpenAnswers.push_back(Dir.File("plan.tsc"));
     Main().LoadClicked();
     EXPECT_EQ(Lines().size(), 2u);
-    Prompts.OpenAnswers.push_back(Dir.File("missing.tsc"));
-    Main().LoadClicked();
-    EXPECT_EQ(Lines().size(), 2u);
-    EXPECT_TRUE(Prompts.Errors.empty());
+    // A name that is not there, a pipe and a device, chosen in Load, say why in a box as an LP
+    // file's name does, and change nothing.
+    ASSERT_EQ(::mkfifo(Dir.File("pipe.tsc").c_str(), 0644), 0);
+    const bool device = MakeDevice(Dir.File("null.tsc"), 1, 3);
+    std::vector<std::string> expected = {
+        "Cannot open missing.tsc: it does not exist. (File not found)",
+        "Cannot open pipe.tsc: it is a pipe. (not a regular file)"};
+    if (device) expected.push_back("Cannot open null.tsc: it is a device. (not a regular file)");
+    for (const char* name : {"missing.tsc", "pipe.tsc", "null.tsc"}) {
+        if (std::string(name) == "null.tsc" && !device) continue;
+        Prompts.OpenAnswers.push_back(Dir.File(name));
+        Main().LoadClicked();
+        EXPECT_EQ(Lines().size(), 2u) << name;
+    }
+    EXPECT_EQ(Prompts.Errors, expected);
 }
 
 // Whatever the window's size, each control of the list's page keeps its distance to the edge
