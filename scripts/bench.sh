@@ -20,5 +20,6 @@ done
 "$BUILD_DIR/bench/window_bench" sweep || status=1
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/answer_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
+bash "$root/bench/read_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 [ "$status" -eq 0 ] || echo "Some targets were not met." >&2
 exit $status

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Check</name>
+    <message>
+        <source>infeasible</source>
+        <translation>nincs megoldás</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</source>
+        <translation>nem pont, érték, „infeasible” vagy „unbounded”: %1</translation>
+    </message>
+    <message>
+        <source>a point needs both %1 and %2: %3</source>
+        <translation>egy ponthoz %1 és %2 is kell: %3</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimuma</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximuma</translation>
+    </message>
+    <message>
+        <source>%1 &gt;= 0: %1 = %2 &lt; 0</source>
+        <translation>a(z) %1 &gt;= 0 feltételt: %1 = %2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>condition %1: %2 = %3 %4 %5</source>
+        <translation>a(z) %1. feltételt: %2 = %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>from %1 in direction %2</source>
+        <translation>a(z) %1 pontból a(z) %2 irányban</translation>
+    </message>
+    <message>
+        <source>no point of whole numbers satisfies every condition</source>
+        <translation>egyetlen egész koordinátájú pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>no point satisfies every condition</source>
+        <translation>egyetlen pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>z has no %1: it grows without end %2</source>
+        <translation>z-nek nincs %1: korlátlanul javul %2</translation>
+    </message>
+    <message>
+        <source>the optimum is %1, z = %2</source>
+        <translation>az optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source>%1 breaks %2</source>
+        <translation>%1 megsérti %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but it is not a point of whole numbers; %2</source>
+        <translation>%1 minden feltételt teljesít, de nem egész koordinátájú pont; %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there, not %3</source>
+        <translation>%1 minden feltételt teljesít, de ott z = %2, nem %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition and z = %2 there, but %3</source>
+        <translation>%1 minden feltételt teljesít, és ott z = %2, de %3</translation>
+    </message>
+    <message>
+        <source>%1 is optimal: it satisfies every condition and z = %2 there, the %3</source>
+        <translation>%1 optimális: minden feltételt teljesít, és ott z = %2, a(z) %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</source>
+        <translation>%1 minden feltételt teljesít, de ott z = %2; %3 pontban z = %4, ez az optimum</translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>Helyes: </translation>
+    </message>
+    <message>
+        <source>The problem is not infeasible: %1</source>
+        <translation>A feladatnak van megoldása: %1</translation>
+    </message>
+    <message>
+        <source>The problem is not unbounded: %1</source>
+        <translation>A feladat korlátos: %1</translation>
+    </message>
+    <message>
+        <source>right: </source>
+        <translation>helyes: </translation>
+    </message>
+    <message>
+        <source>wrong: </source>
+        <translation>hibás: </translation>
+    </message>
+</context>
+<context>
     <name>Conditions</name>
     <message>
         <source>Condition %1 (%2) can never hold.</source>
@@ -30,6 +129,37 @@
     <message>
         <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
         <translation>A(z) %1 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 és 1000000 közé kell essen.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</source>
+        <translation>nem max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible vagy integer: %1</translation>
+    </message>
+    <message>
+        <source>no %1 exercise found in this mix</source>
+        <translation>ebben a keverékben nem található %1 feladat</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method, in whole numbers.</source>
+        <translation>Oldja meg grafikus módszerrel, egész számokban.</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method.</source>
+        <translation>Oldja meg grafikus módszerrel.</translation>
+    </message>
+    <message>
+        <source>The graphical method: %1 exercises (seed %2)</source>
+        <translation>Grafikus módszer: %1 feladat (mag: %2)</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>megoldókulcs</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>%1. feladat</translation>
     </message>
 </context>
 <context>
@@ -145,10 +275,6 @@
     <message>
         <source>your share of the disk (quota) is used up</source>
         <translation>elfogyott a lemezkvótája</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
     </message>
     <message>
         <source>its size is not a whole number of %1-byte records</source>
@@ -442,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>szöveget tartalmaz, de nem LP- vagy MPS-feladatot</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>nincs több hely a lemezen</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -517,6 +651,10 @@
         <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
         <translation> A fa ott áll meg, ahol egy ág kilépne a 32 bites feltételek közül; a fenti válasz az egészértékű burokból származik.</translation>
     </message>
+    <message>
+        <source>[depth %1] </source>
+        <translation>[%1. szint] </translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -552,6 +690,18 @@
         <source>no feasible point</source>
         <translation>nincs lehetséges pont</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>megmarad</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>kizárva</translation>
+    </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>a kép nem rajzolható meg</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -570,10 +720,6 @@
     <message>
         <source>Save picture</source>
         <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -625,6 +771,26 @@
     <message>
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>csúcs	%1	%2	z	%1 (tizedes)	%2 (tizedes)	z (tizedes)	optimális</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>A tartomány végtelen: csúcsából a(z) %1 és %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>A tartomány végtelen: az első csúcsból a(z) %1, az utolsóból a(z) %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> és belőle a(z) %1 irányban minden pont: optimális félegyenes</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 az egész optimális élen</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
     </message>
 </context>
 <context>
@@ -724,6 +890,37 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> ez a csúcs az optimális él egyik vége: az alábbiak erre a végre érvényesek, a másik végé eltér</translation>
+    </message>
+</context>
+<context>
+    <name>Simplex</name>
+    <message>
+        <source>basic</source>
+        <translation>bázis</translation>
+    </message>
+    <message>
+        <source>rhs</source>
+        <translation>jobb oldal</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>hányados</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 előjelkötetlen</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +1731,6 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>A(z) %1 nem menthető: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1560,10 +1753,6 @@ Lecseréli?</translation>
     <message>
         <source>rhs range</source>
         <translation>jobb oldal tartománya</translation>
-    </message>
-    <message>
-        <source>Sensitivity: %1</source>
-        <translation>Érzékenységvizsgálat: %1</translation>
     </message>
     <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
@@ -1596,6 +1785,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 tartománya (c1 rögzített): %2
 c1 : c2, amelynél a csúcs optimális marad: %3
 %4 redukált költsége: %5; %6 redukált költsége: %7</translation>
+    </message>
+    <message>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> – az optimális él egyik vége: a másik vég érzékenysége eltér</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1823,13 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>The number of the condition whose right-hand side moves</source>
         <translation>Annak a feltételnek a száma, amelynek a jobb oldala változik</translation>
+    </message>
+</context>
+<context>
+    <name>Tex</name>
+    <message>
+        <source>The problem</source>
+        <translation>A feladat</translation>
     </message>
 </context>
 <context>
@@ -1699,10 +1899,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>%1: nincs megrajzolható feltétel</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>nem írható: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
     </message>
@@ -1721,6 +1917,50 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>%1 is given more than once</source>
         <translation>a(z) %1 többször van megadva</translation>
+    </message>
+    <message>
+        <source>the worked solution&apos;s numbers would need more than 127 bits</source>
+        <translation>a kidolgozott megoldás számaihoz 127 bitnél több kellene</translation>
+    </message>
+    <message>
+        <source>--check: the numbers would need more than 127 bits</source>
+        <translation>--check: a számokhoz 127 bitnél több kellene</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
+        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); a LaTeX-fájlok elkészültek</translation>
+    </message>
+    <message>
+        <source>no temporary folder for pdflatex</source>
+        <translation>nincs ideiglenes mappa a pdflatex számára</translation>
+    </message>
+    <message>
+        <source>cannot write pdflatex&apos;s input</source>
+        <translation>a pdflatex bemenete nem írható</translation>
+    </message>
+    <message>
+        <source>pdflatex failed: %1</source>
+        <translation>a pdflatex hibát jelzett: %1</translation>
+    </message>
+    <message>
+        <source>pdflatex wrote no PDF</source>
+        <translation>a pdflatex nem készített PDF-et</translation>
+    </message>
+    <message>
+        <source>--seed: not a whole number from 0: %1</source>
+        <translation>--seed: nem 0-nál nem kisebb egész szám: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: nem lp, mps, freemps, fixedmps vagy tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>a(z) %1 és a(z) %2 nem írhat egyszerre a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2033,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
     </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>a nevező túl nagy (legfeljebb 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>egész nevező kell</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a nevező 0</translation>
+    </message>
 </context>
 <context>
     <name>WhatIf</name>
@@ -1823,6 +2075,269 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>optimal vertex %1, z = %2</source>
         <translation>optimális csúcs %1, z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worked</name>
+    <message>
+        <source>a worked solution is written for up to %1 conditions; this problem has %2</source>
+        <translation>kidolgozott megoldás legfeljebb %1 feltételhez készül; ebben a feladatban %2 van</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Kidolgozott megoldás</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Válasz: %1.</translation>
+    </message>
+    <message>
+        <source>the %1 axis %2</source>
+        <translation>a(z) %1 tengely, %2</translation>
+    </message>
+    <message>
+        <source>line (%1) %2</source>
+        <translation>a(z) (%1) egyenes, %2</translation>
+    </message>
+    <message>
+        <source>1. The conditions&apos; lines and the sides they keep</source>
+        <translation>1. A feltételek egyenesei és a megtartott oldalak</translation>
+    </message>
+    <message>
+        <source>%1 and %2 keep the first quadrant.</source>
+        <translation>%1 és %2 az első síknegyedet tartja meg.</translation>
+    </message>
+    <message>
+        <source>it names no line, since both coefficients are 0.</source>
+        <translation>nem ad egyenest, mert mindkét együttható 0.</translation>
+    </message>
+    <message>
+        <source>the line %1 passes through the origin %2 and %3.</source>
+        <translation>a(z) %1 egyenes átmegy az origón, %2, és a(z) %3 ponton.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</source>
+        <translation>a(z) %1 egyenes a(z) %2 tengelyt a(z) %3 pontban metszi, és párhuzamos a(z) %4 tengellyel, így a(z) %4 tengelyt nem metszi.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</source>
+        <translation>a(z) %1 egyenes a(z) %2 tengelyt a(z) %3, a(z) %4 tengelyt a(z) %5 pontban metszi.</translation>
+    </message>
+    <message>
+        <source>%1 holds everywhere: it cuts nothing.</source>
+        <translation>%1 mindenhol teljesül: semmit sem vág le.</translation>
+    </message>
+    <message>
+        <source>%1 holds nowhere: no point satisfies it.</source>
+        <translation>%1 sehol sem teljesül: egyetlen pont sem elégíti ki.</translation>
+    </message>
+    <message>
+        <source>Only the points of the line itself are kept.</source>
+        <translation>Csak az egyenes pontjai maradnak meg.</translation>
+    </message>
+    <message>
+        <source>above the line</source>
+        <translation>az egyenes felett</translation>
+    </message>
+    <message>
+        <source>below the line</source>
+        <translation>az egyenes alatt</translation>
+    </message>
+    <message>
+        <source>right of the line</source>
+        <translation>az egyenestől jobbra</translation>
+    </message>
+    <message>
+        <source>left of the line</source>
+        <translation>az egyenestől balra</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 holds, so the side with %1 is kept (%3).</source>
+        <translation>Próbapont %1: %2 teljesül, tehát a(z) %1 pontot tartalmazó oldal marad meg (%3).</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 fails, so the side away from %1 is kept (%3).</source>
+        <translation>Próbapont %1: %2 nem teljesül, tehát a(z) %1 ponttal átellenes oldal marad meg (%3).</translation>
+    </message>
+    <message>
+        <source>No point lies on every kept side: the feasible region is empty.</source>
+        <translation>Egyetlen pont sincs minden megtartott oldalon: a lehetséges megoldások halmaza üres.</translation>
+    </message>
+    <message>
+        <source>The kept sides meet in a single point, %1: the feasible region is that point.</source>
+        <translation>A megtartott oldalak egyetlen pontban, %1, találkoznak: a lehetséges megoldások halmaza ez a pont.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a segment from %1 to %2: the feasible region.</source>
+        <translation>A megtartott oldalak egy szakaszt hagynak %1 és %2 között: ez a lehetséges megoldások halmaza.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú korlátos sokszöget hagynak: ez a lehetséges megoldások halmaza.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: az 1. csúcsból a(z) %2, a(z) %1. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
+    </message>
+    <message>
+        <source>Condition %1 alone leaves no point with %2.</source>
+        <translation>A(z) %1 feltétel egymagában sem hagy pontot, ahol %2.</translation>
+    </message>
+    <message>
+        <source>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</source>
+        <translation>Már a(z) %1 és a(z) %2 feltételnek sincs közös pontja az első síknegyedben.</translation>
+    </message>
+    <message>
+        <source>No two conditions alone exclude each other; all of them together leave no point.</source>
+        <translation>Semelyik két feltétel nem zárja ki egymást; együtt azonban egyetlen pontot sem hagynak.</translation>
+    </message>
+    <message>
+        <source>2. The vertices</source>
+        <translation>2. A csúcspontok</translation>
+    </message>
+    <message>
+        <source>Vertex %1 = %2 is where %3 meets %4:</source>
+        <translation>A(z) %1. csúcs, %2, ott van, ahol %3 metszi ezt: %4:</translation>
+    </message>
+    <message>
+        <source>3. The target at every vertex</source>
+        <translation>3. A célfüggvény értéke a csúcsokban</translation>
+    </message>
+    <message>
+        <source>(optimal)</source>
+        <translation>(optimális)</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>csúcs</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>legkisebb</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>legnagyobb</translation>
+    </message>
+    <message>
+        <source>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</source>
+        <translation>A(z) %1. csúcsból a(z) %2 irányban induló félegyenes mentén z lépésenként %3 értékkel változik.</translation>
+    </message>
+    <message>
+        <source>4. The optimum</source>
+        <translation>4. Az optimum</translation>
+    </message>
+    <message>
+        <source>With no feasible point there is no optimum: the problem is infeasible.</source>
+        <translation>Lehetséges megoldás nélkül nincs optimum: a feladatnak nincs megoldása.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</source>
+        <translation>A tartomány nem korlátos, és z az egyik félegyenese mentén korlátlanul csökken, így nincs minimum.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</source>
+        <translation>A tartomány nem korlátos, és z az egyik félegyenese mentén korlátlanul nő, így nincs maximum.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3 only.</source>
+        <translation>A táblázat %1 értéke z = %2, egyedül a(z) %3. csúcsban.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded, but z does not improve along its rays:</source>
+        <translation>A tartomány nem korlátos, de z a félegyenesei mentén nem javul:</translation>
+    </message>
+    <message>
+        <source>On a bounded region the optimum lies at a vertex, so it is this one.</source>
+        <translation>Korlátos tartományon az optimum csúcsban van, tehát ez az.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</source>
+        <translation>A táblázat %1 értéke z = %2, a(z) %3. csúcsban, és az innen a(z) %4 irányban induló félegyenes mentén z változása %5: e félegyenes minden pontja optimális.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</source>
+        <translation>A táblázat %1 értékét, z = %2, a(z) %3. és a(z) %4. csúcs egyaránt felveszi: a(z) %5 szintvonal a köztük lévő él mentén fut, és az él minden pontja optimális.</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenységvizsgálat</translation>
+    </message>
+    <message>
+        <source>At the vertex %1:</source>
+        <translation>A(z) %1 csúcsban:</translation>
+    </message>
+    <message>
+        <source>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</source>
+        <translation>kettőnél több egyenes megy át rajta (degenerált csúcs), így egy árnyékár felfelé és lefelé eltérhet.</translation>
+    </message>
+    <message>
+        <source>binding (slack 0).</source>
+        <translation>éles (a többlet 0).</translation>
+    </message>
+    <message>
+        <source>not binding, slack %1.</source>
+        <translation>nem éles, a többlet %1.</translation>
+    </message>
+    <message>
+        <source>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</source>
+        <translation>Jobb oldalának minden egységnyi növelése z-t %1 értékkel változtatja, amíg a jobb oldal a(z) %2 tartományban marad.</translation>
+    </message>
+    <message>
+        <source>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</source>
+        <translation>A csúcs optimális marad, ha %1 a(z) %2 tartományban van (%3 rögzített), és ha %3 a(z) %4 tartományban van (%1 rögzített).</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Egész számok</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>A tartományban nincs egész koordinátájú pont.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek minimuma.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek maximuma.</translation>
+    </message>
+    <message>
+        <source>In whole numbers the best point is %1, with z = %2, read off the integer hull.</source>
+        <translation>Egész számokban a legjobb pont %1, ahol z = %2, az egészértékű burokról leolvasva.</translation>
+    </message>
+    <message>
+        <source>It reaches the LP optimum&apos;s value: the gap is 0.</source>
+        <translation>Eléri az LP-optimum értékét: a rés 0.</translation>
+    </message>
+    <message>
+        <source>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</source>
+        <translation>Az LP-optimum értéke z = %1: az egészértékűségi rés %2.</translation>
+    </message>
+    <message>
+        <source>infeasible: no point of whole numbers satisfies every condition</source>
+        <translation>nincs megoldás: egyetlen egész koordinátájú pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>infeasible: no point satisfies every condition</source>
+        <translation>nincs megoldás: egyetlen pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no minimum</source>
+        <translation>nem korlátos: z-nek nincs minimuma</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no maximum</source>
+        <translation>nem korlátos: z-nek nincs maximuma</translation>
+    </message>
+    <message>
+        <source>every point of the ray from %1 in the direction %2, %3</source>
+        <translation>a(z) %1 pontból a(z) %2 irányban induló félegyenes minden pontja, %3</translation>
+    </message>
+    <message>
+        <source>every point of the segment from %1 to %2, %3</source>
+        <translation>a(z) %1 és %2 közötti szakasz minden pontja, %3</translation>
     </message>
 </context>
 </TS>

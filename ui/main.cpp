@@ -2,6 +2,7 @@
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "Tesselo.h"
+#include "Version.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -27,14 +28,19 @@ void SetUp(QCommandLineParser& parser) {
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display: a core application is enough for them.
-    for (int i = 1; i < argc; ++i)
-        for (const char* info : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-v") == 0 || std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tesselo %s\n%s", TESSELO_VERSION, tesselo::CopyrightLines);
+            return 0;
+        }
+        for (const char* info : {"-h", "--help", "-?", "--help-all"})
             if (std::strcmp(argv[i], info) == 0) {
                 QCoreApplication core(argc, argv);
                 QCommandLineParser parser;
                 SetUp(parser);
                 parser.process(core); // prints and ends the program
             }
+    }
 
     QApplication app(argc, argv);
     QCommandLineParser parser;

@@ -37,7 +37,8 @@ TEST(FileIoTest, EachErrorNumberHasItsKindAndReason) {
          "the folder is read-only or you may not write in it"},
         {EROFS, TIoKind::AccessDenied, "File access denied", "the disk is read-only",
          "the disk is read-only"},
-        {ENOSPC, TIoKind::DiskFull, "Disk full", "the disk is full", "the disk is full"},
+        {ENOSPC, TIoKind::DiskFull, "Disk full", "no space is left on the disk",
+         "no space is left on the disk"},
         {EDQUOT, TIoKind::DiskFull, "Disk full", "your share of the disk (quota) is used up",
          "your share of the disk (quota) is used up"},
         {EIO, TIoKind::Other, "", "the disk or device reported a read or write error",
@@ -66,12 +67,12 @@ TEST(FileIoTest, EachErrorNumberHasItsKindAndReason) {
 // short text. Nothing changes, and no stray file is left.
 TEST(FileIoTest, RealFailuresSayWhy) {
     TempDir dir;
-    ::symlink("loop.tsc", dir.File("loop.tsc").c_str());              // a link to itself
-    ::symlink("/proc/self/mem", dir.File("mem.lp").c_str());          // reading it fails: EIO
-    WriteBytes(dir.File("17.tsc"), std::vector<std::uint8_t>(17, 0)); // a record and a byte
-    WriteBytes(dir.File("file.tsc"), {});                             // a file, not a folder
-    ::mkfifo(dir.File("pipe.tsc").c_str(), 0644);                     // opening would wait
-    std::filesystem::create_directories(dir.File("taken.lp/inside")); // a folder in the way
+    ASSERT_EQ(::symlink("loop.tsc", dir.File("loop.tsc").c_str()), 0);     // a link to itself
+    ASSERT_EQ(::symlink("/proc/self/mem", dir.File("mem.lp").c_str()), 0); // reading it: EIO
+    WriteBytes(dir.File("17.tsc"), std::vector<std::uint8_t>(17, 0));      // a record and a byte
+    WriteBytes(dir.File("file.tsc"), {});                                  // a file, not a folder
+    ::mkfifo(dir.File("pipe.tsc").c_str(), 0644);                          // opening would wait
+    std::filesystem::create_directories(dir.File("taken.lp/inside"));      // a folder in the way
     std::filesystem::create_directories(dir.File("taken.tsc"));
     struct Case {
         TFileAction action;

@@ -40,11 +40,11 @@ TEST(SafeSaveTest, LinksAreWrittenThrough) {
     TempDir dir;
     WriteBytes(dir.File("real.lp"), {'o', 'l', 'd'});
     std::filesystem::create_directory(dir.File("sub"));
-    ::symlink("real.lp", dir.File("link.lp").c_str());
-    ::symlink("../link.lp", dir.File("sub/chain.lp").c_str()); // a link to a link, relative
-    ::symlink("nothing-yet.tsc", dir.File("dangling.tsc").c_str());
+    ASSERT_EQ(::symlink("real.lp", dir.File("link.lp").c_str()), 0);
+    ASSERT_EQ(::symlink("../link.lp", dir.File("sub/chain.lp").c_str()), 0); // link to a link
+    ASSERT_EQ(::symlink("nothing-yet.tsc", dir.File("dangling.tsc").c_str()), 0);
     for (const char* name : {"link.lp", "sub/chain.lp"}) {
-        ::truncate(dir.File("real.lp").c_str(), 0);
+        ASSERT_EQ(::truncate(dir.File("real.lp").c_str(), 0), 0);
         const TFileResult r = SaveTextbook(dir.File(name));
         ASSERT_TRUE(r.Ok()) << r.Failure->Text();
         EXPECT_NE(ReadFileText(dir.File("real.lp")).find("Subject To"), std::string::npos) << name;
@@ -105,10 +105,10 @@ TEST(SafeSaveTest, DevicesAreWrittenDirectlyNeverReplaced) {
     EXPECT_TRUE(IsCharDevice(null, 1, 3));
     const TFileResult r = SaveTextbook(full);
     ASSERT_FALSE(r.Ok());
-    EXPECT_EQ(r.Failure->Text(), "Cannot save full.tsc: the disk is full. (Disk full)");
+    EXPECT_EQ(r.Failure->Text(), "Cannot save full.tsc: no space is left on the disk. (Disk full)");
     EXPECT_TRUE(IsCharDevice(full, 1, 7));
     // A link to the device leads to it, and stays a link.
-    ::symlink("full.tsc", dir.File("to-full.tsc").c_str());
+    ASSERT_EQ(::symlink("full.tsc", dir.File("to-full.tsc").c_str()), 0);
     EXPECT_FALSE(SaveTextbook(dir.File("to-full.tsc")).Ok());
     EXPECT_TRUE(IsCharDevice(full, 1, 7));
     EXPECT_EQ(NamesIn(dir.Path), (std::vector<std::string>{"full.tsc", "null.lp", "to-full.tsc"}));
@@ -219,7 +219,7 @@ TEST(SafeSaveTest, FullDiskKeepsEarlierFile) {
         const TFileResult r = f.Doc.Save(path);
         ASSERT_FALSE(r.Ok()) << path;
         EXPECT_EQ(r.Failure->Text(),
-                  "Cannot save " + BaseName(path) + ": the disk is full. (Disk full)");
+                  "Cannot save " + BaseName(path) + ": no space is left on the disk. (Disk full)");
     }
     try {
         SaveBytes(disk.Dir.File("report.txt"), std::string(100000, 'r'));
@@ -245,7 +245,7 @@ TEST(SafeSaveTest, KilledSaveIsCleanedUpAtNextStart) {
         TSafeFile file(path);
         const std::string block(1 << 16, '\0');
         file.Write(block.data(), block.size());
-        (void)::write(ready[1], "x", 1);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "x", 1); // the parent waits
         ::pause(); // killed here, in the middle of the save
         ::_exit(0);
     }
