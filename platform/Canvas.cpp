@@ -278,41 +278,54 @@ struct TDashAxis {
 
 } // namespace
 
-void TCanvas::DashedLine(TPoint a, TPoint b, int dash) {
+void TCanvas::DashedLine(TPoint a, TPoint b, TDash dash) {
+    // Runs of no length and negative ones paint nothing: a pattern without a painted step
+    // is a solid line, as a dash of 0 always was.
+    for (int i = 0; i < dash.Count; ++i)
+        dash.Runs[i] = std::max(dash.Runs[i], 0);
+    const std::int64_t period = dash.Period();
+    if (period <= 0 ||
+        dash.Runs[0] + (dash.Count > 2 ? dash.Runs[2] : 0) + (dash.Count > 4 ? dash.Runs[4] : 0) ==
+            0)
+        dash = TDash();
     if (Recorder != nullptr) {
         TShape s = Shape(TShapeKind::DashedLine, a, b);
-        s.Dash = std::max(dash, 0);
+        s.Dash = dash;
         Record(std::move(s));
     }
-    if (dash <= 0) {
+    if (dash.Solid()) {
         PaintLine(a, b);
         PaintLine(b, {b.X + 1, b.Y}); // the end pixel as well
         return;
     }
-    // One pass along the longer axis, painting the steps that fall in a dash.
+    // One pass along the longer axis, painting the steps that fall in a painted run.
     const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
     const auto steps = std::int64_t(std::max(std::fabs(dx), std::fabs(dy)));
     constexpr std::int32_t near = 1 << 20;
     auto small = [&](TPoint p) { return std::abs(p.X) <= near && std::abs(p.Y) <= near; };
-    if (steps > 0 && small(a) && small(b)) {
-        TDashAxis x(a.X, std::int64_t{b.X} - a.X, steps), y(a.Y, std::int64_t{b.Y} - a.Y, steps);
-        for (std::int64_t from = 0; from <= steps; from += 2 * dash) {
-            x.Start(from);
-            y.Start(from);
-            for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
-                PlotPen(x.At(k), y.At(k));
-                x.Next();
-                y.Next();
+    const bool exact = steps > 0 && small(a) && small(b);
+    TDashAxis x(a.X, std::int64_t{b.X} - a.X, std::max<std::int64_t>(steps, 1)),
+        y(a.Y, std::int64_t{b.Y} - a.Y, std::max<std::int64_t>(steps, 1));
+    // The gaps are stepped over, not tested.
+    for (std::int64_t from = 0; from <= steps;) {
+        for (int r = 0; r < dash.Count && from <= steps; from += dash.Runs[r], ++r) {
+            if (r % 2 != 0) continue;
+            if (exact) {
+                x.Start(from);
+                y.Start(from);
+            }
+            for (std::int64_t k = from; k < from + dash.Runs[r] && k <= steps; ++k) {
+                if (exact) {
+                    PlotPen(x.At(k), y.At(k));
+                    x.Next();
+                    y.Next();
+                } else {
+                    const double t = steps > 0 ? double(k) / double(steps) : 0;
+                    PlotPen(RoundHalfAway(a.X + dx * t), RoundHalfAway(a.Y + dy * t));
+                }
             }
         }
-        return;
     }
-    // Step k is painted when k mod 2·dash < dash: the gaps are stepped over, not tested.
-    for (std::int64_t from = 0; from <= steps; from += 2 * dash)
-        for (std::int64_t k = from; k < from + dash && k <= steps; ++k) {
-            const double t = steps > 0 ? double(k) / double(steps) : 0;
-            PlotPen(RoundHalfAway(a.X + dx * t), RoundHalfAway(a.Y + dy * t));
-        }
 }
 
 namespace {

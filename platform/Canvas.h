@@ -40,9 +40,10 @@ class TCanvas {
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void FillRect(int x1, int y1, int x2, int y2);
-    // A line from a to b, both ends painted, in dashes of the given length (0: solid): step k
-    // along the longer axis is painted when k mod 2·dash < dash.
-    void DashedLine(TPoint a, TPoint b, int dash);
+    // A line from a to b, both ends painted, in the dash's pattern (solid without runs): step
+    // k along the longer axis is painted when k mod the pattern's period falls in a painted
+    // run (a whole number n: when k mod 2n < n).
+    void DashedLine(TPoint a, TPoint b, TDash dash);
     // Every pixel whose corner (x, y) lies in the double cone becomes three parts of its colour
     // and one part of shade: a light tint that leaves the picture readable below.
     void Tint(const TCone& cone, TColor shade);

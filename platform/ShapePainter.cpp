@@ -84,10 +84,13 @@ void PaintLine(QPainter& painter, const TShape& s, int w, int h) {
         pen.setCapStyle(Qt::SquareCap);
         const double dx = double(s.B.X) - s.A.X, dy = double(s.B.Y) - s.A.Y;
         const double steps = std::max(std::fabs(dx), std::fabs(dy));
-        if (s.Dash > 0 && steps > 0) {
-            const double dash = s.Dash * std::hypot(dx, dy) / steps;
+        if (!s.Dash.Solid() && steps > 0) {
+            const double along = std::hypot(dx, dy) / steps;
+            QList<qreal> pattern;
+            for (int i = 0; i < s.Dash.Count; ++i)
+                pattern << std::max(s.Dash.Runs[i] * along, 0.01);
             pen.setCapStyle(Qt::FlatCap);
-            pen.setDashPattern({dash, dash});
+            pen.setDashPattern(pattern);
             // The pattern starts where the whole line starts, not where the clip begins.
             pen.setDashOffset(
                 std::hypot(seg->first.x() - (s.A.X + 0.5), seg->first.y() - (s.A.Y + 0.5)));

@@ -4,6 +4,7 @@
 // by a vector device (SVG, PDF, a printer) it keeps lines as lines and text as text.
 #include "Brush.h"
 #include "Point.h"
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,38 @@ namespace tesselo {
 
 struct TPen {
     TColor Color = clBlack; // always one pixel wide
+};
+
+// A line's dash pattern: painted and skipped runs in turn, counted in steps along the line's
+// longer axis (painted first, then skipped, then painted ...), repeated from the line's start.
+// No runs: a solid line. A whole number n stands for n painted, n skipped.
+struct TDash {
+    static constexpr int MaxRuns = 6;
+    int Runs[MaxRuns] = {};
+    int Count = 0; // runs in use, even
+
+    constexpr TDash() = default;
+    constexpr TDash(int dash) { // NOLINT: a plain length reads as the dash it always was
+        if (dash > 0) Runs[0] = Runs[1] = dash, Count = 2;
+    }
+    constexpr TDash(std::initializer_list<int> runs) {
+        for (int r : runs)
+            if (Count < MaxRuns) Runs[Count++] = r;
+        if (Count % 2) Runs[Count++] = Runs[0]; // a lone dash gets a gap as long
+    }
+    constexpr bool Solid() const { return Count == 0; }
+    constexpr int Period() const {
+        int p = 0;
+        for (int i = 0; i < Count; ++i)
+            p += Runs[i];
+        return p;
+    }
+    friend constexpr bool operator==(const TDash& a, const TDash& b) {
+        if (a.Count != b.Count) return false;
+        for (int i = 0; i < a.Count; ++i)
+            if (a.Runs[i] != b.Runs[i]) return false;
+        return true;
+    }
 };
 
 struct TFont {
@@ -26,7 +59,7 @@ struct TFont {
 
 enum class TShapeKind {
     Line,       // A to B, B left out
-    DashedLine, // A to B, both ends painted, in dashes of Dash steps (0: solid)
+    DashedLine, // A to B, both ends painted, in Dash's pattern (no runs: solid)
     Polyline,   // Points, each segment as a Line
     Polygon,    // Points, filled even-odd with the brush, then outlined with the pen
     Rectangle,  // the box between corners A and B: outline with the pen, inside with the brush
@@ -48,7 +81,7 @@ struct TShape {
     TShapeKind Kind = TShapeKind::Line;
     TPoint A, B;
     std::vector<TPoint> Points; // polylines and polygons
-    int Dash = 0;
+    TDash Dash;
     TPen Pen;
     TBrush Brush;
     // Text: the font, and the box the raster surface measured for it (width, height and the

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -32,16 +31,6 @@ bool EndsWith(std::string_view path, std::string_view ending) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
-}
-
-bool WriteWhole(const std::string& path, const QByteArray& bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // A picture is painted into memory first, so that a file that cannot be written is known and
@@ -143,8 +132,8 @@ std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
     return std::nullopt;
 }
 
-bool SaveSvg(const TShapeList& list, const std::string& path, const std::string& title) {
-    if (list.Width <= 0 || list.Height <= 0) return false;
+std::string SvgBytes(const TShapeList& list, const std::string& title) {
+    if (list.Width <= 0 || list.Height <= 0) return {};
     EnsureGuiRuntime();
     TShapeList plain = list;
     const std::vector<TStandIn> standIns = PutStandIns(plain);
@@ -158,13 +147,13 @@ bool SaveSvg(const TShapeList& list, const std::string& path, const std::string&
         svg.setViewBox(QRect(0, 0, list.Width, list.Height));
         svg.setResolution(96);
         svg.setTitle(QString::fromStdString(title));
-        if (!Paint(svg, plain)) return false;
+        if (!Paint(svg, plain)) return {};
     }
-    return WriteWhole(path, WithPatterns(bytes, standIns));
+    return WithPatterns(bytes, standIns).toStdString();
 }
 
-bool SavePdf(const TShapeList& list, const std::string& path, const std::string& title) {
-    if (list.Width <= 0 || list.Height <= 0) return false;
+std::string PdfBytes(const TShapeList& list, const std::string& title) {
+    if (list.Width <= 0 || list.Height <= 0) return {};
     EnsureGuiRuntime();
     QByteArray bytes;
     {
@@ -179,9 +168,9 @@ bool SavePdf(const TShapeList& list, const std::string& path, const std::string&
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QString::fromStdString(title));
         pdf.setCreator("Tesselo");
-        if (!Paint(pdf, list)) return false;
+        if (!Paint(pdf, list)) return {};
     }
-    return WriteWhole(path, bytes);
+    return bytes.toStdString();
 }
 
 } // namespace tesselo

@@ -4,6 +4,7 @@
 #include "Picture.h"
 #include "Renderer.h"
 #include "Sider.h"
+#include "Translate.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,10 +13,13 @@ namespace tesselo {
 
 namespace {
 
-constexpr TColor KeptShade = RGB(110, 200, 110);    // the side kept: green diagonals
-constexpr TColor RemovedHatch = RGB(220, 120, 120); // the side removed: red hatching
-constexpr int KeptSpacing = 5;                      // pixels between the kept side's diagonals
-constexpr int HatchSpacing = 8;                     // ... the removed side's
+// The side kept: light green diagonals one way, far apart; the side removed: dark red
+// cross-hatching, both ways and close. In greyscale, and to a reader who does not tell red
+// from green, the two still differ in pattern and weight; the words on each side say it too.
+constexpr TColor KeptShade = RGB(110, 200, 110);
+constexpr TColor RemovedHatch = RGB(170, 40, 40);
+constexpr int KeptSpacing = 7;  // pixels between the kept side's diagonals
+constexpr int HatchSpacing = 6; // ... the removed side's, each way
 
 } // namespace
 
@@ -61,9 +65,49 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
     if (c.Rel != RelEqual) {
         hatch(+1, KeptSpacing, keptSign, KeptShade);
         hatch(-1, HatchSpacing, -keptSign, RemovedHatch);
+        hatch(+1, HatchSpacing, -keptSign, RemovedHatch);
     } else { // only the line is kept: both sides go
-        hatch(-1, HatchSpacing, 1, RemovedHatch);
-        hatch(-1, HatchSpacing, -1, RemovedHatch);
+        for (const int sign : {1, -1}) {
+            hatch(-1, HatchSpacing, sign, RemovedHatch);
+            hatch(+1, HatchSpacing, sign, RemovedHatch);
+        }
+    }
+    // The words: "kept" on the side kept, "removed" on the other, each on a white box at the
+    // first place a step away from the line's middle that lies on its side and in the picture.
+    {
+        const TCanvasSaver words(canvas_);
+        const std::string kept = Tr("Picture", "kept"), removed = Tr("Picture", "removed");
+        const double a = c.X1, b = c.X2, norm = std::hypot(a, b);
+        // The line's point nearest the middle of the quadrant, in pixels.
+        const double mx = frame_.Units(std::int64_t((frame_.W - frame_.Ox) / 2)),
+                     my = frame_.Units(std::int64_t(frame_.AxisY() / 2));
+        if (norm > 0) {
+            const double k = (double(c.Rhs) - a * mx - b * my) / (norm * norm);
+            const double px = frame_.PixelX(mx + k * a), py = frame_.PixelY(my + k * b);
+            // The normal (a, b) points where the side's value grows: up is -y in pixels.
+            const double nx = a / norm, ny = -b / norm;
+            canvas_.Brush.SetColor(clWhite);
+            auto say = [&](const std::string& text, int sign, TColor color) {
+                const int tw = canvas_.TextWidth(text), th = canvas_.TextHeight(text);
+                for (const double d : {40.0, 80.0, 20.0, 120.0}) {
+                    const double cx = px + sign * nx * (d + tw / 2.0),
+                                 cy = py + sign * ny * (d + th / 2.0);
+                    const int x = int(std::lround(cx - tw / 2.0)),
+                              y = int(std::lround(cy - th / 2.0));
+                    if (x < 0 || y < 0 || x + tw > w || y + th > h) continue;
+                    canvas_.Font.Color = color;
+                    canvas_.TextOut(x, y, text);
+                    return;
+                }
+            };
+            if (c.Rel != RelEqual) {
+                say(kept, keptSign, RGB(0, 100, 0));
+                say(removed, -keptSign, RemovedHatch);
+            } else {
+                say(removed, 1, RemovedHatch);
+                say(removed, -1, RemovedHatch);
+            }
+        }
     }
     const auto line = ConditionLineInPicture(c, frame_);
     if (!line) return;

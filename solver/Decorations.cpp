@@ -142,6 +142,26 @@ void DrawAxisNumbers(TCanvas& canvas, const TFrame& f, TLabelPlacer& placer) {
     }
 }
 
+namespace {
+
+// The conditions' patterns, and none of them is the level line's, the hull's or the integer
+// level line's below.
+constexpr TDash ConditionDashes[] = {
+    {},                  // solid
+    {8, 4},              // dashes
+    {2, 3},              // dots
+    {9, 3, 2, 3},        // dash and dot
+    {4, 4},              // short dashes
+    {12, 3, 5, 3},       // long and short
+    {2, 7},              // far dots
+    {12, 3, 2, 3, 2, 3}, // dash and two dots
+};
+constexpr TDash LevelDash{24, 6};
+constexpr TDash HullDash{1, 2};
+constexpr TDash IntegerLevelDash{6, 2};
+
+} // namespace
+
 TColor ConditionColor(std::size_t i) {
     static constexpr TColor palette[] = {RGB(0, 0, 160),  RGB(160, 0, 160), RGB(0, 110, 110),
                                          RGB(150, 70, 0), RGB(200, 0, 90),  RGB(90, 90, 0),
@@ -149,13 +169,41 @@ TColor ConditionColor(std::size_t i) {
     return palette[i % 8];
 }
 
-int ConditionDash(std::size_t i) {
-    static constexpr int dashes[] = {0, 6, 2};
-    return dashes[(i / 8) % 3];
+TDash ConditionDash(std::size_t i) {
+    // The pattern moves on by one after every eight colours: the pairs repeat after 64.
+    return ConditionDashes[(i + i / 8) % 8];
 }
 
-void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash) {
+TLineStyle ConditionStyle(std::size_t i) {
+    return {ConditionColor(i), ConditionDash(i), 1};
+}
+
+TLineStyle LevelLineStyle() {
+    return {clRed, LevelDash, 2};
+}
+
+TLineStyle OptimalEdgeStyle() {
+    return {clRed, {}, 3};
+}
+
+TLineStyle IntegerHullStyle() {
+    return {RGB(0, 90, 230), HullDash, 2};
+}
+
+TLineStyle IntegerLevelStyle() {
+    return {RGB(0, 0, 160), IntegerLevelDash, 2};
+}
+
+void DashedLine(TCanvas& canvas, TPoint a, TPoint b, TDash dash) {
     canvas.DashedLine(a, b, dash);
+}
+
+void StyledLine(TCanvas& canvas, TPoint a, TPoint b, TDash dash, int width) {
+    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
+    for (int d = 0; d < width; ++d) {
+        const TPoint o = steep ? TPoint{d, 0} : TPoint{0, d};
+        DashedLine(canvas, {a.X + o.X, a.Y + o.Y}, {b.X + o.X, b.Y + o.Y}, dash);
+    }
 }
 
 std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPixelPoint b,
@@ -190,13 +238,9 @@ void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondi
         const auto seg = InQuadrant(across->first, across->second, f);
         if (!seg) continue;
         const TPoint p = Nearest(seg->first), q = Nearest(seg->second);
-        canvas.Pen.Color = ConditionColor(i);
-        // A wider line is the same line again, moved across its run by a pixel.
-        const bool steep = std::abs(q.Y - p.Y) > std::abs(q.X - p.X);
-        for (int d = 0; d < width; ++d) {
-            const TPoint o = steep ? TPoint{d, 0} : TPoint{0, d};
-            DashedLine(canvas, {p.X + o.X, p.Y + o.Y}, {q.X + o.X, q.Y + o.Y}, ConditionDash(i));
-        }
+        const TLineStyle style = ConditionStyle(i);
+        canvas.Pen.Color = style.Color;
+        StyledLine(canvas, p, q, style.Dash, width * style.Width);
     }
 }
 
@@ -214,20 +258,46 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
     // rest of the lines go without looking for room in vain.
     int missed = 0;
     for (std::size_t i = 0; i < conds.size() && missed < 32; ++i) {
+        const std::string text = ConditionNumberText(i);
+        placer.SetColor(ConditionColor(i));
+        // The first conditions always carry their numbers: where no free place is found, on a
+        // box where it overlaps least; a line that misses the quadrant is named at the frame's
+        // edge nearest to it.
+        const bool always = i < AlwaysNumbered;
+        const TPixelPoint middle{(f.Ox + f.W) / 2.0, f.AxisY() / 2.0};
         const auto across = ConditionLineAcross(conds[i], f);
-        if (!across) continue;
-        const auto seg = InQuadrant(across->first, across->second, f);
-        if (!seg) continue;
+        const auto seg = across ? InQuadrant(across->first, across->second, f) : std::nullopt;
+        if (!seg) {
+            if (!always || (conds[i].X1 == 0 && conds[i].X2 == 0)) continue;
+            // The line's point nearest the quadrant's middle, in pixels, held at the edge.
+            const double a = conds[i].X1, b = conds[i].X2, r = conds[i].Rhs;
+            const double mx = f.Units(std::int64_t(middle.X) - f.Ox),
+                         my = f.Units(f.AxisY() - std::int64_t(middle.Y));
+            const double k = (r - a * mx - b * my) / (a * a + b * b);
+            TPixelPoint near{f.PixelX(mx + k * a), f.PixelY(my + k * b)};
+            if (!std::isfinite(near.X) || !std::isfinite(near.Y)) continue;
+            near.X = std::clamp(near.X, f.Ox + 2.0, f.W - 3.0);
+            near.Y = std::clamp(near.Y, 2.0, f.AxisY() - 3.0);
+            if (const auto box = placer.PlaceBoxed(text, LabelWidth(canvas, text), th, near,
+                                                   {middle.X - near.X, middle.Y - near.Y}))
+                numbers.push_back({*box, ConditionColor(i)});
+            continue;
+        }
         // The number at the end farther from the origin, pulled into the picture, on the side
         // of the picture's middle.
         auto dist = [&](TPixelPoint x) { return std::hypot(x.X - origin.X, x.Y - origin.Y); };
-        TPixelPoint end = dist(seg->first) > dist(seg->second) ? seg->first : seg->second;
+        const bool farFirst = dist(seg->first) > dist(seg->second);
+        TPixelPoint end = farFirst ? seg->first : seg->second;
         end.X = std::clamp(end.X, 2.0, f.W - 3.0);
         end.Y = std::clamp(end.Y, 2.0, f.H - 3.0);
-        const std::string text = ConditionNumberText(i);
-        placer.SetColor(ConditionColor(i));
-        const auto box = placer.PlaceIfFree(text, LabelWidth(canvas, text), th, end,
-                                            {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
+        auto box = placer.PlaceIfFree(text, LabelWidth(canvas, text), th, end,
+                                      {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
+        // Else on a box of its own, which stays readable whatever is drawn near it later
+        // (the sweep's line and its label).
+        if (!box && always) {
+            box = placer.PlaceBoxed(text, LabelWidth(canvas, text), th, end,
+                                    {f.W / 2.0 - end.X, f.H / 2.0 - end.Y});
+        }
         missed = box ? 0 : missed + 1;
         if (box) numbers.push_back({*box, ConditionColor(i)});
     }
@@ -241,7 +311,12 @@ void DrawLabel(TCanvas& canvas, const TLabelBox& box, TColor color, int pad) {
         canvas.Brush.SetColor(clWhite);
         canvas.Rectangle(box.X, box.Y, box.X + box.W, box.Y + box.H);
     }
-    canvas.Brush.SetStyle(TBrushStyle::Clear);
+    // A free label's text stands on a light halo of its own box: it reads over a line or the
+    // brick fill that passes close, in colour and in greyscale alike.
+    if (box.Boxed)
+        canvas.Brush.SetStyle(TBrushStyle::Clear);
+    else
+        canvas.Brush.SetColor(LabelHalo);
     canvas.Font.Color = color;
     canvas.TextOut(box.X + 2 + pad, box.Y + 1 + pad, box.Text);
 }

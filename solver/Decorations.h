@@ -75,13 +75,36 @@ std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& frame,
 // each other or the axes' names (already taken in placer).
 void DrawAxisNumbers(TCanvas& canvas, const TFrame& frame, TLabelPlacer& placer);
 
-// The colour and dash of condition i's line: dark colours that read on the brick fill, and
-// after every eight a new dash, so that no two of the first 24 look alike.
-TColor ConditionColor(std::size_t i);
-int ConditionDash(std::size_t i); // 0 solid, else the length of the dashes and the gaps
+// How a line of the picture is drawn: its colour, its dash pattern (steps along the line's
+// longer axis) and how many pixels wide it is at the picture's own line width 1. Every line
+// a reader must tell apart has a pattern of its own, so that the picture reads in greyscale
+// and to a reader who does not tell red from green; the TikZ writer takes the same styles.
+struct TLineStyle {
+    TColor Color = clBlack;
+    TDash Dash;
+    int Width = 1; // at the picture's line width 1; times the line width otherwise
+};
 
-// A line from a to b, both ends painted, in dashes of the given length (0: solid).
-void DashedLine(TCanvas& canvas, TPoint a, TPoint b, int dash);
+// Condition i's line: eight dark colours that read on the brick fill, and eight dash patterns
+// (solid, dashes, dots, dash-dots, ...), paired so that no two of the first 64 conditions
+// look alike and the first eight differ in colour and pattern both.
+TLineStyle ConditionStyle(std::size_t i);
+TColor ConditionColor(std::size_t i);
+TDash ConditionDash(std::size_t i);
+// The level line (the sweep's line and the optimum's): red, one pixel wider than a condition,
+// in long dashes no condition uses.
+TLineStyle LevelLineStyle();
+// The optimal edge: red, solid, two pixels wider than a condition.
+TLineStyle OptimalEdgeStyle();
+// The integer hull: dotted, twice a condition's width, in a blue of its own; the level line
+// through the integer optimum in short dashes, one pixel wider than a condition.
+TLineStyle IntegerHullStyle();
+TLineStyle IntegerLevelStyle();
+
+// A line from a to b, both ends painted, in the dash's pattern.
+void DashedLine(TCanvas& canvas, TPoint a, TPoint b, TDash dash);
+// The same line width pixels wide: again, moved across its run by a pixel each time.
+void StyledLine(TCanvas& canvas, TPoint a, TPoint b, TDash dash, int width);
 
 // Each condition's line across the picture's first quadrant (the axes' numbers keep their
 // margins), in its own colour and dash, width pixels wide.
@@ -93,15 +116,24 @@ void DrawConditionLines(TCanvas& canvas, const TFrame& frame, std::span<const TC
 std::string ConditionNumberText(std::size_t i);
 
 // Each condition's number at its line's far end inside the picture, placed by placer (which
-// knows the lines' pixels by then); a number with no free place is left out. The boxes are
+// knows the lines' pixels by then), or elsewhere along the line; past the first
+// AlwaysNumbered conditions a number with no free place is left out. The boxes are
 // kept in numbers, with the condition's index in colors' order.
 struct TColoredLabel {
     TLabelBox Box;
     TColor Color = clBlack;
 };
+// The first conditions whose numbers are always written, in a crowded picture too.
+constexpr std::size_t AlwaysNumbered = 16;
 std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TFrame& frame,
                                                  std::span<const TCondition> conds,
                                                  TLabelPlacer& placer);
+
+// The light ground under a free label's text.
+constexpr TColor LabelHalo = RGB(255, 255, 255);
+// The red of the vertex numbers and the notes: darker than the optimum's red, so that small
+// text keeps a contrast of about 6:1 on its halo.
+constexpr TColor LabelRed = RGB(200, 0, 0);
 
 // A label's text within its box (two pixels in from the sides, one from the top, and pad more
 // for a label that keeps clear space round its text): on the picture as it is, or, Boxed, on

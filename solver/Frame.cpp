@@ -40,7 +40,10 @@ bool ChooseFrame(std::span<const TCondition> conds, const std::vector<double>& v
     for (double v : vertexExtents)
         far = std::max(far, v);
     // Nothing but the origin to show: one unit across the picture.
-    const double extent = std::max({MaxIntercept(conds), far, 0.0});
+    double extent = std::max({MaxIntercept(conds), far, 0.0});
+    // An unbounded region whose corners reach the frame's edge would show its rays as little
+    // more than points there: half as much again, so that the sides running on are seen.
+    if (!bounded && far > 0) extent = std::max(extent, 1.5 * far);
     if (!ChooseScale(extent > 0 ? extent : 1, w, h, frame)) return false;
     if (bounded && far > 0 && frame.PixelDistance(far) < std::min(w, h) / 3.0)
         return ChooseScale(far * 1.25, w, h, frame);

@@ -31,6 +31,8 @@ void TLabelPlacer::Reset(int w, int h) {
     // The same picture again: the lists and the bits are emptied, their memory kept.
     labels_.clear();
     boxes_.clear();
+    boxIsLabel_.clear();
+    forbidden_.clear();
     color_ = clBlack;
     for (auto& cell : cells_)
         cell.clear();
@@ -91,6 +93,7 @@ template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const
 void TLabelPlacer::File(const TLabelBox& box, bool label) {
     if (label) labels_.push_back(box);
     boxes_.push_back(box);
+    boxIsLabel_.push_back(label);
     if (box.W > 0 && box.H > 0) MarkTaken(box);
     ForCells(box, [&](std::size_t cell) { cells_[cell].push_back(boxes_.size() - 1); });
 }
@@ -135,6 +138,47 @@ bool TLabelPlacer::Free(const TLabelBox& box) const {
     return !hit;
 }
 
+bool TLabelPlacer::MeetsLabel(const TLabelBox& box) const {
+    const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
+    bool hit = false;
+    ForCells(b, [&](std::size_t cell) {
+        for (std::size_t i = 0; i < cells_[cell].size() && !hit; ++i)
+            hit = boxIsLabel_[cells_[cell][i]] && b.Overlaps(boxes_[cells_[cell][i]]);
+    });
+    return hit;
+}
+
+std::optional<TLabelBox> TLabelPlacer::PlaceBoxed(const std::string& text, int w, int h,
+                                                  TPixelPoint anchor, TPixelPoint dir) {
+    // The places round the anchor as Place tries them, then the whole picture four pixels
+    // apart; the first, and then the least inked, that meets no label and nothing forbidden.
+    TLabelBox best{text, 0, 0, w, h, true, color_};
+    long bestInk = -1;
+    double bestDistance = 0;
+    auto consider = [&](int x, int y) {
+        const TLabelBox b{text, x, y, w, h, true, color_};
+        if (!Inside(b) || Forbidden(b) || MeetsLabel(b)) return;
+        const long ink = Overlap(b);
+        const double distance = std::hypot(x + w / 2.0 - anchor.X, y + h / 2.0 - anchor.Y);
+        if (bestInk < 0 || ink < bestInk || (ink == bestInk && distance < bestDistance))
+            best = b, bestInk = ink, bestDistance = distance;
+    };
+    const double base = std::atan2(dir.Y, dir.X);
+    for (const double r : {4.0, 9.0, 16.0, 26.0, 40.0})
+        for (int k = 0; k < 12; ++k) {
+            const double a = base + k * std::numbers::pi / 6;
+            consider(RoundHalfAway(anchor.X + std::cos(a) * (r + w / 2.0) - w / 2.0),
+                     RoundHalfAway(anchor.Y + std::sin(a) * (r + h / 2.0) - h / 2.0));
+        }
+    if (bestInk < 0)
+        for (int y = 0; y + h <= h_; y += 4)
+            for (int x = 0; x + w <= w_; x += 4)
+                consider(x, y);
+    if (bestInk < 0) return std::nullopt;
+    File(best, true);
+    return best;
+}
+
 bool InsidePoly(const TPoly& poly, double x, double y) {
     bool in = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
@@ -172,7 +216,8 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
             const double cx = anchor.X + cosA[k] * (r + w / 2.0);
             const double cy = anchor.Y + sinA[k] * (r + h / 2.0);
             const TLabelBox b{text, round(cx - w / 2.0), round(cy - h / 2.0), w, h, false, color_};
-            if (!Inside(b)) continue;
+            // No label over the answer or over another label, however crowded.
+            if (!Inside(b) || Forbidden(b) || MeetsLabel(b)) continue;
             const bool free = Free(b);
             // Out of the polygon: its centre and its four corners (a box that reaches over
             // an edge would hide it).
@@ -203,9 +248,23 @@ TLabelBox TLabelPlacer::Place(const std::string& text, int w, int h, TPixelPoint
         File(*b, true);
         return *b;
     }
-    if (bestOverlap < 0) { // nowhere within the picture: at the anchor, held inside
+    if (bestOverlap < 0) {
+        // Nowhere near the anchor: the place of the picture, four pixels apart, that covers
+        // nothing forbidden and overlaps least, nearest the anchor among equals; at the
+        // anchor, held inside, only when the whole picture is forbidden.
         best.X = std::max(0, std::min(int(anchor.X) + 5, w_ - w));
         best.Y = std::max(0, std::min(int(anchor.Y), h_ - h));
+        double bestDistance = 0;
+        for (int y = 0; y + h <= h_; y += 4)
+            for (int x = 0; x + w <= w_; x += 4) {
+                const TLabelBox b{text, x, y, w, h, false, color_};
+                if (Forbidden(b) || MeetsLabel(b)) continue;
+                const long overlap = Overlap(b);
+                const double distance = std::hypot(x + w / 2.0 - anchor.X, y + h / 2.0 - anchor.Y);
+                if (bestOverlap < 0 || overlap < bestOverlap ||
+                    (overlap == bestOverlap && distance < bestDistance))
+                    bestOverlap = overlap, best = b, bestDistance = distance;
+            }
     }
     best.Boxed = bestOverlap != 0;
     File(best, true);
@@ -213,11 +272,13 @@ TLabelBox TLabelPlacer::Place(const std::string& text, int w, int h, TPixelPoint
 }
 
 std::optional<TLabelBox> TLabelPlacer::PlaceIfFree(const std::string& text, int w, int h,
-                                                   TPixelPoint anchor, TPixelPoint dir) {
+                                                   TPixelPoint anchor, TPixelPoint dir,
+                                                   const TPoly& avoid) {
     TLabelBox best;
     long bestOverlap = -1;
-    auto b = Search(text, w, h, anchor, dir, {}, false, best, bestOverlap);
-    if (!b && bestOverlap == 0) b = best;
+    auto b = Search(text, w, h, anchor, dir, avoid, false, best, bestOverlap);
+    // A free place inside the polygon to avoid is no place.
+    if (!b && bestOverlap == 0 && avoid.size() < 3) b = best;
     if (b) File(*b, true);
     return b;
 }

@@ -30,6 +30,22 @@ class TLabelPlacer {
     // As a new placer of w x h pixels, with nothing taken.
     void Reset(int w, int h);
 
+    // A box no label may ever cover, however crowded the picture: the answer itself (the
+    // optimal vertex, the optimal edge, the unbounded arrow and its word). Place and
+    // PlaceIfFree pass over every place that overlaps one.
+    void Forbid(const TLabelBox& box) {
+        forbidden_.push_back(box);
+        Block(box.X, box.Y, box.W, box.H);
+    }
+    bool Forbidden(const TLabelBox& box) const {
+        for (const TLabelBox& f : forbidden_)
+            if (f.Overlaps(box)) return true;
+        return false;
+    }
+    const std::vector<TLabelBox>& ForbiddenBoxes() const { return forbidden_; }
+    // True when the box meets a label already placed (held two pixels apart sideways and one
+    // up and down, as labels are).
+    bool MeetsLabel(const TLabelBox& box) const;
     // Marks a box as taken without being a label (a vertex's circle, say).
     void Block(int x, int y, int w, int h) { File({"", x, y, w, h}, false); }
     // Takes the box as it is, whether or not it is free (the axes' names).
@@ -47,9 +63,13 @@ class TLabelPlacer {
     // that polygon. When none is, the one within the picture that overlaps least, Boxed.
     TLabelBox Place(const std::string& text, int w, int h, TPixelPoint anchor, TPixelPoint dir,
                     const TPoly& avoid = {});
+    // The same, the label on its own box wherever it goes.
+    // It never meets another label: nothing when no such place is left.
+    std::optional<TLabelBox> PlaceBoxed(const std::string& text, int w, int h, TPixelPoint anchor,
+                                        TPixelPoint dir);
     // The same, but only a free place will do: nothing when there is none.
     std::optional<TLabelBox> PlaceIfFree(const std::string& text, int w, int h, TPixelPoint anchor,
-                                         TPixelPoint dir);
+                                         TPixelPoint dir, const TPoly& avoid = {});
     const std::vector<TLabelBox>& Labels() const { return labels_; }
     // The colour of the labels Place and PlaceIfFree give from now on.
     void SetColor(TColor color) { color_ = color; }
@@ -78,9 +98,11 @@ class TLabelPlacer {
     bool AnyTaken(const TLabelBox& b) const;
     int w_, h_, cols_, rows_;
     std::vector<TLabelBox> labels_, boxes_;       // the labels; every box, labels included
+    std::vector<bool> boxIsLabel_;                // per box: a label's
     std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
     std::size_t stride_;                          // 64-bit words per row of taken_
     std::vector<std::uint64_t> taken_;
+    std::vector<TLabelBox> forbidden_;
     TColor color_ = clBlack;
 };
 

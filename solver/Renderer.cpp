@@ -5,13 +5,10 @@
 #include "Translate.h"
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace tesselo {
-
-namespace {
-constexpr TColor MortarColor = RGB(254, 166, 1), BrickColor = RGB(198, 255, 198);
-} // namespace
 
 TBitmap MakeBrickPattern() {
     constexpr TColor mortar = MortarColor, brick = BrickColor;
@@ -117,13 +114,21 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
             ChooseFrame(conds, extents, bounded, w, h, frame_);
         }
     }
-    // A legend that would cover the region in every corner gets a strip of its own beside the
-    // region instead: the scale is chosen as for a picture that much narrower. (Looked for
-    // only on regions of up to a thousand sides, where the test costs little.)
-    if (frameDrawn_ && show_.Legend && bounded && solution.Region.Vertices.size() <= 1000) {
+    // A legend that would cover the region or the answer (the optimal vertex or edge, the
+    // unbounded arrow and its word) in every corner gets a strip of its own beside the region
+    // instead: the scale is chosen as for a picture that much narrower. A bounded region ends
+    // before the strip; an unbounded one is cut at it, the frame ending where the strip
+    // starts. (Looked for only on regions of up to a thousand sides, where the test costs
+    // little.)
+    if (frameDrawn_ && show_.Legend && kind != TRegionKind::Empty &&
+        solution.Region.Vertices.size() <= 1000) {
         BuildLegend(conds, target);
         const TPoly poly = RegionPixels(solution.Region, frame_);
+        const std::vector<TLabelBox> answer = AnswerBoxes(solution, target, true);
         auto covers = [&](TPoint c) {
+            const TLabelBox box{"", c.X, c.Y, legend_.W, legend_.H};
+            for (const TLabelBox& a : answer)
+                if (a.Overlaps(box)) return true;
             for (const TPoint& p : poly)
                 if (p.X >= c.X && p.X < c.X + legend_.W && p.Y >= c.Y && p.Y < c.Y + legend_.H)
                     return true;
@@ -136,8 +141,10 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
         if (poly.size() > 2 && !corners.empty() &&
             std::all_of(corners.begin(), corners.end(), covers)) {
             TFrame narrower = frame_;
-            if (ChooseFrame(conds, extents, bounded, w - legend_.W - 8, h, narrower)) {
-                narrower.W = w;
+            // Only while the problem keeps most of the picture's width.
+            if (3 * (w - legend_.W - 8) >= 2 * w &&
+                ChooseFrame(conds, extents, bounded, w - legend_.W - 8, h, narrower)) {
+                if (bounded) narrower.W = w;
                 frame_ = narrower;
             }
         }
@@ -153,6 +160,11 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
 }
 
 void TRenderer::DrawBackdrop(const std::vector<TLabelBox>& covered) {
+    if (frame_.W < picture_.Width()) { // the legend's strip beside the frame
+        const TCanvasSaver saver(canvas_);
+        canvas_.Brush.SetColor(clWhite);
+        canvas_.FillRect(frame_.W, 0, picture_.Width(), picture_.Height());
+    }
     DrawCoord(canvas_, frame_, show_.Name1, show_.Name2);
     placer_.Reset(frame_.W, frame_.H);
     for (TLabelBox b : AxisNameBoxes(canvas_, frame_, show_.Name1, show_.Name2)) {
@@ -277,10 +289,13 @@ int ValuePad(int textHeight) {
     return std::max(2, textHeight / 4);
 }
 
-// "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33".
-std::string ValueText(const TFraction& value, bool edge) {
+// "z = 36"; a long fraction followed by its decimal, "z = 3190000/54693 ≈ 58.33"; only the
+// decimal, "z ≈ 58.33", where the fraction does not fit.
+std::string ValueText(const TFraction& value, bool edge, bool decimalOnly) {
     std::string t = "z = " + value.Text();
-    if (value.Den != 1 && value.Text().size() > 5)
+    if (value.Den != 1 && decimalOnly)
+        t = "z \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
+    else if (value.Den != 1 && value.Text().size() > 5)
         t += " \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
@@ -306,10 +321,21 @@ int Gain(const TTarget& t, const TDirection& d) {
 
 // A line a to b, width pixels wide across its run.
 void WideLine(TCanvas& canvas, TPoint a, TPoint b, int width) {
-    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
-    for (int d = 0; d < width; ++d) {
-        const TPoint o = steep ? TPoint{d, 0} : TPoint{0, d};
-        DashedLine(canvas, {a.X + o.X, a.Y + o.Y}, {b.X + o.X, b.Y + o.Y}, 0);
+    StyledLine(canvas, a, b, {}, width);
+}
+
+// A line a to b in the style, at the picture's line width.
+void LineInStyle(TCanvas& canvas, TPoint a, TPoint b, const TLineStyle& style, int lineWidth) {
+    canvas.Pen.Color = style.Color;
+    StyledLine(canvas, a, b, style.Dash, style.Width * lineWidth);
+}
+
+// A line a to b width pixels wide both across and along its run, centred on it: the optimal
+// edge, which reads as a band whatever its slope.
+void BandLine(TCanvas& canvas, TPoint a, TPoint b, int width) {
+    for (int d = -(width / 2); d <= (width - 1) / 2; ++d) {
+        canvas.Line({a.X + d, a.Y}, {b.X + d, b.Y});
+        canvas.Line({a.X, a.Y + d}, {b.X, b.Y + d});
     }
 }
 
@@ -351,12 +377,9 @@ void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
     const TExactOptimum& optimum = solution.Optimum;
     if (show_.OptimumLine && optimum.Value)
         if (const auto ends = OptimumLineEnds(solution, Improving(target)))
-            WideLine(scratch, ends->first, ends->second, lineWidth_);
+            WideLine(scratch, ends->first, ends->second, LevelLineStyle().Width * lineWidth_);
     if (const auto edge = OptimalEdgeEnds(solution))
-        for (int d = -1; d <= 1; ++d) {
-            scratch.Line({edge->first.X + d, edge->first.Y}, {edge->second.X + d, edge->second.Y});
-            scratch.Line({edge->first.X, edge->first.Y + d}, {edge->second.X, edge->second.Y + d});
-        }
+        BandLine(scratch, edge->first, edge->second, OptimalEdgeStyle().Width * lineWidth_);
     // The sweep marks where its line meets an edge with a square reaching two pixels from
     // the region's side.
     if (region_.size() > 1)
@@ -400,14 +423,15 @@ void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
 
 // An arrow from the vertex where the ray along which the target grows starts, a quarter of
 // the picture long (less where the picture ends first), with "unbounded" at its head.
-void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& target) {
+std::optional<TRenderer::TArrow> TRenderer::UnboundedArrow(const TSolution& solution,
+                                                           const TTarget& target) const {
     const TExactRegion& r = solution.Region;
-    if (r.Vertices.empty()) return;
+    if (solution.Optimum.Kind != TOptimumKind::Unbounded || r.Vertices.empty()) return {};
     const bool out = Gain(target, r.OutRay) > 0;
     const TDirection ray = out ? r.OutRay : r.InRay;
     const TPixelPoint from = ToPixels(out ? r.Vertices.back() : r.Vertices.front(), frame_);
     const double dx = double(ray.DX1), dy = -double(ray.DX2), len = std::hypot(dx, dy);
-    if (len == 0) return;
+    if (len == 0) return {};
     const double ux = dx / len, uy = dy / len;
     const double want = std::min(frame_.W, frame_.H) / 4.0;
     // How far the ray stays within the quadrant, 8 pixels short of its edges.
@@ -416,17 +440,69 @@ void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& tar
     if (ux < 0) reach = std::min(reach, (frame_.Ox + 8 - from.X) / ux);
     if (uy > 0) reach = std::min(reach, (frame_.AxisY() - 8 - from.Y) / uy);
     if (uy < 0) reach = std::min(reach, (8 - from.Y) / uy);
-    if (reach < 12) return; // the ray leaves the picture at once: no room for an arrow
-    const TPoint a = Nearest(from), b = Nearest({from.X + ux * reach, from.Y + uy * reach});
+    if (reach < 12) return {}; // the ray leaves the picture at once: no room for an arrow
+    TArrow a;
+    a.From = Nearest(from);
+    a.To = Nearest({from.X + ux * reach, from.Y + uy * reach});
     const double head = 8 + 4 * lineWidth_;
-    const TPoint l = Nearest({b.X - head * ux + head / 2 * uy, b.Y - head * uy - head / 2 * ux});
-    const TPoint rr = Nearest({b.X - head * ux - head / 2 * uy, b.Y - head * uy + head / 2 * ux});
+    a.Left = Nearest({a.To.X - head * ux + head / 2 * uy, a.To.Y - head * uy - head / 2 * ux});
+    a.Right = Nearest({a.To.X - head * ux - head / 2 * uy, a.To.Y - head * uy + head / 2 * ux});
+    a.Direction = {ux, uy};
+    return a;
+}
+
+void TRenderer::DrawUnboundedArrow(const TSolution& solution, const TTarget& target) {
+    const auto a = UnboundedArrow(solution, target);
+    if (!a) return;
     const TCanvasSaver saver(canvas_);
     canvas_.Pen.Color = clRed;
-    WideLine(canvas_, a, b, lineWidth_ + 1);
-    WideLine(canvas_, b, l, lineWidth_ + 1);
-    WideLine(canvas_, b, rr, lineWidth_ + 1);
-    arrowHead_ = {{double(b.X), double(b.Y)}, {ux, uy}};
+    WideLine(canvas_, a->From, a->To, lineWidth_ + 1);
+    WideLine(canvas_, a->To, a->Left, lineWidth_ + 1);
+    WideLine(canvas_, a->To, a->Right, lineWidth_ + 1);
+    arrowHead_ = {{double(a->To.X), double(a->To.Y)}, a->Direction};
+}
+
+namespace {
+
+// Boxes of about size pixels along a line from a to b, every half size: what a label must not
+// cover of the line.
+void ForEachBoxAlong(TPoint a, TPoint b, int size, const std::function<void(TLabelBox)>& f) {
+    const double len = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+    const int n = std::max(1, int(std::min(len / std::max(1, size / 2), 4096.0)));
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const int x = RoundHalfAway(a.X + t * (double(b.X) - a.X)),
+                  y = RoundHalfAway(a.Y + t * (double(b.Y) - a.Y));
+        f({"", x - size / 2, y - size / 2, size, size});
+    }
+}
+
+} // namespace
+
+std::vector<TLabelBox> TRenderer::AnswerBoxes(const TSolution& solution, const TTarget& target,
+                                              bool withArrowWord) const {
+    std::vector<TLabelBox> boxes;
+    if (!frameDrawn_) return boxes;
+    auto add = [&](TLabelBox b) { boxes.push_back(b); };
+    const int r = 4 + lineWidth_;
+    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
+    for (std::size_t i : solution.Optimum.Optimal)
+        if (i < vertices.size())
+            add({"", vertices[i].X - r, vertices[i].Y - r, 2 * r + 1, 2 * r + 1});
+    if (const auto edge = OptimalEdgeEnds(solution))
+        ForEachBoxAlong(edge->first, edge->second, 2 * r, add);
+    if (const auto a = UnboundedArrow(solution, target)) {
+        ForEachBoxAlong(a->From, a->To, 2 * r, add);
+        for (TPoint end : {a->Left, a->Right})
+            ForEachBoxAlong(a->To, end, 2 * r, add);
+        if (withArrowWord) {
+            // Where the word may go: as far round the head as the placer looks.
+            const std::string t = Tr("Picture", "unbounded");
+            const int w = LabelWidth(canvas_, t) + 26, h = LabelHeight(canvas_) + 26;
+            add({"", a->To.X - w, a->To.Y - h, 2 * w, 2 * h});
+        }
+    }
+    return boxes;
 }
 
 // The legend: the target and the conditions, as many as a third of the picture's height
@@ -436,21 +512,25 @@ void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& ta
     legendRows_.clear();
     const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
     const TVariableNames names = show_.Names();
-    legendRows_.push_back({sense + " z = " + TargetText(target, " ", names), clBlack, -1});
+    // The target's row has the level line's sample.
+    legendRows_.push_back(
+        {sense + " z = " + TargetText(target, " ", names), clBlack, true, LevelLineStyle()});
     const int rowH = canvas_.TextHeight("0");
     const auto most = std::size_t(std::max(2, frame_.H / 3 / std::max(rowH, 1)));
     const std::size_t shown = conds.size() + 1 <= most ? conds.size() : most - 2;
     for (std::size_t i = 0; i < shown; ++i)
         legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i], names),
-                               ConditionColor(i), ConditionDash(i)});
+                               ConditionColor(i), true, ConditionStyle(i)});
     if (shown < conds.size())
         legendRows_.push_back({Fill(Tr("Picture", "... and %1 more conditions"),
                                     {std::to_string(conds.size() - shown)}),
-                               clBlack, -1});
+                               clBlack,
+                               false,
+                               {}});
     const int sample = 3 * rowH; // the line's sample left of each condition
     int textW = 0;
     for (const TLegendRow& r : legendRows_)
-        textW = std::max(textW, canvas_.TextWidth(r.Text) + (r.Dash >= 0 ? sample + 4 : 0));
+        textW = std::max(textW, canvas_.TextWidth(r.Text) + (r.Sample ? sample + 4 : 0));
     // Four pixels of white before the rows and more after them.
     const int w = textW + 14, h = int(legendRows_.size()) * rowH + 6;
     legend_ = {legendRows_.front().Text, 0, 0, w, h, true, clBlack};
@@ -459,11 +539,17 @@ void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& ta
 std::vector<TPoint> TRenderer::LegendCorners() const {
     const int w = legend_.W, h = legend_.H;
     const int top = std::max(canvas_.TextHeight("x2") + 2, 8);
+    // A frame narrower than the picture leaves the legend its strip on the right.
+    if (frame_.W < picture_.Width()) {
+        if (frame_.W + 4 + w > picture_.Width() || top + h > frame_.AxisY()) return {};
+        return {{frame_.W + 4, top}};
+    }
     const int bottom = frame_.AxisY() - canvas_.TextHeight("x1") - 12 - h;
     std::vector<TPoint> corners;
     for (const TPoint c : {TPoint{frame_.W - w - 4, top}, TPoint{frame_.W - w - 4, bottom},
                            TPoint{frame_.Ox + canvas_.TextWidth("x2") + 16, top}}) {
-        if (c.X < frame_.Ox + 2 || c.Y < 0 || c.Y + h > frame_.AxisY()) continue;
+        if (c.X < frame_.Ox + 2 || c.X + w > frame_.W || c.Y < 0 || c.Y + h > frame_.AxisY())
+            continue;
         const TLabelBox box{"", c.X, c.Y, w, h};
         if (std::any_of(covered_.begin(), covered_.end(),
                         [&](const TLabelBox& b) { return b.Overlaps(box); }))
@@ -482,7 +568,9 @@ void TRenderer::PlaceLegend(std::span<const TCondition> conds, const TTarget& ta
     long best = -1;
     const TLabelBox size = legend_;
     for (const TPoint c : LegendCorners()) {
-        // The region's pixels under it weigh far more than lines and labels.
+        // Never over the answer; the region's pixels under it weigh far more than lines and
+        // labels.
+        if (placer_.Forbidden({"", c.X, c.Y, w, h})) continue;
         long cost = 0;
         for (int y = c.Y; y < c.Y + h; ++y)
             for (int x = c.X; x < c.X + w; ++x) {
@@ -515,11 +603,9 @@ void TRenderer::DrawLegend() {
     int y = legend_.Y + 3;
     for (const TLegendRow& r : legendRows_) {
         int x = legend_.X + 4;
-        if (r.Dash >= 0) {
-            canvas_.Pen.Color = r.Color;
+        if (r.Sample) {
             const int my = y + rowH / 2;
-            for (int d = 0; d < lineWidth_; ++d)
-                DashedLine(canvas_, {x, my + d}, {x + sample - 1, my + d}, r.Dash);
+            LineInStyle(canvas_, {x, my}, {x + sample - 1, my}, r.Style, lineWidth_);
             x += sample + 4;
         }
         canvas_.Font.Color = r.Color;
@@ -538,6 +624,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     vertexLabels_.clear();
     valueLabel_ = {};
     valuePad_ = 0;
+    valueHeight_ = 0;
     conditionNumbers_.clear();
     leftOut_.clear();
     notes_.clear();
@@ -557,12 +644,16 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     arrowHead_.reset();
     if (optimum.Kind == TOptimumKind::Unbounded) DrawUnboundedArrow(solution, target);
     TakeInk(solution, target);
+    // The answer itself: no label goes over the optimal vertex, the optimal edge or the arrow.
+    for (const TLabelBox& b : AnswerBoxes(solution, target, false))
+        placer_.Forbid(b);
     if (arrowHead_) {
         const std::string t = Tr("Picture", "unbounded");
-        placer_.SetColor(clRed);
-        notes_.push_back({placer_.Place(t, LabelWidth(canvas_, t), th, arrowHead_->first,
-                                        arrowHead_->second, {}),
-                          clRed});
+        placer_.SetColor(LabelRed);
+        const TLabelBox word =
+            placer_.Place(t, LabelWidth(canvas_, t), th, arrowHead_->first, arrowHead_->second, {});
+        notes_.push_back({word, LabelRed});
+        placer_.Forbid(word);
     }
     for (const TPoint& v : vertices)
         placer_.Block(v.X - 3, v.Y - 3, 7, 7);
@@ -574,10 +665,10 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     }
     if (exact.Kind == TRegionKind::Empty) {
         const std::string t = Tr("Picture", "no feasible point");
-        placer_.SetColor(clRed);
+        placer_.SetColor(LabelRed);
         const TPixelPoint middle{(frame_.Ox + frame_.W) / 2.0, frame_.AxisY() / 2.0};
         notes_.push_back(
-            {placer_.Place(t, LabelWidth(canvas_, t), th, middle, {0, -1}, {}), clRed});
+            {placer_.Place(t, LabelWidth(canvas_, t), th, middle, {0, -1}, {}), LabelRed});
     }
     for (const auto& [box, color] : notes_)
         DrawLabel(canvas_, box, color);
@@ -588,13 +679,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
             const TPixelPoint b = ToPixels(exact.Vertices[optimum.Optimal.back()], frame_);
             at = {(at.X + b.X) / 2, (at.Y + b.Y) / 2};
         }
-        const std::string t = ValueText(*optimum.Value, optimum.Kind == TOptimumKind::Edge);
-        placer_.SetColor(clRed);
-        const TCanvasSaver saver(canvas_);
-        ValueFont(canvas_.Font); // measured as DrawValueLabel writes it
-        valuePad_ = ValuePad(canvas_.TextHeight(t));
-        valueLabel_ = placer_.Place(t, LabelWidth(canvas_, t) + 2 * valuePad_,
-                                    canvas_.TextHeight(t) + 2 + 2 * valuePad_, at, n, region_);
+        PlaceValueLabel(*optimum.Value, optimum.Kind == TOptimumKind::Edge, at, n);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
@@ -603,7 +688,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     // A region of many vertices has more numbers than room: each number then goes only where
     // it is free, outward from the middle, and the ones that find no room are left out.
     const bool crowded = vertices.size() > 64;
-    placer_.SetColor(clRed);
+    placer_.SetColor(LabelRed);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const std::string t = std::to_string(i);
         const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
@@ -621,9 +706,87 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     }
 }
 
+// The value at its full size outside the region where it finds a free place; else smaller, a
+// step at a time down to the labels' own size, first outside the region, then anywhere free;
+// else at the labels' size where it overlaps least. The answer (the optimal vertex and edge)
+// is never under it, and a value too long for the picture keeps only its decimal.
+void TRenderer::PlaceValueLabel(const TFraction& value, bool edge, TPixelPoint at,
+                                TPixelPoint improving) {
+    placer_.SetColor(clRed);
+    const int labelHeight = canvas_.Font.PixelHeight;
+    TFont full = canvas_.Font;
+    ValueFont(full);
+    // The sizes tried: the full one, then smaller a quarter at a time to the labels' own, and
+    // on to the plain picture's 11 pixels as the last resort of a small picture.
+    std::vector<int> heights;
+    for (int h = full.PixelHeight; h > labelHeight; h = std::max(labelHeight, h * 3 / 4))
+        heights.push_back(h);
+    heights.push_back(labelHeight);
+    if (labelHeight > 11) heights.push_back(11);
+    struct TVariant {
+        std::string Text;
+        int Height, W, H, Pad;
+    };
+    std::vector<TVariant> variants;
+    const TCanvasSaver saver(canvas_);
+    // The whole text at every size, then (an optimal edge) the value alone, "z = 16", which
+    // the edge drawn in its own style still says is the whole edge's.
+    for (const bool brief : {false, true}) {
+        if (brief && !edge) break;
+        for (const int height : heights) {
+            canvas_.Font = full;
+            canvas_.Font.PixelHeight = height;
+            TVariant v{ValueText(value, edge && !brief, false), height, 0, 0, 0};
+            v.Pad = ValuePad(canvas_.TextHeight(v.Text));
+            v.W = LabelWidth(canvas_, v.Text) + 2 * v.Pad;
+            if (v.W > frame_.W - 4) { // too long for the picture: the decimal alone
+                v.Text = ValueText(value, edge && !brief, true);
+                v.W = LabelWidth(canvas_, v.Text) + 2 * v.Pad;
+            }
+            v.H = canvas_.TextHeight(v.Text) + 2 + 2 * v.Pad;
+            variants.push_back(v);
+        }
+    }
+    auto take = [&](const TVariant& v, const TLabelBox& b) {
+        valueLabel_ = b;
+        valuePad_ = v.Pad;
+        valueHeight_ = v.Height;
+    };
+    // Near the optimum first, then further out the way the target improves.
+    const double len = std::hypot(improving.X, improving.Y);
+    const TPixelPoint unit =
+        len > 0 ? TPixelPoint{improving.X / len, improving.Y / len} : TPixelPoint{0.7071, -0.7071};
+    std::vector<TPixelPoint> anchors;
+    for (const double away : {0.0, 40.0, 80.0, 140.0})
+        anchors.push_back({at.X + unit.X * away, at.Y + unit.Y * away});
+    // Inside the region, its middle is the roomiest place.
+    TPixelPoint middle{0, 0};
+    for (const TPoint& p : region_)
+        middle.X += p.X / double(region_.size()), middle.Y += p.Y / double(region_.size());
+    for (const bool outside : {true, false}) {
+        if (!outside && !region_.empty()) anchors.push_back(middle);
+        for (const TVariant& v : variants)
+            for (const TPixelPoint& anchor : anchors)
+                if (const auto b = placer_.PlaceIfFree(v.Text, v.W, v.H, anchor, improving,
+                                                       outside ? region_ : TPoly{})) {
+                    take(v, *b);
+                    return;
+                }
+    }
+    // No free place: on its box where it covers the least, never over the answer.
+    for (const TVariant& v : variants)
+        if (const auto b = placer_.PlaceBoxed(v.Text, v.W, v.H, at, improving)) {
+            take(v, *b);
+            return;
+        }
+    const TVariant& v = variants.back();
+    take(v, placer_.Place(v.Text, v.W, v.H, at, improving, region_));
+}
+
 void TRenderer::DrawValueLabel() {
     const TCanvasSaver saver(canvas_);
     ValueFont(canvas_.Font);
+    if (valueHeight_ > 0) canvas_.Font.PixelHeight = valueHeight_;
     DrawLabel(canvas_, valueLabel_, clRed, valuePad_);
 }
 
@@ -657,7 +820,10 @@ void TRenderer::StartSweep(const TTarget& target) {
 void TRenderer::DrawVertexLabels() {
     if (show_.Any()) {
         for (const TLabelBox& b : vertexLabels_)
-            DrawLabel(canvas_, b, clRed);
+            DrawLabel(canvas_, b, LabelRed);
+        // The numbers on boxes of their own stand where lines pass: over the level line too.
+        for (const TColoredLabel& n : conditionNumbers_)
+            if (n.Box.Boxed) DrawLabel(canvas_, n.Box, n.Color);
         DrawAxisNames(); // over the level line
         DrawLegend();
         return;
@@ -675,6 +841,13 @@ void TRenderer::EndWithoutSweep(bool optimumLineFollows) {
     if (!optimumLineFollows) DrawVertexLabels();
 }
 
+// With extras the moving line's label is left out where it would run over a label of the
+// still picture (a condition's number, the legend).
+bool TRenderer::HidesALabel(int x, int y, const std::string& text) const {
+    return show_.Any() &&
+           placer_.MeetsLabel({text, x, y, canvas_.TextWidth(text), canvas_.TextHeight(text)});
+}
+
 void TRenderer::DrawSweepLine(const TSweep& sweep) {
     pictureIsBackground_ = false;
     CopyBackground();
@@ -684,22 +857,31 @@ void TRenderer::DrawSweepLine(const TSweep& sweep) {
         canvas_.Font.Color = clRed;
         canvas_.Brush.SetStyle(TBrushStyle::Clear);
         const std::string& label = levelLabel_;
+        // The plain picture's line is the method's thin one; with extras it is the level line
+        // in its own style, told apart from every condition's.
+        auto level = [&](TPoint a, TPoint b) {
+            if (show_.Any())
+                LineInStyle(canvas_, a, b, LevelLineStyle(), lineWidth_);
+            else
+                canvas_.Line(a, b);
+        };
         if (sweep.Classic()) {
             const TPoint d = sweep.Drawn();
-            canvas_.Line({d.X, frame_.AxisY()}, {frame_.Ox, d.Y});
+            level({d.X, frame_.AxisY()}, {frame_.Ox, d.Y});
             // With extras the label stays within the picture's top.
-            canvas_.TextOut(frame_.Ox + 10, show_.Any() ? std::max(0, d.Y - 10) : d.Y - 10, label);
+            const int y = show_.Any() ? std::max(0, d.Y - 10) : d.Y - 10;
+            if (!HidesALabel(frame_.Ox + 10, y, label)) canvas_.TextOut(frame_.Ox + 10, y, label);
         } else {
             const TPixelPoint n = sweep.Direction();
             if (const auto seg = LineInPicture(sweep.LevelPoint(), {-n.Y, n.X}, frame_)) {
                 const TPoint a = Nearest(seg->first), b = Nearest(seg->second);
-                canvas_.Line(a, b);
+                level(a, b);
                 // The label beside the line's upper end, kept within the picture.
                 const TPoint top = a.Y < b.Y ? a : b;
                 const int x =
                     std::clamp(top.X + 10, 0, std::max(0, frame_.W - canvas_.TextWidth(label)));
                 const int y = std::clamp(top.Y + 4, 0, std::max(0, frame_.AxisY() - 14));
-                canvas_.TextOut(x, y, label);
+                if (!HidesALabel(x, y, label)) canvas_.TextOut(x, y, label);
             }
         }
     }
@@ -719,10 +901,8 @@ void TRenderer::DrawOptimumLine(const TSolution& solution, TPixelPoint improving
     if (!std::exchange(pictureIsBackground_, false)) CopyBackground();
     {
         const TCanvasSaver saver(canvas_);
-        if (const auto ends = OptimumLineEnds(solution, improving)) {
-            canvas_.Pen.Color = clRed;
-            WideLine(canvas_, ends->first, ends->second, lineWidth_);
-        }
+        if (const auto ends = OptimumLineEnds(solution, improving))
+            LineInStyle(canvas_, ends->first, ends->second, LevelLineStyle(), lineWidth_);
     }
     DrawValueLabel();
     DrawVertexLabels();
@@ -733,11 +913,8 @@ void TRenderer::DrawOptimalEdge(const TSolution& solution) {
     if (!ends) return;
     const auto [a, b] = *ends;
     const TCanvasSaver saver(canvas_);
-    canvas_.Pen.Color = clRed;
-    for (int d = -1; d <= 1; ++d) {
-        canvas_.Line({a.X + d, a.Y}, {b.X + d, b.Y});
-        canvas_.Line({a.X, a.Y + d}, {b.X, b.Y + d});
-    }
+    canvas_.Pen.Color = OptimalEdgeStyle().Color;
+    BandLine(canvas_, a, b, OptimalEdgeStyle().Width * lineWidth_);
 }
 
 void TRenderer::DrawOptimalVertices(const TSolution& solution) {
@@ -788,15 +965,10 @@ void TRenderer::DrawIntegerPoints(const TSolution& solution) {
     if (hull.Kind == TRegionKind::Empty) return;
     const TPoly outline = RegionPixels(HullRegion(hull), frame_);
     if (outline.empty()) return;
-    canvas_.Pen.Color = IntegerColor;
-    // Two pixels wide, as the region's sides.
-    for (const TPoint d : {TPoint{0, 0}, TPoint{1, 1}}) {
-        TPoly shifted = outline;
-        for (TPoint& p : shifted)
-            p = {p.X + d.X, p.Y + d.Y};
-        canvas_.Polyline(shifted);
-        if (shifted.size() > 2) canvas_.Line(shifted.back(), shifted.front());
-    }
+    // Dotted and wide, in a style no condition's line and no side of the region has.
+    const TLineStyle style = IntegerHullStyle();
+    for (std::size_t i = 0; i + 1 < outline.size() + (outline.size() > 2 ? 1 : 0); ++i)
+        LineInStyle(canvas_, outline[i], outline[(i + 1) % outline.size()], style, lineWidth_);
 }
 
 void TRenderer::DrawIntegerOptimum(const TSolution& solution, const TTarget& target) {
@@ -804,10 +976,11 @@ void TRenderer::DrawIntegerOptimum(const TSolution& solution, const TTarget& tar
     const TPixelPoint at = ToPixels(*solution.Integer->Point, frame_);
     const TPoint c = Nearest(at);
     const TCanvasSaver saver(canvas_);
-    canvas_.Pen.Color = IntegerColor;
     const TPixelPoint n = Improving(target);
     if (const auto seg = LineInPicture(at, {-n.Y, n.X}, frame_))
-        DashedLine(canvas_, Nearest(seg->first), Nearest(seg->second), 3);
+        LineInStyle(canvas_, Nearest(seg->first), Nearest(seg->second), IntegerLevelStyle(),
+                    lineWidth_);
+    canvas_.Pen.Color = IntegerColor;
     canvas_.Brush.SetStyle(TBrushStyle::Clear);
     for (int r : {6, 7})
         canvas_.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);

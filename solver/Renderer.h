@@ -21,7 +21,9 @@
 
 namespace tesselo {
 
-// The 16 x 16 brick pattern that fills the feasible region.
+// The 16 x 16 brick pattern that fills the feasible region, in these two colours (a handout's
+// picture fills with them too).
+constexpr TColor MortarColor = RGB(254, 166, 1), BrickColor = RGB(198, 255, 198);
 TBitmap MakeBrickPattern();
 
 // The label of the level line: the target function, "{2x1 + 3x2}"; with a file's names
@@ -74,6 +76,10 @@ class TRenderer {
     const TShowOptions& Show() const { return show_; }
     // False when the last drawing found no room for a frame and left the picture white.
     bool FrameDrawn() const { return frameDrawn_; }
+    // What no label may cover, as small boxes: the optimal vertices, the optimal edge, the
+    // unbounded arrow (and, with withArrowWord, the room round its head where its word goes).
+    std::vector<TLabelBox> AnswerBoxes(const TSolution& solution, const TTarget& target,
+                                       bool withArrowWord) const;
     // The region in pixels, clipped to the picture.
     const TPoly& Region() const { return region_; }
     // Every label of the finished picture: axes' names and numbers, the conditions' numbers,
@@ -156,6 +162,11 @@ class TRenderer {
     std::optional<std::pair<TPoint, TPoint>> OptimumLineEnds(const TSolution& solution,
                                                              TPixelPoint improving) const;
     std::optional<std::pair<TPoint, TPoint>> OptimalEdgeEnds(const TSolution& solution) const;
+    struct TArrow {
+        TPoint From, To, Left, Right; // the shaft and the head's two strokes from To
+        TPixelPoint Direction;
+    };
+    std::optional<TArrow> UnboundedArrow(const TSolution& solution, const TTarget& target) const;
     void DrawUnboundedArrow(const TSolution& solution, const TTarget& target);
     void BuildLegend(std::span<const TCondition> conds, const TTarget& target);
     std::vector<TPoint> LegendCorners() const; // where the legend may stand, top right first
@@ -165,7 +176,9 @@ class TRenderer {
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
     void DrawAxisNames();
     void DrawVertexLabels();
+    bool HidesALabel(int x, int y, const std::string& text) const;
     // The optimum's value, bold on its white box.
+    void PlaceValueLabel(const TFraction& value, bool edge, TPixelPoint at, TPixelPoint improving);
     void DrawValueLabel();
 
     // The shapes of the picture are those of the still picture, the first shownMarks_ of the
@@ -188,12 +201,14 @@ class TRenderer {
     std::vector<TLabelBox> vertexLabels_; // drawn at every tick
     TLabelBox valueLabel_;                // "z = 36", at the end of the sweep
     int valuePad_ = 0;                    // the clear space round it, in pixels
+    int valueHeight_ = 0;                 // its text's height, 0: the full size
     std::vector<TColoredLabel> conditionNumbers_;
     std::vector<std::size_t> leftOut_; // vertices without a number
     struct TLegendRow {
         std::string Text;
         TColor Color;
-        int Dash; // -1: no line sample (the target)
+        bool Sample;      // a line's sample before the text
+        TLineStyle Style; // the sample's
     };
     std::vector<TLegendRow> legendRows_;
     TLabelBox legend_;

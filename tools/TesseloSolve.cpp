@@ -14,6 +14,7 @@
 #include "NumberText.h"
 #include "PictureFile.h"
 #include "SensitivityReport.h"
+#include "Teacher.h"
 #include "Translate.h"
 #include "Version.h"
 #include <QCommandLineParser>
@@ -21,15 +22,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tesselo;
@@ -39,7 +44,8 @@ namespace {
 // What --help prints above the option list.
 const char* const Description = TESSELO_TR_NOOP(
     "Tool", "Solves a two-variable linear program by the graphical method and prints the report.\n"
-            "FILE is a condition file (.tsc) or a whole problem (.lp or .mps).");
+            "FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard "
+            "input.");
 
 struct TOptions {
     TTarget Target;
@@ -58,7 +64,10 @@ struct TOptions {
     bool Detail = false;
     std::string Png, Svg, Pdf, StepsDir, File;
     std::string Example;     // an example's name, in place of File ("list" lists them)
+    TTeacherOptions Teacher; // worked solutions, handouts, exercises, checking an answer
     bool StatusExit = false; // the exit status tells infeasible and unbounded problems apart
+    TLoadFormat Format = TLoadFormat::ByName; // --format
+    bool Quiet = false;                       // no report
 };
 
 // The exit statuses, as the manual page and --help name them.
@@ -67,8 +76,9 @@ constexpr int ExitSolved = 0, ExitFailed = 1, ExitUsage = 2, ExitInfeasible = 3,
 const char* const ExitStatusHelp = TESSELO_TR_NOOP(
     "Tool",
     "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
-    "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when\n"
-    "the problem has no feasible point and 4 when its target is unbounded.\n");
+    "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
+    "problem has no feasible point and 4 when its target is unbounded. With --check, 0 when\n"
+    "the claim is right and 1 when it is wrong.\n");
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -209,8 +219,37 @@ const std::vector<TOptionRow>& OptionTable() {
          TESSELO_TR_NOOP("Tool", "Pause at every condition, as the window's detail mode does."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Detail = true; }},
+        {{"format"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; "
+             "without it by its ending, or by what it holds when the ending says nothing."),
+         "FORMAT",
+         [](TOptions& o, const std::string& v, char) {
+             static const std::pair<const char*, TLoadFormat> formats[] = {
+                 {"lp", TLoadFormat::Lp},
+                 {"mps", TLoadFormat::Mps},
+                 {"freemps", TLoadFormat::FreeMps},
+                 {"fixedmps", TLoadFormat::FixedMps},
+                 {"tsc", TLoadFormat::Conditions}};
+             for (const auto& [name, format] : formats)
+                 if (v == name) {
+                     o.Format = format;
+                     return;
+                 }
+             throw TUsageError(
+                 Fill(Tr("Tool", "--format: not lp, mps, freemps, fixedmps or tsc: %1"), {v}));
+         }},
+        {{"quiet"},
+         TESSELO_TR_NOOP(
+             "Tool", "Print no report (the exit status and the files written say what happened)."),
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Quiet = true; }},
         {{"png"},
-         TESSELO_TR_NOOP("Tool", "Save the final picture as a PNG file."),
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Save the final picture as a PNG file (- writes it to standard output, and the report "
+             "then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps)."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Png = v; }},
         {{"svg"},
@@ -295,6 +334,66 @@ const std::vector<TOptionRow>& OptionTable() {
              if (!LanguageFromCode(v))
                  throw TUsageError(Fill(Tr("Tool", "--lang: not en or hu: %1"), {v}));
          }},
+        {{"worked"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text "
+             "otherwise (- for standard output); with --ranges it says the sensitivity too."),
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Worked = v; }},
+        {{"tex"},
+         TESSELO_TR_NOOP("Tool", "Write the picture as TikZ/pgfplots code for a LaTeX document."),
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Tex = v; }},
+        {{"tex-document"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Write a handout: a LaTeX document with the problem, its picture and the worked "
+             "solution."),
+         "FILE",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.TexDocument = v; }},
+        {{"check"},
+         TESSELO_TR_NOOP(
+             "Tool", "Check a claimed answer (\"x1=2, x2=6\", \"(2, 6), z=36\", \"infeasible\", "
+                     "\"unbounded\"): exit 0 when right, 1 when wrong, and why."),
+         "CLAIM",
+         [](TOptions& o, const std::string& v, char) {
+             o.Teacher.Check = v;
+             o.Teacher.CheckGiven = true;
+         }},
+        {{"exercises"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and "
+             "PDF, and each problem as an LP file, in --exercises-dir."),
+         "N",
+         [](TOptions& o, const std::string& v, char) {
+             o.Teacher.Exercises = IntOption("--exercises", v, 1, 200);
+         }},
+        {{"seed"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The exercises' seed (0 to 9223372036854775807, default 1): the same seed gives the "
+             "same files."),
+         "S",
+         [](TOptions& o, const std::string& v, char) {
+             long long seed = 0;
+             if (!ParseInt(v, seed) || seed < 0)
+                 throw TUsageError(Fill(Tr("Tool", "--seed: not a whole number from 0: %1"), {v}));
+             o.Teacher.Seed = std::uint64_t(seed);
+         }},
+        {{"mix"},
+         TESSELO_TR_NOOP(
+             "Tool",
+             "What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, "
+             "edge, unbounded, infeasible, integer (default max,min,le,ge,unique)."),
+         "LIST",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.Mix = v; }},
+        {{"exercises-dir"},
+         TESSELO_TR_NOOP("Tool",
+                         "The folder for the exercises' files (default: the current folder)."),
+         "DIR",
+         [](TOptions& o, const std::string& v, char) { o.Teacher.ExercisesDir = v; }},
         {{"list-examples"},
          TESSELO_TR_NOOP("Tool", "List the examples' names and descriptions."),
          nullptr,
@@ -352,6 +451,36 @@ void RefuseConflicts(const QCommandLineParser& parser) {
         if (row.ValueName && parser.values(row.Names[0]).size() > 1)
             throw TUsageError(Fill(Tr("Tool", "%1 is given more than once"),
                                    {"--" + row.Names[0].toStdString()}));
+}
+
+// The outputs that a command line may send to standard output: one at most, since two would be
+// mixed into one stream.
+std::vector<std::pair<const char*, const std::string*>> Outputs(const TOptions& o) {
+    return {{"--png", &o.Png},
+            {"--svg", &o.Svg},
+            {"--pdf", &o.Pdf},
+            {"--write-lp", &o.WriteLp},
+            {"--write-mps", &o.WriteMps},
+            {"--worked", &o.Teacher.Worked},
+            {"--tex", &o.Teacher.Tex},
+            {"--tex-document", &o.Teacher.TexDocument}};
+}
+
+void RefuseTwoOnStandardOutput(const TOptions& o) {
+    const char* first = nullptr;
+    for (const auto& [name, path] : Outputs(o)) {
+        if (*path != StandardStream) continue;
+        if (first)
+            throw TUsageError(
+                Fill(Tr("Tool", "%1 and %2 cannot both write to standard output"), {first, name}));
+        first = name;
+    }
+}
+
+bool WritesStandardOutput(const TOptions& o) {
+    for (const auto& [name, path] : Outputs(o))
+        if (*path == StandardStream) return true;
+    return false;
 }
 
 // Parses the command line through QCommandLineParser; --help and --version print and exit 0,
@@ -440,13 +569,16 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
                 Tr("Tool", "--example: no example named %1 in %2 (--list-examples lists them)"),
                 {o.Example, folder}));
         o.File = example->Path;
+        RefuseTwoOnStandardOutput(o);
         return o;
     }
+    if (files.isEmpty() && o.Teacher.Exercises > 0) return o; // exercises need no problem
     if (files.isEmpty()) throw TUsageError(Tr("Tool", "no condition file given"));
     if (files.size() > 1)
         throw TUsageError(
             Fill(Tr("Tool", "more than one condition file: %1"), {args.Bytes(files[1])}));
     o.File = args.Bytes(files[0]);
+    RefuseTwoOnStandardOutput(o);
     return o;
 }
 
@@ -696,6 +828,8 @@ int main(int argc, char** argv) {
     // Qt takes the environment's locale; printf-style numbers stay in the "C" form the file
     // messages have always had.
     std::setlocale(LC_NUMERIC, "C");
+    // A problem may come through a pipe, as glpsol reads one (--lp /dev/stdin).
+    ReadStreams(true);
     try {
         return Solve(argc, argv);
     } catch (const std::bad_alloc&) {
@@ -740,6 +874,7 @@ int Solve(int argc, char** argv) {
         std::cerr << "tesselo-solve: " << e.what() << '\n';
         return ExitUsage;
     }
+    if (options.Teacher.Exercises > 0) return WriteExercises(options.Teacher);
     // The file first: what it says about itself comes before what the options say. The
     // options' parts of the target replace an LP or MPS file's own before it is checked: only
     // what is left of the file's target must be usable.
@@ -747,8 +882,47 @@ int Solve(int argc, char** argv) {
     if (options.C1Given) given.C1 = options.C1;
     if (options.C2Given) given.C2 = options.C2;
     if (options.SenseGiven) given.Minimize = options.Target.Minimize;
+    // The new files of saves that a killed run left behind; said, since they were in the
+    // person's folders.
+    for (const std::string& left : RemoveLeftoverSaves())
+        std::cerr << "tesselo-solve: "
+                  << Fill(Tr("Tool", "removed %1, left by a save that did not end"), {left})
+                  << '\n';
+    // Every file to write is checked before anything is: a folder that may not be written in
+    // refuses the run before the report is printed.
+    for (const auto& [name, path] : Outputs(options)) {
+        if (path->empty()) continue;
+        try {
+            CheckSavable(*path);
+        } catch (const TIoError& e) {
+            std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, *path, e) << '\n';
+            return ExitFailed;
+        }
+    }
+    // A file on standard output takes it: the report goes to standard error instead, or
+    // nowhere with --quiet. Standard output's descriptor is kept for the file, and descriptor 1
+    // then points where the report goes, so every line of it follows.
+    if (WritesStandardOutput(options) || options.Quiet) {
+        std::fflush(stdout);
+        std::cout.flush();
+        if (WritesStandardOutput(options)) {
+            const int data = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+            if (data < 0) {
+                std::cerr << "tesselo-solve: " << std::strerror(errno) << '\n';
+                return ExitFailed;
+            }
+            SetStandardOutput(data);
+        }
+        const int report =
+            options.Quiet ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : STDERR_FILENO;
+        if (report < 0 || ::dup2(report, STDOUT_FILENO) < 0) {
+            std::cerr << "tesselo-solve: " << std::strerror(errno) << '\n';
+            return ExitFailed;
+        }
+        if (report != STDERR_FILENO) ::close(report);
+    }
     TDocument doc;
-    const TFileResult loaded = doc.Load(options.File, {}, given);
+    const TFileResult loaded = doc.Load(options.File, {}, given, options.Format);
     if (!loaded.Ok()) {
         std::cerr << "tesselo-solve: " << loaded.Failure->Line() << '\n';
         return 1;
@@ -792,6 +966,16 @@ int Solve(int argc, char** argv) {
         std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
         return 1;
     }
+    // The teacher's parts from the solve step: a check answers alone (for a marking script).
+    if (const TTeacherOptions& t = options.Teacher;
+        t.CheckGiven || !t.Worked.empty() || !t.Tex.empty() || !t.TexDocument.empty()) {
+        const TSolution solution = Solve(store.Conds, options.Target);
+        const TTeacherProblem problem{
+            store.Conds,  options.Target, solution,  {doc.Name1(), doc.Name2()},
+            options.Show, options.W,      options.H, options.Ranges};
+        if (t.CheckGiven) return CheckClaim(t.Check, problem);
+        if (!WriteTeacherFiles(t, problem)) return 1;
+    }
     bool failed = false;
     int answered = 0; // the exit status the answer gives (--status-exit)
     if (!NeedsPicture(options)) {
@@ -815,9 +999,10 @@ int Solve(int argc, char** argv) {
             if (options.StepsDir.empty()) return true;
             const std::string path =
                 options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
-            if (!solver.Picture().SavePng(path)) {
-                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
-                          << '\n';
+            try {
+                SaveBytes(path, solver.Picture().PngBytes());
+            } catch (const TIoError& e) {
+                std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
                 failed = true;
             }
             return true;
@@ -845,11 +1030,12 @@ int Solve(int argc, char** argv) {
                                            std::pair{options.Svg, TPictureFormat::Svg},
                                            std::pair{options.Pdf, TPictureFormat::Pdf}}) {
             if (path.empty()) continue;
-            if (!SavePictureFile(path, format, solver.Picture(), solver.PictureShapes(),
-                                 solver.Target())) {
-                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
-                          << '\n';
-                return 1;
+            try {
+                SavePictureFile(path, format, solver.Picture(), solver.PictureShapes(),
+                                solver.Target(), doc.Names());
+            } catch (const TIoError& e) {
+                std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
+                return ExitFailed;
             }
         }
     }
@@ -858,10 +1044,15 @@ int Solve(int argc, char** argv) {
     for (const auto& [path, format] : {std::pair{options.WriteLp, TProblemFormat::Lp},
                                        std::pair{options.WriteMps, TProblemFormat::FreeMps}}) {
         if (path.empty()) continue;
-        if (const TFileResult saved = doc.Save(path, format); !saved.Ok()) {
+        const TFileResult saved = doc.Save(path, format);
+        if (!saved.Ok()) {
             std::cerr << "tesselo-solve: " << saved.Failure->Line() << '\n';
-            return 1;
+            return ExitFailed;
         }
+        // What the writing renamed or scaled, as the window's message line says it.
+        if (!saved.Notes.empty())
+            std::cerr << "tesselo-solve: " << (path == StandardStream ? "-" : path) << ": "
+                      << JoinNotes(saved.Notes) << '\n';
     }
     return failed ? 1 : answered;
 }

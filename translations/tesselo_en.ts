@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Check</name>
+    <message>
+        <source>infeasible</source>
+        <translation>infeasible</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</source>
+        <translation>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</translation>
+    </message>
+    <message>
+        <source>a point needs both %1 and %2: %3</source>
+        <translation>a point needs both %1 and %2: %3</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>%1 &gt;= 0: %1 = %2 &lt; 0</source>
+        <translation>%1 &gt;= 0: %1 = %2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>condition %1: %2 = %3 %4 %5</source>
+        <translation>condition %1: %2 = %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>from %1 in direction %2</source>
+        <translation>from %1 in direction %2</translation>
+    </message>
+    <message>
+        <source>no point of whole numbers satisfies every condition</source>
+        <translation>no point of whole numbers satisfies every condition</translation>
+    </message>
+    <message>
+        <source>no point satisfies every condition</source>
+        <translation>no point satisfies every condition</translation>
+    </message>
+    <message>
+        <source>z has no %1: it grows without end %2</source>
+        <translation>z has no %1: it grows without end %2</translation>
+    </message>
+    <message>
+        <source>the optimum is %1, z = %2</source>
+        <translation>the optimum is %1, z = %2</translation>
+    </message>
+    <message>
+        <source>%1 breaks %2</source>
+        <translation>%1 breaks %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but it is not a point of whole numbers; %2</source>
+        <translation>%1 satisfies every condition, but it is not a point of whole numbers; %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there, not %3</source>
+        <translation>%1 satisfies every condition, but z = %2 there, not %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition and z = %2 there, but %3</source>
+        <translation>%1 satisfies every condition and z = %2 there, but %3</translation>
+    </message>
+    <message>
+        <source>%1 is optimal: it satisfies every condition and z = %2 there, the %3</source>
+        <translation>%1 is optimal: it satisfies every condition and z = %2 there, the %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</source>
+        <translation>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>The problem is not infeasible: %1</source>
+        <translation>The problem is not infeasible: %1</translation>
+    </message>
+    <message>
+        <source>The problem is not unbounded: %1</source>
+        <translation>The problem is not unbounded: %1</translation>
+    </message>
+    <message>
+        <source>right: </source>
+        <translation>right: </translation>
+    </message>
+    <message>
+        <source>wrong: </source>
+        <translation>wrong: </translation>
+    </message>
+</context>
+<context>
     <name>Conditions</name>
     <message>
         <source>Condition %1 (%2) can never hold.</source>
@@ -30,6 +129,37 @@
     <message>
         <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
         <translation>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</source>
+        <translation>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</translation>
+    </message>
+    <message>
+        <source>no %1 exercise found in this mix</source>
+        <translation>no %1 exercise found in this mix</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method, in whole numbers.</source>
+        <translation>Solve it by the graphical method, in whole numbers.</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method.</source>
+        <translation>Solve it by the graphical method.</translation>
+    </message>
+    <message>
+        <source>The graphical method: %1 exercises (seed %2)</source>
+        <translation>The graphical method: %1 exercises (seed %2)</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>the key</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercise %1</translation>
     </message>
 </context>
 <context>
@@ -145,10 +275,6 @@
     <message>
         <source>your share of the disk (quota) is used up</source>
         <translation>your share of the disk (quota) is used up</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
     </message>
     <message>
         <source>its size is not a whole number of %1-byte records</source>
@@ -442,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>it holds text, but no LP or MPS problem</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -552,6 +686,18 @@
         <source>no feasible point</source>
         <translation>no feasible point</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>the picture cannot be drawn</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -570,10 +716,6 @@
     <message>
         <source>Save picture</source>
         <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1557,10 +1699,6 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Cannot save %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1656,6 +1794,13 @@ reduced cost of %4: %5; of %6: %7</translation>
     </message>
 </context>
 <context>
+    <name>Tex</name>
+    <message>
+        <source>The problem</source>
+        <translation>The problem</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>%1: not a whole number: %2</source>
@@ -1722,10 +1867,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1: no condition to draw</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 needs a denominator above %3</translation>
     </message>
@@ -1744,22 +1885,6 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>%1 is given more than once</source>
         <translation>%1 is given more than once</translation>
-    </message>
-    <message>
-        <source>Solves a two-variable linear program by the graphical method and prints the report.
-FILE is a condition file (.tsc) or a whole problem (.lp or .mps).</source>
-        <translation>Solves a two-variable linear program by the graphical method and prints the report.
-FILE is a condition file (.tsc) or a whole problem (.lp or .mps).</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
-picture could not be read or written, 2 for a usage error. With --status-exit, 3 when
-the problem has no feasible point and 4 when its target is unbounded.
-</source>
-        <translation>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
-picture could not be read or written, 2 for a usage error. With --status-exit, 3 when
-the problem has no feasible point and 4 when its target is unbounded.
-</translation>
     </message>
     <message>
         <source>The target&apos;s coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
@@ -1792,10 +1917,6 @@ the problem has no feasible point and 4 when its target is unbounded.
     <message>
         <source>Pause at every condition, as the window&apos;s detail mode does.</source>
         <translation>Pause at every condition, as the window&apos;s detail mode does.</translation>
-    </message>
-    <message>
-        <source>Save the final picture as a PNG file.</source>
-        <translation>Save the final picture as a PNG file.</translation>
     </message>
     <message>
         <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
@@ -1860,6 +1981,112 @@ the problem has no feasible point and 4 when its target is unbounded.
     <message>
         <source>Print the version, copyright and licence and exit.</source>
         <translation>Print the version, copyright and licence and exit.</translation>
+    </message>
+    <message>
+        <source>the worked solution&apos;s numbers would need more than 127 bits</source>
+        <translation>the worked solution&apos;s numbers would need more than 127 bits</translation>
+    </message>
+    <message>
+        <source>--check: the numbers would need more than 127 bits</source>
+        <translation>--check: the numbers would need more than 127 bits</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
+        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</translation>
+    </message>
+    <message>
+        <source>no temporary folder for pdflatex</source>
+        <translation>no temporary folder for pdflatex</translation>
+    </message>
+    <message>
+        <source>cannot write pdflatex&apos;s input</source>
+        <translation>cannot write pdflatex&apos;s input</translation>
+    </message>
+    <message>
+        <source>pdflatex failed: %1</source>
+        <translation>pdflatex failed: %1</translation>
+    </message>
+    <message>
+        <source>pdflatex wrote no PDF</source>
+        <translation>pdflatex wrote no PDF</translation>
+    </message>
+    <message>
+        <source>--seed: not a whole number from 0: %1</source>
+        <translation>--seed: not a whole number from 0: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: not lp, mps, freemps, fixedmps or tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>removed %1, left by a save that did not end</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Print no report (the exit status and the files written say what happened).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>Write the picture as TikZ/pgfplots code for a LaTeX document.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>The folder for the exercises&apos; files (default: the current folder).</translation>
     </message>
     <message>
         <source>The problem: a .tsc, .lp or .mps file.</source>
@@ -1966,6 +2193,269 @@ the problem has no feasible point and 4 when its target is unbounded.
     <message>
         <source>optimal vertex %1, z = %2</source>
         <translation>optimal vertex %1, z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worked</name>
+    <message>
+        <source>a worked solution is written for up to %1 conditions; this problem has %2</source>
+        <translation>a worked solution is written for up to %1 conditions; this problem has %2</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>the %1 axis %2</source>
+        <translation>the %1 axis %2</translation>
+    </message>
+    <message>
+        <source>line (%1) %2</source>
+        <translation>line (%1) %2</translation>
+    </message>
+    <message>
+        <source>1. The conditions&apos; lines and the sides they keep</source>
+        <translation>1. The conditions&apos; lines and the sides they keep</translation>
+    </message>
+    <message>
+        <source>%1 and %2 keep the first quadrant.</source>
+        <translation>%1 and %2 keep the first quadrant.</translation>
+    </message>
+    <message>
+        <source>it names no line, since both coefficients are 0.</source>
+        <translation>it names no line, since both coefficients are 0.</translation>
+    </message>
+    <message>
+        <source>the line %1 passes through the origin %2 and %3.</source>
+        <translation>the line %1 passes through the origin %2 and %3.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</source>
+        <translation>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</source>
+        <translation>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</translation>
+    </message>
+    <message>
+        <source>%1 holds everywhere: it cuts nothing.</source>
+        <translation>%1 holds everywhere: it cuts nothing.</translation>
+    </message>
+    <message>
+        <source>%1 holds nowhere: no point satisfies it.</source>
+        <translation>%1 holds nowhere: no point satisfies it.</translation>
+    </message>
+    <message>
+        <source>Only the points of the line itself are kept.</source>
+        <translation>Only the points of the line itself are kept.</translation>
+    </message>
+    <message>
+        <source>above the line</source>
+        <translation>above the line</translation>
+    </message>
+    <message>
+        <source>below the line</source>
+        <translation>below the line</translation>
+    </message>
+    <message>
+        <source>right of the line</source>
+        <translation>right of the line</translation>
+    </message>
+    <message>
+        <source>left of the line</source>
+        <translation>left of the line</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 holds, so the side with %1 is kept (%3).</source>
+        <translation>Test point %1: %2 holds, so the side with %1 is kept (%3).</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 fails, so the side away from %1 is kept (%3).</source>
+        <translation>Test point %1: %2 fails, so the side away from %1 is kept (%3).</translation>
+    </message>
+    <message>
+        <source>No point lies on every kept side: the feasible region is empty.</source>
+        <translation>No point lies on every kept side: the feasible region is empty.</translation>
+    </message>
+    <message>
+        <source>The kept sides meet in a single point, %1: the feasible region is that point.</source>
+        <translation>The kept sides meet in a single point, %1: the feasible region is that point.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a segment from %1 to %2: the feasible region.</source>
+        <translation>The kept sides leave a segment from %1 to %2: the feasible region.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</source>
+        <translation>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
+        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</translation>
+    </message>
+    <message>
+        <source>Condition %1 alone leaves no point with %2.</source>
+        <translation>Condition %1 alone leaves no point with %2.</translation>
+    </message>
+    <message>
+        <source>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</source>
+        <translation>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</translation>
+    </message>
+    <message>
+        <source>No two conditions alone exclude each other; all of them together leave no point.</source>
+        <translation>No two conditions alone exclude each other; all of them together leave no point.</translation>
+    </message>
+    <message>
+        <source>2. The vertices</source>
+        <translation>2. The vertices</translation>
+    </message>
+    <message>
+        <source>Vertex %1 = %2 is where %3 meets %4:</source>
+        <translation>Vertex %1 = %2 is where %3 meets %4:</translation>
+    </message>
+    <message>
+        <source>3. The target at every vertex</source>
+        <translation>3. The target at every vertex</translation>
+    </message>
+    <message>
+        <source>(optimal)</source>
+        <translation>(optimal)</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>vertex</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>smallest</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>largest</translation>
+    </message>
+    <message>
+        <source>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</source>
+        <translation>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</translation>
+    </message>
+    <message>
+        <source>4. The optimum</source>
+        <translation>4. The optimum</translation>
+    </message>
+    <message>
+        <source>With no feasible point there is no optimum: the problem is infeasible.</source>
+        <translation>With no feasible point there is no optimum: the problem is infeasible.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</source>
+        <translation>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</source>
+        <translation>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3 only.</source>
+        <translation>The %1 value in the table is z = %2, at vertex %3 only.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded, but z does not improve along its rays:</source>
+        <translation>The region is unbounded, but z does not improve along its rays:</translation>
+    </message>
+    <message>
+        <source>On a bounded region the optimum lies at a vertex, so it is this one.</source>
+        <translation>On a bounded region the optimum lies at a vertex, so it is this one.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</source>
+        <translation>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</source>
+        <translation>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>At the vertex %1:</source>
+        <translation>At the vertex %1:</translation>
+    </message>
+    <message>
+        <source>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</source>
+        <translation>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</translation>
+    </message>
+    <message>
+        <source>binding (slack 0).</source>
+        <translation>binding (slack 0).</translation>
+    </message>
+    <message>
+        <source>not binding, slack %1.</source>
+        <translation>not binding, slack %1.</translation>
+    </message>
+    <message>
+        <source>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</source>
+        <translation>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</translation>
+    </message>
+    <message>
+        <source>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</source>
+        <translation>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Whole numbers</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>No point with whole numbers lies in the region.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Over whole numbers too the target has no minimum.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Over whole numbers too the target has no maximum.</translation>
+    </message>
+    <message>
+        <source>In whole numbers the best point is %1, with z = %2, read off the integer hull.</source>
+        <translation>In whole numbers the best point is %1, with z = %2, read off the integer hull.</translation>
+    </message>
+    <message>
+        <source>It reaches the LP optimum&apos;s value: the gap is 0.</source>
+        <translation>It reaches the LP optimum&apos;s value: the gap is 0.</translation>
+    </message>
+    <message>
+        <source>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</source>
+        <translation>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</translation>
+    </message>
+    <message>
+        <source>infeasible: no point of whole numbers satisfies every condition</source>
+        <translation>infeasible: no point of whole numbers satisfies every condition</translation>
+    </message>
+    <message>
+        <source>infeasible: no point satisfies every condition</source>
+        <translation>infeasible: no point satisfies every condition</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no minimum</source>
+        <translation>unbounded: z has no minimum</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no maximum</source>
+        <translation>unbounded: z has no maximum</translation>
+    </message>
+    <message>
+        <source>every point of the ray from %1 in the direction %2, %3</source>
+        <translation>every point of the ray from %1 in the direction %2, %3</translation>
+    </message>
+    <message>
+        <source>every point of the segment from %1 to %2, %3</source>
+        <translation>every point of the segment from %1 to %2, %3</translation>
     </message>
 </context>
 </TS>

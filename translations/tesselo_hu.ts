@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Check</name>
+    <message>
+        <source>infeasible</source>
+        <translation>nincs megoldás</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>not a point, a value, &quot;infeasible&quot; or &quot;unbounded&quot;: %1</source>
+        <translation>nem pont, érték, „infeasible” vagy „unbounded”: %1</translation>
+    </message>
+    <message>
+        <source>a point needs both %1 and %2: %3</source>
+        <translation>egy ponthoz %1 és %2 is kell: %3</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimuma</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximuma</translation>
+    </message>
+    <message>
+        <source>%1 &gt;= 0: %1 = %2 &lt; 0</source>
+        <translation>a(z) %1 &gt;= 0 feltételt: %1 = %2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>condition %1: %2 = %3 %4 %5</source>
+        <translation>a(z) %1. feltételt: %2 = %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>from %1 in direction %2</source>
+        <translation>a(z) %1 pontból a(z) %2 irányban</translation>
+    </message>
+    <message>
+        <source>no point of whole numbers satisfies every condition</source>
+        <translation>egyetlen egész koordinátájú pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>no point satisfies every condition</source>
+        <translation>egyetlen pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>z has no %1: it grows without end %2</source>
+        <translation>z-nek nincs %1: korlátlanul javul %2</translation>
+    </message>
+    <message>
+        <source>the optimum is %1, z = %2</source>
+        <translation>az optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source>%1 breaks %2</source>
+        <translation>%1 megsérti %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but it is not a point of whole numbers; %2</source>
+        <translation>%1 minden feltételt teljesít, de nem egész koordinátájú pont; %2</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there, not %3</source>
+        <translation>%1 minden feltételt teljesít, de ott z = %2, nem %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition and z = %2 there, but %3</source>
+        <translation>%1 minden feltételt teljesít, és ott z = %2, de %3</translation>
+    </message>
+    <message>
+        <source>%1 is optimal: it satisfies every condition and z = %2 there, the %3</source>
+        <translation>%1 optimális: minden feltételt teljesít, és ott z = %2, a(z) %3</translation>
+    </message>
+    <message>
+        <source>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</source>
+        <translation>%1 minden feltételt teljesít, de ott z = %2; %3 pontban z = %4, ez az optimum</translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>Helyes: </translation>
+    </message>
+    <message>
+        <source>The problem is not infeasible: %1</source>
+        <translation>A feladatnak van megoldása: %1</translation>
+    </message>
+    <message>
+        <source>The problem is not unbounded: %1</source>
+        <translation>A feladat korlátos: %1</translation>
+    </message>
+    <message>
+        <source>right: </source>
+        <translation>helyes: </translation>
+    </message>
+    <message>
+        <source>wrong: </source>
+        <translation>hibás: </translation>
+    </message>
+</context>
+<context>
     <name>Conditions</name>
     <message>
         <source>Condition %1 (%2) can never hold.</source>
@@ -30,6 +129,37 @@
     <message>
         <source>Over their common denominator %1 the target&apos;s coefficients need numerators between -1000000 and 1000000.</source>
         <translation>A(z) %1 közös nevezővel a célfüggvény együtthatóinak számlálója -1000000 és 1000000 közé kell essen.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>not max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible or integer: %1</source>
+        <translation>nem max, min, le, ge, eq, unique, degenerate, edge, unbounded, infeasible vagy integer: %1</translation>
+    </message>
+    <message>
+        <source>no %1 exercise found in this mix</source>
+        <translation>ebben a keverékben nem található %1 feladat</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method, in whole numbers.</source>
+        <translation>Oldja meg grafikus módszerrel, egész számokban.</translation>
+    </message>
+    <message>
+        <source>Solve it by the graphical method.</source>
+        <translation>Oldja meg grafikus módszerrel.</translation>
+    </message>
+    <message>
+        <source>The graphical method: %1 exercises (seed %2)</source>
+        <translation>Grafikus módszer: %1 feladat (mag: %2)</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>megoldókulcs</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>%1. feladat</translation>
     </message>
 </context>
 <context>
@@ -145,10 +275,6 @@
     <message>
         <source>your share of the disk (quota) is used up</source>
         <translation>elfogyott a lemezkvótája</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
     </message>
     <message>
         <source>its size is not a whole number of %1-byte records</source>
@@ -442,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>szöveget tartalmaz, de nem LP- vagy MPS-feladatot</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>nincs több hely a lemezen</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -552,6 +686,18 @@
         <source>no feasible point</source>
         <translation>nincs lehetséges pont</translation>
     </message>
+    <message>
+        <source>kept</source>
+        <translation>megmarad</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>kizárva</translation>
+    </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>a kép nem rajzolható meg</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -570,10 +716,6 @@
     <message>
         <source>Save picture</source>
         <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -1557,10 +1699,6 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>A(z) %1 nem menthető: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1656,6 +1794,13 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     </message>
 </context>
 <context>
+    <name>Tex</name>
+    <message>
+        <source>The problem</source>
+        <translation>A feladat</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>%1: not a whole number: %2</source>
@@ -1722,10 +1867,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>%1: nincs megrajzolható feltétel</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>nem írható: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
     </message>
@@ -1744,22 +1885,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>%1 is given more than once</source>
         <translation>a(z) %1 többször van megadva</translation>
-    </message>
-    <message>
-        <source>Solves a two-variable linear program by the graphical method and prints the report.
-FILE is a condition file (.tsc) or a whole problem (.lp or .mps).</source>
-        <translation>Kétváltozós lineáris programot old meg grafikus módszerrel, és kiírja a jelentést.
-A FILE feltételfájl (.tsc) vagy teljes feladat (.lp vagy .mps).</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
-picture could not be read or written, 2 for a usage error. With --status-exit, 3 when
-the problem has no feasible point and 4 when its target is unbounded.
-</source>
-        <translation>Kilépési kód: 0, ha a feladat megoldódott (bármi a válasza), 1, ha egy fájl vagy kép nem
-volt olvasható vagy írható, 2 hibás használatnál. A --status-exit mellett 3, ha a
-feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos.
-</translation>
     </message>
     <message>
         <source>The target&apos;s coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
@@ -1792,10 +1917,6 @@ feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos.
     <message>
         <source>Pause at every condition, as the window&apos;s detail mode does.</source>
         <translation>Megállás minden feltételnél, ahogy az ablak részletes módja teszi.</translation>
-    </message>
-    <message>
-        <source>Save the final picture as a PNG file.</source>
-        <translation>A végső kép mentése PNG-fájlba.</translation>
     </message>
     <message>
         <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
@@ -1860,6 +1981,112 @@ feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos.
     <message>
         <source>Print the version, copyright and licence and exit.</source>
         <translation>A verzió, a szerzői jog és a licenc kiírása, majd kilépés.</translation>
+    </message>
+    <message>
+        <source>the worked solution&apos;s numbers would need more than 127 bits</source>
+        <translation>a kidolgozott megoldás számaihoz 127 bitnél több kellene</translation>
+    </message>
+    <message>
+        <source>--check: the numbers would need more than 127 bits</source>
+        <translation>--check: a számokhoz 127 bitnél több kellene</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
+        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); a LaTeX-fájlok elkészültek</translation>
+    </message>
+    <message>
+        <source>no temporary folder for pdflatex</source>
+        <translation>nincs ideiglenes mappa a pdflatex számára</translation>
+    </message>
+    <message>
+        <source>cannot write pdflatex&apos;s input</source>
+        <translation>a pdflatex bemenete nem írható</translation>
+    </message>
+    <message>
+        <source>pdflatex failed: %1</source>
+        <translation>a pdflatex hibát jelzett: %1</translation>
+    </message>
+    <message>
+        <source>pdflatex wrote no PDF</source>
+        <translation>a pdflatex nem készített PDF-et</translation>
+    </message>
+    <message>
+        <source>--seed: not a whole number from 0: %1</source>
+        <translation>--seed: nem 0-nál nem kisebb egész szám: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: nem lp, mps, freemps, fixedmps vagy tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>a(z) %1 és a(z) %2 nem írhat egyszerre a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Kétváltozós lineáris programot old meg grafikus módszerrel, és kiírja a jelentést.
+A FILE feltételfájl (.tsc) vagy teljes feladat (.lp vagy .mps); a - a szabványos bemenetet olvassa.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Kilépési kód: 0, ha a feladat megoldódott (bármi a válasza), 1, ha egy fájl vagy kép nem
+volt olvasható vagy írható, 2 hibás használatnál. A --status-exit mellett 3, ha a
+feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos. A --check
+mellett 0, ha az állítás helyes, és 1, ha hibás.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>A FILE beolvasása lp, mps (szabad vagy kötött), freemps, fixedmps vagy tsc formátumként, bármi a neve; nélküle a végződése szerint, vagy a tartalma szerint, ha a végződés nem árul el semmit.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Nincs jelentés (a kilépési kód és a kiírt fájlok mondják meg, mi történt).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>A végső kép mentése PNG-fájlba (a - a szabványos kimenetre írja, a jelentés ekkor a szabványos hibakimenetre kerül; ugyanígy a --svg, --pdf, --write-lp és --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>A kidolgozott megoldás kiírása a FILE-ba: .md esetén Markdown, .tex esetén LaTeX, egyébként sima szöveg (a - a szabványos kimenet); a --ranges mellett az érzékenységvizsgálattal együtt.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>A kép kiírása TikZ/pgfplots kódként LaTeX-dokumentumhoz.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Kiosztható anyag írása: LaTeX-dokumentum a feladattal, a képével és a kidolgozott megoldással.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Egy állított válasz ellenőrzése (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): kilépés 0-val, ha helyes, 1-gyel, ha hibás, és hogy miért.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>N új feladat készítése (1 és 200 között) a FILE helyett: feladatlap és megoldókulcs LaTeX- és PDF-formában, és minden feladat LP-fájlként, a --exercises-dir mappában.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>A feladatok véletlenmagja (0 és 9223372036854775807 között, alapértelmezés: 1): ugyanaz a mag ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>Mit tartalmazzanak a feladatok (vesszővel elválasztva): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (alapértelmezés: max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>A feladatok fájljainak mappája (alapértelmezés: az aktuális mappa).</translation>
     </message>
     <message>
         <source>The problem: a .tsc, .lp or .mps file.</source>
@@ -1966,6 +2193,269 @@ feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos.
     <message>
         <source>optimal vertex %1, z = %2</source>
         <translation>optimális csúcs %1, z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worked</name>
+    <message>
+        <source>a worked solution is written for up to %1 conditions; this problem has %2</source>
+        <translation>kidolgozott megoldás legfeljebb %1 feltételhez készül; ebben a feladatban %2 van</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Kidolgozott megoldás</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Válasz: %1.</translation>
+    </message>
+    <message>
+        <source>the %1 axis %2</source>
+        <translation>a(z) %1 tengely, %2</translation>
+    </message>
+    <message>
+        <source>line (%1) %2</source>
+        <translation>a(z) (%1) egyenes, %2</translation>
+    </message>
+    <message>
+        <source>1. The conditions&apos; lines and the sides they keep</source>
+        <translation>1. A feltételek egyenesei és a megtartott oldalak</translation>
+    </message>
+    <message>
+        <source>%1 and %2 keep the first quadrant.</source>
+        <translation>%1 és %2 az első síknegyedet tartja meg.</translation>
+    </message>
+    <message>
+        <source>it names no line, since both coefficients are 0.</source>
+        <translation>nem ad egyenest, mert mindkét együttható 0.</translation>
+    </message>
+    <message>
+        <source>the line %1 passes through the origin %2 and %3.</source>
+        <translation>a(z) %1 egyenes átmegy az origón, %2, és a(z) %3 ponton.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and runs parallel to the %4 axis, so it has no %4 intercept.</source>
+        <translation>a(z) %1 egyenes a(z) %2 tengelyt a(z) %3 pontban metszi, és párhuzamos a(z) %4 tengellyel, így a(z) %4 tengelyt nem metszi.</translation>
+    </message>
+    <message>
+        <source>the line %1 meets the %2 axis at %3 and the %4 axis at %5.</source>
+        <translation>a(z) %1 egyenes a(z) %2 tengelyt a(z) %3, a(z) %4 tengelyt a(z) %5 pontban metszi.</translation>
+    </message>
+    <message>
+        <source>%1 holds everywhere: it cuts nothing.</source>
+        <translation>%1 mindenhol teljesül: semmit sem vág le.</translation>
+    </message>
+    <message>
+        <source>%1 holds nowhere: no point satisfies it.</source>
+        <translation>%1 sehol sem teljesül: egyetlen pont sem elégíti ki.</translation>
+    </message>
+    <message>
+        <source>Only the points of the line itself are kept.</source>
+        <translation>Csak az egyenes pontjai maradnak meg.</translation>
+    </message>
+    <message>
+        <source>above the line</source>
+        <translation>az egyenes felett</translation>
+    </message>
+    <message>
+        <source>below the line</source>
+        <translation>az egyenes alatt</translation>
+    </message>
+    <message>
+        <source>right of the line</source>
+        <translation>az egyenestől jobbra</translation>
+    </message>
+    <message>
+        <source>left of the line</source>
+        <translation>az egyenestől balra</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 holds, so the side with %1 is kept (%3).</source>
+        <translation>Próbapont %1: %2 teljesül, tehát a(z) %1 pontot tartalmazó oldal marad meg (%3).</translation>
+    </message>
+    <message>
+        <source>Test point %1: %2 fails, so the side away from %1 is kept (%3).</source>
+        <translation>Próbapont %1: %2 nem teljesül, tehát a(z) %1 ponttal átellenes oldal marad meg (%3).</translation>
+    </message>
+    <message>
+        <source>No point lies on every kept side: the feasible region is empty.</source>
+        <translation>Egyetlen pont sincs minden megtartott oldalon: a lehetséges megoldások halmaza üres.</translation>
+    </message>
+    <message>
+        <source>The kept sides meet in a single point, %1: the feasible region is that point.</source>
+        <translation>A megtartott oldalak egyetlen pontban, %1, találkoznak: a lehetséges megoldások halmaza ez a pont.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a segment from %1 to %2: the feasible region.</source>
+        <translation>A megtartott oldalak egy szakaszt hagynak %1 és %2 között: ez a lehetséges megoldások halmaza.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú korlátos sokszöget hagynak: ez a lehetséges megoldások halmaza.</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: az 1. csúcsból a(z) %2, a(z) %1. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
+    </message>
+    <message>
+        <source>Condition %1 alone leaves no point with %2.</source>
+        <translation>A(z) %1 feltétel egymagában sem hagy pontot, ahol %2.</translation>
+    </message>
+    <message>
+        <source>Conditions %1 and %2 alone already leave no point in common in the first quadrant.</source>
+        <translation>Már a(z) %1 és a(z) %2 feltételnek sincs közös pontja az első síknegyedben.</translation>
+    </message>
+    <message>
+        <source>No two conditions alone exclude each other; all of them together leave no point.</source>
+        <translation>Semelyik két feltétel nem zárja ki egymást; együtt azonban egyetlen pontot sem hagynak.</translation>
+    </message>
+    <message>
+        <source>2. The vertices</source>
+        <translation>2. A csúcspontok</translation>
+    </message>
+    <message>
+        <source>Vertex %1 = %2 is where %3 meets %4:</source>
+        <translation>A(z) %1. csúcs, %2, ott van, ahol %3 metszi ezt: %4:</translation>
+    </message>
+    <message>
+        <source>3. The target at every vertex</source>
+        <translation>3. A célfüggvény értéke a csúcsokban</translation>
+    </message>
+    <message>
+        <source>(optimal)</source>
+        <translation>(optimális)</translation>
+    </message>
+    <message>
+        <source>vertex</source>
+        <translation>csúcs</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>legkisebb</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>legnagyobb</translation>
+    </message>
+    <message>
+        <source>Along the ray from vertex %1 in the direction %2, z changes by %3 per step.</source>
+        <translation>A(z) %1. csúcsból a(z) %2 irányban induló félegyenes mentén z lépésenként %3 értékkel változik.</translation>
+    </message>
+    <message>
+        <source>4. The optimum</source>
+        <translation>4. Az optimum</translation>
+    </message>
+    <message>
+        <source>With no feasible point there is no optimum: the problem is infeasible.</source>
+        <translation>Lehetséges megoldás nélkül nincs optimum: a feladatnak nincs megoldása.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z decreases without end along one of its rays, so there is no minimum.</source>
+        <translation>A tartomány nem korlátos, és z az egyik félegyenese mentén korlátlanul csökken, így nincs minimum.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded and z increases without end along one of its rays, so there is no maximum.</source>
+        <translation>A tartomány nem korlátos, és z az egyik félegyenese mentén korlátlanul nő, így nincs maximum.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3 only.</source>
+        <translation>A táblázat %1 értéke z = %2, egyedül a(z) %3. csúcsban.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded, but z does not improve along its rays:</source>
+        <translation>A tartomány nem korlátos, de z a félegyenesei mentén nem javul:</translation>
+    </message>
+    <message>
+        <source>On a bounded region the optimum lies at a vertex, so it is this one.</source>
+        <translation>Korlátos tartományon az optimum csúcsban van, tehát ez az.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table is z = %2, at vertex %3, and along the ray from it in the direction %4 z changes by %5: every point of that ray is optimal.</source>
+        <translation>A táblázat %1 értéke z = %2, a(z) %3. csúcsban, és az innen a(z) %4 irányban induló félegyenes mentén z változása %5: e félegyenes minden pontja optimális.</translation>
+    </message>
+    <message>
+        <source>The %1 value in the table, z = %2, is reached at vertices %3 and %4 alike: the level line %5 runs along the edge between them, and every point of that edge is optimal.</source>
+        <translation>A táblázat %1 értékét, z = %2, a(z) %3. és a(z) %4. csúcs egyaránt felveszi: a(z) %5 szintvonal a köztük lévő él mentén fut, és az él minden pontja optimális.</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenységvizsgálat</translation>
+    </message>
+    <message>
+        <source>At the vertex %1:</source>
+        <translation>A(z) %1 csúcsban:</translation>
+    </message>
+    <message>
+        <source>more than two lines pass through it (a degenerate vertex), so a shadow price may differ up and down.</source>
+        <translation>kettőnél több egyenes megy át rajta (degenerált csúcs), így egy árnyékár felfelé és lefelé eltérhet.</translation>
+    </message>
+    <message>
+        <source>binding (slack 0).</source>
+        <translation>éles (a többlet 0).</translation>
+    </message>
+    <message>
+        <source>not binding, slack %1.</source>
+        <translation>nem éles, a többlet %1.</translation>
+    </message>
+    <message>
+        <source>Each unit more on its right-hand side changes z by %1, while the right-hand side stays within %2.</source>
+        <translation>Jobb oldalának minden egységnyi növelése z-t %1 értékkel változtatja, amíg a jobb oldal a(z) %2 tartományban marad.</translation>
+    </message>
+    <message>
+        <source>The vertex stays optimal for %1 in %2 (with %3 fixed) and for %3 in %4 (with %1 fixed).</source>
+        <translation>A csúcs optimális marad, ha %1 a(z) %2 tartományban van (%3 rögzített), és ha %3 a(z) %4 tartományban van (%1 rögzített).</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Egész számok</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>A tartományban nincs egész koordinátájú pont.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no minimum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek minimuma.</translation>
+    </message>
+    <message>
+        <source>Over whole numbers too the target has no maximum.</source>
+        <translation>Egész számokon sincs a célfüggvénynek maximuma.</translation>
+    </message>
+    <message>
+        <source>In whole numbers the best point is %1, with z = %2, read off the integer hull.</source>
+        <translation>Egész számokban a legjobb pont %1, ahol z = %2, az egészértékű burokról leolvasva.</translation>
+    </message>
+    <message>
+        <source>It reaches the LP optimum&apos;s value: the gap is 0.</source>
+        <translation>Eléri az LP-optimum értékét: a rés 0.</translation>
+    </message>
+    <message>
+        <source>The LP optimum&apos;s value is z = %1: the integrality gap is %2.</source>
+        <translation>Az LP-optimum értéke z = %1: az egészértékűségi rés %2.</translation>
+    </message>
+    <message>
+        <source>infeasible: no point of whole numbers satisfies every condition</source>
+        <translation>nincs megoldás: egyetlen egész koordinátájú pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>infeasible: no point satisfies every condition</source>
+        <translation>nincs megoldás: egyetlen pont sem teljesít minden feltételt</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no minimum</source>
+        <translation>nem korlátos: z-nek nincs minimuma</translation>
+    </message>
+    <message>
+        <source>unbounded: z has no maximum</source>
+        <translation>nem korlátos: z-nek nincs maximuma</translation>
+    </message>
+    <message>
+        <source>every point of the ray from %1 in the direction %2, %3</source>
+        <translation>a(z) %1 pontból a(z) %2 irányban induló félegyenes minden pontja, %3</translation>
+    </message>
+    <message>
+        <source>every point of the segment from %1 to %2, %3</source>
+        <translation>a(z) %1 és %2 közötti szakasz minden pontja, %3</translation>
     </message>
 </context>
 </TS>

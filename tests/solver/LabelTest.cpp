@@ -167,7 +167,7 @@ TEST_F(LabelTest, NoLineRunsThroughALabelAndNoLabelMeetsAnother) {
             const std::vector<TPoint> v = VertexPixels(Solver.Exact(), Solver.Frame());
             EXPECT_TRUE(Solver.VerticesLeftOut().empty()) << where;
             for (const TLabelBox& b : Solver.Labels()) {
-                if (b.Color != clRed || b.Text.empty() ||
+                if (b.Color != LabelRed || b.Text.empty() ||
                     !std::all_of(b.Text.begin(), b.Text.end(), ::isdigit))
                     continue;
                 const TPoint at = v.at(std::stoul(b.Text));
@@ -215,14 +215,15 @@ TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
     for (std::size_t i : out)
         ++seen.at(i);
     for (const TLabelBox& b : Solver.Labels())
-        if (b.Color == clRed && !b.Text.empty() &&
+        if (b.Color == LabelRed && !b.Text.empty() &&
             std::all_of(b.Text.begin(), b.Text.end(), ::isdigit))
             ++seen.at(std::stoul(b.Text));
     for (std::size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], 1) << "vertex " << i;
     const std::string line = "Vertex numbers without room on the picture: " + RangesText(out);
     EXPECT_NE(std::find(Host.Report.begin(), Host.Report.end(), line), Host.Report.end());
-    EXPECT_TRUE(Faults().empty());
+    for (const std::string& f : Faults())
+        ADD_FAILURE() << f;
 }
 
 TEST(RangesTextTest, RunsOfNumbers) {
@@ -272,3 +273,115 @@ TEST(AxisStepTest, NumbersAreExactDecimals) {
 }
 
 } // namespace
+
+namespace {
+
+// The segment a-b meets the box (grown by margin pixels on every side): sampled every half
+// pixel, which is finer than any label.
+bool SegmentMeets(TPixelPoint a, TPixelPoint b, const TLabelBox& box, int margin) {
+    const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+    const int n = std::max(1, int(len * 2));
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n, x = a.X + t * (b.X - a.X), y = a.Y + t * (b.Y - a.Y);
+        if (x >= box.X - margin && x < box.X + box.W + margin && y >= box.Y - margin &&
+            y < box.Y + box.H + margin)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// What a class is meant to see is never under a label, at the opening sizes and a projector's,
+// with and without Presentation: the optimum's value never covers the optimal vertex, the
+// optimal edge or its ends; no label covers the unbounded arrow, and the legend keeps off the
+// word at its head; every condition's line carries its number; a long value keeps its decimal.
+TEST_F(LabelTest, NoLabelCoversTheAnswer) {
+    const Problem cases[] = {
+        {"textbook", {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)}, Max(3, 5), nullptr},
+        {"alternative optima", {Le(1, 2, 8), Le(1, 0, 6), Le(0, 1, 3)}, Max(2, 4), nullptr},
+        {"unbounded", {Le(1, -1, 2), Le(-1, 1, 3)}, Max(1, 1), nullptr},
+        {"diet", {Ge(2, 1, 8), Ge(1, 3, 9), Ge(1, 1, 6)}, Min(3, 2), nullptr},
+        {"equality", {Eq(1, 1, 5), Le(0, 1, 3)}, Max(2, 3), nullptr},
+        {"degenerate", {Le(1, 1, 6), Le(1, 2, 6), Le(1, 0, 6)}, Max(1, 1), nullptr},
+        {"long fraction",
+         {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18), Le(1000, 0, 5), Le(4, 7, 14),
+          Le(1, 1000000000, 1000000000)},
+         Max(3, 5),
+         "\u2248 5.01"},
+        {"infeasible", {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18), Ge(1, 0, 10)}, Max(3, 5), nullptr},
+    };
+    struct Size {
+        int w, h;
+    } sizes[] = {{418, 282}, {320, 280}, {800, 600}, {1280, 800}};
+    for (const Problem& k : cases)
+        for (const Size& s : sizes)
+            for (const bool presentation : {false, true}) {
+                Draw(k.conds, k.target, s.w, s.h, presentation);
+                const std::string where = std::string(k.name) + " at " + std::to_string(s.w) + "x" +
+                                          std::to_string(s.h) + (presentation ? " presenting" : "");
+                const TSolution& solution = Solver.Solution();
+                const TFrame& frame = Solver.Frame();
+                const std::vector<TPoint> v = VertexPixels(solution.Region, frame);
+                const std::vector<TLabelBox> labels = Solver.Labels();
+                auto px = [](TPoint p) { return TPixelPoint{double(p.X), double(p.Y)}; };
+                const TLabelBox* value = nullptr;
+                const TLabelBox* legend = nullptr;
+                for (const TLabelBox& b : labels) {
+                    if (b.Text.starts_with("z ")) value = &b;
+                    if (b.Text.starts_with("Max z") || b.Text.starts_with("Min z")) legend = &b;
+                    EXPECT_TRUE(b.X >= 0 && b.Y >= 0 && b.X + b.W <= s.w && b.Y + b.H <= s.h)
+                        << where << ": \"" << b.Text << "\" leaves the picture";
+                }
+                const TExactOptimum& o = solution.Optimum;
+                // Every label, and first the value and the legend, off the optimal vertices
+                // (their squares reach 3 pixels) and the optimal edge (3 pixels wide, more
+                // when presenting).
+                for (const TLabelBox& b : labels) {
+                    for (std::size_t i : o.Optimal)
+                        EXPECT_FALSE(SegmentMeets(px(v[i]), px(v[i]), b, 3))
+                            << where << ": \"" << b.Text << "\" covers optimal vertex " << i;
+                    if (o.Kind == TOptimumKind::Edge && o.Optimal.size() > 1) {
+                        EXPECT_FALSE(
+                            SegmentMeets(px(v[o.Optimal.front()]), px(v[o.Optimal.back()]), b, 1))
+                            << where << ": \"" << b.Text << "\" covers the optimal edge";
+                    }
+                }
+                if (o.Value) {
+                    ASSERT_NE(value, nullptr) << where;
+                    if (k.value) {
+                        EXPECT_NE(value->Text.find(k.value), std::string::npos) << where;
+                    }
+                }
+                if (o.Kind == TOptimumKind::Unbounded) {
+                    // The ray along which the target grows, from its vertex, as far as the arrow
+                    // reaches (a quarter of the picture at most).
+                    const TExactRegion& r = solution.Region;
+                    const auto gain = [&](const TDirection& d) {
+                        return double(k.target.C1) * double(d.DX1) +
+                               double(k.target.C2) * double(d.DX2);
+                    };
+                    const bool out = gain(r.OutRay) > 0;
+                    const TDirection d = out ? r.OutRay : r.InRay;
+                    const TPoint from = out ? v.back() : v.front();
+                    const double len = std::hypot(double(d.DX1), double(d.DX2));
+                    const double reach = std::min(frame.W, frame.H) / 4.0;
+                    const TPixelPoint to{from.X + reach * double(d.DX1) / len,
+                                         from.Y - reach * double(d.DX2) / len};
+                    const TLabelBox* word = nullptr;
+                    for (const TLabelBox& b : labels)
+                        if (b.Text == "unbounded") word = &b;
+                    ASSERT_NE(word, nullptr) << where;
+                    for (const TLabelBox& b : labels)
+                        EXPECT_FALSE(SegmentMeets(px(from), to, b, 0))
+                            << where << ": \"" << b.Text << "\" covers the unbounded arrow";
+                    if (legend) {
+                        EXPECT_FALSE(legend->Overlaps(*word)) << where;
+                    }
+                }
+                // Every condition's number, on its line or at the frame's edge.
+                for (std::size_t i = 0; i < k.conds.size(); ++i)
+                    EXPECT_TRUE(Texts().contains(ConditionNumberText(i)))
+                        << where << ": no " << ConditionNumberText(i);
+            }
+}

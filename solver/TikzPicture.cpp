@@ -1,0 +1,358 @@
+#include "TikzPicture.h"
+#include "Frame.h"
+#include "MathText.h"
+#include "Renderer.h"
+#include "Translate.h"
+#include "WorkedSolution.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace tesselo {
+
+namespace {
+
+// A coordinate for pgfplots: fixed notation, at most six decimals, no exponent (pgfplots reads
+// both, but a person reading the code reads this one).
+std::string Dec(double v) {
+    if (!std::isfinite(v)) v = 0;
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+std::string At(double x, double y) {
+    return "(" + Dec(x) + "," + Dec(y) + ")";
+}
+
+std::string At(const TExactPoint& p) {
+    return At(p.X1.ToDouble(), p.X2.ToDouble());
+}
+
+std::string ColorName(TColor c) {
+    static const char* const hex = "0123456789abcdef";
+    std::string s = "tesselo-";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        s += hex[(c >> shift) & 15];
+    return s;
+}
+
+std::string DefineColor(TColor c) {
+    return "\\definecolor{" + ColorName(c) + "}{RGB}{" + std::to_string((c >> 16) & 255) + "," +
+           std::to_string((c >> 8) & 255) + "," + std::to_string(c & 255) + "}\n";
+}
+
+// The part of the plane the picture shows: 0 to X on x1 and 0 to Y on x2, each a fraction
+// N / D with D a power of ten, so that the box is two conditions D·x <= N of their own and
+// the region is clipped to it exactly.
+struct TBox {
+    std::int32_t N1 = 1, D1 = 1, N2 = 1, D2 = 1;
+    double X() const { return double(N1) / D1; }
+    double Y() const { return double(N2) / D2; }
+};
+
+void BoxSide(double units, std::int32_t& n, std::int32_t& d) {
+    d = 1;
+    if (!(units > 0) || !std::isfinite(units)) units = 1;
+    while (units * d < 10 && d < 1000000)
+        d *= 10;
+    n = std::int32_t(std::clamp(std::ceil(units * d - 1e-9), 1.0, double(INT32_MAX)));
+}
+
+// The box a w x h picture of the problem shows, with the frame ChooseFrame picks for it.
+TBox ChooseBox(std::span<const TCondition> conds, const TSolution& s, int w, int h) {
+    std::vector<double> extents;
+    for (const TExactPoint& v : s.Region.Vertices)
+        extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
+    const bool bounded =
+        s.Region.Kind == TRegionKind::Polygon || s.Region.Kind == TRegionKind::Segment;
+    TFrame f;
+    if (!ChooseFrame(conds, extents, bounded, w, h, f))
+        ChooseFrame(conds, extents, bounded, 418, 282, f);
+    TBox box;
+    BoxSide(f.Units(f.W - f.Ox), box.N1, box.D1);
+    BoxSide(f.Units(f.H - f.Oy), box.N2, box.D2);
+    return box;
+}
+
+// The part of a·x1 + b·x2 = r within the box, in problem units; nothing when it misses it.
+std::optional<std::pair<std::pair<double, double>, std::pair<double, double>>>
+SegmentInBox(double a, double b, double r, double X, double Y) {
+    std::vector<std::pair<double, double>> points;
+    const double eps = 1e-9 * std::max({1.0, X, Y});
+    auto add = [&](double x, double y) {
+        if (x < -eps || x > X + eps || y < -eps || y > Y + eps) return;
+        for (const auto& p : points)
+            if (std::abs(p.first - x) <= eps && std::abs(p.second - y) <= eps) return;
+        points.push_back({std::clamp(x, 0.0, X), std::clamp(y, 0.0, Y)});
+    };
+    if (b != 0) {
+        add(0, r / b);
+        add(X, (r - a * X) / b);
+    }
+    if (a != 0) {
+        add(r / a, 0);
+        add((r - b * Y) / a, Y);
+    }
+    if (points.size() < 2) return std::nullopt;
+    std::sort(points.begin(), points.end());
+    return std::pair{points.front(), points.back()};
+}
+
+std::string Segment(const std::pair<std::pair<double, double>, std::pair<double, double>>& s) {
+    return At(s.first.first, s.first.second) + " -- " + At(s.second.first, s.second.second);
+}
+
+// The axis with its box, size and numbers; grid for an empty grid to draw on.
+std::string AxisStart(const TBox& box, const TVariableNames& names, const TTikzOptions& o,
+                      bool grid, const TMathText& m) {
+    const double width = o.WidthCm;
+    double height = width * box.Y() / box.X();
+    // A tall problem keeps to the page: the axes' scale is the same both ways.
+    const double scale = height > 16 ? 16 / height : 1;
+    std::string s = "\\begin{axis}[\n  axis lines=left, scale only axis,\n";
+    s += "  width=" + Dec(width * scale) + "cm, height=" + Dec(height * scale) + "cm,\n";
+    s += "  xmin=0, xmax=" + Dec(box.X()) + ", ymin=0, ymax=" + Dec(box.Y()) + ",\n";
+    s += "  xlabel={$" + m.Variable(1) + "$}, ylabel={$" + m.Variable(2) + "$},\n";
+    s += "  every axis x label/.style={at={(ticklabel* cs:1)}, anchor=north west},\n";
+    s += "  every axis y label/.style={at={(ticklabel* cs:1)}, anchor=south east},\n";
+    s += "  tick label style={font=\\scriptsize}, clip=true,\n";
+    if (!o.Show.AxisNumbers && !grid) s += "  xticklabels={}, yticklabels={},\n";
+    if (grid) {
+        // A line at every whole unit when there are few enough, else at the ticks.
+        s += "  grid=both, minor tick num=1, grid style={gray!40}, minor grid style={gray!20},\n";
+    }
+    if (o.Show.Legend && !grid)
+        s += "  legend pos=north east, legend cell align=left,\n"
+             "  legend style={font=\\scriptsize, fill=white, fill opacity=0.9, text opacity=1},\n";
+    (void)names;
+    return s + "]\n";
+}
+
+} // namespace
+
+std::string TikzPreamble() {
+    return "\\usepackage{pgfplots}\n"
+           "\\pgfplotsset{compat=1.16}\n"
+           "\\usetikzlibrary{patterns}\n";
+}
+
+std::string LatexDocument(const std::string& body) {
+    return "\\documentclass[a4paper]{article}\n"
+           "\\usepackage[T1]{fontenc}\n"
+           "\\usepackage[utf8]{inputenc}\n"
+           "\\usepackage{lmodern}\n"
+           "\\usepackage{amsmath}\n" +
+           TikzPreamble() +
+           // The same source gives the same PDF, byte for byte: no creation date, no trailer id
+           // made from the time and the file's name.
+           "\\ifdefined\\pdftrailerid\\pdftrailerid{}\\pdfinfoomitdate=1\\pdfsuppressptexinfo=-"
+           "1\\fi\n"
+           "\\setlength{\\parindent}{0pt}\\setlength{\\parskip}{0.6em}\n"
+           "\\begin{document}\n" +
+           body + "\\end{document}\n";
+}
+
+std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target,
+                        const TSolution& s, const TVariableNames& names, const TTikzOptions& o) {
+    const TMathText m(TTextFormat::Latex, names);
+    const TBox box = ChooseBox(conds, s, o.W, o.H);
+    const double X = box.X(), Y = box.Y();
+    const double ptPerPixel = o.WidthCm * 28.4527559 / std::max(1, o.W);
+    std::string out = "% The graphical method's picture, from Tesselo. Needs:\n";
+    {
+        std::string preamble = TikzPreamble();
+        for (std::size_t at = 0, nl; (nl = preamble.find('\n', at)) != std::string::npos;
+             at = nl + 1)
+            out += "%   " + preamble.substr(at, nl - at) + "\n";
+    }
+    out += "\\begin{tikzpicture}\n";
+    const std::size_t lines = std::min(conds.size(), TikzLineLimit);
+    std::map<TColor, bool> colors;
+    for (std::size_t i = 0; i < lines; ++i)
+        colors[ConditionColor(i)] = true;
+    for (TColor c : {MortarColor, BrickColor, IntegerColor, TColor(clRed)})
+        colors[c] = true;
+    for (const auto& [c, used] : colors)
+        out += DefineColor(c);
+    out += AxisStart(box, names, o, false, m);
+
+    // The legend first: the target, then the conditions in their colours and dashes.
+    // The picture's own pattern of each line (ConditionStyle): its runs on and off in turn.
+    auto dash = [&](std::size_t i) {
+        const TDash d = ConditionDash(i);
+        if (d.Solid()) return std::string("solid");
+        std::string pattern = "dash pattern=";
+        for (int r = 0; r < d.Count; ++r)
+            pattern += std::string(r == 0 ? "" : " ") + (r % 2 == 0 ? "on " : "off ") +
+                       Dec(d.Runs[r] * ptPerPixel) + "pt";
+        return pattern;
+    };
+    auto style = [&](std::size_t i) {
+        return ColorName(ConditionColor(i)) + ", " + dash(i) + ", line width=0.7pt";
+    };
+    if (o.Show.Legend) {
+        const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
+        out += "\\addlegendimage{empty legend}\n\\addlegendentry{" + m.Words(sense) +
+               " $z = " + m.Target(target) + "$}\n";
+        for (std::size_t i = 0; i < std::min(conds.size(), TikzLegendLimit); ++i)
+            out += "\\addlegendimage{" + style(i) + "}\n\\addlegendentry{\\color{" +
+                   ColorName(ConditionColor(i)) + "}" + ConditionNumberText(i) + " $" +
+                   m.Condition(conds[i]) + "$}\n";
+        if (conds.size() > TikzLegendLimit)
+            out += "\\addlegendimage{empty legend}\n\\addlegendentry{" +
+                   m.Words(Fill(Tr("Picture", "... and %1 more conditions"),
+                                {std::to_string(conds.size() - TikzLegendLimit)})) +
+                   "}\n";
+    }
+
+    // The region, clipped to the box exactly: its vertices are the region's own and the box's
+    // corners, and an edge on the box's far sides is not the region's and is left unoutlined.
+    std::vector<TCondition> clipped(conds.begin(), conds.end());
+    clipped.push_back({0, box.D1, RelLessEqual, box.N1});
+    clipped.push_back({box.D2, 0, RelLessEqual, box.N2});
+    const TExactRegion shown = ExactRegion(clipped);
+    const TFraction farX = MakeFraction(box.N1, box.D1), farY = MakeFraction(box.N2, box.D2);
+    auto onSomeLine = [&](const TExactPoint& a, const TExactPoint& b) {
+        for (const TCondition& c : conds)
+            if ((c.X1 != 0 || c.X2 != 0) && LinearAt(c.X1, c.X2, a) == Whole(c.Rhs) &&
+                LinearAt(c.X1, c.X2, b) == Whole(c.Rhs))
+                return true;
+        return false;
+    };
+    const std::string brick = ColorName(BrickColor), mortar = ColorName(MortarColor);
+    if (shown.Kind == TRegionKind::Polygon) {
+        std::string path;
+        for (const TExactPoint& v : shown.Vertices)
+            path += At(v) + " -- ";
+        out += "\\fill[" + brick + "] " + path + "cycle;\n";
+        out += "\\fill[pattern=bricks, pattern color=" + mortar + "] " + path + "cycle;\n";
+        for (std::size_t i = 0; i < shown.Vertices.size(); ++i) {
+            const TExactPoint& a = shown.Vertices[i];
+            const TExactPoint& b = shown.Vertices[(i + 1) % shown.Vertices.size()];
+            const bool onBox = (a.X1 == farX && b.X1 == farX) || (a.X2 == farY && b.X2 == farY);
+            if (!onBox || onSomeLine(a, b))
+                out += "\\draw[line width=1.6pt] " + At(a) + " -- " + At(b) + ";\n";
+        }
+    } else if (shown.Kind == TRegionKind::Segment) {
+        out += "\\draw[line width=1.6pt] " + At(shown.Vertices[0]) + " -- " +
+               At(shown.Vertices[1]) + ";\n";
+    } else if (shown.Kind == TRegionKind::Point) {
+        out += "\\fill " + At(shown.Vertices[0]) + " circle[radius=2pt];\n";
+    }
+
+    if (o.Show.ConditionLines || !o.Show.Any())
+        for (std::size_t i = 0; i < lines; ++i) {
+            const TCondition& c = conds[i];
+            if (c.X1 == 0 && c.X2 == 0) continue;
+            const auto seg = SegmentInBox(c.X1, c.X2, c.Rhs, X, Y);
+            if (!seg) continue;
+            out += "\\draw[" + style(i) + "] " + Segment(*seg) +
+                   " node[pos=0.97, anchor=south west, "
+                   "font=\\scriptsize, text=" +
+                   ColorName(ConditionColor(i)) + "] {" + ConditionNumberText(i) + "};\n";
+        }
+
+    // The integer points, their hull and the integer optimum.
+    if (s.Integer) {
+        const TLatticePoints points = IntegerPointsIn(s.Region, 0, std::int64_t(std::floor(X)), 0,
+                                                      std::int64_t(std::floor(Y)), 2500);
+        const std::string blue = ColorName(IntegerColor);
+        for (const TLatticePoint& p : points.Points)
+            out += "\\fill[" + blue + "] " + At(double(p.X1), double(p.X2)) +
+                   " circle[radius=0.9pt];\n";
+        const TIntegerHull& hull = s.Integer->Hull;
+        if (hull.Kind == TRegionKind::Polygon || hull.Kind == TRegionKind::Segment) {
+            std::string path;
+            for (const TExactPoint& v : hull.Vertices)
+                path += At(v) + " -- ";
+            out += "\\draw[" + blue + ", line width=1pt, dash pattern=on 1pt off 1.5pt] " + path +
+                   (hull.Kind == TRegionKind::Polygon ? "cycle" : At(hull.Vertices.front())) +
+                   ";\n";
+        }
+        if (s.Integer->Point)
+            out += "\\fill[" + blue + "] " + At(*s.Integer->Point) +
+                   " circle[radius=2.2pt] node[anchor=north west, text=" + blue +
+                   ", font=\\scriptsize\\bfseries] {$z = " + m.Number(*s.Integer->Value) + "$};\n";
+    }
+
+    // The vertices' numbers, red as on the picture.
+    const std::string red = ColorName(clRed);
+    for (std::size_t i = 0; i < s.Region.Vertices.size() && i < 200; ++i) {
+        const TExactPoint& v = s.Region.Vertices[i];
+        if (v.X1.ToDouble() > X || v.X2.ToDouble() > Y) continue;
+        out += "\\node[anchor=north east, text=" + red + ", font=\\tiny, inner sep=1.5pt] at " +
+               At(v) + " {" + std::to_string(i + 1) + "};\n";
+    }
+
+    // The optimum: the level line through it and its value; an edge drawn along; a ray's arrow.
+    const TExactOptimum& opt = s.Optimum;
+    if (o.Show.OptimumLine && opt.Value) {
+        const double z = opt.Value->ToDouble() * target.Den;
+        if (const auto seg = SegmentInBox(target.C1, target.C2, z, X, Y))
+            out += "\\draw[" + red + ", line width=1pt] " + Segment(*seg) + ";\n";
+        const TExactPoint& v = s.Region.Vertices[opt.Optimal.front()];
+        const bool edge = opt.Kind == TOptimumKind::Edge;
+        if (edge && !opt.Ray)
+            out += "\\draw[" + red + ", line width=2pt] " + At(v) + " -- " +
+                   At(s.Region.Vertices[opt.Optimal[1]]) + ";\n";
+        std::string value = "$z = " + m.Number(*opt.Value) + "$";
+        if (edge) value = m.Words(Fill(Tr("Picture", "%1 on the whole edge"), {"@"}));
+        if (edge) value.replace(value.find('@'), 1, "$z = " + m.Number(*opt.Value) + "$");
+        out += "\\fill[" + red + "] " + At(v) +
+               " circle[radius=1.8pt] node[anchor=south west, text=" + red +
+               ", font=\\bfseries, fill=white, fill opacity=0.8, text opacity=1, inner "
+               "sep=1pt] {" +
+               value + "};\n";
+    } else if (opt.Kind == TOptimumKind::Unbounded && o.Show.OptimumLine) {
+        const TExactRegion& r = s.Region;
+        const std::int64_t g1 = target.Minimize ? -std::int64_t{target.C1} : target.C1;
+        const std::int64_t g2 = target.Minimize ? -std::int64_t{target.C2} : target.C2;
+        const bool in = TInt128(g1) * r.InRay.DX1 + TInt128(g2) * r.InRay.DX2 > 0;
+        const TExactPoint& from = in ? r.Vertices.front() : r.Vertices.back();
+        const TDirection d = in ? r.InRay : r.OutRay;
+        const double len = std::hypot(double(d.DX1), double(d.DX2)), reach = 0.3 * std::min(X, Y);
+        const double x = from.X1.ToDouble(), y = from.X2.ToDouble();
+        out += "\\draw[" + red + ", line width=1.2pt, -latex] " + At(x, y) + " -- " +
+               At(x + d.DX1 / len * reach, y + d.DX2 / len * reach) +
+               " node[anchor=south west, text=" + red + ", font=\\bfseries] {" +
+               m.Words(Tr("Picture", "unbounded")) + "};\n";
+    } else if (opt.Kind == TOptimumKind::Infeasible) {
+        out += "\\node[text=" + red + ", font=\\bfseries] at " + At(X / 2, Y / 2) + " {" +
+               m.Words(Tr("Picture", "no feasible point")) + "};\n";
+    }
+    out += "\\end{axis}\n\\end{tikzpicture}\n";
+    return out;
+}
+
+std::string TikzGrid(std::span<const TCondition> conds, const TSolution& s,
+                     const TVariableNames& names, const TTikzOptions& o) {
+    const TMathText m(TTextFormat::Latex, names);
+    const TBox box = ChooseBox(conds, s, o.W, o.H);
+    return "\\begin{tikzpicture}\n" + AxisStart(box, names, o, true, m) +
+           "\\addplot[draw=none] coordinates {(0,0)};\n\\end{axis}\n\\end{tikzpicture}\n";
+}
+
+std::string HandoutDocument(std::span<const TCondition> conds, const TTarget& target,
+                            const TSolution& s, const TVariableNames& names,
+                            const TTikzOptions& picture, bool sensitivity) {
+    const TMathText m(TTextFormat::Latex, names);
+    std::string body = "\\section*{" + m.Words(Tr("Tex", "The problem")) + "}\n\n" +
+                       ProblemStatement(conds, target, m) + "\n\n\\begin{center}\n" +
+                       TikzPicture(conds, target, s, names, picture) + "\\end{center}\n\n";
+    TWorkedOptions worked;
+    worked.Format = TTextFormat::Latex;
+    worked.Sensitivity = sensitivity;
+    worked.Statement = false;
+    body += WorkedSolution(conds, target, s, names, worked);
+    return LatexDocument(body);
+}
+
+} // namespace tesselo
