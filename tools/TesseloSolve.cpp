@@ -159,8 +159,9 @@ const std::vector<TOptionRow>& OptionTable() {
         {{"c1"},
          TESSELO_TR_NOOP(
              "Tool",
-             "The target's coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a "
-             "fraction such as 3/2."),
+             "The target's coefficient of x1: a whole number, a decimal or a fraction such as 3/2. "
+             "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+             "between -1000000 and 1000000."),
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C1 = CoefficientOption("--c1", v, separator);
@@ -169,8 +170,9 @@ const std::vector<TOptionRow>& OptionTable() {
         {{"c2"},
          TESSELO_TR_NOOP(
              "Tool",
-             "The target's coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a "
-             "fraction such as 3/2."),
+             "The target's coefficient of x2: a whole number, a decimal or a fraction such as 3/2. "
+             "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+             "between -1000000 and 1000000."),
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C2 = CoefficientOption("--c2", v, separator);
@@ -866,7 +868,10 @@ void LanguageBeforeOptions(int argc, char** argv) {
 
 int Solve(int argc, char** argv) {
     LanguageBeforeOptions(argc, argv);
-    const char separator = UserDecimalSeparator();
+    // Numbers are read and written with a point whatever the locale: the report as it has
+    // always been written, and the command line the same under every LC_NUMERIC, so that a
+    // script means the same everywhere ("--c1 1,5" is refused under de_DE as under C).
+    const char separator = ReportSeparator;
     TOptions options;
     try {
         options = ParseOptions(argc, argv, separator);

@@ -651,6 +651,10 @@
         <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
         <translation> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</translation>
     </message>
+    <message>
+        <source>[depth %1] </source>
+        <translation>[depth %1] </translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -768,6 +772,26 @@
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</translation>
     </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>The region goes on without end: from its vertex in the directions %1 and %2.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> and every point from it in the direction %1: an optimal ray</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 on the whole optimal edge</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -866,6 +890,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> reduced cost of %1: %2; of %3: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</translation>
     </message>
 </context>
 <context>
@@ -1723,10 +1751,6 @@ Do you want to replace it?</translation>
         <translation>rhs range</translation>
     </message>
     <message>
-        <source>Sensitivity: %1</source>
-        <translation>Sensitivity: %1</translation>
-    </message>
-    <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
         <translation>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</translation>
     </message>
@@ -1757,6 +1781,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 range (c1 fixed): %2
 c1 : c2 keeping the vertex optimal: %3
 reduced cost of %4: %5; of %6: %7</translation>
+    </message>
+    <message>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> - one end of the optimal edge: the other end&apos;s sensitivity differs</translation>
     </message>
 </context>
 <context>
@@ -1885,14 +1913,6 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>%1 is given more than once</source>
         <translation>%1 is given more than once</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
-        <translation>The target&apos;s coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
-        <translation>The target&apos;s coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</translation>
     </message>
     <message>
         <source>Maximize the target (the default).</source>
@@ -2092,6 +2112,14 @@ the claim is right and 1 when it is wrong.
         <source>The problem: a .tsc, .lp or .mps file.</source>
         <translation>The problem: a .tsc, .lp or .mps file.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>
@@ -2162,6 +2190,18 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>both coefficients are 0</source>
         <translation>both coefficients are 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>denominator out of range (at most 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>expected a whole denominator</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a denominator of 0</translation>
     </message>
 </context>
 <context>

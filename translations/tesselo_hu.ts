@@ -651,6 +651,10 @@
         <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
         <translation> A fa ott áll meg, ahol egy ág kilépne a 32 bites feltételek közül; a fenti válasz az egészértékű burokból származik.</translation>
     </message>
+    <message>
+        <source>[depth %1] </source>
+        <translation>[%1. szint] </translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -768,6 +772,26 @@
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>csúcs	%1	%2	z	%1 (tizedes)	%2 (tizedes)	z (tizedes)	optimális</translation>
     </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>A tartomány végtelen: csúcsából a(z) %1 és %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>A tartomány végtelen: az első csúcsból a(z) %1, az utolsóból a(z) %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> és belőle a(z) %1 irányban minden pont: optimális félegyenes</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 az egész optimális élen</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -866,6 +890,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> ez a csúcs az optimális él egyik vége: az alábbiak erre a végre érvényesek, a másik végé eltér</translation>
     </message>
 </context>
 <context>
@@ -1723,10 +1751,6 @@ Lecseréli?</translation>
         <translation>jobb oldal tartománya</translation>
     </message>
     <message>
-        <source>Sensitivity: %1</source>
-        <translation>Érzékenységvizsgálat: %1</translation>
-    </message>
-    <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
         <translation>Érzékenységvizsgálat a(z) %1 csúcsban (degenerált: egy árnyékár felfelé és lefelé eltérhet)</translation>
     </message>
@@ -1757,6 +1781,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 tartománya (c1 rögzített): %2
 c1 : c2, amelynél a csúcs optimális marad: %3
 %4 redukált költsége: %5; %6 redukált költsége: %7</translation>
+    </message>
+    <message>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> – az optimális él egyik vége: a másik vég érzékenysége eltér</translation>
     </message>
 </context>
 <context>
@@ -1885,14 +1913,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>%1 is given more than once</source>
         <translation>a(z) %1 többször van megadva</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
-        <translation>A célfüggvény x1 együtthatója (-1000000 és 1000000 között): egész szám, tizedes tört vagy tört, például 3/2.</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a fraction such as 3/2.</source>
-        <translation>A célfüggvény x2 együtthatója (-1000000 és 1000000 között): egész szám, tizedes tört vagy tört, például 3/2.</translation>
     </message>
     <message>
         <source>Maximize the target (the default).</source>
@@ -2092,6 +2112,14 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
         <source>The problem: a .tsc, .lp or .mps file.</source>
         <translation>A feladat: .tsc, .lp vagy .mps fájl.</translation>
     </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x1 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x2 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
+    </message>
 </context>
 <context>
     <name>Typed</name>
@@ -2162,6 +2190,18 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>a nevező túl nagy (legfeljebb 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>egész nevező kell</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a nevező 0</translation>
     </message>
 </context>
 <context>

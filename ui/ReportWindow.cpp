@@ -128,11 +128,11 @@ QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return QString::fromStdString(ReportCellText(r.X1, r.X1Value, separator_));
+            return QString::fromStdString(ReportCellText(r.X1, r.X1Shown));
         case 1:
-            return QString::fromStdString(ReportCellText(r.X2, r.X2Value, separator_));
+            return QString::fromStdString(ReportCellText(r.X2, r.X2Shown));
         default:
-            return QString::fromStdString(ReportCellText(r.Z, r.ZValue, separator_));
+            return QString::fromStdString(ReportCellText(r.Z, r.ZShown));
         }
     case Qt::FontRole:
         if (r.Optimal) {
