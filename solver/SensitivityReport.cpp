@@ -284,8 +284,8 @@ void WriteSensitivityLines(const std::vector<TCondition>& conds, const TExactReg
     AlignedLine(head, widths, line);
     lines({line});
     // Then blocks of rows, each block's text made in parts side by side and written in order:
-    // a block's text (about 100 bytes a row) is all that is held.
-    constexpr std::size_t BlockRows = 1 << 16;
+    // a block's text (about 100 bytes a row, 1.6 MB) is all that is held.
+    constexpr std::size_t BlockRows = 1 << 14;
     std::vector<std::string> texts(parts);
     for (std::size_t from = 0; from < count; from += BlockRows) {
         const std::size_t rows = std::min(BlockRows, count - from);

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Chapter</name>
+    <message>
+        <source>condition %1</source>
+        <translation>condition %1</translation>
+    </message>
+    <message>
+        <source>The dual simplex method:</source>
+        <translation>The dual simplex method:</translation>
+    </message>
+    <message>
+        <source>The simplex method (Bland&apos;s rule):</source>
+        <translation>The simplex method (Bland&apos;s rule):</translation>
+    </message>
+    <message>
+        <source>The simplex method (Dantzig&apos;s rule):</source>
+        <translation>The simplex method (Dantzig&apos;s rule):</translation>
+    </message>
+    <message>
+        <source> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</source>
+        <translation> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</translation>
+    </message>
+    <message>
+        <source> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</source>
+        <translation> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</translation>
+    </message>
+    <message>
+        <source> Too many conditions for the simplex method.</source>
+        <translation> Too many conditions for the simplex method.</translation>
+    </message>
+    <message>
+        <source> Standard form:</source>
+        <translation> Standard form:</translation>
+    </message>
+    <message>
+        <source> (tableaux left out: more than %1 conditions)</source>
+        <translation> (tableaux left out: more than %1 conditions)</translation>
+    </message>
+    <message>
+        <source>Stop %1: basic solution %2</source>
+        <translation>Stop %1: basic solution %2</translation>
+    </message>
+    <message>
+        <source>Stop %1 (Phase %2): basic solution %3</source>
+        <translation>Stop %1 (Phase %2): basic solution %3</translation>
+    </message>
+    <message>
+        <source>, outside the region</source>
+        <translation>, outside the region</translation>
+    </message>
+    <message>
+        <source>; tight: %1, %2</source>
+        <translation>; tight: %1, %2</translation>
+    </message>
+    <message>
+        <source>   dual ratio test: %1</source>
+        <translation>   dual ratio test: %1</translation>
+    </message>
+    <message>
+        <source>   ratio test: %1</source>
+        <translation>   ratio test: %1</translation>
+    </message>
+    <message>
+        <source>   %1 enters, %2 leaves</source>
+        <translation>   %1 enters, %2 leaves</translation>
+    </message>
+    <message>
+        <source> (degenerate: the point stays, the basis changes)</source>
+        <translation> (degenerate: the point stays, the basis changes)</translation>
+    </message>
+    <message>
+        <source>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</source>
+        <translation>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</translation>
+    </message>
+    <message>
+        <source>Optimal after %1 pivots: %2, z = %3.</source>
+        <translation>Optimal after %1 pivots: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>No optimum: the target improves without bound along (%1, %2).</source>
+        <translation>No optimum: the target improves without bound along (%1, %2).</translation>
+    </message>
+    <message>
+        <source>No feasible point: the leaving row has no entering variable.</source>
+        <translation>No feasible point: the leaving row has no entering variable.</translation>
+    </message>
+    <message>
+        <source>No feasible point: Phase I ends with w = %1 &gt; 0.</source>
+        <translation>No feasible point: Phase I ends with w = %1 &gt; 0.</translation>
+    </message>
+    <message>
+        <source>not 0</source>
+        <translation>not 0</translation>
+    </message>
+    <message>
+        <source>The dual problem:</source>
+        <translation>The dual problem:</translation>
+    </message>
+    <message>
+        <source> The primal is unbounded: the dual has no feasible point.</source>
+        <translation> The primal is unbounded: the dual has no feasible point.</translation>
+    </message>
+    <message>
+        <source> The primal has no feasible point: the dual has no optimum.</source>
+        <translation> The primal has no feasible point: the dual has no optimum.</translation>
+    </message>
+    <message>
+        <source> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</source>
+        <translation> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</translation>
+    </message>
+    <message>
+        <source> Complementary slackness (each product is 0):</source>
+        <translation> Complementary slackness (each product is 0):</translation>
+    </message>
+    <message>
+        <source>   condition	slack	dual value	slack x dual</source>
+        <translation>   condition	slack	dual value	slack x dual</translation>
+    </message>
+    <message>
+        <source>   variable	value	reduced cost	value x reduced cost</source>
+        <translation>   variable	value	reduced cost	value x reduced cost</translation>
+    </message>
+    <message>
+        <source> Optimality cone at %1: %2</source>
+        <translation> Optimality cone at %1: %2</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts:</source>
+        <translation>Gomory&apos;s fractional cuts:</translation>
+    </message>
+    <message>
+        <source> LP optimum %1, z = %2</source>
+        <translation> LP optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</source>
+        <translation> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</translation>
+    </message>
+    <message>
+        <source>   it removes %1; the new LP optimum is %2, z = %3</source>
+        <translation>   it removes %1; the new LP optimum is %2, z = %3</translation>
+    </message>
+    <message>
+        <source>Whole optimum %1, z = %2, after %3 cuts.</source>
+        <translation>Whole optimum %1, z = %2, after %3 cuts.</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>No point with whole numbers lies in the region.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation has no optimum: the cuts need one.</source>
+        <translation>The LP relaxation has no optimum: the cuts need one.</translation>
+    </message>
+    <message>
+        <source>The cuts stop after %1 without a whole optimum (the limit).</source>
+        <translation>The cuts stop after %1 without a whole optimum (the limit).</translation>
+    </message>
+    <message>
+        <source>The next cut needs numbers beyond 32 bits: the cuts stop here.</source>
+        <translation>The next cut needs numbers beyond 32 bits: the cuts stop here.</translation>
+    </message>
+    <message>
+        <source>%1 whole, %2 any number: branch and bound on %1:</source>
+        <translation>%1 whole, %2 any number: branch and bound on %1:</translation>
+    </message>
+    <message>
+        <source>Optimum with %1 whole: %2, z = %3.</source>
+        <translation>Optimum with %1 whole: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation is unbounded: no optimum.</source>
+        <translation>The LP relaxation is unbounded: no optimum.</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>No point of the region has %1 whole.</translation>
+    </message>
+    <message>
+        <source>The tree stopped early (its node limit, or a bound beyond 32 bits).</source>
+        <translation>The tree stopped early (its node limit, or a bound beyond 32 bits).</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: %1 from %2 to %3, %4 = %5:</source>
+        <translation>Parametric analysis: %1 from %2 to %3, %4 = %5:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	optimal vertex	optimal value	at the start	at the end</source>
+        <translation>   %1 from	to	optimal vertex	optimal value	at the start	at the end</translation>
+    </message>
+    <message>
+        <source>none: unbounded</source>
+        <translation>none: unbounded</translation>
+    </message>
+    <message>
+        <source>none: no feasible point</source>
+        <translation>none: no feasible point</translation>
+    </message>
+    <message>
+        <source> Breakpoints: %1</source>
+        <translation> Breakpoints: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>--parametric: not a number within the target&apos;s limits: %1</source>
+        <translation>--parametric: not a number within the target&apos;s limits: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
+        <translation>--parametric: expected c1:LO:HI or c2:LO:HI: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
+        <translation>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</translation>
+    </message>
+    <message>
+        <source>--parametric: LO must be below HI: %1</source>
+        <translation>--parametric: LO must be below HI: %1</translation>
+    </message>
+    <message>
+        <source>--mixed: not x1 or x2: %1</source>
+        <translation>--mixed: not x1 or x2: %1</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>infeasible</source>
@@ -489,10 +716,6 @@
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
     </message>
     <message>
-        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
-        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
-    </message>
-    <message>
         <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
         <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
     </message>
@@ -576,6 +799,10 @@
         <source>no space is left on the disk</source>
         <translation>no space is left on the disk</translation>
     </message>
+    <message>
+        <source>only %1 is marked integer: solved with it alone in whole numbers</source>
+        <translation>only %1 is marked integer: solved with it alone in whole numbers</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -654,6 +881,26 @@
     <message>
         <source>[depth %1] </source>
         <translation>[depth %1] </translation>
+    </message>
+    <message>
+        <source>Optimum with %1 alone whole:</source>
+        <translation>Optimum with %1 alone whole:</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>No point of the region has %1 whole.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no minimum.</source>
+        <translation>With it whole too the target has no minimum.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no maximum.</source>
+        <translation>With it whole too the target has no maximum.</translation>
+    </message>
+    <message>
+        <source>Branch and bound on %1:</source>
+        <translation>Branch and bound on %1:</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1038,10 @@
     <message>
         <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
         <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal ray</source>
+        <translation> z = %1 on the whole optimal ray</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2166,94 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1 is given more than once</translation>
     </message>
     <message>
+        <source>Maximize the target (the default).</source>
+        <translation>Maximize the target (the default).</translation>
+    </message>
+    <message>
+        <source>Minimize the target.</source>
+        <translation>Minimize the target.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</source>
+        <translation>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</source>
+        <translation>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</translation>
+    </message>
+    <message>
+        <source>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</source>
+        <translation>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</translation>
+    </message>
+    <message>
+        <source>Pause at every condition, as the window&apos;s detail mode does.</source>
+        <translation>Pause at every condition, as the window&apos;s detail mode does.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
+        <translation>Save the final picture as an SVG file (lines and text kept as such), at --size.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</source>
+        <translation>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</translation>
+    </message>
+    <message>
+        <source>Save the picture at each detail pause as DIR/step-N.png.</source>
+        <translation>Save the picture at each detail pause as DIR/step-N.png.</translation>
+    </message>
+    <message>
+        <source>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</source>
+        <translation>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</translation>
+    </message>
+    <message>
+        <source>Leave all extras out of the picture.</source>
+        <translation>Leave all extras out of the picture.</translation>
+    </message>
+    <message>
+        <source>Text and lines twice as large, for a projector or a handout.</source>
+        <translation>Text and lines twice as large, for a projector or a handout.</translation>
+    </message>
+    <message>
+        <source>Print the exact result as JSON in place of the report.</source>
+        <translation>Print the exact result as JSON in place of the report.</translation>
+    </message>
+    <message>
+        <source>Print the sensitivity (slacks, shadow prices, ranges) after the report.</source>
+        <translation>Print the sensitivity (slacks, shadow prices, ranges) after the report.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to an LP file.</source>
+        <translation>Write the problem as solved to an LP file.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to a free MPS file.</source>
+        <translation>Write the problem as solved to a free MPS file.</translation>
+    </message>
+    <message>
+        <source>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</source>
+        <translation>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</translation>
+    </message>
+    <message>
+        <source>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</source>
+        <translation>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</translation>
+    </message>
+    <message>
+        <source>List the examples&apos; names and descriptions.</source>
+        <translation>List the examples&apos; names and descriptions.</translation>
+    </message>
+    <message>
+        <source>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</source>
+        <translation>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Print this help and exit.</translation>
+    </message>
+    <message>
+        <source>Print the version, copyright and licence and exit.</source>
+        <translation>Print the version, copyright and licence and exit.</translation>
+    </message>
+    <message>
         <source>the worked solution&apos;s numbers would need more than 127 bits</source>
         <translation>the worked solution&apos;s numbers would need more than 127 bits</translation>
     </message>
@@ -1957,6 +2296,80 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>removed %1, left by a save that did not end</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Print no report (the exit status and the files written say what happened).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>Write the picture as TikZ/pgfplots code for a LaTeX document.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>The folder for the exercises&apos; files (default: the current folder).</translation>
+    </message>
+    <message>
+        <source>The problem: a .tsc, .lp or .mps file.</source>
+        <translation>The problem: a .tsc, .lp or .mps file.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Chapter</name>
+    <message>
+        <source>condition %1</source>
+        <translation>%1. feltétel</translation>
+    </message>
+    <message>
+        <source>The dual simplex method:</source>
+        <translation>A duál szimplex módszer:</translation>
+    </message>
+    <message>
+        <source>The simplex method (Bland&apos;s rule):</source>
+        <translation>A szimplex módszer (Bland-szabály):</translation>
+    </message>
+    <message>
+        <source>The simplex method (Dantzig&apos;s rule):</source>
+        <translation>A szimplex módszer (Dantzig-szabály):</translation>
+    </message>
+    <message>
+        <source> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</source>
+        <translation> A duál szimplex módszer ott indul, ahol egyik változó növelése sem javítja a célt (Min c1, c2 &gt;= 0 mellett, vagy Max, ha mindkettő &lt;= 0); ez a cél nem ilyen: használja a --simplex kapcsolót.</translation>
+    </message>
+    <message>
+        <source> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</source>
+        <translation> A duál szimplex módszer nem fogad &quot;=&quot; feltételt: használja a --simplex kapcsolót.</translation>
+    </message>
+    <message>
+        <source> Too many conditions for the simplex method.</source>
+        <translation> Túl sok feltétel a szimplex módszerhez.</translation>
+    </message>
+    <message>
+        <source> Standard form:</source>
+        <translation> Standard alak:</translation>
+    </message>
+    <message>
+        <source> (tableaux left out: more than %1 conditions)</source>
+        <translation> (a táblák kimaradnak: több mint %1 feltétel)</translation>
+    </message>
+    <message>
+        <source>Stop %1: basic solution %2</source>
+        <translation>%1. lépés: bázismegoldás %2</translation>
+    </message>
+    <message>
+        <source>Stop %1 (Phase %2): basic solution %3</source>
+        <translation>%1. lépés (%2. fázis): bázismegoldás %3</translation>
+    </message>
+    <message>
+        <source>, outside the region</source>
+        <translation>, a tartományon kívül</translation>
+    </message>
+    <message>
+        <source>; tight: %1, %2</source>
+        <translation>; éles: %1, %2</translation>
+    </message>
+    <message>
+        <source>   dual ratio test: %1</source>
+        <translation>   duál hányadosteszt: %1</translation>
+    </message>
+    <message>
+        <source>   ratio test: %1</source>
+        <translation>   hányadosteszt: %1</translation>
+    </message>
+    <message>
+        <source>   %1 enters, %2 leaves</source>
+        <translation>   %1 belép, %2 kilép</translation>
+    </message>
+    <message>
+        <source> (degenerate: the point stays, the basis changes)</source>
+        <translation> (degenerált: a pont marad, a bázis változik)</translation>
+    </message>
+    <message>
+        <source>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</source>
+        <translation>   Az I. fázis w = 0 értékkel ér véget: a pont a tartományban van; a II. fázis ebből a bázisból indul.</translation>
+    </message>
+    <message>
+        <source>Optimal after %1 pivots: %2, z = %3.</source>
+        <translation>Optimális %1 báziscsere után: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>No optimum: the target improves without bound along (%1, %2).</source>
+        <translation>Nincs optimum: a cél korlátlanul javul a (%1, %2) irányban.</translation>
+    </message>
+    <message>
+        <source>No feasible point: the leaving row has no entering variable.</source>
+        <translation>Nincs lehetséges pont: a kilépő sorhoz nincs belépő változó.</translation>
+    </message>
+    <message>
+        <source>No feasible point: Phase I ends with w = %1 &gt; 0.</source>
+        <translation>Nincs lehetséges pont: az I. fázis w = %1 &gt; 0 értékkel ér véget.</translation>
+    </message>
+    <message>
+        <source>not 0</source>
+        <translation>nem 0</translation>
+    </message>
+    <message>
+        <source>The dual problem:</source>
+        <translation>A duál feladat:</translation>
+    </message>
+    <message>
+        <source> The primal is unbounded: the dual has no feasible point.</source>
+        <translation> A primál nem korlátos: a duálnak nincs lehetséges pontja.</translation>
+    </message>
+    <message>
+        <source> The primal has no feasible point: the dual has no optimum.</source>
+        <translation> A primálnak nincs lehetséges pontja: a duálnak nincs optimuma.</translation>
+    </message>
+    <message>
+        <source> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</source>
+        <translation> Duál optimum (az árnyékárak): %1; értéke %2 = a primál optimum %3.</translation>
+    </message>
+    <message>
+        <source> Complementary slackness (each product is 0):</source>
+        <translation> Komplementaritás (minden szorzat 0):</translation>
+    </message>
+    <message>
+        <source>   condition	slack	dual value	slack x dual</source>
+        <translation>   feltétel	eltérés	duál érték	eltérés x duál</translation>
+    </message>
+    <message>
+        <source>   variable	value	reduced cost	value x reduced cost</source>
+        <translation>   változó	érték	redukált költség	érték x redukált költség</translation>
+    </message>
+    <message>
+        <source> Optimality cone at %1: %2</source>
+        <translation> Optimalitási kúp itt: %1: %2</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts:</source>
+        <translation>Gomory-féle tört vágások:</translation>
+    </message>
+    <message>
+        <source> LP optimum %1, z = %2</source>
+        <translation> LP-optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</source>
+        <translation> %1. vágás, a(z) %2 = %3 sorából: %4, x1-ben és x2-ben: %5</translation>
+    </message>
+    <message>
+        <source>   it removes %1; the new LP optimum is %2, z = %3</source>
+        <translation>   levágja ezt: %1; az új LP-optimum %2, z = %3</translation>
+    </message>
+    <message>
+        <source>Whole optimum %1, z = %2, after %3 cuts.</source>
+        <translation>Egészértékű optimum %1, z = %2, %3 vágás után.</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>A tartományban nincs egész koordinátájú pont.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation has no optimum: the cuts need one.</source>
+        <translation>Az LP-lazításnak nincs optimuma: a vágásokhoz kellene.</translation>
+    </message>
+    <message>
+        <source>The cuts stop after %1 without a whole optimum (the limit).</source>
+        <translation>A vágások %1 után megállnak egészértékű optimum nélkül (ez a korlát).</translation>
+    </message>
+    <message>
+        <source>The next cut needs numbers beyond 32 bits: the cuts stop here.</source>
+        <translation>A következő vágáshoz 32 bitnél nagyobb számok kellenének: a vágások itt megállnak.</translation>
+    </message>
+    <message>
+        <source>%1 whole, %2 any number: branch and bound on %1:</source>
+        <translation>%1 egész, %2 tetszőleges szám: korlátozás és szétválasztás %1 szerint:</translation>
+    </message>
+    <message>
+        <source>Optimum with %1 whole: %2, z = %3.</source>
+        <translation>Optimum egész %1 mellett: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation is unbounded: no optimum.</source>
+        <translation>Az LP-lazítás nem korlátos: nincs optimum.</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>A tartomány egyetlen pontjában sem egész %1.</translation>
+    </message>
+    <message>
+        <source>The tree stopped early (its node limit, or a bound beyond 32 bits).</source>
+        <translation>A fa korán megállt (csúcskorlát, vagy 32 biten túli korlát).</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: %1 from %2 to %3, %4 = %5:</source>
+        <translation>Paraméteres elemzés: %1 %2-től %3-ig, %4 = %5:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	optimal vertex	optimal value	at the start	at the end</source>
+        <translation>   %1 ettől	eddig	optimális csúcs	optimális érték	az elején	a végén</translation>
+    </message>
+    <message>
+        <source>none: unbounded</source>
+        <translation>nincs: nem korlátos</translation>
+    </message>
+    <message>
+        <source>none: no feasible point</source>
+        <translation>nincs: nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source> Breakpoints: %1</source>
+        <translation> Töréspontok: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>--parametric: not a number within the target&apos;s limits: %1</source>
+        <translation>--parametric: nem a cél korlátain belüli szám: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
+        <translation>--parametric: c1:LO:HI vagy c2:LO:HI alakot vár: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
+        <translation>--parametric: jobb oldal elemzése még nincs; c1 vagy c2</translation>
+    </message>
+    <message>
+        <source>--parametric: LO must be below HI: %1</source>
+        <translation>--parametric: LO legyen kisebb HI-nál: %1</translation>
+    </message>
+    <message>
+        <source>--mixed: not x1 or x2: %1</source>
+        <translation>--mixed: nem x1 és nem x2: %1</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>infeasible</source>
@@ -489,10 +716,6 @@
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
     </message>
     <message>
-        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
-        <translation>csak %1 van egészként megjelölve: az LP-lazítás megoldása, egész számok nélkül</translation>
-    </message>
-    <message>
         <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
         <translation>a fájl nem mondja meg, hogy maximalizálni vagy minimalizálni kell: minimalizálva, ahogy az MPS-fájlokat szokás</translation>
     </message>
@@ -576,6 +799,10 @@
         <source>no space is left on the disk</source>
         <translation>nincs több hely a lemezen</translation>
     </message>
+    <message>
+        <source>only %1 is marked integer: solved with it alone in whole numbers</source>
+        <translation>csak %1 van egészként megjelölve: csak ő egészértékű a megoldásban</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -654,6 +881,26 @@
     <message>
         <source>[depth %1] </source>
         <translation>[%1. szint] </translation>
+    </message>
+    <message>
+        <source>Optimum with %1 alone whole:</source>
+        <translation>Optimum, ha csak %1 egész:</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>A tartomány egyetlen pontjában sem egész %1.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no minimum.</source>
+        <translation>Így egészként is a célnak nincs minimuma.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no maximum.</source>
+        <translation>Így egészként is a célnak nincs maximuma.</translation>
+    </message>
+    <message>
+        <source>Branch and bound on %1:</source>
+        <translation>Korlátozás és szétválasztás %1 szerint:</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1038,10 @@
     <message>
         <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
         <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal ray</source>
+        <translation> z = %1 az egész optimális félegyenesen</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2166,94 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>a(z) %1 többször van megadva</translation>
     </message>
     <message>
+        <source>Maximize the target (the default).</source>
+        <translation>A célfüggvény maximalizálása (alapértelmezés).</translation>
+    </message>
+    <message>
+        <source>Minimize the target.</source>
+        <translation>A célfüggvény minimalizálása.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</source>
+        <translation>A kép mérete képpontban, mindkét irányban 1 és 8000 között (alapértelmezés: 418x282).</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</source>
+        <translation>A szintvonal lépése, ütemenként 0.01 és 2.00 képpont között (alapértelmezés: 1.00).</translation>
+    </message>
+    <message>
+        <source>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</source>
+        <translation>Csak egész számok: az egészértékű optimum, a burok és a korlátozás és szétválasztás fája is.</translation>
+    </message>
+    <message>
+        <source>Pause at every condition, as the window&apos;s detail mode does.</source>
+        <translation>Megállás minden feltételnél, ahogy az ablak részletes módja teszi.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
+        <translation>A végső kép mentése SVG-fájlba (a vonalak és a szöveg megmaradnak), --size méretben.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</source>
+        <translation>A végső kép mentése egyoldalas PDF-fájlba (a vonalak és a szöveg megmaradnak), --size méretben.</translation>
+    </message>
+    <message>
+        <source>Save the picture at each detail pause as DIR/step-N.png.</source>
+        <translation>A kép mentése minden részletes megállásnál DIR/step-N.png néven.</translation>
+    </message>
+    <message>
+        <source>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</source>
+        <translation>Kiegészítők elhagyása a képről: numbers, lines, optimum, legend (vesszővel elválasztva).</translation>
+    </message>
+    <message>
+        <source>Leave all extras out of the picture.</source>
+        <translation>Minden kiegészítő elhagyása a képről.</translation>
+    </message>
+    <message>
+        <source>Text and lines twice as large, for a projector or a handout.</source>
+        <translation>Kétszer akkora szöveg és vonalak, kivetítőhöz vagy kiosztott anyaghoz.</translation>
+    </message>
+    <message>
+        <source>Print the exact result as JSON in place of the report.</source>
+        <translation>A pontos eredmény kiírása JSON-ként a jelentés helyett.</translation>
+    </message>
+    <message>
+        <source>Print the sensitivity (slacks, shadow prices, ranges) after the report.</source>
+        <translation>Az érzékenységvizsgálat (eltérések, árnyékárak, tartományok) kiírása a jelentés után.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to an LP file.</source>
+        <translation>A megoldott feladat kiírása LP-fájlba.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to a free MPS file.</source>
+        <translation>A megoldott feladat kiírása szabad formátumú MPS-fájlba.</translation>
+    </message>
+    <message>
+        <source>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</source>
+        <translation>A Tesselóval érkező példák egyikének megoldása a FILE helyett (a &quot;list&quot; felsorolja őket).</translation>
+    </message>
+    <message>
+        <source>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</source>
+        <translation>A jelentés és az üzenetek nyelve: en (angol) vagy hu (magyar); nélküle a területi beállításé (LC_ALL, LC_MESSAGES, LANG): magyarnál hu, egyébként en.</translation>
+    </message>
+    <message>
+        <source>List the examples&apos; names and descriptions.</source>
+        <translation>A példák nevének és leírásának felsorolása.</translation>
+    </message>
+    <message>
+        <source>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</source>
+        <translation>Kilépés 3-mal, ha a feladatnak nincs lehetséges pontja, és 4-gyel, ha a célfüggvénye nem korlátos (--integer mellett az egészértékű feladaté), 0 helyett.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Ennek a súgónak a kiírása, majd kilépés.</translation>
+    </message>
+    <message>
+        <source>Print the version, copyright and licence and exit.</source>
+        <translation>A verzió, a szerzői jog és a licenc kiírása, majd kilépés.</translation>
+    </message>
+    <message>
         <source>the worked solution&apos;s numbers would need more than 127 bits</source>
         <translation>a kidolgozott megoldás számaihoz 127 bitnél több kellene</translation>
     </message>
@@ -1957,6 +2296,80 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Kétváltozós lineáris programot old meg grafikus módszerrel, és kiírja a jelentést.
+A FILE feltételfájl (.tsc) vagy teljes feladat (.lp vagy .mps); a - a szabványos bemenetet olvassa.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Kilépési kód: 0, ha a feladat megoldódott (bármi a válasza), 1, ha egy fájl vagy kép nem
+volt olvasható vagy írható, 2 hibás használatnál. A --status-exit mellett 3, ha a
+feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos. A --check
+mellett 0, ha az állítás helyes, és 1, ha hibás.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>A FILE beolvasása lp, mps (szabad vagy kötött), freemps, fixedmps vagy tsc formátumként, bármi a neve; nélküle a végződése szerint, vagy a tartalma szerint, ha a végződés nem árul el semmit.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Nincs jelentés (a kilépési kód és a kiírt fájlok mondják meg, mi történt).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>A végső kép mentése PNG-fájlba (a - a szabványos kimenetre írja, a jelentés ekkor a szabványos hibakimenetre kerül; ugyanígy a --svg, --pdf, --write-lp és --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>A kidolgozott megoldás kiírása a FILE-ba: .md esetén Markdown, .tex esetén LaTeX, egyébként sima szöveg (a - a szabványos kimenet); a --ranges mellett az érzékenységvizsgálattal együtt.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>A kép kiírása TikZ/pgfplots kódként LaTeX-dokumentumhoz.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Kiosztható anyag írása: LaTeX-dokumentum a feladattal, a képével és a kidolgozott megoldással.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Egy állított válasz ellenőrzése (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): kilépés 0-val, ha helyes, 1-gyel, ha hibás, és hogy miért.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>N új feladat készítése (1 és 200 között) a FILE helyett: feladatlap és megoldókulcs LaTeX- és PDF-formában, és minden feladat LP-fájlként, a --exercises-dir mappában.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>A feladatok véletlenmagja (0 és 9223372036854775807 között, alapértelmezés: 1): ugyanaz a mag ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>Mit tartalmazzanak a feladatok (vesszővel elválasztva): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (alapértelmezés: max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>A feladatok fájljainak mappája (alapértelmezés: az aktuális mappa).</translation>
+    </message>
+    <message>
+        <source>The problem: a .tsc, .lp or .mps file.</source>
+        <translation>A feladat: .tsc, .lp vagy .mps fájl.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x1 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x2 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
     </message>
 </context>
 <context>
