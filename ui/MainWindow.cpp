@@ -44,6 +44,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -337,9 +338,15 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    QWidget* chain[] = {
-        ExitButton,          report_->Memo,       report_->Table,      report_->Sensitivity->Table,
-        report_->CopyButton, report_->SaveButton, report_->CloseButton};
+    QWidget* chain[] = {ExitButton,
+                        report_->Memo,
+                        report_->Table,
+                        report_->Sensitivity->Table,
+                        report_->Teacher->Worked,
+                        report_->Teacher->Claim,
+                        report_->CopyButton,
+                        report_->SaveButton,
+                        report_->CloseButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
