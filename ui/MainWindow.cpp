@@ -46,6 +46,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -67,6 +68,12 @@ constexpr const char* StateKey = "window/state";
 
 } // namespace
 
+double SweepSeconds(int position) {
+    // Twice as long every 50 steps to the left: 4 s in the middle, a pace a class can follow;
+    // about 16 s at the slow end, 1 s at the fast one.
+    return 4.0 * std::exp2((100 - position) / 50.0);
+}
+
 QIcon ProgramIcon() {
     return QIcon(":/icons/org.tesselo.Tesselo.svg");
 }
@@ -87,6 +94,16 @@ void TImage::paintEvent(QPaintEvent*) {
         QImage image = ImageOf(picture_);
         image.setDevicePixelRatio(ratio_);
         painter.drawImage(0, 0, image);
+    }
+    if (Mark) {
+        // A ring with a cross, in a colour and shape no line of the picture has.
+        const QPointF at = *Mark / ratio_;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(230, 120, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 7, 7);
+        painter.drawLine(at - QPointF(10, 0), at + QPointF(10, 0));
+        painter.drawLine(at - QPointF(0, 10), at + QPointF(0, 10));
     }
     if (Busy.isEmpty()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 200));
@@ -292,6 +309,14 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
+    // A claimed answer's point, marked where the picture's frame puts it.
+    report->Teacher->OnMark = [this](std::optional<TExactPoint> p) {
+        Image->Mark.reset();
+        if (p && Solver.FrameDrawn())
+            Image->Mark = QPointF(Solver.Frame().PixelX(p->X1.ToDouble()),
+                                  Solver.Frame().PixelY(p->X2.ToDouble()));
+        Image->update();
+    };
     conditions_ = conditions;
     report_ = report;
     report_->Disposal = &disposal_;
@@ -321,9 +346,15 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    QWidget* chain[] = {
-        ExitButton,          report_->Memo,       report_->Table,      report_->Sensitivity->Table,
-        report_->CopyButton, report_->SaveButton, report_->CloseButton};
+    QWidget* chain[] = {ExitButton,
+                        report_->Memo,
+                        report_->Table,
+                        report_->Sensitivity->Table,
+                        report_->Teacher->Worked,
+                        report_->Teacher->Claim,
+                        report_->CopyButton,
+                        report_->SaveButton,
+                        report_->CloseButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
@@ -351,6 +382,13 @@ void TMainWindow::CreateControls() {
     CancelButton->hide();
     StatusBar->addPermanentWidget(Progress);
     StatusBar->addPermanentWidget(CancelButton);
+    // As tall with the bar and Cancel as without them: showing them must not shrink the
+    // picture, which would be drawn again, off the thread, with the bar shown again.
+    Progress->show();
+    CancelButton->show();
+    StatusBar->setFixedHeight(StatusBar->sizeHint().height());
+    Progress->hide();
+    CancelButton->hide();
     // Only their menus are shown, in the menu bar (CreateMenus).
     LanguageButton = new TLanguageButton(this);
     LanguageButton->NotKept = [this](const std::string& why) { prompts_.ShowMessage(why); };
@@ -392,7 +430,8 @@ void TMainWindow::CreateControls() {
     connect(Notebook, &QStackedWidget::currentChanged, ExamplesButton,
             [this](int page) { ExamplesButton->setVisible(page == 0); });
 
-    Timer.setInterval(1);
+    // A tick of the timer a frame of the screen; the sweep's pace comes from the clock.
+    Timer.setInterval(15);
     Timer.setTimerType(Qt::PreciseTimer);
 
     Drag = new TWindowDrag(this);
@@ -523,6 +562,10 @@ void TMainWindow::CreateDrawingPage() {
     ends->addWidget(SlowerLabel);
     ends->addWidget(FasterLabel);
     bar->addLayout(ends);
+    // The slider's pace in time: the level line reaches the optimum in so many seconds.
+    PaceLabel = new QLabel(ControlBar);
+    PaceLabel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(PaceLabel);
     bar->addSpacing(6);
     // The extras of the picture, all on at first; turning one off or on draws afresh.
     ShowButton = tool();
@@ -761,6 +804,7 @@ void TMainWindow::RetranslateUi() {
     ShowPauseState();
     StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
     SlowerLabel->setText(tr("slower"));
+    ShowPace();
     FasterLabel->setText(tr("faster"));
     StepSlider->setToolTip(tr("The level line's step a tick: left is slower, right is faster"));
     ShowReport->setText(tr("Report window"));
@@ -1643,6 +1687,14 @@ void TMainWindow::ShowPauseState() {
 
 void TMainWindow::StepChanged() {
     StepLabel->setText(StepText(Solver.SetStep(StepSlider->value()), DecimalSeparator()));
+    ShowPace();
+    if (Timer.isActive()) PaceSweep(); // on from where it stands, at the new pace
+}
+
+void TMainWindow::ShowPace() {
+    PaceLabel->setText(tr("sweep: %1 s")
+                           .arg(QString::fromStdString(FixedText(SweepSeconds(StepSlider->value()),
+                                                                 1, DecimalSeparator()))));
 }
 
 // An extra turned on or off: the picture as it stands, with the extras now chosen. A picture
@@ -1679,26 +1731,46 @@ void TMainWindow::Restyle() {
     // where it stood.
     const bool paused = paused_;
     paused_ = false;
+    const double crossing = crossing_;
     Solver.DrawLines(store_.Conds);
-    ticks_ = Solver.RunTicks(ticks);
+    // A sweep under way stands as far across the picture as it stood, at any size.
+    const std::int64_t at =
+        sweepEnded_ || crossing <= 0
+            ? ticks
+            : std::llround(double(ticks) * Solver.SweepCrossingTicks() / crossing);
+    ticks_ = Solver.RunTicks(at);
     paused_ = paused;
     replaying_ = false;
-    if (!running) Timer.stop(); // a paused sweep stays paused
+    if (!running)
+        Timer.stop(); // a paused sweep stays paused
+    else
+        PaceSweep();
     Image->update();
 }
 
+// As many ticks as the time since the sweep started asks for, drawn once: the sweep lasts
+// what the slider says however large the picture and however long a tick takes to draw.
 void TMainWindow::TimerTicked() {
-    ++ticks_;
-    Solver.Tick();
+    const std::int64_t due = sweepBase_ + std::llround(double(sweepClock_.elapsed()) * ticksPerMs_);
+    ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
     Image->update();
 }
 
 void TMainWindow::SetTimerEnabled(bool enabled) {
     if (enabled && paused_) return; // paused at a detail stop: the sweep waits for Resume
-    if (enabled)
+    if (enabled) {
         Timer.start();
-    else
+        PaceSweep();
+    } else {
         Timer.stop();
+    }
+}
+
+void TMainWindow::PaceSweep() {
+    crossing_ = Solver.SweepCrossingTicks();
+    ticksPerMs_ = crossing_ / (SweepSeconds(StepSlider->value()) * 1000.0);
+    sweepBase_ = ticks_;
+    sweepClock_.start();
 }
 
 bool TMainWindow::TimerEnabled() const {
@@ -1738,6 +1810,7 @@ char TMainWindow::DecimalSeparator() const {
 }
 void TMainWindow::ClearReport() {
     if (report_) report_->ClearReport();
+    if (report_) report_->Teacher->Clear();
 }
 void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
@@ -1766,6 +1839,10 @@ void TMainWindow::ReportWritten() {
     }
     written_.reset(); // a drawing here and now writes its own
     const TSolution& s = Solver.Solution();
+    // The worked solution and the answer check of the problem just solved.
+    if (report_)
+        report_->Teacher->SetProblem(drawn_ ? *drawn_ : store_.Conds, Solver.Target(), s,
+                                     Solver.Names());
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
     const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
     if (!previewing_) lastVertex_ = vertex;
@@ -1821,7 +1898,7 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    SavePictureAs(this, prompts_, Solver);
+    SavePictureAs(this, prompts_, Solver, drawn_ ? *drawn_ : store_.Conds);
 }
 
 void TMainWindow::PrintClicked() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The main window: a menu bar over the condition list and its operations (page "1") or the
 // drawing (page "2"), the report docked beside the picture, the status bar below.
 #include "BackgroundReads.h"
@@ -60,6 +61,8 @@ class TImage : public QWidget {
     qreal PixelRatio() const { return ratio_; }
     // The layout gave the picture another size: the window draws it again at that size.
     std::function<void()> OnResized;
+    // A point marked on the picture, in its own pixels (a claimed answer being checked).
+    std::optional<QPointF> Mark;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +72,10 @@ class TImage : public QWidget {
     const TBitmap& picture_;
     qreal ratio_ = 1;
 };
+
+// The seconds the sweep's level line takes from its start to the optimum (or across the whole
+// picture) at the step slider's position, whatever the picture's size.
+double SweepSeconds(int position);
 
 // The program's icon, the desktop entry's own picture.
 QIcon ProgramIcon();
@@ -144,6 +151,7 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     QSlider* StepSlider;
     QLabel* SlowerLabel; // under the slider's left end: "slower"
     QLabel* FasterLabel; // ... its right end: "faster"
+    QLabel* PaceLabel;   // under them: "sweep: 4.0 s"
     QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     // The report, docked beside the picture (or floated by the person); shown with the drawing.
     QDockWidget* ReportDock = nullptr;
@@ -344,6 +352,14 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     // Pause/Resume says what a press would do: "Pause" while the sweep runs, "Resume" while
     // the person has paused it.
     void ShowPauseState();
+    void ShowPace();
+    // The sweep's clock from now on: the ticks it runs per millisecond, for the crossing the
+    // slider's position lasts.
+    void PaceSweep();
+    QElapsedTimer sweepClock_;
+    std::int64_t sweepBase_ = 0; // the ticks run when the clock started
+    double ticksPerMs_ = 1;
+    double crossing_ = 0; // the ticks to cross the picture at the size drawn
     // The report window in view again, beside the main window or over the picture's side.
     void ShowReportClicked();
     // The solver's picture for a window area of size at dpr device pixels per window pixel.
