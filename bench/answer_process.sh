@@ -2,8 +2,10 @@
 # tesselo-solve's answer without a picture, against COIN-OR's clp on the same problems: 100,000
 # and 1,000,000 conditions that are all sides of the region (lines tangent to a circle, in
 # random order, half of them written as ">="), maximising x1 + x2. Whole processes, best of
-# three; detail mode and the picture with and without its extras; the peak resident memory of the 100,000 run above that of a three-condition run, per
-# condition. clp reads the same problem as a free MPS file (the target negated: clp minimises).
+# three; detail mode and the picture with and without its extras; the pictures of 1,000,000
+# sides as files; the peak resident memory of the 100,000 run above that of a three-condition
+# run, per condition. Exits with 1 when a figure misses its target. clp reads the same problem
+# as a free MPS file (the target negated: clp minimises).
 set -euo pipefail
 solve="$1"
 work="$(mktemp -d)"
@@ -76,10 +78,11 @@ best_ms() {
 }
 row() { # label, figure, unit, target (a figure below it is met), or "" for no target
   local verdict=""
-  [ -n "$4" ] && { verdict="met"; [ "$2" -lt "$4" ] || verdict="NOT MET"; verdict="target < $4: $verdict"; }
+  [ -n "$4" ] && { verdict="met"; [ "$2" -lt "$4" ] || { verdict="NOT MET"; status=1; }; verdict="target < $4: $verdict"; }
   printf '%-58s %12s %-8s %s\n' "$1" "$2" "$3" "$verdict"
 }
 
+status=0
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 for sides in 100000 1000000; do
   target=400; [ "$sides" -eq 1000000 ] && target=2000
@@ -88,9 +91,14 @@ for sides in 100000 1000000; do
   echo "  tesselo-solve's optimum: $(grep -A 2 '^    "value": {' "$work/out.txt" | tail -n 2 | tr -s ' \n' ' ')"
   row "tesselo-solve --json, $sides sides" "$ms" "ms" "$target"
   row "  (processor time)" "$cpu" "ms" "$target"
+  json_ms=$ms
   read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 "$work/sides-$sides.tsc")
   row "tesselo-solve (report), $sides sides" "$ms" "ms" "$target"
   row "  (processor time)" "$cpu" "ms" "$target"
+  # --ranges writes a row for every condition as the JSON does, as it goes.
+  read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --ranges "$work/sides-$sides.tsc")
+  row "tesselo-solve --ranges, $sides sides" "$ms" "ms" ""
+  row "  (against 1.5 times --json's $json_ms ms)" "$ms" "ms" "$(( json_ms * 3 / 2 ))"
   if command -v clp >/dev/null 2>&1; then
     read -r ms cpu < <(best_ms clp "$work/sides-$sides.mps" -solve)
     echo "  clp: $(grep -i "objective value" "$work/out.txt" | tail -n 1) (the negated target)"
@@ -108,14 +116,36 @@ row "tesselo-solve --detail --png, 100,000 sides" "$ms" "ms" 5000
 row "  (processor time)" "$cpu" "ms" 5000
 read -r plain plaincpu < <(best_ms "$solve" --c1 1 --c2 1 --plain --png "$work/plain.png" "$work/sides-100000.tsc")
 read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --png "$work/full.png" "$work/sides-100000.tsc")
-row "tesselo-solve --plain --png, 100,000 sides" "$plain" "ms" ""
 row "tesselo-solve --png (every extra), 100,000 sides" "$ms" "ms" "$(( 2 * plain ))"
 row "  (processor time, against twice the plain picture's)" "$cpu" "ms" "$(( 2 * plaincpu ))"
+# The plain picture draws less than the one with every extra: never slower (10% for noise).
+row "tesselo-solve --plain --png, 100,000 sides" "$plain" "ms" ""
+row "  (against every extra's, 10% for noise)" "$plain" "ms" "$(( ms * 11 / 10 ))"
+
+# Pictures of 1,000,000 sides at 800 x 600: the files' size follows the pixels, not the
+# conditions; the PNG's time and peak memory.
+big="$work/sides-1000000.tsc"
+for kind in svg pdf; do
+  for extras in --plain ""; do
+    "$solve" --c1 1 --c2 1 $extras --size 800x600 --$kind "$work/p.$kind" "$big" >/dev/null
+    row "tesselo-solve --$kind ${extras:-(every extra)}, 1,000,000 sides, 800x600" \
+      "$(( $(stat -c %s "$work/p.$kind") / 1000 ))" "kB" 5000
+    rm -f "$work/p.$kind"
+  done
+done
+read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --size 800x600 --png "$work/p.png" "$big")
+row "tesselo-solve --png, 1,000,000 sides, 800x600" "$ms" "ms" 2000
+kb=$( { /usr/bin/time -f '%M' "$solve" --c1 1 --c2 1 --size 800x600 --png "$work/p.png" "$big" >/dev/null; } 2>&1 | tail -n 1)
+row "  (peak resident memory)" "$(( kb / 1024 ))" "MB" 500
 
 base=$( { /usr/bin/time -f '%M' "$solve" --json "$work/three.tsc" >/dev/null; } 2>&1 | tail -n 1)
-for mode in --json --report; do
-  args=(--c1 1 --c2 1); [ "$mode" = --json ] && args+=(--json)
+for mode in --json --report --ranges; do
+  args=(--c1 1 --c2 1); [ "$mode" != --report ] && args+=("$mode")
   kb=$( { /usr/bin/time -f '%M' "$solve" "${args[@]}" "$work/sides-100000.tsc" >/dev/null; } 2>&1 | tail -n 1)
   row "tesselo-solve $mode, 100,000 sides, peak per condition" "$(( (kb - base) * 1024 / 100000 ))" "bytes" 200
   row "  (above a 3-condition run of $base kB; whole process)" "$(( kb * 1024 / 100000 ))" "bytes" ""
 done
+kb=$( { /usr/bin/time -f '%M' "$solve" --c1 1 --c2 1 --ranges "$work/sides-1000000.tsc" >/dev/null; } 2>&1 | tail -n 1)
+row "tesselo-solve --ranges, 1,000,000 sides, peak per condition" "$(( (kb - base) * 1024 / 1000000 ))" "bytes" 200
+row "  (above a 3-condition run of $base kB; whole process)" "$(( kb * 1024 / 1000000 ))" "bytes" ""
+exit $status

@@ -339,6 +339,27 @@ TFraction DivideByDen(const TFraction& v, std::int64_t den) {
     return {v.Num / g, v.Den * (den / g)};
 }
 
+std::string HundredthsText(const TFraction& f, char separator) {
+    // |Num| = whole·Den + rem with rem < Den <= 2^124: rem·10 < 2^128 fits, and so does 2·rem.
+    const u128 den = u128(f.Den);
+    const u128 magnitude = Abs(f.Num);
+    u128 whole = magnitude / den, rem = magnitude % den;
+    int cents = 0;
+    for (int digit = 0; digit < 2; ++digit) {
+        rem *= 10;
+        cents = cents * 10 + int(rem / den);
+        rem %= den;
+    }
+    if (2 * rem >= den && ++cents == 100) cents = 0, ++whole; // the half goes away from zero
+    if (whole == 0 && cents == 0 && f.Num != 0)
+        return std::string(f.Num > 0 ? "<0" : ">-0") + separator + "01";
+    std::string s = (f.Num < 0 ? "-" : "") + Int128Text(i128(whole));
+    s += separator;
+    s += char('0' + cents / 10);
+    s += char('0' + cents % 10);
+    return s;
+}
+
 TFraction TargetValue(const TFraction& v, const TTarget& target) {
     const TFraction z = DivideByDen(v, target.Den);
     if (target.ConstNum == 0) return z;

@@ -26,6 +26,14 @@ struct TFraction {
     static constexpr std::size_t TextSize = 80;
 };
 
+// f with two decimals for a person, decided from the exact fraction, never through a double:
+// rounded half away from zero, as a person rounds on paper and as the exact halves of a report
+// are expected to go (39/40 is 0.98, 201/200 is 1.01, 1/40 is 0.03). A value that is not 0
+// but rounds to 0.00 is written "<0.01" (">-0.01" below 0): a student reads at once that it is
+// less than a hundredth yet not zero, where "0.00" reads as zero and more digits would change
+// the report's two-decimal columns. For Den at most 2^124, which every value here keeps.
+std::string HundredthsText(const TFraction& f, char separator = '.');
+
 // num / den reduced; den must not be 0.
 TFraction MakeFraction(TInt128 num, TInt128 den);
 // Exact order of two fractions whose numerators and denominators stay below 2^63 in size.

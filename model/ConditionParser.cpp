@@ -1,5 +1,6 @@
 #include "ConditionParser.h"
 #include "ExactDecimal.h"
+#include "Int128.h"
 #include "Translate.h"
 #include <array>
 #include <cctype>
@@ -21,6 +22,7 @@ constexpr const char* ExpectVariable = TESSELO_TR_NOOP("Typed", "expected x1 or 
 struct TTerm {
     int Variable = 0;
     TDecimal Value;
+    std::uint64_t Den = 1;    // "3/2 x1": the value is Value / Den
     std::size_t At = 0;       // where the term starts, its sign included
     std::size_t NumberAt = 0; // where its number starts, or its variable when it has none
     std::size_t VariableAt = 0;
@@ -138,6 +140,32 @@ class TParser {
     }
 
     bool ReadTerm(std::vector<TTerm>& side);
+    // "/2" after a term's number (blanks allowed around the slash): a whole denominator of 1
+    // to DenLimit. Nothing is read when no slash follows.
+    bool ReadDenominator(TTerm& term) {
+        const std::size_t before = pos_;
+        SkipSpaces();
+        if (!Next("/")) {
+            pos_ = before;
+            return true;
+        }
+        ++pos_;
+        SkipSpaces();
+        const std::size_t at = pos_;
+        std::uint64_t den = 0;
+        for (; !AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9'; ++pos_) {
+            den = den * 10 + std::uint64_t(text_[pos_] - '0');
+            if (den > DenLimit)
+                return Fail(at, TESSELO_TR_NOOP("Typed", "denominator out of range (at most "
+                                                         "1000000)"));
+        }
+        if (pos_ == at) return FailHere(TESSELO_TR_NOOP("Typed", "expected a whole denominator"));
+        if (den == 0) return Fail(at, TESSELO_TR_NOOP("Typed", "a denominator of 0"));
+        term.Den = den;
+        return true;
+    }
+    // A typed denominator's limit, the target fields' (TargetLimit) as well.
+    static constexpr std::uint64_t DenLimit = 1000000;
     bool ReadSide(std::vector<TTerm>& side, bool left);
     std::size_t CharIndex(std::size_t byte) const;
 };
@@ -150,6 +178,7 @@ bool TParser::ReadTerm(std::vector<TTerm>& side) {
     term.NumberAt = pos_;
     switch (ReadDecimal(text_, pos_, term.Value, separator_)) {
     case TDecimalError::None:
+        if (!ReadDenominator(term)) return false;
         SkipSpaces();
         term.VariableAt = pos_;
         if (Next("*")) {
@@ -260,6 +289,37 @@ TConditionParse TParser::Run() {
             rel = RelLessEqual;
     }
 
+    // Fractions: every term times the least common multiple L of the denominators, so that the
+    // sums scale to whole numbers as decimals do ("3/2 x1 + x2 <= 4" is 3x1 + 2x2 <= 8). L of at
+    // most six denominators of at most 10^6 could pass 2^64; one above 10^18 is refused, and
+    // Digits · (L / Den) < 10^19 · 10^18 fits in 128 bits before it is checked against 64.
+    std::uint64_t lcm = 1;
+    for (const bool isLeft : {true, false})
+        for (const TTerm& t : isLeft ? left : right) {
+            const std::uint64_t g = std::uint64_t(Gcd(lcm, t.Den));
+            if (TUInt128(lcm / g) * t.Den > TUInt128(1000000000000000000ull)) {
+                Fail(t.NumberAt, TESSELO_TR_NOOP("Typed", "number out of range"));
+                return failed();
+            }
+            lcm = lcm / g * t.Den;
+        }
+    if (lcm > 1) {
+        for (std::vector<TTerm>* side : {&left, &right})
+            for (TTerm& t : *side) {
+                TUInt128 digits = TUInt128(t.Value.Digits) * (lcm / t.Den);
+                std::int64_t exponent = t.Value.Exponent;
+                while (digits != 0 && digits % 10 == 0)
+                    digits /= 10, ++exponent;
+                if (digits > TUInt128(UINT64_MAX)) {
+                    Fail(t.NumberAt, TESSELO_TR_NOOP("Typed", "number out of range"));
+                    return failed();
+                }
+                t.Value.Digits = std::uint64_t(digits);
+                t.Value.Exponent = digits == 0 ? 0 : exponent;
+                t.Den = 1;
+            }
+    }
+
     // Slots 0, 1, 2: x1, x2 and the right-hand side; what stands on the wrong side changes sign.
     std::vector<TAddend> addends;
     std::vector<std::size_t> numberAt;
@@ -290,9 +350,20 @@ TConditionParse TParser::Run() {
         return failed();
     }
     result.Ok = true;
-    result.Condition.X1 = whole.Values[0];
-    result.Condition.X2 = whole.Values[1];
-    result.Condition.Rhs = whole.Values[2];
+    std::array<std::int32_t, 3> v = {whole.Values[0], whole.Values[1], whole.Values[2]};
+    if (lcm > 1) {
+        // Scaled by the fractions, the numbers share no divisor more, as scaled decimals do:
+        // "1/2 x1 + 1/2 x2 <= 1" is x1 + x2 <= 2.
+        TUInt128 common = 0;
+        for (const std::int32_t n : v)
+            common = Gcd(common, Magnitude(n));
+        if (common > 1)
+            for (std::int32_t& n : v)
+                n = std::int32_t(n / std::int32_t(common));
+    }
+    result.Condition.X1 = v[0];
+    result.Condition.X2 = v[1];
+    result.Condition.Rhs = v[2];
     result.Condition.Rel = rel;
     return result;
 }

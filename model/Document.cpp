@@ -1,5 +1,6 @@
 #include "Document.h"
 #include "Translate.h"
+#include <cctype>
 #include <new>
 
 namespace tesselo {
@@ -21,13 +22,14 @@ std::string TFileFailure::Text() const {
     if (io_) return FileErrorText(action_, path_, *io_);
     std::string text = Fill(action_ == TFileAction::Save ? Tr("Files", "Cannot save %1: %2")
                                                          : Tr("Files", "Cannot open %1: %2"),
-                            {BaseName(path_), reason_});
+                            {ShownName(action_, path_, false), reason_});
     if (text.back() != '.') text += '.';
     return text;
 }
 
 std::string TFileFailure::Line() const {
-    return io_ ? FileErrorLine(action_, path_, *io_) : path_ + ": " + reason_;
+    return io_ ? FileErrorLine(action_, path_, *io_)
+               : ShownName(action_, path_, true) + ": " + reason_;
 }
 
 namespace {
@@ -197,30 +199,116 @@ TFileResult Failed(TFileAction action, const TProblemError& e) {
 
 } // namespace
 
-TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTargetGiven& given) {
-    return Put(Read(path, store_.List().KeepsLines(), given), std::move(view));
+TLoadFormat SniffFormat(std::string_view bytes) {
+    // A condition file's records hold bytes of 0 (the reserved ones); text holds none.
+    if (bytes.empty() || bytes.find('\0') != std::string_view::npos) return TLoadFormat::Conditions;
+    std::size_t at = 0;
+    auto word = [&] {
+        std::size_t end = at;
+        while (end < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes[end])))
+            ++end;
+        std::string w(bytes.substr(at, end - at));
+        for (char& c : w)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return w;
+    };
+    while (at < bytes.size()) {
+        const char c = bytes[at];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++at;
+        } else if (c == '*' || (c == '\\' && bytes.substr(at, 2) != "\\*")) {
+            at = bytes.find('\n', at); // an MPS or LP comment line
+            if (at == std::string_view::npos) break;
+        } else if (bytes.substr(at, 2) == "\\*") {
+            at = bytes.find("*\\", at + 2); // an LP comment \* ... *\ (GLPK's heading)
+            if (at == std::string_view::npos) break;
+            at += 2;
+        } else if (bytes.substr(at, 2) == "/*") {
+            at = bytes.find("*/", at + 2);
+            if (at == std::string_view::npos) break;
+            at += 2;
+        } else {
+            const std::string w = word();
+            for (const char* lp : {"maximize", "maximise", "maximum", "max", "minimize", "minimise",
+                                   "minimum", "min"})
+                if (w == lp) return TLoadFormat::Lp;
+            for (const char* mps : {"name", "rows", "objsense", "objsen"})
+                if (w == mps) return TLoadFormat::Mps;
+            break;
+        }
+    }
+    return TLoadFormat::Conditions;
 }
 
-TFileRead TDocument::Read(const std::string& path, bool withLines, const TTargetGiven& given) {
+namespace {
+
+// Text that is neither a problem nor a condition file: said as what it is rather than as
+// records of the wrong size.
+bool IsText(std::string_view bytes) {
+    return !bytes.empty() && bytes.find('\0') == std::string_view::npos;
+}
+
+TProblemFormat ProblemFormatOf(TLoadFormat format) {
+    return format == TLoadFormat::Lp         ? TProblemFormat::Lp
+           : format == TLoadFormat::FixedMps ? TProblemFormat::FixedMps
+                                             : TProblemFormat::FreeMps;
+}
+
+} // namespace
+
+TFileResult TDocument::Load(const std::string& path, TLoadView view, const TTargetGiven& given,
+                            TLoadFormat format) {
+    return Put(Read(path, store_.List().KeepsLines(), given, format), std::move(view));
+}
+
+TFileRead TDocument::Read(const std::string& path, bool withLines, const TTargetGiven& given,
+                          TLoadFormat format) {
     TFileRead read;
     std::vector<TCondition> conds;
     std::vector<std::string> rowNames;
     TLoadedRest& rest = read.Rest;
+    auto problemRead = [&](TProblemRead problem) {
+        conds = std::move(problem.Problem.Conds);
+        rowNames = std::move(problem.RowNames);
+        rest.Target = problem.Problem.Target;
+        rest.HasTarget = true;
+        rest.Name1 = std::move(problem.Problem.Name1);
+        rest.Name2 = std::move(problem.Problem.Name2);
+        rest.ObjectiveName = std::move(problem.Problem.ObjectiveName);
+        rest.Notes = std::move(problem.Notes);
+    };
+    auto conditionsRead = [&](TConditionRead conditions) {
+        rest.Notes = conditions.Notes();
+        conds = std::move(conditions.Conds);
+    };
     try {
-        if (FormatFromName(path)) {
-            TProblemRead problem = ReadProblemFile(path, given);
-            conds = std::move(problem.Problem.Conds);
-            rowNames = std::move(problem.RowNames);
-            rest.Target = problem.Problem.Target;
-            rest.HasTarget = true;
-            rest.Name1 = std::move(problem.Problem.Name1);
-            rest.Name2 = std::move(problem.Problem.Name2);
-            rest.ObjectiveName = std::move(problem.Problem.ObjectiveName);
-            rest.Notes = std::move(problem.Notes);
+        std::string lower = path;
+        for (char& c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (format == TLoadFormat::ByName && FormatFromName(path)) {
+            problemRead(ReadProblemFile(path, given));
+        } else if (format == TLoadFormat::Conditions ||
+                   (format == TLoadFormat::ByName && lower.find(".tsc") != std::string::npos)) {
+            conditionsRead(ReadConditions(path));
+        } else if (format == TLoadFormat::Mps) {
+            problemRead(EitherMps([&](TProblemFormat f) { return ReadProblem(path, f, given); }));
+        } else if (format != TLoadFormat::ByName) {
+            problemRead(ReadProblem(path, ProblemFormatOf(format), given));
         } else {
-            TConditionRead conditions = ReadConditions(path);
-            rest.Notes = conditions.Notes();
-            conds = std::move(conditions.Conds);
+            // A name that says nothing (standard input, /dev/stdin, "plan"): read whole, and
+            // taken for what it holds.
+            std::string bytes = ReadFileText(path);
+            const TLoadFormat found = SniffFormat(bytes);
+            if (found == TLoadFormat::Mps)
+                problemRead(EitherMps(
+                    [&](TProblemFormat f) { return ReadProblemText(bytes, path, f, given); }));
+            else if (found == TLoadFormat::Lp)
+                problemRead(ReadProblemText(std::move(bytes), path, TProblemFormat::Lp, given));
+            else if (IsText(bytes))
+                throw TIoError(TIoKind::NotConditionFile, 0, Tr("Files", "Not a condition file"),
+                               Tr("Files", "it holds text, but no LP or MPS problem"));
+            else
+                conditionsRead(ConditionsOf(bytes));
         }
         read.Conds = TConditionStore::Prepare(std::move(conds), std::move(rowNames), rest.Names(),
                                               withLines);

@@ -17,6 +17,16 @@
 
 namespace tesselo {
 
+// How a file to load is read: by its name (.lp, .mps, .tsc, and any other name by what it
+// holds), or in the format given (the tool's --format).
+enum class TLoadFormat { ByName, Conditions, Lp, Mps, FreeMps, FixedMps };
+
+// What a file's bytes look like, for a name that says nothing: text starting (after comments)
+// with an LP file's sense (Maximize, Minimize, ...) is LP, with NAME, ROWS or OBJSENSE MPS;
+// anything else a condition file (whose records always hold bytes of 0). Text that is neither
+// is refused by name rather than read as records.
+TLoadFormat SniffFormat(std::string_view bytes);
+
 // What a load puts in place besides the conditions, and undo takes back.
 struct TLoadedRest {
     TTarget Target;
@@ -127,19 +137,24 @@ class TDocument {
     // brought besides the conditions.
     using TLoadView = std::function<void(bool loaded, const TLoadedRest& brought)>;
     // Replaces every condition, pending ones too, by those of the file: an LP (.lp) or MPS
-    // (.mps) file, in any case, brings its target, sense and names; any other name is a
-    // condition file, which brings conditions only (and the names x1 and x2). The load is one
+    // (.mps) file, in any case, brings its target, sense and names; a condition file (.tsc, or
+    // another name whose bytes are no LP or MPS text) brings conditions only (and the names x1
+    // and x2). The load is one
     // step of the history, and what it brings besides conditions comes and goes with it; the
     // result is what the file holds, so it counts as unchanged. A file that cannot be read or
     // shown changes nothing. The parts of the target in given replace an LP or MPS file's own
     // before it is checked (ReadProblem).
-    TFileResult Load(const std::string& path, TLoadView view = {}, const TTargetGiven& given = {});
+    // A name of no known ending is read by what it holds (SniffFormat); format, when given,
+    // is used whatever the name.
+    TFileResult Load(const std::string& path, TLoadView view = {}, const TTargetGiven& given = {},
+                     TLoadFormat format = TLoadFormat::ByName);
     // Load in two halves, for a window that reads a large file on another thread and stays
     // answering meanwhile. Read touches no document; withLines: whether the document's list
     // keeps lines (Store().List().KeepsLines(), asked on the document's thread). Put then makes
     // the load of what was read, on the document's thread, exactly as Load does (a failure
     // read changes nothing); a read that is not put leaves the document as it was.
-    static TFileRead Read(const std::string& path, bool withLines, const TTargetGiven& given = {});
+    static TFileRead Read(const std::string& path, bool withLines, const TTargetGiven& given = {},
+                          TLoadFormat format = TLoadFormat::ByName);
     TFileResult Put(TFileRead&& read, TLoadView view = {});
     // Writes the committed conditions: to an LP or MPS file (by the name, as Load) with the
     // target and the names, otherwise to a condition file. A save counts as unchanged.

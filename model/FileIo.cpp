@@ -104,7 +104,7 @@ std::string TIoError::Reason(TFileAction action) const {
                       : Tr("Files", "you may not read it");
     case TIoKind::DiskFull:
         return errno_ == EDQUOT ? Tr("Files", "your share of the disk (quota) is used up")
-                                : Tr("Files", "the disk is full");
+                                : Tr("Files", "no space is left on the disk");
     case TIoKind::BadSize:
         return Fill(Tr("Files", "its size is not a whole number of %1-byte records"),
                     {std::to_string(ConditionRecordSize)});
@@ -179,16 +179,12 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-namespace {
-
 std::string ShownName(TFileAction action, const std::string& path, bool whole) {
     if (path == StandardStream)
         return action == TFileAction::Save ? Tr("Files", "standard output")
                                            : Tr("Files", "standard input");
     return whole ? path : BaseName(path);
 }
-
-} // namespace
 
 std::string FileErrorText(TFileAction action, const std::string& path, const TIoError& error) {
     const std::string name = ShownName(action, path, false);
@@ -201,10 +197,13 @@ std::string FileErrorText(TFileAction action, const std::string& path, const TIo
                 {name, error.Reason(action), error.what()});
 }
 
+std::string FileErrorReason(TFileAction action, const TIoError& error) {
+    if (error.Kind() == TIoKind::Other) return error.Reason(action);
+    return error.what() + std::string(" (") + error.Reason(action) + ")";
+}
+
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error) {
-    const std::string name = ShownName(action, path, true);
-    if (error.Kind() == TIoKind::Other) return name + ": " + error.Reason(action);
-    return name + ": " + error.what() + " (" + error.Reason(action) + ")";
+    return ShownName(action, path, true) + ": " + FileErrorReason(action, error);
 }
 
 // ---- Reading ----
@@ -407,6 +406,24 @@ void MakeFolders(const std::string& path) {
 
 } // namespace
 
+std::atomic<int> standardOutput{STDOUT_FILENO};
+
+void SetStandardOutput(int fd) {
+    standardOutput = fd;
+}
+
+void CheckSavable(const std::string& path) {
+    if (path == StandardStream) return;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) throw IoErrorFromErrno(errno);
+    if (exists && !S_ISREG(st.st_mode)) {
+        if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) throw NotRegularFile(st.st_mode);
+        return; // written directly: whether it takes the bytes shows only when written
+    }
+    CheckWritable(FollowLinks(path), exists);
+}
+
 std::string SaveRecordFolder() {
     return StateHome() + "/tesselo/saving";
 }
@@ -414,15 +431,18 @@ std::string SaveRecordFolder() {
 TSafeFile::TSafeFile(const std::string& path) {
     if (path == StandardStream) {
         target_ = path;
-        fd_ = STDOUT_FILENO;
+        fd_ = standardOutput;
         ownsFd_ = false;
         direct_ = true;
         return;
     }
-    target_ = FollowLinks(path);
+    // The system follows every link first: a device or a pipe is opened by the name given,
+    // which also works for the system's own links (/dev/stdout to a pipe, whose "target"
+    // names no file).
     struct stat st {};
-    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) throw IoErrorFromErrno(errno);
+    target_ = exists && !S_ISREG(st.st_mode) ? path : FollowLinks(path);
     if (exists && !S_ISREG(st.st_mode)) {
         // A character device or a pipe takes the bytes where it is: renaming over it would
         // put a file in its place (as the superuser, even over /dev/null). A disk device, a

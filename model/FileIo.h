@@ -71,9 +71,14 @@ std::string FileErrorText(TFileAction action, const std::string& path, const TIo
 // The same on one line of a command line tool: the path as given, the short text, the reason:
 // "plan.tsc: Read beyond end of file (its size is not a whole number of 16-byte records)".
 std::string FileErrorLine(TFileAction action, const std::string& path, const TIoError& error);
+// FileErrorLine without the path: "Disk full (no space is left on the disk)".
+std::string FileErrorReason(TFileAction action, const TIoError& error);
 
 // The last part of a path: "plan.tsc" of "/home/u/plan.tsc".
 std::string BaseName(const std::string& path);
+// The path as a message names it: whole, or only its last part; StandardStream as "standard
+// input" or "standard output".
+std::string ShownName(TFileAction action, const std::string& path, bool whole);
 
 // A file open for reading. A regular file is opened by name; a folder, a device or a pipe is
 // refused (TIoKind::NotRegular, checked on the descriptor itself, so that the name cannot change
@@ -158,6 +163,15 @@ class TSafeFile {
     unsigned keepMode_ = 0; // its st_mode
     unsigned keepUid_ = 0, keepGid_ = 0;
 };
+
+// The descriptor that StandardStream writes to: standard output unless the tool moved it (its
+// report then goes to standard error). Set once at start.
+void SetStandardOutput(int fd);
+
+// Whether path could be saved, checked without writing anything (TSafeFile's refusals before a
+// byte is written: a folder or file that may not be written, a socket, a disk device, a folder
+// in the way); throws TIoError.
+void CheckSavable(const std::string& path);
 
 // The whole of bytes written to path as TSafeFile writes it; throws TIoError.
 void SaveBytes(const std::string& path, std::string_view bytes);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <glpk.h>
 #include <memory>
 #include <optional>
@@ -942,7 +943,7 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
     bool openable = false;
     std::string text = NamingFile(path, [&] {
         TInputFile file(path);
-        openable = !file.Stream();
+        openable = !file.Stream() && path != StandardStream;
         return file.ReadRest();
     });
     return ReadProblemFrom(std::move(text), path, openable, format, given);
@@ -1144,21 +1145,23 @@ std::vector<std::string> WriteProblem(const TProblem& problem, const std::string
 
 namespace tesselo {
 
-TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given) {
-    const auto format = FormatFromName(path);
-    if (!format) throw TProblemError(path, Tr("Files", "not an LP (.lp) or MPS (.mps) file"));
-    if (*format != TProblemFormat::FreeMps) return ReadProblem(path, *format, given);
-    // An .mps file may be in either form: fixed MPS, with its names in columns, is read when
-    // the free form cannot read it; the free form's reason is the one reported.
+TProblemRead EitherMps(const std::function<TProblemRead(TProblemFormat)>& read) {
     try {
-        return ReadProblem(path, TProblemFormat::FreeMps, given);
+        return read(TProblemFormat::FreeMps);
     } catch (const TProblemError& free) {
         try {
-            return ReadProblem(path, TProblemFormat::FixedMps, given);
+            return read(TProblemFormat::FixedMps);
         } catch (const TProblemError&) {
             throw free;
         }
     }
+}
+
+TProblemRead ReadProblemFile(const std::string& path, const TTargetGiven& given) {
+    const auto format = FormatFromName(path);
+    if (!format) throw TProblemError(path, Tr("Files", "not an LP (.lp) or MPS (.mps) file"));
+    if (*format != TProblemFormat::FreeMps) return ReadProblem(path, *format, given);
+    return EitherMps([&](TProblemFormat f) { return ReadProblem(path, f, given); });
 }
 
 } // namespace tesselo

@@ -2,6 +2,7 @@
 #include "Condition.h"
 #include "FileIo.h"
 #include "Target.h"
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -128,6 +129,10 @@ TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
 // its content); path names it in messages.
 TProblemRead ReadProblemText(std::string text, const std::string& path, TProblemFormat format,
                              const TTargetGiven& given = {});
+
+// An MPS file in either form: read(FreeMps), or when the free form cannot read it read(FixedMps);
+// the free form's reason is the one reported when neither can.
+TProblemRead EitherMps(const std::function<TProblemRead(TProblemFormat)>& read);
 
 // ReadProblem in the format the name asks for; an .mps file in free form or, failing that, in
 // fixed form. A name that is neither .lp nor .mps is refused.

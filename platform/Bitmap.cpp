@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 #include "BitmapImage.h"
 #include "GuiRuntime.h"
+#include <QBuffer>
 #include <algorithm>
 
 namespace tesselo {
@@ -22,10 +23,14 @@ void TBitmap::Assign(const TBitmap& other) {
     data_ = other.data_; // reuses the buffer when the sizes agree
 }
 
-bool TBitmap::SavePng(const std::string& path) const {
-    if (Empty()) return false;
+std::string TBitmap::PngBytes() const {
+    if (Empty()) return {};
     EnsureGuiRuntime();
-    return ImageOf(*this).save(QString::fromStdString(path), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ImageOf(*this).save(&buffer, "PNG")) return {};
+    return bytes.toStdString();
 }
 
 } // namespace tesselo

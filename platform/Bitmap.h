@@ -30,8 +30,9 @@ class TBitmap {
         return data_.data() + static_cast<std::size_t>(y) * width_;
     }
 
-    // Writes the bitmap as a PNG file; false when it cannot be written.
-    bool SavePng(const std::string& path) const;
+    // The bitmap as the bytes of a PNG file, encoded in memory (a file is written whole by the
+    // file module, never by the encoder in place); empty for an empty bitmap.
+    std::string PngBytes() const;
 
     friend bool operator==(const TBitmap& a, const TBitmap& b) {
         return a.width_ == b.width_ && a.height_ == b.height_ && a.data_ == b.data_;

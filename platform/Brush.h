@@ -26,6 +26,13 @@ class TBrush {
     void SetPattern(const TBitmap& pattern);
 
     TColor ColorAt(int x, int y) const;
+
+    // The same colour, style and pattern tile.
+    friend bool operator==(const TBrush& a, const TBrush& b) {
+        return a.color_ == b.color_ && a.style_ == b.style_ &&
+               (a.pattern_ == b.pattern_ ||
+                (a.pattern_ && b.pattern_ && a.pattern_->Tile == b.pattern_->Tile));
+    }
     // Paints the pixels x0 <= x < x1 of a row y of the target (already clipped to the target).
     void FillSpan(std::uint32_t* row, int y, int x0, int x1) const;
 

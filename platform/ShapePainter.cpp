@@ -8,7 +8,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tesselo {
 
@@ -30,12 +33,30 @@ QPen ThinPen(const TPen& pen) {
     return q;
 }
 
-QBrush ToQBrush(const TBrush& brush) {
-    if (!brush.Fills()) return Qt::NoBrush;
-    // A pattern is tiled from the picture's top-left corner, as the raster surface tiles it.
-    if (const TBitmap* tile = brush.PatternTile()) return QBrush(ImageOf(*tile).copy());
-    return QBrush(ToQColor(brush.Color()));
-}
+// The brushes of one painting, one for each pattern tile however many shapes it fills: a PDF
+// writer keeps one image for the brick pattern of the region and of each of 100,000 vertex
+// circles (Qt's PDF engine shares an image among brushes by its cache key) where a fresh copy
+// for each made 100,000 images, 139 MB.
+class TBrushes {
+  public:
+    QBrush Of(const TBrush& brush) {
+        if (!brush.Fills()) return Qt::NoBrush;
+        // A pattern is tiled from the picture's top-left corner, as the raster surface tiles
+        // it.
+        if (const TBitmap* tile = brush.PatternTile()) {
+            const QImage image = ImageOf(*tile);
+            for (const auto& [known, made] : patterns_)
+                if (known == image) return made;
+            const QImage copy = image.copy();
+            patterns_.emplace_back(copy, QBrush(copy));
+            return patterns_.back().second;
+        }
+        return QBrush(ToQColor(brush.Color()));
+    }
+
+  private:
+    std::vector<std::pair<QImage, QBrush>> patterns_;
+};
 
 // The box between two corners, the right and bottom edges excluded, as the canvas takes it.
 struct TBox {
@@ -184,7 +205,8 @@ void PaintTint(QPainter& painter, const TShape& s, int w, int h) {
     }
 }
 
-void PaintShape(QPainter& painter, const TShape& s, int w, int h, bool dashesAsLines) {
+void PaintShape(QPainter& painter, const TShape& s, int w, int h, TBrushes& brushes,
+                bool dashesAsLines) {
     switch (s.Kind) {
     case TShapeKind::Line:
     case TShapeKind::DashedLine:
@@ -199,7 +221,7 @@ void PaintShape(QPainter& painter, const TShape& s, int w, int h, bool dashesAsL
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(poly);
         } else {
-            painter.setBrush(ToQBrush(s.Brush));
+            painter.setBrush(brushes.Of(s.Brush));
             painter.drawPolygon(poly, Qt::OddEvenFill);
         }
         break;
@@ -209,7 +231,7 @@ void PaintShape(QPainter& painter, const TShape& s, int w, int h, bool dashesAsL
         const TBox b = BoxOf(s.A, s.B);
         if (b.Empty()) return;
         painter.setPen(ThinPen(s.Pen));
-        painter.setBrush(ToQBrush(s.Brush));
+        painter.setBrush(brushes.Of(s.Brush));
         if (s.Kind == TShapeKind::Rectangle)
             painter.drawRect(OutlineRect(b));
         else
@@ -221,7 +243,7 @@ void PaintShape(QPainter& painter, const TShape& s, int w, int h, bool dashesAsL
         if (b.Empty() || !s.Brush.Fills()) return;
         const QRectF r = QRectF(b.Left, b.Top, double(b.Right - b.Left), double(b.Bottom - b.Top))
                              .intersected(QRectF(0, 0, w, h));
-        painter.fillRect(r, ToQBrush(s.Brush));
+        painter.fillRect(r, brushes.Of(s.Brush));
         break;
     }
     case TShapeKind::Text:
@@ -231,6 +253,37 @@ void PaintShape(QPainter& painter, const TShape& s, int w, int h, bool dashesAsL
         PaintTint(painter, s, w, h);
         break;
     }
+}
+
+// Whether each shape is painted: not when the same shape comes again later, which paints the
+// same pixels over whatever lay between. 1,000,000 vertex circles at 800 x 600 land on a few
+// thousand places, and the SVG of them took 749 MB. Tints mix with what lies under them, so
+// each one counts.
+std::vector<bool> PaintedOnce(const std::vector<TShape>& shapes) {
+    struct THash {
+        std::size_t operator()(const TShape* s) const {
+            std::size_t h = std::size_t(s->Kind);
+            auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3u; };
+            for (const TPoint& p : {s->A, s->B})
+                mix(std::uint64_t(std::uint32_t(p.X)) << 32 | std::uint32_t(p.Y));
+            mix(s->Points.size());
+            if (!s->Points.empty())
+                mix(std::uint64_t(std::uint32_t(s->Points.front().X)) << 32 |
+                    std::uint32_t(s->Points.front().Y));
+            mix(s->Pen.Color);
+            mix(s->Brush.Color());
+            mix(std::hash<std::string>()(s->Text));
+            return h;
+        }
+    };
+    struct TEqual {
+        bool operator()(const TShape* a, const TShape* b) const { return *a == *b; }
+    };
+    std::unordered_set<const TShape*, THash, TEqual> later;
+    std::vector<bool> painted(shapes.size(), true);
+    for (std::size_t i = shapes.size(); i-- > 0;)
+        if (shapes[i].Kind != TShapeKind::Tint) painted[i] = later.insert(&shapes[i]).second;
+    return painted;
 }
 
 } // namespace
@@ -248,8 +301,10 @@ void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area,
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(QRectF(0, 0, w, h));
-    for (const TShape& s : list.Shapes)
-        PaintShape(painter, s, w, h, dashesAsLines);
+    TBrushes brushes;
+    const std::vector<bool> painted = PaintedOnce(list.Shapes);
+    for (std::size_t i = 0; i < list.Shapes.size(); ++i)
+        if (painted[i]) PaintShape(painter, list.Shapes[i], w, h, brushes, dashesAsLines);
     painter.restore();
 }
 

@@ -12,6 +12,7 @@ namespace tesselo {
 
 struct TPen {
     TColor Color = clBlack; // always one pixel wide
+    friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 // A line's dash pattern: painted and skipped runs in turn, counted in steps along the line's
@@ -55,6 +56,7 @@ struct TFont {
     // smoothed, since large aliased glyphs read worse, by people and text recognisers alike.
     bool Smooth = false;
     TColor Color = clBlack;
+    friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 enum class TShapeKind {
@@ -75,6 +77,7 @@ enum class TShapeKind {
 struct TCone {
     double ApexX = 0, ApexY = 0; // in pixels, y downward
     double FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+    friend bool operator==(const TCone&, const TCone&) = default;
 };
 
 struct TShape {
@@ -91,6 +94,7 @@ struct TShape {
     int TextWidth = 0, TextHeight = 0, Ascent = 0;
     TCone Cone;
     TColor Shade = clWhite;
+    friend bool operator==(const TShape&, const TShape&) = default;
 };
 
 // A whole picture: its size in pixels and its shapes, first drawn first.

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -34,16 +33,6 @@ bool EndsWith(std::string_view path, std::string_view ending) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
-}
-
-bool WriteWhole(const std::string& path, const QByteArray& bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // A picture is painted into memory first, so that a file that cannot be written is known and
@@ -211,8 +200,8 @@ std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
     return std::nullopt;
 }
 
-bool SaveSvg(const TShapeList& list, const std::string& path, const std::string& title) {
-    if (list.Width <= 0 || list.Height <= 0) return false;
+std::string SvgBytes(const TShapeList& list, const std::string& title) {
+    if (list.Width <= 0 || list.Height <= 0) return {};
     EnsureGuiRuntime();
     TShapeList plain = list;
     const std::vector<TStandIn> standIns = PutStandIns(plain);
@@ -227,13 +216,13 @@ bool SaveSvg(const TShapeList& list, const std::string& path, const std::string&
         svg.setResolution(96);
         svg.setTitle(QString::fromStdString(title));
         // Dashes as lines of their own: ImageMagick's renderer draws dashed strokes solid.
-        if (!Paint(svg, plain, true)) return false;
+        if (!Paint(svg, plain, true)) return {};
     }
-    return WriteWhole(path, AsSvg11(bytes, standIns, list.Width, list.Height));
+    return AsSvg11(bytes, standIns, list.Width, list.Height).toStdString();
 }
 
-bool SavePdf(const TShapeList& list, const std::string& path, const std::string& title) {
-    if (list.Width <= 0 || list.Height <= 0) return false;
+std::string PdfBytes(const TShapeList& list, const std::string& title) {
+    if (list.Width <= 0 || list.Height <= 0) return {};
     EnsureGuiRuntime();
     QByteArray bytes;
     {
@@ -248,9 +237,9 @@ bool SavePdf(const TShapeList& list, const std::string& path, const std::string&
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QString::fromStdString(title));
         pdf.setCreator("Tesselo");
-        if (!Paint(pdf, list)) return false;
+        if (!Paint(pdf, list)) return {};
     }
-    return WriteWhole(path, bytes);
+    return bytes.toStdString();
 }
 
 } // namespace tesselo

@@ -14,10 +14,9 @@ enum class TPictureFormat { Png, Svg, Pdf };
 // nothing for another ending.
 std::optional<TPictureFormat> PictureFormatOf(std::string_view path);
 
-// Write the picture at its own size in pixels (a PDF page of as many points), with title as the
-// document's title; false when the file cannot be written. The file is replaced whole or not at
-// all.
-bool SaveSvg(const TShapeList& list, const std::string& path, const std::string& title);
-bool SavePdf(const TShapeList& list, const std::string& path, const std::string& title);
+// The picture at its own size in pixels (a PDF page of as many points), with title as the
+// document's title, as the bytes of its file, made in memory; empty when it cannot be painted.
+std::string SvgBytes(const TShapeList& list, const std::string& title);
+std::string PdfBytes(const TShapeList& list, const std::string& title);
 
 } // namespace tesselo

@@ -18,5 +18,6 @@ for bench in "${benches[@]}"; do
 done
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/answer_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
+bash "$root/bench/read_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 [ "$status" -eq 0 ] || echo "Some targets were not met." >&2
 exit $status

@@ -2,6 +2,7 @@
 #include "NumberText.h"
 #include "Report.h"
 #include "Translate.h"
+#include <algorithm>
 
 namespace tesselo {
 
@@ -9,8 +10,7 @@ namespace {
 
 // "165/4 (41.25)", or "40" for a whole number.
 std::string Cell(const TFraction& f, char separator) {
-    if (f.Den == 1) return f.Text();
-    return f.Text() + " (" + FixedText(f.ToDouble(), 2, separator) + ")";
+    return ValueCell(f, separator);
 }
 
 std::string Reason(const TBranchNode& node, const TVariableNames& names) {
@@ -68,9 +68,8 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     switch (a.Status) {
     case TIntegerStatus::Optimal:
         lines.emplace_back(Tr("Integer", "Integer optimum:"));
-        lines.push_back(
-            VertexLine(a.Point->X1.ToDouble(), a.Point->X2.ToDouble(), separator, names) +
-            "   z = " + Cell(*a.Value, separator));
+        lines.push_back(VertexLine(*a.Point, separator, names) +
+                        "   z = " + Cell(*a.Value, separator));
         if (solution.Optimum.Value)
             lines.push_back(Fill(Tr("Integer", " LP optimum z = %1, integrality gap %2"),
                                  {Cell(*solution.Optimum.Value, separator),
@@ -88,9 +87,16 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     if (a.Nodes.empty()) return lines;
     lines.emplace_back();
     lines.emplace_back(Tr("Integer", "Branch and bound:"));
-    for (std::size_t i = 0; i < a.Nodes.size(); ++i)
-        lines.push_back(std::string(std::size_t(1 + 2 * a.Nodes[i].Depth), ' ') +
-                        NodeText(a.Nodes, i, names));
+    // Two blanks a level show the tree's shape; past TreeIndentLimit levels the indentation
+    // stays and the depth is written as a number, so that a tree of a thousand nodes keeps
+    // lines a person can read (two blanks a level made lines of over 1,000 characters).
+    for (std::size_t i = 0; i < a.Nodes.size(); ++i) {
+        const int depth = a.Nodes[i].Depth;
+        std::string line(std::size_t(1 + 2 * std::min(depth, TreeIndentLimit)), ' ');
+        if (depth > TreeIndentLimit)
+            line += Fill(Tr("Integer", "[depth %1] "), {std::to_string(depth)});
+        lines.push_back(line + NodeText(a.Nodes, i, names));
+    }
     if (a.TreeCut)
         lines.push_back(a.Nodes.size() >= BranchNodeLimit
                             ? Fill(Tr("Integer", " The tree is shown up to its first %1 nodes; the "

@@ -12,6 +12,10 @@ namespace tesselo {
 // |LP optimum - integer optimum|: how much the whole numbers cost. Nothing unless both exist.
 std::optional<TFraction> IntegralityGap(const TSolution& solution);
 
+// The deepest level of the branch-and-bound tree that the report indents; deeper nodes name
+// their depth ("[depth 37] ").
+constexpr int TreeIndentLimit = 10;
+
 // "Node 4 of 9: x1 <= 2, x2 >= 4; LP optimum (2, 4), z = 42: integer, new best".
 std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
                      const TVariableNames& names = PlainNames());

@@ -9,17 +9,26 @@ std::string PictureTitle(const TTarget& target, const TVariableNames& names) {
                 {TargetText(target, " ", names)});
 }
 
-bool SavePictureFile(const std::string& path, TPictureFormat format, const TBitmap& picture,
-                     const TShapeList& shapes, const TTarget& target, const TVariableNames& names) {
+std::string PictureBytes(TPictureFormat format, const TBitmap& picture, const TShapeList& shapes,
+                         const TTarget& target, const TVariableNames& names) {
     switch (format) {
     case TPictureFormat::Png:
-        return picture.SavePng(path);
+        return picture.PngBytes();
     case TPictureFormat::Svg:
-        return SaveSvg(shapes, path, PictureTitle(target, names));
+        return SvgBytes(shapes, PictureTitle(target, names));
     case TPictureFormat::Pdf:
-        return SavePdf(shapes, path, PictureTitle(target, names));
+        return PdfBytes(shapes, PictureTitle(target, names));
     }
-    return false;
+    return {};
+}
+
+void SavePictureFile(const std::string& path, TPictureFormat format, const TBitmap& picture,
+                     const TShapeList& shapes, const TTarget& target, const TVariableNames& names) {
+    const std::string bytes = PictureBytes(format, picture, shapes, target, names);
+    if (bytes.empty())
+        throw TIoError(TIoKind::Other, 0, Tr("Picture", "the picture cannot be drawn"),
+                       Tr("Picture", "the picture cannot be drawn"));
+    SaveBytes(path, bytes);
 }
 
 } // namespace tesselo

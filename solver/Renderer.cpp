@@ -293,10 +293,11 @@ int ValuePad(int textHeight) {
 // decimal, "z ≈ 58.33", where the fraction does not fit.
 std::string ValueText(const TFraction& value, bool edge, bool decimalOnly) {
     std::string t = "z = " + value.Text();
+    // The decimals with a point, exactly, as every picture's numbers.
     if (value.Den != 1 && decimalOnly)
-        t = "z \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
+        t = "z \u2248 " + HundredthsText(value);
     else if (value.Den != 1 && value.Text().size() > 5)
-        t += " \u2248 " + FixedText(value.ToDouble(), 2, UserDecimalSeparator());
+        t += " \u2248 " + HundredthsText(value);
     return edge ? Fill(Tr("Picture", "%1 on the whole edge"), {t}) : t;
 }
 

@@ -12,19 +12,40 @@ const char* const UnboundedText =
 const char* const UnboundedMinText =
     TESSELO_TR_NOOP("Report", "A célfüggvény alulról nem korlátos, nincs optimális megoldás.");
 
-std::string VertexLine(double x1, double x2, char separator, const TVariableNames& names) {
+std::string VertexLine(const TExactPoint& v, char separator, const TVariableNames& names) {
     std::string s = " {" + names.Name1 + "=";
-    s += FixedText(x1, 2, separator);
+    s += HundredthsText(v.X1, separator);
     s += "   ;   " + names.Name2 + "=";
-    s += FixedText(x2, 2, separator);
+    s += HundredthsText(v.X2, separator);
     s += "}";
     return s;
+}
+
+std::string DirectionText(const TDirection& d) {
+    return "(" + std::to_string(d.DX1) + ", " + std::to_string(d.DX2) + ")";
+}
+
+std::string ValueCell(const TFraction& f, char separator) {
+    if (f.Den == 1) return f.Text();
+    return f.Text() + " (" + HundredthsText(f, separator) + ")";
 }
 
 namespace {
 
 std::string LineOf(const TExactPoint& v, char separator, const TVariableNames& names) {
-    return VertexLine(v.X1.ToDouble(), v.X2.ToDouble(), separator, names);
+    return VertexLine(v, separator, names);
+}
+
+// The line that says a region is unbounded: its rays, the incoming one written as the way out
+// from the first vertex, as the picture shows both.
+std::string EndlessLine(const TExactRegion& region) {
+    if (region.Vertices.size() == 1)
+        return Fill(Tr("Report", "The region goes on without end: from its vertex in the "
+                                 "directions %1 and %2."),
+                    {DirectionText(region.InRay), DirectionText(region.OutRay)});
+    return Fill(Tr("Report", "The region goes on without end: from the first vertex in the "
+                             "direction %1, and from the last in the direction %2."),
+                {DirectionText(region.InRay), DirectionText(region.OutRay)});
 }
 
 } // namespace
@@ -40,15 +61,32 @@ void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
     line(Tr("Report", "Lehetséges megoldások:"));
     for (const TExactPoint& v : region.Vertices)
         line(LineOf(v, separator, names));
+    if (region.Kind == TRegionKind::Unbounded) line(EndlessLine(region));
     line("");
     if (optimum.Kind == TOptimumKind::Unbounded) {
         line(Tr("Report", target.Minimize ? UnboundedMinText : UnboundedText));
-        return;
+    } else {
+        line(Tr("Report", "Optimális megoldás:"));
+        // The optimal vertex, or both ends of an optimal edge, or the one end of an optimal ray
+        // and the ray from it.
+        for (std::size_t i : optimum.Optimal)
+            line(LineOf(region.Vertices[i], separator, names));
+        if (optimum.Ray)
+            line(Fill(Tr("Report", " and every point from it in the direction %1: an optimal ray"),
+                      {DirectionText(*optimum.Ray)}));
+        // The value of the optimum, as other solvers print it ("Objective: obj = 36").
+        if (optimum.Value) {
+            const std::string z = ValueCell(*optimum.Value, separator);
+            line(optimum.Kind == TOptimumKind::Edge
+                     ? Fill(Tr("Report", " z = %1 on the whole optimal edge"), {z})
+                     : " z = " + z);
+        }
     }
-    line(Tr("Report", "Optimális megoldás:"));
-    // The optimal vertex, or both ends of an optimal edge (the one end of an optimal ray).
-    for (std::size_t i : optimum.Optimal)
-        line(LineOf(region.Vertices[i], separator, names));
+    // A file marked one variable alone integer: the answer is the LP relaxation's.
+    if (target.MarkedAlone != 0 && !target.Integer)
+        line(Fill(Tr("Report", "Only %1 is marked integer in the file: this is the answer of the "
+                               "LP relaxation, without whole numbers."),
+                  {target.MarkedAlone == 1 ? names.Name1 : names.Name2}));
 }
 
 std::vector<std::string> ReportLines(const TExactRegion& region, const TExactOptimum& optimum,
@@ -70,9 +108,12 @@ std::vector<TReportRow> ReportRows(const TExactRegion& region, const TExactOptim
         r.X2 = v.X2.Text();
         r.X1Value = v.X1.ToDouble();
         r.X2Value = v.X2.ToDouble();
+        r.X1Shown = HundredthsText(v.X1, ReportSeparator);
+        r.X2Shown = HundredthsText(v.X2, ReportSeparator);
         if (i < optimum.Values.size()) {
             r.Z = optimum.Values[i].Text();
             r.ZValue = optimum.Values[i].ToDouble();
+            r.ZShown = HundredthsText(optimum.Values[i], ReportSeparator);
         }
         for (std::size_t k : optimum.Optimal)
             r.Optimal = r.Optimal || k == i;
@@ -81,9 +122,9 @@ std::vector<TReportRow> ReportRows(const TExactRegion& region, const TExactOptim
     return rows;
 }
 
-std::string ReportCellText(const std::string& exact, double value, char separator) {
+std::string ReportCellText(const std::string& exact, const std::string& shown) {
     if (exact.find('/') == std::string::npos) return exact;
-    return exact + "  (" + FixedText(value, 2, separator) + ")";
+    return exact + "  (" + shown + ")";
 }
 
 std::string ReportTableText(const std::vector<TReportRow>& rows, char separator,

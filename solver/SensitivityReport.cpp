@@ -1,6 +1,7 @@
 #include "SensitivityReport.h"
 #include "NumberText.h"
 #include "Processors.h"
+#include "Report.h"
 #include "Translate.h"
 #include <algorithm>
 #include <exception>
@@ -32,8 +33,7 @@ std::string RateCell(const TConditionSensitivity& c, char separator) {
 } // namespace
 
 std::string FractionCell(const TFraction& f, char separator) {
-    if (f.Den == 1) return f.Text();
-    return f.Text() + " (" + FixedText(f.ToDouble(), 2, separator) + ")";
+    return ValueCell(f, separator);
 }
 
 std::string RangeCell(const std::optional<TFraction>& low, const std::optional<TFraction>& high,
@@ -55,7 +55,8 @@ void RowCells(const TCondition& k, std::size_t i, const TConditionSensitivity& c
     r.Number.assign("(").append(std::to_string(i + 1)).append(")");
     r.Condition.assign(LinearText(k.X1, k.X2, " ", names))
         .append(" ")
-        .append(RelationText(k.Rel))
+        // A relation byte that is none of the three cuts as "<=", and is shown so.
+        .append(RelationText(k.Rel == RelGreaterEqual || k.Rel == RelEqual ? k.Rel : RelLessEqual))
         .append(" ")
         .append(std::to_string(k.Rhs));
     r.Slack = FractionCell(c.Slack, separator);
@@ -79,6 +80,7 @@ TSensitivityTable TableWithoutRows(const TExactRegion& region, const TExactOptim
     const TExactPoint& v = region.Vertices[s.Vertex];
     t.Vertex = "(" + v.X1.Text() + ", " + v.X2.Text() + ")";
     t.Degenerate = s.Degenerate;
+    t.EdgeEnd = optimum.Kind == TOptimumKind::Edge;
     t.C1Range = RangeCell(s.C1Low, s.C1High, separator);
     t.C2Range = RangeCell(s.C2Low, s.C2High, separator);
     if (s.Cone)
@@ -151,6 +153,9 @@ std::vector<std::string> LinesAbove(const TSensitivityTable& t) {
                                               "right-hand side")
                           : Tr("Sensitivity", " at the vertex %1"),
              {t.Vertex}));
+    if (t.EdgeEnd)
+        lines.push_back(Tr("Sensitivity", " this vertex is one end of the optimal edge: what "
+                                          "follows holds for this end, the other end's differs"));
     return lines;
 }
 
@@ -279,8 +284,8 @@ void WriteSensitivityLines(const std::vector<TCondition>& conds, const TExactReg
     AlignedLine(head, widths, line);
     lines({line});
     // Then blocks of rows, each block's text made in parts side by side and written in order:
-    // a block's text (about 100 bytes a row) is all that is held.
-    constexpr std::size_t BlockRows = 1 << 16;
+    // a block's text (about 100 bytes a row, 1.6 MB) is all that is held.
+    constexpr std::size_t BlockRows = 1 << 14;
     std::vector<std::string> texts(parts);
     for (std::size_t from = 0; from < count; from += BlockRows) {
         const std::size_t rows = std::min(BlockRows, count - from);

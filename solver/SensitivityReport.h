@@ -20,6 +20,9 @@ struct TSensitivityTable {
     std::string Reason;
     std::string Vertex; // "(2, 6)"
     bool Degenerate = false;
+    // The optimum is a whole edge (or a ray) and Vertex one end of it: the analysis holds for
+    // that end, and the other end's may differ.
+    bool EdgeEnd = false;
     std::vector<TSensitivityRow> Rows;
     std::string C1Range, C2Range, Ratio, ReducedX1, ReducedX2;
     // The variables' names, in the conditions and the reduced costs.

@@ -272,7 +272,7 @@ void TSolver::WriteReport() {
         host_.AppendReportLines(written_->Lines);
     } else {
         for (const std::string& line :
-             AllReportLines(solution_, target_, host_.DecimalSeparator(), renderer_.Show().Names()))
+             AllReportLines(solution_, target_, ReportSeparator, renderer_.Show().Names()))
             host_.AppendReport(line);
     }
     if (!renderer_.VerticesLeftOut().empty())

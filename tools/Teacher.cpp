@@ -23,17 +23,10 @@ void Complain(const std::string& text) {
     std::cerr << "tesselo-solve: " << text << '\n';
 }
 
-// A text written whole or not at all (TSafeFile); "-" is standard output.
+// A text written whole or not at all (SaveBytes); "-" is standard output.
 bool WriteText(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        std::cout << text;
-        std::cout.flush();
-        return bool(std::cout);
-    }
     try {
-        TSafeFile file(path);
-        file.Write(text.data(), text.size());
-        file.Commit();
+        SaveBytes(path, text);
         return true;
     } catch (const TIoError& e) {
         Complain(FileErrorLine(TFileAction::Save, path, e));
@@ -148,11 +141,9 @@ bool RunPdfLatex(const std::string& tex, const std::string& pdfPath, std::string
     }
     const QByteArray bytes = pdf.readAll();
     try {
-        TSafeFile out(pdfPath);
-        out.Write(bytes.constData(), std::size_t(bytes.size()));
-        out.Commit();
+        SaveBytes(pdfPath, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const TIoError& e) {
-        why = FileErrorLine(TFileAction::Save, pdfPath, e);
+        why = FileErrorReason(TFileAction::Save, e); // the caller names the file
         return false;
     }
     return true;
@@ -210,7 +201,7 @@ int WriteExercises(const TTeacherOptions& options) {
                "\\end{center}\n\n" + WorkedSolution(e.Conds, e.Target, s, PlainNames(), worked);
         const std::string lp = dir + "/exercise-" + Two(int(i + 1)) + ".lp";
         try {
-            WriteProblem(TProblem{e.Conds, e.Target, "x1", "x2"}, lp, TProblemFormat::Lp);
+            WriteProblem(TProblem{e.Conds, e.Target, "x1", "x2", {}}, lp, TProblemFormat::Lp);
         } catch (const std::exception& failure) {
             Complain(lp + ": " + failure.what());
             return 1;

@@ -22,15 +22,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tesselo;
@@ -40,7 +44,7 @@ namespace {
 // What --help prints above the option list.
 const char* const Description =
     "Solves a two-variable linear program by the graphical method and prints the report.\n"
-    "FILE is a condition file (.tsc) or a whole problem (.lp or .mps).";
+    "FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.";
 
 struct TOptions {
     TTarget Target;
@@ -61,6 +65,8 @@ struct TOptions {
     std::string Example;     // an example's name, in place of File ("list" lists them)
     TTeacherOptions Teacher; // worked solutions, handouts, exercises, checking an answer
     bool StatusExit = false; // the exit status tells infeasible and unbounded problems apart
+    TLoadFormat Format = TLoadFormat::ByName; // --format
+    bool Quiet = false;                       // no report
 };
 
 // The exit statuses, as the manual page and --help name them.
@@ -149,16 +155,18 @@ struct TOptionRow {
 const std::vector<TOptionRow>& OptionTable() {
     static const std::vector<TOptionRow> table = {
         {{"c1"},
-         "The target's coefficient of x1 (-1000000 to 1000000): a whole number, a decimal or a "
-         "fraction such as 3/2.",
+         "The target's coefficient of x1: a whole number, a decimal or a fraction such as 3/2. "
+         "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+         "between -1000000 and 1000000.",
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C1 = CoefficientOption("--c1", v, separator);
              o.C1Given = true;
          }},
         {{"c2"},
-         "The target's coefficient of x2 (-1000000 to 1000000): a whole number, a decimal or a "
-         "fraction such as 3/2.",
+         "The target's coefficient of x2: a whole number, a decimal or a fraction such as 3/2. "
+         "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+         "between -1000000 and 1000000.",
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C2 = CoefficientOption("--c2", v, separator);
@@ -204,8 +212,32 @@ const std::vector<TOptionRow>& OptionTable() {
          "Pause at every condition, as the window's detail mode does.",
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Detail = true; }},
+        {{"format"},
+         "Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; "
+         "without it by its ending, or by what it holds when the ending says nothing.",
+         "FORMAT",
+         [](TOptions& o, const std::string& v, char) {
+             static const std::pair<const char*, TLoadFormat> formats[] = {
+                 {"lp", TLoadFormat::Lp},
+                 {"mps", TLoadFormat::Mps},
+                 {"freemps", TLoadFormat::FreeMps},
+                 {"fixedmps", TLoadFormat::FixedMps},
+                 {"tsc", TLoadFormat::Conditions}};
+             for (const auto& [name, format] : formats)
+                 if (v == name) {
+                     o.Format = format;
+                     return;
+                 }
+             throw TUsageError(
+                 Fill(Tr("Tool", "--format: not lp, mps, freemps, fixedmps or tsc: %1"), {v}));
+         }},
+        {{"quiet"},
+         "Print no report (the exit status and the files written say what happened).",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Quiet = true; }},
         {{"png"},
-         "Save the final picture as a PNG file.",
+         "Save the final picture as a PNG file (- writes it to standard output, and the report "
+         "then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).",
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Png = v; }},
         {{"svg"},
@@ -387,6 +419,36 @@ void RefuseConflicts(const QCommandLineParser& parser) {
                                    {"--" + row.Names[0].toStdString()}));
 }
 
+// The outputs that a command line may send to standard output: one at most, since two would be
+// mixed into one stream.
+std::vector<std::pair<const char*, const std::string*>> Outputs(const TOptions& o) {
+    return {{"--png", &o.Png},
+            {"--svg", &o.Svg},
+            {"--pdf", &o.Pdf},
+            {"--write-lp", &o.WriteLp},
+            {"--write-mps", &o.WriteMps},
+            {"--worked", &o.Teacher.Worked},
+            {"--tex", &o.Teacher.Tex},
+            {"--tex-document", &o.Teacher.TexDocument}};
+}
+
+void RefuseTwoOnStandardOutput(const TOptions& o) {
+    const char* first = nullptr;
+    for (const auto& [name, path] : Outputs(o)) {
+        if (*path != StandardStream) continue;
+        if (first)
+            throw TUsageError(
+                Fill(Tr("Tool", "%1 and %2 cannot both write to standard output"), {first, name}));
+        first = name;
+    }
+}
+
+bool WritesStandardOutput(const TOptions& o) {
+    for (const auto& [name, path] : Outputs(o))
+        if (*path == StandardStream) return true;
+    return false;
+}
+
 // Parses the command line through QCommandLineParser; --help and --version print and exit 0,
 // a usage error throws TUsageError (exit 2). Options take effect in the order given, and the
 // first bad value is the one reported.
@@ -466,6 +528,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
                 Tr("Tool", "--example: no example named %1 in %2 (--list-examples lists them)"),
                 {o.Example, folder}));
         o.File = example->Path;
+        RefuseTwoOnStandardOutput(o);
         return o;
     }
     if (files.isEmpty() && o.Teacher.Exercises > 0) return o; // exercises need no problem
@@ -474,6 +537,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
         throw TUsageError(
             Fill(Tr("Tool", "more than one condition file: %1"), {args.Bytes(files[1])}));
     o.File = args.Bytes(files[0]);
+    RefuseTwoOnStandardOutput(o);
     return o;
 }
 
@@ -723,6 +787,8 @@ int main(int argc, char** argv) {
     // Qt takes the environment's locale; printf-style numbers stay in the "C" form the file
     // messages have always had.
     std::setlocale(LC_NUMERIC, "C");
+    // A problem may come through a pipe, as glpsol reads one (--lp /dev/stdin).
+    ReadStreams(true);
     try {
         return Solve(argc, argv);
     } catch (const std::bad_alloc&) {
@@ -759,7 +825,10 @@ void LanguageBeforeOptions(int argc, char** argv) {
 
 int Solve(int argc, char** argv) {
     LanguageBeforeOptions(argc, argv);
-    const char separator = UserDecimalSeparator();
+    // Numbers are read and written with a point whatever the locale: the report as it has
+    // always been written, and the command line the same under every LC_NUMERIC, so that a
+    // script means the same everywhere ("--c1 1,5" is refused under de_DE as under C).
+    const char separator = ReportSeparator;
     TOptions options;
     try {
         options = ParseOptions(argc, argv, separator);
@@ -775,8 +844,47 @@ int Solve(int argc, char** argv) {
     if (options.C1Given) given.C1 = options.C1;
     if (options.C2Given) given.C2 = options.C2;
     if (options.SenseGiven) given.Minimize = options.Target.Minimize;
+    // The new files of saves that a killed run left behind; said, since they were in the
+    // person's folders.
+    for (const std::string& left : RemoveLeftoverSaves())
+        std::cerr << "tesselo-solve: "
+                  << Fill(Tr("Tool", "removed %1, left by a save that did not end"), {left})
+                  << '\n';
+    // Every file to write is checked before anything is: a folder that may not be written in
+    // refuses the run before the report is printed.
+    for (const auto& [name, path] : Outputs(options)) {
+        if (path->empty()) continue;
+        try {
+            CheckSavable(*path);
+        } catch (const TIoError& e) {
+            std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, *path, e) << '\n';
+            return ExitFailed;
+        }
+    }
+    // A file on standard output takes it: the report goes to standard error instead, or
+    // nowhere with --quiet. Standard output's descriptor is kept for the file, and descriptor 1
+    // then points where the report goes, so every line of it follows.
+    if (WritesStandardOutput(options) || options.Quiet) {
+        std::fflush(stdout);
+        std::cout.flush();
+        if (WritesStandardOutput(options)) {
+            const int data = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+            if (data < 0) {
+                std::cerr << "tesselo-solve: " << std::strerror(errno) << '\n';
+                return ExitFailed;
+            }
+            SetStandardOutput(data);
+        }
+        const int report =
+            options.Quiet ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : STDERR_FILENO;
+        if (report < 0 || ::dup2(report, STDOUT_FILENO) < 0) {
+            std::cerr << "tesselo-solve: " << std::strerror(errno) << '\n';
+            return ExitFailed;
+        }
+        if (report != STDERR_FILENO) ::close(report);
+    }
     TDocument doc;
-    const TFileResult loaded = doc.Load(options.File, {}, given);
+    const TFileResult loaded = doc.Load(options.File, {}, given, options.Format);
     if (!loaded.Ok()) {
         std::cerr << "tesselo-solve: " << loaded.Failure->Line() << '\n';
         return 1;
@@ -853,9 +961,10 @@ int Solve(int argc, char** argv) {
             if (options.StepsDir.empty()) return true;
             const std::string path =
                 options.StepsDir + "/step-" + std::to_string(host.Pauses) + ".png";
-            if (!solver.Picture().SavePng(path)) {
-                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
-                          << '\n';
+            try {
+                SaveBytes(path, solver.Picture().PngBytes());
+            } catch (const TIoError& e) {
+                std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
                 failed = true;
             }
             return true;
@@ -883,11 +992,12 @@ int Solve(int argc, char** argv) {
                                            std::pair{options.Svg, TPictureFormat::Svg},
                                            std::pair{options.Pdf, TPictureFormat::Pdf}}) {
             if (path.empty()) continue;
-            if (!SavePictureFile(path, format, solver.Picture(), solver.PictureShapes(),
-                                 solver.Target())) {
-                std::cerr << "tesselo-solve: " << Fill(Tr("Tool", "cannot write %1"), {path})
-                          << '\n';
-                return 1;
+            try {
+                SavePictureFile(path, format, solver.Picture(), solver.PictureShapes(),
+                                solver.Target(), doc.Names());
+            } catch (const TIoError& e) {
+                std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
+                return ExitFailed;
             }
         }
     }
@@ -896,10 +1006,15 @@ int Solve(int argc, char** argv) {
     for (const auto& [path, format] : {std::pair{options.WriteLp, TProblemFormat::Lp},
                                        std::pair{options.WriteMps, TProblemFormat::FreeMps}}) {
         if (path.empty()) continue;
-        if (const TFileResult saved = doc.Save(path, format); !saved.Ok()) {
+        const TFileResult saved = doc.Save(path, format);
+        if (!saved.Ok()) {
             std::cerr << "tesselo-solve: " << saved.Failure->Line() << '\n';
-            return 1;
+            return ExitFailed;
         }
+        // What the writing renamed or scaled, as the window's message line says it.
+        if (!saved.Notes.empty())
+            std::cerr << "tesselo-solve: " << (path == StandardStream ? "-" : path) << ": "
+                      << JoinNotes(saved.Notes) << '\n';
     }
     return failed ? 1 : answered;
 }

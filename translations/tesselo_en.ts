@@ -277,10 +277,6 @@
         <translation>your share of the disk (quota) is used up</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>its size is not a whole number of %1-byte records</translation>
     </message>
@@ -572,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>the target&apos;s constant %1 has no decimal that %2 holds exactly</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>it holds text, but no LP or MPS problem</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -647,6 +651,10 @@
         <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
         <translation> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</translation>
     </message>
+    <message>
+        <source>[depth %1] </source>
+        <translation>[depth %1] </translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -690,6 +698,10 @@
         <source>removed</source>
         <translation>removed</translation>
     </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>the picture cannot be drawn</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -708,10 +720,6 @@
     <message>
         <source>Save picture</source>
         <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>Cannot save %1: the folder cannot be written to, or the disk is full.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -763,6 +771,26 @@
     <message>
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>The region goes on without end: from its vertex in the directions %1 and %2.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> and every point from it in the direction %1: an optimal ray</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 on the whole optimal edge</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +890,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> reduced cost of %1: %2; of %3: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1727,6 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Cannot save %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1721,10 +1749,6 @@ Do you want to replace it?</translation>
     <message>
         <source>rhs range</source>
         <translation>rhs range</translation>
-    </message>
-    <message>
-        <source>Sensitivity: %1</source>
-        <translation>Sensitivity: %1</translation>
     </message>
     <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
@@ -1757,6 +1781,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 range (c1 fixed): %2
 c1 : c2 keeping the vertex optimal: %3
 reduced cost of %4: %5; of %6: %7</translation>
+    </message>
+    <message>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> - one end of the optimal edge: the other end&apos;s sensitivity differs</translation>
     </message>
 </context>
 <context>
@@ -1867,10 +1895,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1: no condition to draw</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 needs a denominator above %3</translation>
     </message>
@@ -1921,6 +1945,18 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: not a whole number from 0: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: not lp, mps, freemps, fixedmps or tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>removed %1, left by a save that did not end</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2028,18 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>both coefficients are 0</source>
         <translation>both coefficients are 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>denominator out of range (at most 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>expected a whole denominator</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a denominator of 0</translation>
     </message>
 </context>
 <context>

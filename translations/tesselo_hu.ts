@@ -277,10 +277,6 @@
         <translation>elfogyott a lemezkvótája</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
-    </message>
-    <message>
         <source>its size is not a whole number of %1-byte records</source>
         <translation>a mérete nem egész számú %1 bájtos rekord</translation>
     </message>
@@ -572,6 +568,14 @@
         <source>the target&apos;s constant %1 has no decimal that %2 holds exactly</source>
         <translation>a célfüggvény %1 konstans tagjának nincs olyan tizedes alakja, amelyet %2 pontosan megőriz</translation>
     </message>
+    <message>
+        <source>it holds text, but no LP or MPS problem</source>
+        <translation>szöveget tartalmaz, de nem LP- vagy MPS-feladatot</translation>
+    </message>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>nincs több hely a lemezen</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -647,6 +651,10 @@
         <source> The tree stops where a branch would leave the 32-bit conditions; the answer above came from the integer hull.</source>
         <translation> A fa ott áll meg, ahol egy ág kilépne a 32 bites feltételek közül; a fenti válasz az egészértékű burokból származik.</translation>
     </message>
+    <message>
+        <source>[depth %1] </source>
+        <translation>[%1. szint] </translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -690,6 +698,10 @@
         <source>removed</source>
         <translation>kizárva</translation>
     </message>
+    <message>
+        <source>the picture cannot be drawn</source>
+        <translation>a kép nem rajzolható meg</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -708,10 +720,6 @@
     <message>
         <source>Save picture</source>
         <translation>Kép mentése</translation>
-    </message>
-    <message>
-        <source>Cannot save %1: the folder cannot be written to, or the disk is full.</source>
-        <translation>A(z) %1 nem menthető: a mappába nem lehet írni, vagy megtelt a lemez.</translation>
     </message>
     <message>
         <source>Print picture</source>
@@ -763,6 +771,26 @@
     <message>
         <source>vertex	%1	%2	z	%1 (decimal)	%2 (decimal)	z (decimal)	optimal</source>
         <translation>csúcs	%1	%2	z	%1 (tizedes)	%2 (tizedes)	z (tizedes)	optimális</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from its vertex in the directions %1 and %2.</source>
+        <translation>A tartomány végtelen: csúcsából a(z) %1 és %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source>The region goes on without end: from the first vertex in the direction %1, and from the last in the direction %2.</source>
+        <translation>A tartomány végtelen: az első csúcsból a(z) %1, az utolsóból a(z) %2 irányban vég nélkül folytatódik.</translation>
+    </message>
+    <message>
+        <source> and every point from it in the direction %1: an optimal ray</source>
+        <translation> és belőle a(z) %1 irányban minden pont: optimális félegyenes</translation>
+    </message>
+    <message>
+        <source> z = %1 on the whole optimal edge</source>
+        <translation> z = %1 az egész optimális élen</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
+        <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +890,10 @@
     <message>
         <source> reduced cost of %1: %2; of %3: %4</source>
         <translation> %1 redukált költsége: %2; %3 redukált költsége: %4</translation>
+    </message>
+    <message>
+        <source> this vertex is one end of the optimal edge: what follows holds for this end, the other end&apos;s differs</source>
+        <translation> ez a csúcs az optimális él egyik vége: az alábbiak erre a végre érvényesek, a másik végé eltér</translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1727,6 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
-    <message>
-        <source>Cannot save %1: %2</source>
-        <translation>A(z) %1 nem menthető: %2</translation>
-    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -1721,10 +1749,6 @@ Lecseréli?</translation>
     <message>
         <source>rhs range</source>
         <translation>jobb oldal tartománya</translation>
-    </message>
-    <message>
-        <source>Sensitivity: %1</source>
-        <translation>Érzékenységvizsgálat: %1</translation>
     </message>
     <message>
         <source>Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and down)</source>
@@ -1757,6 +1781,10 @@ reduced cost of %4: %5; of %6: %7</source>
 c2 tartománya (c1 rögzített): %2
 c1 : c2, amelynél a csúcs optimális marad: %3
 %4 redukált költsége: %5; %6 redukált költsége: %7</translation>
+    </message>
+    <message>
+        <source> - one end of the optimal edge: the other end&apos;s sensitivity differs</source>
+        <translation> – az optimális él egyik vége: a másik vég érzékenysége eltér</translation>
     </message>
 </context>
 <context>
@@ -1867,10 +1895,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>%1: nincs megrajzolható feltétel</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>nem írható: %1</translation>
-    </message>
-    <message>
         <source>%1: %2 needs a denominator above %3</source>
         <translation>%1: %2 nevezője nagyobb volna, mint %3</translation>
     </message>
@@ -1921,6 +1945,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>--seed: not a whole number from 0: %1</source>
         <translation>--seed: nem 0-nál nem kisebb egész szám: %1</translation>
+    </message>
+    <message>
+        <source>--format: not lp, mps, freemps, fixedmps or tsc: %1</source>
+        <translation>--format: nem lp, mps, freemps, fixedmps vagy tsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>a(z) %1 és a(z) %2 nem írhat egyszerre a szabványos kimenetre</translation>
+    </message>
+    <message>
+        <source>removed %1, left by a save that did not end</source>
+        <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2028,18 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>both coefficients are 0</source>
         <translation>mindkét együttható 0</translation>
+    </message>
+    <message>
+        <source>denominator out of range (at most 1000000)</source>
+        <translation>a nevező túl nagy (legfeljebb 1000000)</translation>
+    </message>
+    <message>
+        <source>expected a whole denominator</source>
+        <translation>egész nevező kell</translation>
+    </message>
+    <message>
+        <source>a denominator of 0</source>
+        <translation>a nevező 0</translation>
     </message>
 </context>
 <context>

@@ -143,7 +143,7 @@ void TMainWindow::DrawInBackground(std::shared_ptr<const TDrawRequest> request) 
     still->Solver.SetStep(StepSlider->value()); // a replayed sweep moves as this one does
     workerRunning_ = true;
     worker_ = std::thread([this, still, job = busyJob_, show = Show(), covered = CoveredAreas(),
-                           separator = DecimalSeparator()] {
+                           separator = ReportSeparator] {
         TSolver& solver = still->Solver;
         const TDrawRequest& asked = *still->Request;
         solver.DrawStill(asked.Conds, asked.Target, show, covered, separator);
@@ -1732,7 +1732,7 @@ void TMainWindow::AppendReportLines(std::shared_ptr<const std::vector<std::strin
 void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) {
     if (!report_) return;
     const bool afresh = !rows || rows->empty();
-    report_->SetTable(std::move(rows), DecimalSeparator(), Solver.Names());
+    report_->SetTable(std::move(rows), ReportSeparator, Solver.Names());
     if (afresh) report_->SetSensitivity({}); // the report starts afresh
 }
 
@@ -1801,7 +1801,7 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
     const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
     return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
-                            DecimalSeparator(), Solver.Names());
+                            ReportSeparator, Solver.Names());
 }
 
 void TMainWindow::SavePictureClicked() {

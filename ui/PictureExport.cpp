@@ -3,7 +3,6 @@
 #include "Prompts.h"
 #include "ShapePainter.h"
 #include "Translate.h"
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,12 +21,14 @@ void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
                                         PictureFilter().toStdString(), "png", "tesselo.png");
     if (!path) return;
     const TPictureFormat format = PictureFormatOf(*path).value_or(TPictureFormat::Png);
-    if (!SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target(),
-                         solver.Names()))
-        prompts.ShowError(
-            Fill(Tr("PictureExport", "Cannot save %1: the folder cannot be written "
-                                     "to, or the disk is full."),
-                 {QFileInfo(QString::fromStdString(*path)).fileName().toStdString()}));
+    try {
+        SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target(),
+                        solver.Names());
+    } catch (const TIoError& e) {
+        prompts.ShowError(FileErrorText(TFileAction::Save, *path, e));
+    } catch (const std::bad_alloc&) {
+        prompts.ShowError(FileErrorText(TFileAction::Save, *path, OutOfMemory()));
+    }
 }
 
 bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {

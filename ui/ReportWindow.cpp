@@ -1,17 +1,16 @@
 #include "ReportWindow.h"
+#include "FileIo.h"
 #include "Fonts.h"
 #include <QClipboard>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -129,11 +128,11 @@ QVariant TReportRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return QString::fromStdString(ReportCellText(r.X1, r.X1Value, separator_));
+            return QString::fromStdString(ReportCellText(r.X1, r.X1Shown));
         case 1:
-            return QString::fromStdString(ReportCellText(r.X2, r.X2Value, separator_));
+            return QString::fromStdString(ReportCellText(r.X2, r.X2Shown));
         default:
-            return QString::fromStdString(ReportCellText(r.Z, r.ZValue, separator_));
+            return QString::fromStdString(ReportCellText(r.Z, r.ZShown));
         }
     case Qt::FontRole:
         if (r.Optimal) {
@@ -282,12 +281,14 @@ void TReportWindow::SaveClicked() {
         if (OnDone) OnDone();
         return;
     }
-    QSaveFile file(QString::fromStdString(*path));
-    const QByteArray text = QByteArray::fromStdString(ClipboardText());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        prompts_.ShowError(tr("Cannot save %1: %2")
-                               .arg(QFileInfo(file.fileName()).fileName(), file.errorString())
-                               .toStdString());
+    // Written as every file is (FileIo): whole or not at all, with the reason when not.
+    try {
+        SaveBytes(*path, ClipboardText());
+    } catch (const TIoError& e) {
+        prompts_.ShowError(FileErrorText(TFileAction::Save, *path, e));
+    } catch (const std::bad_alloc&) {
+        prompts_.ShowError(FileErrorText(TFileAction::Save, *path, OutOfMemory()));
+    }
     if (OnDone) OnDone();
 }
 

@@ -100,7 +100,11 @@ void TSensitivityPart::PutTexts() {
     const TSensitivityTable& t = rows_.Table();
     shown_ = !t.Reason.empty() || !t.Vertex.empty();
     if (!t.Reason.empty()) {
-        Heading->setText(tr("Sensitivity: %1").arg(QString::fromStdString(t.Reason)));
+        // The reason says "no sensitivity: ..." itself: it stands alone, from a capital, rather
+        // than after a heading that says the word again.
+        QString reason = QString::fromStdString(t.Reason);
+        if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+        Heading->setText(reason);
         Target->clear();
     } else if (shown_) {
         auto q = [](const std::string& s) { return QString::fromStdString(s); };
@@ -109,7 +113,9 @@ void TSensitivityPart::PutTexts() {
                  ? tr("Sensitivity at the vertex %1 (degenerate: a shadow price may differ up and "
                       "down)")
                  : tr("Sensitivity at the vertex %1"))
-                .arg(q(t.Vertex)));
+                .arg(q(t.Vertex)) +
+            (t.EdgeEnd ? tr(" - one end of the optimal edge: the other end's sensitivity differs")
+                       : QString()));
         if (t.Names.Plain())
             Target->setText(
                 tr("c1 range (c2 fixed): %1\nc2 range (c1 fixed): %2\nc1 : c2 keeping the "

@@ -234,7 +234,7 @@ TEST(IoErrorTest, MessagesNameTheFileAndAReason) {
         {TFileAction::Save, IoErrorFromErrno(ENOENT),
          "Cannot save plan.tsc: its folder does not exist. (File not found)"},
         {TFileAction::Save, IoErrorFromErrno(ENOSPC),
-         "Cannot save plan.tsc: the disk is full. (Disk full)"},
+         "Cannot save plan.tsc: no space is left on the disk. (Disk full)"},
         {TFileAction::Save, IoErrorFromErrno(EFBIG),
          "Cannot save plan.tsc: it would be larger than the system lets a file grow."},
         {TFileAction::Save, IoErrorFromErrno(EXDEV),

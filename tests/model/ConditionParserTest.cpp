@@ -48,6 +48,13 @@ TEST(ConditionParserTest, ReadsConditionsAsPeopleWriteThem) {
         {"0x1 + 0x2 >= 5", Cond(0, 0, Ge, 5)},
         {"0x1 + 0x2 >= 0.5", Cond(0, 0, Ge, 1)},
         {"x1 = x1 + 1", Cond(0, 0, Eq, 1)},
+        // fractions, as the target's fields take them: scaled to whole numbers
+        {"3/2 x1 + x2 <= 4", Cond(3, 2, Le, 8)},
+        {"x1 + 1/3x2 >= 2/3", Cond(3, 1, Ge, 2)},
+        {"-1/2 x1 <= 7 / 4", Cond(-2, 0, Le, 7)},
+        {"2/4 x1 + 1/2 x2 = 1", Cond(1, 1, Eq, 2)},
+        {"0.5/2 x1 <= 1", Cond(1, 0, Le, 4)},
+        {"3/2x1 <= 1.5", Cond(1, 0, Le, 1)},
     };
     for (const auto& k : cases) {
         const TConditionParse r = ParseCondition(k.text, k.separator);
@@ -124,6 +131,9 @@ TEST(ConditionParserTest, PointsAtWhatItCannotRead) {
         {"1e-40x1 <= 1", 0, "number out of range"},
         {"x1 <= 1e38", 6, "number out of range"},
         {"x1 <= 1e2000000000", 6, "exponent out of range"},
+        {"1/0 x1 <= 1", 2, "a denominator of 0"},
+        {"1/ x1 <= 1", 3, "expected a whole denominator"},
+        {"1/2000000 x1 <= 1", 2, "denominator out of range (at most 1000000)"},
         {"12345678901234567891x1 <= 1", 0,
          "too many digits (at most 19 between the first and last that is not 0)"},
     };

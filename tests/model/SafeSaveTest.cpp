@@ -105,7 +105,7 @@ TEST(SafeSaveTest, DevicesAreWrittenDirectlyNeverReplaced) {
     EXPECT_TRUE(IsCharDevice(null, 1, 3));
     const TFileResult r = SaveTextbook(full);
     ASSERT_FALSE(r.Ok());
-    EXPECT_EQ(r.Failure->Text(), "Cannot save full.tsc: the disk is full. (Disk full)");
+    EXPECT_EQ(r.Failure->Text(), "Cannot save full.tsc: no space is left on the disk. (Disk full)");
     EXPECT_TRUE(IsCharDevice(full, 1, 7));
     // A link to the device leads to it, and stays a link.
     ASSERT_EQ(::symlink("full.tsc", dir.File("to-full.tsc").c_str()), 0);
@@ -219,7 +219,7 @@ TEST(SafeSaveTest, FullDiskKeepsEarlierFile) {
         const TFileResult r = f.Doc.Save(path);
         ASSERT_FALSE(r.Ok()) << path;
         EXPECT_EQ(r.Failure->Text(),
-                  "Cannot save " + BaseName(path) + ": the disk is full. (Disk full)");
+                  "Cannot save " + BaseName(path) + ": no space is left on the disk. (Disk full)");
     }
     try {
         SaveBytes(disk.Dir.File("report.txt"), std::string(100000, 'r'));

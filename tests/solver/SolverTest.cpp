@@ -20,6 +20,7 @@ const std::vector<std::string> TriangleReport = {
     "",
     "Optimális megoldás:",
     " {x1=0.00   ;   x2=6.00}",
+    " z = 18",
 };
 
 // 3x1 + 2x2 <= 12 meets the axes at 4 and 6: the sweep's golden example, tick by tick.
@@ -86,26 +87,31 @@ TEST_F(SolverTest, CommaSeparatorInReportAndStepLabel) {
     EXPECT_EQ(FixedText(Solver.SetStep(100), 2, Host.Separator), "1,00");
     DrawLines();
     RunSweep();
-    EXPECT_EQ(Host.Report.back(), " {x1=0,00   ;   x2=6,00}");
+    EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=0.00   ;   x2=6.00}"); // a point still
 }
 
 // Under a comma separator the report's vertex lines, the report window's cells and the
 // clipboard's decimals write each vertex alike, an exact tie included: x1 = 9/8 is 1,12 in
 // each of them.
-TEST_F(SolverTest, ReportAndTableAgreeUnderACommaSeparator) {
+// The report and its table write a point whatever separator the host's fields use, and their
+// two decimals are the exact halves rounded away from zero: 9/8 = 1.125 is 1.13 (through a
+// double it printed 1.12).
+TEST_F(SolverTest, ReportAndTableAgreeWithAPointUnderACommaHost) {
     Host.Separator = ',';
     Host.Goal = {2, 3, false};
     Commit({Cond(8, 0, 1, 9), Cond(0, 8, 1, 27)});
     DrawLines();
     RunSweep();
     // (9/8, 27/8) is optimal, z = 99/8
-    EXPECT_EQ(Host.Report.back(), " {x1=1,12   ;   x2=3,38}");
+    ASSERT_GE(Host.Report.size(), 2u);
+    EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=1.13   ;   x2=3.38}");
+    EXPECT_EQ(Host.Report.back(), " z = 99/8 (12.38)");
     ASSERT_EQ(Host.Table.size(), 4u);
     const TReportRow& best = Host.Table[2];
-    EXPECT_EQ(ReportCellText(best.X1, best.X1Value, ','), "9/8  (1,12)");
-    EXPECT_EQ(ReportCellText(best.X2, best.X2Value, ','), "27/8  (3,38)");
-    EXPECT_EQ(ReportCellText(best.Z, best.ZValue, ','), "99/8  (12,38)");
-    EXPECT_EQ(ReportCellText("4", 4, ','), "4"); // a whole number stands alone
+    EXPECT_EQ(ReportCellText(best.X1, best.X1Shown), "9/8  (1.13)");
+    EXPECT_EQ(ReportCellText(best.X2, best.X2Shown), "27/8  (3.38)");
+    EXPECT_EQ(ReportCellText(best.Z, best.ZShown), "99/8  (12.38)");
+    EXPECT_EQ(ReportCellText("4", "4.00"), "4"); // a whole number stands alone
     EXPECT_EQ(ReportTableText({best}, ','),
               "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
               "0\t9/8\t27/8\t99/8\t1,125\t3,375\t12,375\tyes\n");
@@ -135,7 +141,7 @@ TEST_F(SolverTest, StepsFollowTheCoefficients) {
     Solver.SetStep(100);
     DrawLines();
     EXPECT_LE(RunSweep(), 10001);
-    EXPECT_EQ(Host.Report.back(), " {x1=4.00   ;   x2=0.00}");
+    EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=4.00   ;   x2=0.00}");
 }
 
 TEST_F(SolverTest, DetailModePausesOncePerCondition) {
@@ -232,37 +238,45 @@ TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
          {3, 5, false},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
           " {x1=4.00   ;   x2=3.00}", " {x1=2.00   ;   x2=6.00}", " {x1=0.00   ;   x2=6.00}", "",
-          "Optimális megoldás:", " {x1=2.00   ;   x2=6.00}"}},
+          "Optimális megoldás:", " {x1=2.00   ;   x2=6.00}", " z = 36"}},
         // the corners (2, 3) and (3/2, 7/2), not what the pixels would say
         {{Cond(3, 2, 1, 12), Cond(1, 1, 1, 5), Cond(1, 3, 1, 12)},
          {1, 2, false},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
           " {x1=2.00   ;   x2=3.00}", " {x1=1.50   ;   x2=3.50}", " {x1=0.00   ;   x2=4.00}", "",
-          "Optimális megoldás:", " {x1=1.50   ;   x2=3.50}"}},
+          "Optimális megoldás:", " {x1=1.50   ;   x2=3.50}", " z = 17/2 (8.50)"}},
         // an optimal edge: both ends
         {{Cond(1, 1, 1, 4)},
          {1, 1, false},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=4.00   ;   x2=0.00}",
           " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:", " {x1=4.00   ;   x2=0.00}",
-          " {x1=0.00   ;   x2=4.00}"}},
+          " {x1=0.00   ;   x2=4.00}", " z = 4 on the whole optimal edge"}},
         // a minimum on an unbounded region
         {{Cond(1, 1, 0, 2), Cond(1, 3, 0, 3)},
          {2, 1, true},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=2.00}", " {x1=1.50   ;   x2=0.50}",
-          " {x1=3.00   ;   x2=0.00}", "", "Optimális megoldás:", " {x1=0.00   ;   x2=2.00}"}},
+          " {x1=3.00   ;   x2=0.00}",
+          "The region goes on without end: from the first vertex in the direction (0, 1), and from "
+          "the last in the direction (1, 0).",
+          "", "Optimális megoldás:", " {x1=0.00   ;   x2=2.00}", " z = 2"}},
         {{Cond(1, 1, 0, 2), Cond(1, 3, 0, 3)},
          {2, 3, false},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=2.00}", " {x1=1.50   ;   x2=0.50}",
-          " {x1=3.00   ;   x2=0.00}", "", UnboundedText}},
+          " {x1=3.00   ;   x2=0.00}",
+          "The region goes on without end: from the first vertex in the direction (0, 1), and from "
+          "the last in the direction (1, 0).",
+          "", UnboundedText}},
         {{Cond(1, -1, 1, 2)},
          {-1, 0, true},
-         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=2.00   ;   x2=0.00}", "",
-          UnboundedMinText}},
+         {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", " {x1=2.00   ;   x2=0.00}",
+          "The region goes on without end: from the first vertex in the direction (0, 1), and "
+          "from the last in the direction (1, 1).",
+          "", UnboundedMinText}},
         // "=": the segment from (3, 0) to (1, 2)
         {{Cond(1, 1, 2, 3), Cond(0, 1, 1, 2)},
          {0, 1, true},
          {"Lehetséges megoldások:", " {x1=3.00   ;   x2=0.00}", " {x1=1.00   ;   x2=2.00}", "",
-          "Optimális megoldás:", " {x1=3.00   ;   x2=0.00}"}},
+          "Optimális megoldás:", " {x1=3.00   ;   x2=0.00}", " z = 0"}},
         {{Cond(1, 1, 1, 2), Cond(1, 1, 0, 10)}, {2, 3, false}, {NoFeasibleText}},
         // both coefficients 0 and never true: no feasible point, and the report names it
         {{Cond(1, 1, 1, 4), Cond(0, 0, 0, 5), Cond(0, 0, 2, -1)},
@@ -276,7 +290,7 @@ TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
         {{Cond(1, 1, 1, 0)},
          {2, 3, false},
          {"Lehetséges megoldások:", " {x1=0.00   ;   x2=0.00}", "",
-          "Optimális megoldás:", " {x1=0.00   ;   x2=0.00}"}},
+          "Optimális megoldás:", " {x1=0.00   ;   x2=0.00}", " z = 0"}},
     };
     for (const auto& k : cases) {
         Store.DeleteAll();
@@ -311,7 +325,7 @@ TEST_F(SolverTest, SmallRegionIsFittedNotLost) {
     DrawLines();
     EXPECT_EQ(Solver.Frame().Scale, 34); // 262 pixels for 6 units and a quarter to spare
     RunSweep();
-    EXPECT_EQ(Host.Report.back(), " {x1=0.00   ;   x2=6.00}");
+    EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=0.00   ;   x2=6.00}");
 }
 
 TEST_F(SolverTest, TooSmallPictureStaysWhite) {
@@ -332,9 +346,10 @@ TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
     EXPECT_LT(RunSweep(100000), 100000);
     EXPECT_FALSE(Host.Ticking);
     EXPECT_EQ(Host.Report,
-              (std::vector<std::string>{"Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}",
-                                        " {x1=0.00   ;   x2=4.00}", "", "Optimális megoldás:",
-                                        " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}"}));
+              (std::vector<std::string>{
+                  "Lehetséges megoldások:", " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}",
+                  "", "Optimális megoldás:", " {x1=4.00   ;   x2=0.00}", " {x1=0.00   ;   x2=4.00}",
+                  " z = 4 on the whole optimal edge"}));
 }
 
 // Ten conditions crowd the picture: every label still has a place of its own, each vertex
@@ -384,7 +399,8 @@ TEST(ReportTest, TableOfExactValues) {
     const TExactRegion region = ExactRegion({a, b, c});
     const auto rows = ReportRows(region, ExactOptimum(region, {2, 3, false}));
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[3], (TReportRow{"3/2", "7/2", "27/2", 1.5, 3.5, 13.5, true}));
+    EXPECT_EQ(rows[3],
+              (TReportRow{"3/2", "7/2", "27/2", 1.5, 3.5, 13.5, "1.50", "3.50", "13.50", true}));
     EXPECT_FALSE(rows[2].Optimal);
     EXPECT_EQ(ReportTableText({rows[3]}, '.'),
               "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"
@@ -402,7 +418,7 @@ TEST_F(SolverTest, FractionalTargetInTableAndPicture) {
     const TSolution s = Solve(Store.Conds, t);
     const auto rows = ReportRows(s.Region, s.Optimum);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[2], (TReportRow{"3", "1", "13/2", 3, 1, 6.5, true}));
+    EXPECT_EQ(rows[2], (TReportRow{"3", "1", "13/2", 3, 1, 6.5, "3.00", "1.00", "6.50", true}));
     EXPECT_EQ(rows[1].Z, "6");
     EXPECT_EQ(ReportTableText({rows[2]}, ','),
               "vertex\tx1\tx2\tz\tx1 (decimal)\tx2 (decimal)\tz (decimal)\toptimal\n"

@@ -43,8 +43,11 @@ TEST(VariableNamesTest, TextsNameTheVariables) {
              return PictureTitle(TTarget{3, 5, true}, n);
          },
          "Min z = 3x1 + 5x2", "Min z = 3 chairs + 5 tables"},
-        {"vertex", [](auto& n) { return VertexLine(2, 6, ',', n); }, " {x1=2,00   ;   x2=6,00}",
-         " {chairs=2,00   ;   tables=6,00}"},
+        {"vertex",
+         [](auto& n) {
+             return VertexLine({{2, 1}, {6, 1}}, ',', n);
+         },
+         " {x1=2,00   ;   x2=6,00}", " {chairs=2,00   ;   tables=6,00}"},
         {"never holds",
          [](auto& n) { return NeverHoldsLines(std::vector{Ge(0, 0, 5)}, n).front(); },
          "Condition 1 (0x1 + 0x2 >= 5) can never hold.",
@@ -93,6 +96,7 @@ TEST_F(NamedReportTest, ReportInTheFilesNames) {
         "",
         "Optimális megoldás:",
         " {chairs=2.00   ;   tables=6.00}",
+        " z = 36",
     };
     EXPECT_EQ(Report(Workshop), named);
     const TSolution solution = Solve(Store.Conds, Host.Goal);

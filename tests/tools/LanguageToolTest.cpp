@@ -50,8 +50,9 @@ TEST(LanguageTool, TextbookReportInEachLanguage) {
     for (const auto& c : cases) {
         RunResult r = RunSolve(std::string(c.Option) + "--c1 3 --c2 5 " + file, dir, c.Env);
         EXPECT_EQ(r.Exit, 0) << c.Env << " " << c.Option << r.Err;
-        std::replace(r.Out.begin(), r.Out.end(), ',', '.'); // the locale's decimal separator
-        EXPECT_EQ(r.Out, c.Report + " {x1=2.00   ;   x2=6.00}\n") << c.Env << " " << c.Option;
+        // a point whatever the locale
+        EXPECT_EQ(r.Out, c.Report + " {x1=2.00   ;   x2=6.00}\n z = 36\n")
+            << c.Env << " " << c.Option;
     }
 }
 

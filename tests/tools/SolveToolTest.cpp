@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/wait.h>
 
 using namespace tesselo;
@@ -66,7 +67,7 @@ TEST(SolveToolTest, GoldenTrianglePictures) {
     ASSERT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                      " {x1=4.00   ;   x2=0.00}\n {x1=0.00   ;   x2=6.00}\n\n"
-                     "Optimal solution:\n {x1=0.00   ;   x2=6.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=6.00}\n z = 18\n");
     EXPECT_TRUE(MatchesGolden(dir.File("final.png"), "triangle.png"));
     EXPECT_TRUE(MatchesGolden(dir.File("step-1.png"), "triangle-detail-step-1.png"));
 }
@@ -130,22 +131,35 @@ TEST(SolveToolTest, ReportLinesAndPictures) {
     // 3x1 + 2x2 <= 12 and x1 + x2 <= 5 meet at (2, 3); 2x1 + 3x2 is largest at (0, 5)
     EXPECT_EQ(r.Out, "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
                      " {x1=2.00   ;   x2=3.00}\n {x1=0.00   ;   x2=5.00}\n\n"
-                     "Optimal solution:\n {x1=0.00   ;   x2=5.00}\n");
+                     "Optimal solution:\n {x1=0.00   ;   x2=5.00}\n z = 15\n");
     for (const char* png : {"step-1.png", "step-2.png", "final.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(png))) << png;
     EXPECT_FALSE(std::filesystem::exists(dir.File("step-3.png")));
 }
 
-// Qt reads the locale from the environment with its own data, so no system locale is needed.
-TEST(SolveToolTest, DecimalSeparatorFollowsTheLocale) {
+// Numbers are read and written with a point whatever the locale (Qt reads the locale from the
+// environment with its own data, so no system locale is needed): a comma is refused under
+// de_DE as under C, and the report's numbers, the sensitivity part's included, are the same.
+TEST(SolveToolTest, NumbersWithAPointInEveryLocale) {
     TempDir dir;
-    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}});
-    const RunResult de = RunSolve("--step 0,5 " + file, dir, "LC_ALL=de_DE.UTF-8");
-    ASSERT_EQ(de.Exit, 0) << de.Err;
-    EXPECT_NE(de.Out.find(" {x1=0,00   ;   x2=6,00}"), std::string::npos) << de.Out;
-    const RunResult c = RunSolve("--step 0.5 " + file, dir, "LC_ALL=C");
-    ASSERT_EQ(c.Exit, 0) << c.Err;
-    EXPECT_NE(c.Out.find(" {x1=0.00   ;   x2=6.00}"), std::string::npos) << c.Out;
+    const std::string file = Problem(dir, "t.tsc", {{3, 2, 1, 12}, {1, 1, 1, 5}});
+    std::string first;
+    for (const char* env : {"LC_ALL=C", "LC_ALL=de_DE.UTF-8", "LC_ALL=hu_HU.UTF-8"})
+        for (const char* lang : {"en", "hu"}) {
+            const RunResult r = RunSolve(std::string("--lang ") + lang +
+                                             " --ranges --step 0.5 --c1 0.5 --c2 2/5 " + file,
+                                         dir, env);
+            ASSERT_EQ(r.Exit, 0) << env << r.Err;
+            EXPECT_NE(r.Out.find(" {x1=2.00   ;   x2=3.00}"), std::string::npos) << r.Out;
+            EXPECT_NE(r.Out.find(" z = 11/5 (2.20)"), std::string::npos) << r.Out;
+            // no number has a comma (the ranges' "[a, b]" have one between numbers)
+            EXPECT_FALSE(std::regex_search(r.Out, std::regex("[0-9],[0-9]"))) << env << r.Out;
+            for (const char* comma : {"--c1 1,5 ", "--step 0,5 "}) {
+                const RunResult refused = RunSolve(comma + file, dir, env);
+                EXPECT_EQ(refused.Exit, 2) << env << comma;
+                EXPECT_EQ(refused.Out, "");
+            }
+        }
 }
 
 TEST(SolveToolTest, BadInputIsOneLineAndNonZeroExit) {
@@ -463,7 +477,7 @@ TEST(SolveToolTest, FractionalTargets) {
         {lp, "13/2", "3/2", "2", 6.5, 1.5, "6"},
         {"--c1 1/3 --c2 1/7 " + lp, "4/3", "1/3", "1/7", 4.0 / 3, 1.0 / 3, "4/3"},
         {"--c1 -0.25 --c2 5/8 " + tsc, "5/4", "-1/4", "5/8", 1.25, -0.25, "-1"},
-        {"--min --c1 1,5 --c2 -1 " + tsc, "-2", "3/2", "-1", -2, 1.5, "6"}, // ',' in the locale
+        {"--min --c1 1.5 --c2 -1 " + tsc, "-2", "3/2", "-1", -2, 1.5, "6"}, // a point under de_DE
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.args);
@@ -559,7 +573,7 @@ TEST(SolveToolTest, FileVariablesOnTheirAxes) {
         EXPECT_EQ(r.Out, axes + "Feasible solutions:\n {x1=0.00   ;   x2=0.00}\n"
                                 " {x1=1.00   ;   x2=0.00}\n {x1=1.00   ;   x2=5.00}\n"
                                 " {x1=0.00   ;   x2=5.00}\n\nOptimal solution:\n"
-                                " {x1=1.00   ;   x2=5.00}\n")
+                                " {x1=1.00   ;   x2=5.00}\n z = 6\n")
             << k.file;
         const RunResult j = RunSolve("--json " + k.file, dir);
         const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(j.Out)).object();

@@ -124,7 +124,8 @@ TEST(VectorPictureTest, OptimumValueIsText) {
 }
 
 // --svg or --pdf alone asks for the picture: the tool draws and sweeps, and writes nothing
-// else; a file that cannot be written is an error that names it.
+// else; a file that cannot be written is an error that names it and its reason, before anything
+// is written.
 TEST(VectorPictureTest, OneFileAloneAndUnwritableFiles) {
     TempDir dir;
     const std::string file = Problem(dir, "t.tsc", Textbook);
@@ -141,7 +142,10 @@ TEST(VectorPictureTest, OneFileAloneAndUnwritableFiles) {
         const RunResult b =
             RunSolve("--lang en " + std::string(option) + " " + bad + " " + file, dir);
         EXPECT_EQ(b.Exit, 1) << option;
-        EXPECT_NE(b.Err.find("cannot write " + bad), std::string::npos) << option << b.Err;
+        EXPECT_NE(b.Err.find(bad + ": File not found (its folder does not exist)"),
+                  std::string::npos)
+            << option << b.Err;
+        EXPECT_TRUE(b.Out.empty()) << option << ": refused before the report";
     }
 }
 

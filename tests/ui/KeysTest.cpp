@@ -71,7 +71,9 @@ class KeysTest : public UiTest {
         const std::string text = Report().Text();
         const std::string heading = "Optimális megoldás:\n";
         const auto at = text.find(heading);
-        return at == std::string::npos ? text : text.substr(at + heading.size());
+        if (at == std::string::npos) return text;
+        const std::size_t from = at + heading.size();
+        return text.substr(from, text.find('\n', from) - from); // the vertex's line
     }
 };
 

@@ -175,7 +175,7 @@ TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosen) {
                               "\n {x1=0.00   ;   x2=0.00}\n {x1=4.00   ;   x2=0.00}\n"
                               " {x1=4.00   ;   x2=3.00}\n {x1=2.00   ;   x2=6.00}\n"
                               " {x1=0.00   ;   x2=6.00}\n\n" +
-                              l.ReportOptimum + "\n {x1=2.00   ;   x2=6.00}");
+                              l.ReportOptimum + "\n {x1=2.00   ;   x2=6.00}\n z = 36");
         int looked = 0;
         for (const QString& text : AllTexts()) {
             if (text.isEmpty()) continue;

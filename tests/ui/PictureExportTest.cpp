@@ -33,8 +33,8 @@ class PictureExportTest : public UiTest {};
 // the picture's own, byte for byte.
 TEST_F(PictureExportTest, SavePictureWritesTheFormatOfTheEnding) {
     SolveTextbook();
-    const std::string own = Dir.File("own.png");
-    ASSERT_TRUE(Main().Solver.Picture().SavePng(own));
+    const std::string own = Main().Solver.Picture().PngBytes();
+    ASSERT_FALSE(own.empty());
     const struct {
         const char* name;
         const char* head;
@@ -48,10 +48,38 @@ TEST_F(PictureExportTest, SavePictureWritesTheFormatOfTheEnding) {
         EXPECT_EQ(Head(Dir.File(k.name), 5).substr(0, std::string(k.head).size()), k.head)
             << k.name;
     }
-    EXPECT_EQ(ReadBytes(Dir.File("p.png")), ReadBytes(own));
+    EXPECT_EQ(ReadBytes(Dir.File("p.png")), std::vector<std::uint8_t>(own.begin(), own.end()));
     EXPECT_TRUE(Prompts.Errors.empty());
     const auto svg = ReadBytes(Dir.File("p.svg"));
     EXPECT_NE(std::string(svg.begin(), svg.end()).find(">z = 36</text>"), std::string::npos);
+}
+
+// On a full disk (a 64 KiB memory disk) a picture of each format and the report keep the earlier
+// file whole, and the box says why.
+TEST_F(PictureExportTest, FullDiskKeepsEarlierPictureAndReport) {
+    SmallDisk disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no memory disk can be mounted here (needs the superuser)";
+    SolveTextbook();
+    for (const char* name : {"pic.png", "pic.svg", "pic.pdf", "rep.txt"})
+        WriteBytes(disk.Dir.File(name), {'o', 'l', 'd'});
+    disk.Fill();
+    for (const char* name : {"pic.png", "pic.svg", "pic.pdf", "rep.txt"}) {
+        Prompts.Errors.clear();
+        Prompts.SaveAnswers = {disk.Dir.File(name)};
+        if (std::string(name) == "rep.txt") {
+            Report().AppendReport(std::string(100000, 'r'));
+            Report().SaveClicked();
+        } else {
+            Main().SavePictureClicked();
+        }
+        EXPECT_EQ(Prompts.Errors,
+                  std::vector<std::string>{"Cannot save " + std::string(name) +
+                                           ": no space is left on the disk. (Disk full)"});
+        EXPECT_EQ(ReadBytes(disk.Dir.File(name)), (std::vector<std::uint8_t>{'o', 'l', 'd'}))
+            << name;
+    }
+    EXPECT_EQ(NamesIn(disk.Dir.Path),
+              (std::vector<std::string>{"filler", "pic.pdf", "pic.png", "pic.svg", "rep.txt"}));
 }
 
 // Print... on a printer that writes a PDF file: the picture's words on the page. The key is

@@ -78,8 +78,9 @@ TEST_F(UiTest, SavePictureAndReport) {
     EXPECT_NE(Prompts.Errors[0].find("Cannot save p.png"), std::string::npos);
 }
 
-// The report window writes its table's decimals as the report beside it does: under a comma
-// separator both say 1,12 for x1 = 9/8.
+// The report window writes its table's decimals as the report beside it does, with a point
+// whatever separator the host's fields use: both say 1.13 for x1 = 9/8, its exact half rounded
+// away from zero.
 TEST_F(UiTest, ReportWindowTableFollowsTheReportsSeparator) {
     Start();
     THeadlessHost host;
@@ -94,13 +95,13 @@ TEST_F(UiTest, ReportWindowTableFollowsTheReportsSeparator) {
     Report().ClearReport();
     for (const std::string& line : host.Report)
         Report().AppendReport(line);
-    Report().SetTable(host.Table, host.Separator);
-    EXPECT_NE(Report().Text().find(" {x1=1,12   ;   x2=3,38}"), std::string::npos)
+    Report().SetTable(host.Table, ReportSeparator);
+    EXPECT_NE(Report().Text().find(" {x1=1.13   ;   x2=3.38}"), std::string::npos)
         << Report().Text();
-    EXPECT_EQ(Report().Cell(2, 0), "9/8  (1,12)");
-    EXPECT_EQ(Report().Cell(2, 1), "27/8  (3,38)");
-    EXPECT_EQ(Report().Cell(2, 2), "99/8  (12,38)");
-    EXPECT_NE(Report().ClipboardText().find("2\t9/8\t27/8\t99/8\t1,125\t3,375\t12,375\tyes\n"),
+    EXPECT_EQ(Report().Cell(2, 0), "9/8  (1.13)");
+    EXPECT_EQ(Report().Cell(2, 1), "27/8  (3.38)");
+    EXPECT_EQ(Report().Cell(2, 2), "99/8  (12.38)");
+    EXPECT_NE(Report().ClipboardText().find("2\t9/8\t27/8\t99/8\t1.125\t3.375\t12.375\tyes\n"),
               std::string::npos)
         << Report().ClipboardText();
 }

@@ -229,9 +229,10 @@ TEST_F(WhatIfTest, NoSensitivitySaysWhy) {
         Main().LoadClicked();
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep()) << k.what;
-        EXPECT_EQ(Report().Sensitivity->Heading->text().toStdString(),
-                  std::string("Sensitivity: ") + k.reason)
-            << k.what;
+        // the reason alone, from a capital: "Sensitivity: no sensitivity: ..." said it twice
+        std::string heading = k.reason;
+        heading[0] = 'N';
+        EXPECT_EQ(Report().Sensitivity->Heading->text().toStdString(), heading) << k.what;
         EXPECT_NE(Report().ClipboardText().find(std::string("Sensitivity:\n ") + k.reason),
                   std::string::npos)
             << k.what << "\n"
