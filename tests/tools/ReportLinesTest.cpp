@@ -114,30 +114,31 @@ TEST(ReportLinesTest, CasesInBothLanguages) {
 
 namespace {
 
-// A file that marks one variable alone integer is solved as its LP relaxation, and says so
-// plainly in the report as on the message line, never silently.
+// A file that marks one variable alone integer: the report says plainly that its first optimum
+// is the LP relaxation's, and the one with that variable alone whole follows; never silently.
 TEST(ReportLinesTest, LoneIntegerMarkerIsTheLpRelaxation) {
     TempDir dir;
     const std::string text = "Maximize\n obj: 5 x1 + 8 x2\nSubject To\n c1: x1 + x2 <= 6\n"
                              " c2: 5 x1 + 9 x2 <= 45\nGeneral\n x1\nEnd\n";
     WriteBytes(dir.File("mixed.lp"), std::vector<std::uint8_t>(text.begin(), text.end()));
-    for (const auto& [lang, line, note] :
+    for (const auto& [lang, line, mixed] :
          {std::tuple{"en",
-                     "Only x1 is marked integer in the file: this is the answer of the LP "
-                     "relaxation, without whole numbers.",
-                     "only 'x1' is marked integer: solved as the LP relaxation, without whole "
-                     "numbers"},
+                     "Only x1 is marked integer in the file: the optimum above is the LP "
+                     "relaxation's, without whole numbers; the one with x1 alone whole follows.",
+                     "Optimum with x1 alone whole:"},
           std::tuple{"hu",
-                     "A fájlban csak x1 van egészként megjelölve: ez az LP-lazítás megoldása, "
-                     "egész számok nélkül.",
-                     "csak 'x1' van egészként megjelölve: az LP-lazítás megoldása, egész számok "
-                     "nélkül"}}) {
+                     "A fájlban csak x1 van egészként megjelölve: a fenti optimum az LP-lazításé, "
+                     "egész számok nélkül; az alábbi az, amelyben csak x1 egész.",
+                     "\n {x1=2.00   ;   x2=3.89}"}}) {
         const RunResult r =
             RunSolve(std::string("--lang ") + lang + " " + dir.File("mixed.lp"), dir);
         ASSERT_EQ(r.Exit, 0) << r.Err;
-        EXPECT_NE(r.Out.find(" z = 165/4 (41.25)"), std::string::npos) << r.Out;
-        EXPECT_NE(r.Out.find(line), std::string::npos) << r.Out;
-        EXPECT_NE(r.Err.find(note), std::string::npos) << r.Err;
+        const std::size_t relaxed = r.Out.find(" z = 165/4 (41.25)");
+        const std::size_t said = r.Out.find(line);
+        EXPECT_NE(relaxed, std::string::npos) << r.Out;
+        EXPECT_NE(said, std::string::npos) << r.Out;
+        EXPECT_GT(r.Out.find(mixed, said == std::string::npos ? 0 : said), said) << r.Out;
+        EXPECT_NE(r.Err.find("'x1'"), std::string::npos) << r.Err; // the message line names it
     }
 }
 
