@@ -84,11 +84,10 @@ int main() {
                 ExactRegion(circle).Vertices.size(), solve);
     for (const TPivotRule rule : {TPivotRule::Dantzig, TPivotRule::Bland}) {
         const TSimplexRun run = RunSimplex(circle, max, TSimplexMethod::Primal, rule);
-        std::printf("  %s: %zu stops (%zu in Phase I), %s\n",
-                    rule == TPivotRule::Dantzig ? "Dantzig" : "Bland", run.Stops.size(),
-                    run.PhaseOneStops,
-                    run.Stops.back().Value == *Solve(circle, max).Optimum.Value ? "the optimum"
-                                                                               : "WRONG");
+        std::printf(
+            "  %s: %zu stops (%zu in Phase I), %s\n",
+            rule == TPivotRule::Dantzig ? "Dantzig" : "Bland", run.Stops.size(), run.PhaseOneStops,
+            run.Stops.back().Value == *Solve(circle, max).Optimum.Value ? "the optimum" : "WRONG");
         Line(rule == TPivotRule::Dantzig ? "simplex path, Dantzig's rule"
                                          : "simplex path, Bland's rule",
              MedianMs(5, [&] { RunSimplex(circle, max, TSimplexMethod::Primal, rule); }), 1000,
@@ -104,17 +103,21 @@ int main() {
         Line("dual simplex path",
              MedianMs(5, [&] { RunSimplex(circle, min, TSimplexMethod::Dual); }), 1000, solve);
     }
-    Line("the dual: simplex path, duals, slacks", MedianMs(5, [&] {
-             const TSimplexRun run = RunSimplex(circle, max);
-             if (!DualAnswer(circle, run)) std::abort();
-         }),
+    Line("the dual: simplex path, duals, slacks",
+         MedianMs(5,
+                  [&] {
+                      const TSimplexRun run = RunSimplex(circle, max);
+                      if (!DualAnswer(circle, run)) std::abort();
+                  }),
          1000, solve);
     {
         const TParametricAnswer a = ParametricTarget(circle, max, 1, {-100000, 1}, {100000, 1});
         std::printf("  parametric c1 from -100000 to 100000: %zu pieces\n", a.Pieces.size());
-        Line("parametric analysis over c1", MedianMs(5, [&] {
-                 ParametricTarget(circle, max, 1, {-100000, 1}, {100000, 1});
-             }),
+        Line("parametric analysis over c1",
+             MedianMs(5,
+                      [&] {
+                          ParametricTarget(circle, max, 1, {-100000, 1}, {100000, 1});
+                      }),
              1000, solve);
     }
     {

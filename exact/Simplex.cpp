@@ -329,10 +329,10 @@ class TEngine {
     int Phase = 2;
     int Lines[2] = {AxisX1, AxisX2};
     i128 ArtA = 0, ArtB = 0, ArtC = 0; // sums over the rows whose artificial is basic
-    std::vector<int> BasicOf;    // per row: its basic variable, -1 when its line is tight
-    std::vector<char> Dropped;   // per variable: an artificial that has left
-    std::vector<int> PositionOf; // per variable: its row in the tableau, -1 when nonbasic
-    std::vector<int> AtPosition; // per tableau row: the basic variable
+    std::vector<int> BasicOf;          // per row: its basic variable, -1 when its line is tight
+    std::vector<char> Dropped;         // per variable: an artificial that has left
+    std::vector<int> PositionOf;       // per variable: its row in the tableau, -1 when nonbasic
+    std::vector<int> AtPosition;       // per tableau row: the basic variable
 };
 
 std::string RowLabel(std::size_t i, std::span<const std::string> rowNames) {

@@ -80,9 +80,9 @@ struct TSimplexRun {
     TStandardForm Form;
     TPivotRule Rule = TPivotRule::Dantzig;
     TSimplexStatus Status = TSimplexStatus::Optimal;
-    std::vector<TSimplexStop> Stops; // from the origin's basis to the last one, in order
-    std::size_t PhaseOneStops = 0;   // how many of them belong to Phase I
-    std::optional<TDirection> Ray;   // Unbounded: the direction the target gains along
+    std::vector<TSimplexStop> Stops;      // from the origin's basis to the last one, in order
+    std::size_t PhaseOneStops = 0;        // how many of them belong to Phase I
+    std::optional<TDirection> Ray;        // Unbounded: the direction the target gains along
     int StartLines[2] = {AxisX1, AxisX2}; // the first basis: the origin's, unless given
     TTarget Target;
     std::size_t Pivots() const {

@@ -31,7 +31,8 @@ TEST(ChapterCbcTest, FileMarkingOnlyX1SolvesToCbcsAnswer) {
     const double ours = mixed["value"].toObject()["value"].toDouble();
     EXPECT_EQ(mixed["value"].toObject()["fraction"].toString(), "370/9");
     const std::string out = dir.File("cbc.txt");
-    ASSERT_EQ(std::system(("cbc " + lp + " solve solution " + out + " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system(("cbc " + lp + " solve solution " + out + " >/dev/null 2>&1").c_str()),
+              0);
     std::ifstream in(out);
     std::string first;
     std::getline(in, first);

@@ -28,12 +28,11 @@ TEST(ChapterToolTest, TextbookGoesThroughThreeTableauxAndItsDual) {
     const std::string lp = Write(dir, "textbook.lp", TextbookLp);
     const RunResult r = RunSolve("--simplex --dual " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    for (const char* want :
-         {"Stop 1: basic solution (0, 0), z = 0", "x2 enters, s2 leaves",
-          "Stop 2: basic solution (0, 6), z = 30", "x1 enters, s3 leaves",
-          "Stop 3: basic solution (2, 6), z = 36", "ratio test: s2 6, s3 9",
-          "Optimal after 2 pivots: (2, 6), z = 36.", "Min 4 y1 + 12 y2 + 18 y3",
-          "y1 = 0, y2 = 3/2, y3 = 1; value 36 = the primal optimum 36"})
+    for (const char* want : {"Stop 1: basic solution (0, 0), z = 0", "x2 enters, s2 leaves",
+                             "Stop 2: basic solution (0, 6), z = 30", "x1 enters, s3 leaves",
+                             "Stop 3: basic solution (2, 6), z = 36", "ratio test: s2 6, s3 9",
+                             "Optimal after 2 pivots: (2, 6), z = 36.", "Min 4 y1 + 12 y2 + 18 y3",
+                             "y1 = 0, y2 = 3/2, y3 = 1; value 36 = the primal optimum 36"})
         EXPECT_NE(r.Out.find(want), std::string::npos) << want << "\n" << r.Out;
 }
 
