@@ -6,13 +6,16 @@ set -euo pipefail
 # tesseract-ocr: and the answer off the PNG pictures, as a text recogniser reads it.
 # librsvg2-bin: the PNG icons drawn from the SVG at build time; man-db, file and libglib2.0-bin
 # (gio): the install test reads the manual pages, the icons and the file types back; lintian:
-# CI checks the Debian package with it.
+# CI checks the Debian package with it. texlive-latex-base (pdflatex, amsmath),
+# texlive-latex-recommended (xcolor), texlive-pictures (TikZ, pgfplots) and lmodern: the
+# handouts and exercise sheets become PDF through pdflatex, and their tests compile them.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
           fonts-liberation clang libclang-rt-14-dev clang-format
           glpk-utils libglpk-dev libgmp-dev coinor-clp coinor-cbc
           desktop-file-utils appstream shared-mime-info dpkg-dev
           qt6-l10n-tools qt6-translations-l10n poppler-utils tesseract-ocr
-          librsvg2-bin man-db file libglib2.0-bin lintian)
+          librsvg2-bin man-db file libglib2.0-bin lintian
+          texlive-latex-base texlive-latex-recommended texlive-pictures lmodern)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -77,7 +77,8 @@ void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
         // The value of the optimum, as other solvers print it ("Objective: obj = 36").
         if (optimum.Value) {
             const std::string z = ValueCell(*optimum.Value, separator);
-            line(optimum.Kind == TOptimumKind::Edge
+            line(optimum.Ray ? Fill(Tr("Report", " z = %1 on the whole optimal ray"), {z})
+                 : optimum.Kind == TOptimumKind::Edge
                      ? Fill(Tr("Report", " z = %1 on the whole optimal edge"), {z})
                      : " z = " + z);
         }

@@ -178,26 +178,27 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     std::map<TColor, bool> colors;
     for (std::size_t i = 0; i < lines; ++i)
         colors[ConditionColor(i)] = true;
-    for (TColor c : {MortarColor, BrickColor, IntegerColor, TColor(clRed)})
+    for (TColor c : {MortarColor, BrickColor, IntegerColor, TColor(clRed), LevelLineStyle().Color,
+                     OptimalEdgeStyle().Color, IntegerHullStyle().Color})
         colors[c] = true;
     for (const auto& [c, used] : colors)
         out += DefineColor(c);
     out += AxisStart(box, names, o, false, m);
 
     // The legend first: the target, then the conditions in their colours and dashes.
-    // The picture's own pattern of each line (ConditionStyle): its runs on and off in turn.
-    auto dash = [&](std::size_t i) {
-        const TDash d = ConditionDash(i);
-        if (d.Solid()) return std::string("solid");
-        std::string pattern = "dash pattern=";
-        for (int r = 0; r < d.Count; ++r)
-            pattern += std::string(r == 0 ? "" : " ") + (r % 2 == 0 ? "on " : "off ") +
-                       Dec(d.Runs[r] * ptPerPixel) + "pt";
-        return pattern;
+    // Every line in the picture's own style (Decorations.h): colour, dash runs on and off in
+    // turn, and width, a pixel of the picture being ptPerPixel points here.
+    auto lineStyle = [&](const TLineStyle& l) {
+        std::string pattern = "solid";
+        if (!l.Dash.Solid()) {
+            pattern = "dash pattern=";
+            for (int r = 0; r < l.Dash.Count; ++r)
+                pattern += std::string(r == 0 ? "" : " ") + (r % 2 == 0 ? "on " : "off ") +
+                           Dec(l.Dash.Runs[r] * ptPerPixel) + "pt";
+        }
+        return ColorName(l.Color) + ", " + pattern + ", line width=" + Dec(0.7 * l.Width) + "pt";
     };
-    auto style = [&](std::size_t i) {
-        return ColorName(ConditionColor(i)) + ", " + dash(i) + ", line width=0.7pt";
-    };
+    auto style = [&](std::size_t i) { return lineStyle(ConditionStyle(i)); };
     if (o.Show.Legend) {
         const std::string sense = target.Minimize ? Tr("Picture", "Min") : Tr("Picture", "Max");
         out += "\\addlegendimage{empty legend}\n\\addlegendentry{" + m.Words(sense) +
@@ -273,7 +274,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
             std::string path;
             for (const TExactPoint& v : hull.Vertices)
                 path += At(v) + " -- ";
-            out += "\\draw[" + blue + ", line width=1pt, dash pattern=on 1pt off 1.5pt] " + path +
+            out += "\\draw[" + lineStyle(IntegerHullStyle()) + "] " + path +
                    (hull.Kind == TRegionKind::Polygon ? "cycle" : At(hull.Vertices.front())) +
                    ";\n";
         }
@@ -297,11 +298,11 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     if (o.Show.OptimumLine && opt.Value) {
         const double z = opt.Value->ToDouble() * target.Den;
         if (const auto seg = SegmentInBox(target.C1, target.C2, z, X, Y))
-            out += "\\draw[" + red + ", line width=1pt] " + Segment(*seg) + ";\n";
+            out += "\\draw[" + lineStyle(LevelLineStyle()) + "] " + Segment(*seg) + ";\n";
         const TExactPoint& v = s.Region.Vertices[opt.Optimal.front()];
         const bool edge = opt.Kind == TOptimumKind::Edge;
         if (edge && !opt.Ray)
-            out += "\\draw[" + red + ", line width=2pt] " + At(v) + " -- " +
+            out += "\\draw[" + lineStyle(OptimalEdgeStyle()) + "] " + At(v) + " -- " +
                    At(s.Region.Vertices[opt.Optimal[1]]) + ";\n";
         std::string value = "$z = " + m.Number(*opt.Value) + "$";
         if (edge) value = m.Words(Fill(Tr("Picture", "%1 on the whole edge"), {"@"}));

@@ -175,14 +175,17 @@ int WriteExercises(const TTeacherOptions& options) {
     const std::string title =
         m.Words(Fill(Tr("Exercises", "The graphical method: %1 exercises (seed %2)"),
                      {std::to_string(exercises.size()), std::to_string(options.Seed)}));
-    std::string sheet = "\\section*{" + title + "}\n\n";
-    std::string key = "\\section*{" + title + ": " + m.Words(Tr("Exercises", "the key")) + "}\n\n";
+    // The title above the exercises, each exercise a section, the key's worked solution in
+    // its subsections.
+    std::string sheet = "\\begin{center}\\Large\\bfseries " + title + "\\end{center}\n\n";
+    std::string key = "\\begin{center}\\Large\\bfseries " + title + ": " +
+                      m.Words(Tr("Exercises", "the key")) + "\\end{center}\n\n";
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const TExercise& e = exercises[i];
         const TSolution s = Solve(e.Conds, e.Target);
         const std::string heading =
-            "\\subsection*{" +
-            m.Words(Fill(Tr("Exercises", "Exercise %1"), {std::to_string(i + 1)})) + "}\n\n";
+            "\\section*{" + m.Words(Fill(Tr("Exercises", "Exercise %1"), {std::to_string(i + 1)})) +
+            "}\n\n";
         TTikzOptions grid;
         grid.Show = TShowOptions::None();
         grid.WidthCm = 7;
@@ -194,7 +197,7 @@ int WriteExercises(const TTeacherOptions& options) {
         picture.WidthCm = 9;
         TWorkedOptions worked;
         worked.Format = TTextFormat::Latex;
-        worked.Level = 3;
+        worked.Level = 2;
         worked.Statement = false;
         key += (i ? "\\clearpage\n" : "") + heading + ProblemStatement(e.Conds, e.Target, m) +
                "\n\n\\begin{center}\n" + TikzPicture(e.Conds, e.Target, s, PlainNames(), picture) +

@@ -792,6 +792,10 @@
         <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
         <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
     </message>
+    <message>
+        <source> z = %1 on the whole optimal ray</source>
+        <translation> z = %1 on the whole optimal ray</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>

@@ -792,6 +792,10 @@
         <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
         <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
     </message>
+    <message>
+        <source> z = %1 on the whole optimal ray</source>
+        <translation> z = %1 az egész optimális félegyenesen</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
