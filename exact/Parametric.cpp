@@ -175,6 +175,27 @@ std::vector<TParametricPiece> Walk(const TExactRegion& region, int which, i128 c
     return pieces;
 }
 
+// a + b, or nothing when it would leave 128 bits.
+std::optional<TFraction> Plus(const TFraction& a, const TFraction& b) {
+    i128 x, y, n, d;
+    if (__builtin_mul_overflow(a.Num, b.Den, &x) || __builtin_mul_overflow(b.Num, a.Den, &y) ||
+        __builtin_add_overflow(x, y, &n) || __builtin_mul_overflow(a.Den, b.Den, &d))
+        return std::nullopt;
+    return MakeFraction(n, d);
+}
+
+// The target's constant term moves every value by itself.
+void AddConstant(std::vector<TParametricPiece>& pieces, const TTarget& t) {
+    if (t.ConstNum == 0) return;
+    const TFraction k = MakeFraction(t.ConstNum, t.ConstDen);
+    for (TParametricPiece& p : pieces) {
+        if (p.Kind != TPieceKind::Vertex) continue;
+        p.Intercept = Plus(p.Intercept, k).value_or(p.Intercept); // at most 2^83 over 2^93
+        if (p.ValueFrom) p.ValueFrom = Plus(*p.ValueFrom, k);
+        if (p.ValueTo) p.ValueTo = Plus(*p.ValueTo, k);
+    }
+}
+
 TFraction Negated(const TFraction& f) {
     return {-f.Num, f.Den};
 }
@@ -197,6 +218,7 @@ TParametricAnswer ParametricTarget(std::span<const TCondition> conds, const TTar
     const i128 co = which == 1 ? target.C2 : target.C1;
     if (!target.Minimize) {
         a.Pieces = Walk(region, which, co, target.Den, lo, hi);
+        AddConstant(a.Pieces, target);
         return a;
     }
     // Min t·x_w + c_o·x_o = -Max (-t)·x_w + (-c_o)·x_o, with s = -t running from -hi to -lo.
@@ -214,6 +236,7 @@ TParametricAnswer ParametricTarget(std::span<const TCondition> conds, const TTar
         if (p.ValueTo) p.ValueTo = Negated(*p.ValueTo);
         a.Pieces.push_back(p);
     }
+    AddConstant(a.Pieces, target);
     return a;
 }
 

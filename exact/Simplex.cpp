@@ -260,8 +260,10 @@ class TEngine {
     int ReleasedFor(int entering) const { return EnteringFor(Lines[0]) == entering ? 0 : 1; }
 
     TFraction Value(const TPoint& p) const {
+        // The target's value, its constant term included (TargetValue).
         if (Phase == 2)
-            return MakeFraction(i128(Target.C1) * p.N1 + i128(Target.C2) * p.N2, p.D * Target.Den);
+            return TargetValue(MakeFraction(i128(Target.C1) * p.N1 + i128(Target.C2) * p.N2, p.D),
+                               Target);
         i128 sum = 0;
         for (const int v : BasicOf)
             if (v >= 0 && IsArtificial(v)) sum += ValueNum(v, p);
@@ -615,6 +617,41 @@ void AppendTerm(std::string& out, const TFraction& f, const std::string& name, b
 
 } // namespace
 
+std::vector<std::string> StandardFormLines(const TSimplexRun& run) {
+    std::vector<std::string> lines;
+    const TTarget& t = run.Target;
+    std::string z = std::string(t.Minimize ? Tr("Simplex", "Min") : Tr("Simplex", "Max")) + " z = ";
+    const std::size_t start = z.size();
+    AppendTerm(z, MakeFraction(t.C1, t.Den), "x1", true);
+    AppendTerm(z, MakeFraction(t.C2, t.Den), "x2", z.size() == start);
+    lines.push_back(z);
+    if (run.Form.NeedsPhaseOne && run.Form.Method == TSimplexMethod::Primal) {
+        std::string w = Tr("Simplex", "Min") + " w = ";
+        bool first = true;
+        for (const TSimplexVariable& v : run.Form.Variables)
+            if (v.Kind == TVariableKind::Artificial) {
+                AppendTerm(w, {1, 1}, v.Name, first);
+                first = false;
+            }
+        lines.push_back(w);
+    }
+    for (const TStandardRow& r : run.Form.Rows) {
+        std::string line;
+        AppendTerm(line, {r.A, 1}, "x1", true);
+        AppendTerm(line, {r.B, 1}, "x2", line.empty());
+        for (const int v : r.Variables) {
+            const TSimplexVariable& var = run.Form.Variables[std::size_t(v)];
+            AppendTerm(line, {var.Sign, 1}, var.Name, line.empty());
+        }
+        lines.push_back(line + " = " + std::to_string(r.C));
+    }
+    std::string all;
+    for (const TSimplexVariable& v : run.Form.Variables)
+        all += (all.empty() ? "" : ", ") + v.Name;
+    lines.push_back(all + " >= 0");
+    return lines;
+}
+
 std::vector<std::string> DictionaryLines(const TSimplexRun& run, const TTableau& t) {
     std::vector<std::string> lines;
     auto nameOf = [&](int v) { return run.Form.Variables[std::size_t(v)].Name; };
@@ -718,8 +755,7 @@ std::optional<TDualAnswer> DualAnswer(std::span<const TCondition> conds, const T
         }
         d.Cone.push_back(term);
     }
-    const i128 den = det * run.Target.Den;
-    d.Value = MakeFraction(num, den);
+    d.Value = TargetValue(MakeFraction(num, det), run.Target); // its constant included
     d.Primal = last.Point;
     // Slacks at the vertex, over the crossing's denominator.
     TEngine e(conds, run.Form, run.Target, TLeavingTie::Lowest);

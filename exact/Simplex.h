@@ -125,6 +125,10 @@ struct TTableau {
 
 TTableau TableauAt(std::span<const TCondition> conds, const TSimplexRun& run, std::size_t stop);
 
+// The standard form written out: the target ("Max z = 3 x1 + 5 x2"; Phase I's "Min w = a1 +
+// a2" after it when there is one), a line per row with its variables, and the signs.
+std::vector<std::string> StandardFormLines(const TSimplexRun& run);
+
 // The dictionary of the same stop: each basic variable = its value + the nonbasic ones times
 // their coefficients; z = value + reduced costs times the nonbasic ones. Read off the tableau.
 std::vector<std::string> DictionaryLines(const TSimplexRun& run, const TTableau& t);

@@ -3,6 +3,7 @@
 // drawn. The picture, the sweep and the report show a TSolution; none of them decides.
 #include "Exact.h"
 #include "Integer.h"
+#include "MixedInteger.h"
 #include "Sensitivity.h"
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ struct TSolution {
     // when the target asks for whole numbers (TTarget::Integer), since the hull costs a walk
     // over every side's lattice.
     std::optional<TIntegerAnswer> Integer;
+    // One variable alone whole (a file that marks only it, TTarget::MarkedAlone): branch and
+    // bound on that variable; the region, optimum and sensitivity above are the LP relaxation's.
+    std::optional<TMixedAnswer> Mixed;
 };
 
 // What a caller shows besides the region and the optimum (the integer answer follows the

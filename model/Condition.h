@@ -58,10 +58,9 @@ struct TTarget {
     std::int32_t Den = 1;
     std::int64_t ConstNum = 0;
     std::int64_t ConstDen = 1;
-    // An LP or MPS file that marks one variable alone as whole (1: x1, 2: x2; 0 none). Whole
-    // numbers are asked of both variables or of neither: such a problem is solved as its LP
-    // relaxation, and the message line and the report say so. Written back, the file keeps its
-    // one marker.
+    // An LP or MPS file that marks one variable alone as whole (1: x1, 2: x2; 0 none): the
+    // solve step adds the optimum with that variable alone whole (branch and bound on it) to the
+    // LP relaxation's answer. Written back, the file keeps its one marker.
     std::uint8_t MarkedAlone = 0;
     friend bool operator==(const TTarget&, const TTarget&) = default;
 };

@@ -599,14 +599,13 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
         read.RowNames.shrink_to_fit();
     }
 
-    // Whole numbers are asked of both variables or of neither: with one marker alone the
-    // problem is solved as its LP relaxation, and the note and the report say so plainly.
+    // Both markers ask for whole numbers throughout; one marker alone asks for that variable
+    // whole and the other any number (the solve step's mixed answer), and the note says so.
     problem.Target.Integer = marked == 2;
     if (marked == 1) {
         problem.Target.MarkedAlone = alone;
         read.Notes.push_back(
-            Fill(Tr("Files", "only %1 is marked integer: solved as the LP relaxation, without "
-                             "whole numbers"),
+            Fill(Tr("Files", "only %1 is marked integer: solved with it alone in whole numbers"),
                  {Quoted(alone == 1 ? problem.Name1 : problem.Name2)}));
     }
     if (senseUnsaid)

@@ -91,7 +91,7 @@ struct TTargetGiven {
 //    x1 <= 4, a fixed value as x1 = 3 (fixed at 0: x1 = 0). Integer or binary markers on both
 //    variables (LP's General, Integer and Binary sections, MPS's INTORG markers) set
 //    Target.Integer; a marker on one variable alone sets Target.MarkedAlone, and the note says
-//    the problem is solved as its LP relaxation. The bound that GLPK
+//    that variable alone is solved in whole numbers. The bound that GLPK
 //    gives a binary variable, or a marked column of an MPS file without bounds (1), stays a
 //    condition.
 //  - Every row becomes a condition, in file order, and keeps its name in the RowNames read; a

@@ -59,8 +59,42 @@ std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
     return s + ": " + Reason(node, names);
 }
 
+namespace {
+
+// One variable alone whole: its optimum and the tree that found it.
+std::vector<std::string> MixedLines(const TMixedAnswer& a, const TTarget& target, char separator,
+                                    const TVariableNames& names) {
+    std::vector<std::string> lines;
+    lines.emplace_back();
+    const std::string& name = a.Variable == 1 ? names.Name1 : names.Name2;
+    switch (a.Status) {
+    case TIntegerStatus::Optimal:
+        lines.push_back(Fill(Tr("Integer", "Optimum with %1 alone whole:"), {name}));
+        lines.push_back(VertexLine(*a.Point, separator, names) +
+                        "   z = " + Cell(*a.Value, separator) + "   (" + a.Point->X1.Text() + ", " +
+                        a.Point->X2.Text() + ")");
+        break;
+    case TIntegerStatus::Infeasible:
+        lines.push_back(Fill(Tr("Integer", "No point of the region has %1 whole."), {name}));
+        break;
+    case TIntegerStatus::Unbounded:
+        lines.emplace_back(target.Minimize
+                               ? Tr("Integer", "With it whole too the target has no minimum.")
+                               : Tr("Integer", "With it whole too the target has no maximum."));
+        break;
+    }
+    lines.push_back(Fill(Tr("Integer", "Branch and bound on %1:"), {name}));
+    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
+        lines.push_back(std::string(std::size_t(1 + 2 * a.Tree.Nodes[i].Depth), ' ') +
+                        NodeText(a.Tree.Nodes, i, names));
+    return lines;
+}
+
+} // namespace
+
 std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTarget& target,
                                             char separator, const TVariableNames& names) {
+    if (solution.Mixed) return MixedLines(*solution.Mixed, target, separator, names);
     if (!solution.Integer) return {};
     const TIntegerAnswer& a = *solution.Integer;
     std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 // problem through the document and prints the report's lines or the exact result as JSON.
 // Only when a picture is asked for does it draw the region and run the sweep to its end;
 // otherwise the answer comes straight from the solve step, with the same words.
+#include "ChapterOutput.h"
 #include "ConsoleText.h"
 #include "Document.h"
 #include "ExactJson.h"
@@ -67,6 +68,7 @@ struct TOptions {
     bool StatusExit = false; // the exit status tells infeasible and unbounded problems apart
     TLoadFormat Format = TLoadFormat::ByName; // --format
     bool Quiet = false;                       // no report
+    TChapterOptions Chapter; // the simplex method, the dual, cuts, mixed, parametric
 };
 
 // The exit statuses, as the manual page and --help name them.
@@ -312,6 +314,48 @@ const std::vector<TOptionRow>& OptionTable() {
              // in its place among them.
              if (!LanguageFromCode(v))
                  throw TUsageError(Fill(Tr("Tool", "--lang: not en or hu: %1"), {v}));
+         }},
+        {{"simplex"},
+         "Solve by the simplex method too: the standard form, each pivot's tableau, the "
+         "entering and leaving variables and the ratio test (Phase I first when the origin is "
+         "not feasible).",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.Simplex = true; }},
+        {{"bland"},
+         "With --simplex: Bland's rule (the lowest improving variable enters) in place of "
+         "Dantzig's.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.Bland = true; }},
+        {{"dictionary"},
+         "With --simplex: each stop as a dictionary in place of a tableau.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.Dictionary = true; }},
+        {{"dual-simplex"},
+         "Solve by the dual simplex method (a Min with c1, c2 >= 0, or a Max with both <= 0).",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.DualSimplex = true; }},
+        {{"dual"},
+         "The dual problem, its optimum (the shadow prices), complementary slackness and the "
+         "optimality cone.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.Dual = true; }},
+        {{"cuts"},
+         "Gomory's fractional cuts from the optimal tableau until the LP optimum is whole.",
+         nullptr,
+         [](TOptions& o, const std::string&, char) { o.Chapter.Cuts = true; }},
+        {{"mixed"},
+         "Only this variable (x1 or x2) in whole numbers: branch and bound on it.",
+         "VAR",
+         [](TOptions& o, const std::string& v, char) { o.Chapter.MixedName = v; }},
+        {{"parametric"},
+         "The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.",
+         "c1:LO:HI",
+         [](TOptions& o, const std::string& v, char separator) {
+             try {
+                 o.Chapter.Parametric = ParseParametric(v, separator);
+             } catch (const std::invalid_argument& e) {
+                 throw TUsageError(e.what());
+             }
          }},
         {{"worked"},
          "Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text "
@@ -608,7 +652,7 @@ QJsonObject IntegerJson(const TIntegerAnswer& a) {
 // in memory as JSON. Further answers about the problem are further members (written in key order
 // with the rest).
 void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& target,
-                 const TDocument& doc) {
+                 const TDocument& doc, const TChapterOptions& chapter) {
     static const char* const regionKinds[] = {"empty", "point", "segment", "polygon", "unbounded"};
     static const char* const statuses[] = {"infeasible", "optimal", "optimal", "unbounded"};
     const TExactRegion& region = solution.Region;
@@ -689,6 +733,7 @@ void WriteResult(TJsonWriter& w, const TSolution& solution, const TTarget& targe
     if (solution.Integer)
         m.push_back({"integer", [&](TPart o) { o.Value(IntegerJson(*solution.Integer)); }});
     m.push_back({"sensitivity", [&](TPart o) { WriteSensitivity(o, solution.Sensitivity); }});
+    AddChapterMembers(m, chapter, {doc.Store().Conds, target, doc.Store().RowNames, doc.Names()});
     w.Object(std::move(m));
 }
 
@@ -704,7 +749,7 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
                  char separator, const TDocument& doc) {
     if (options.Json) {
         TJsonWriter w(stdout);
-        WriteResult(w, solution, target, doc);
+        WriteResult(w, solution, target, doc, options.Chapter);
         return w.Finish();
     }
     auto print = [](const std::string& line) {
@@ -720,6 +765,8 @@ bool PrintAnswer(const TOptions& options, const TSolution& solution, const TTarg
             print(line);
     for (const std::string& line : IntegerReportLines(solution, target, separator))
         print(line);
+    if (std::fflush(stdout) != 0) return false;
+    PrintChapter(options.Chapter, {doc.Store().Conds, target, doc.Store().RowNames, doc.Names()});
     return std::fflush(stdout) == 0;
 }
 
@@ -906,6 +953,14 @@ int Solve(int argc, char** argv) {
             return 2;
         }
     }
+    if (!options.Chapter.MixedName.empty()) {
+        try {
+            options.Chapter.Mixed = ParseMixed(options.Chapter.MixedName, doc.Names());
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "tesselo-solve: " << e.what() << '\n';
+            return 2;
+        }
+    }
     const TConditionStore& store = doc.Store();
     // The options' target over its common denominator, unless the file brought the whole target.
     if (const std::string wrong =
@@ -985,7 +1040,14 @@ int Solve(int argc, char** argv) {
             PrintAxes(doc);
             for (const std::string& line : host.Report) // as the sweep wrote it
                 std::cout << ConsoleText(line) << '\n';
+            PrintChapter(options.Chapter,
+                         {store.Conds, solver.Target(), store.RowNames, doc.Names()});
         }
+        if (!options.StepsDir.empty() &&
+            !WriteChapterPictures(options.Chapter,
+                                  {store.Conds, solver.Target(), store.RowNames, doc.Names()},
+                                  solver, options.StepsDir))
+            failed = true;
         PrintRanges(options, store.Conds, solver.Solution(), solver.Target(), separator);
         // PNG from the raster picture; SVG and PDF from the same picture's shapes.
         for (const auto& [path, format] : {std::pair{options.Png, TPictureFormat::Png},

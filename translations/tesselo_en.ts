@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Chapter</name>
+    <message>
+        <source>condition %1</source>
+        <translation>condition %1</translation>
+    </message>
+    <message>
+        <source>The dual simplex method:</source>
+        <translation>The dual simplex method:</translation>
+    </message>
+    <message>
+        <source>The simplex method (Bland&apos;s rule):</source>
+        <translation>The simplex method (Bland&apos;s rule):</translation>
+    </message>
+    <message>
+        <source>The simplex method (Dantzig&apos;s rule):</source>
+        <translation>The simplex method (Dantzig&apos;s rule):</translation>
+    </message>
+    <message>
+        <source> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</source>
+        <translation> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</translation>
+    </message>
+    <message>
+        <source> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</source>
+        <translation> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</translation>
+    </message>
+    <message>
+        <source> Too many conditions for the simplex method.</source>
+        <translation> Too many conditions for the simplex method.</translation>
+    </message>
+    <message>
+        <source> Standard form:</source>
+        <translation> Standard form:</translation>
+    </message>
+    <message>
+        <source> (tableaux left out: more than %1 conditions)</source>
+        <translation> (tableaux left out: more than %1 conditions)</translation>
+    </message>
+    <message>
+        <source>Stop %1: basic solution %2</source>
+        <translation>Stop %1: basic solution %2</translation>
+    </message>
+    <message>
+        <source>Stop %1 (Phase %2): basic solution %3</source>
+        <translation>Stop %1 (Phase %2): basic solution %3</translation>
+    </message>
+    <message>
+        <source>, outside the region</source>
+        <translation>, outside the region</translation>
+    </message>
+    <message>
+        <source>; tight: %1, %2</source>
+        <translation>; tight: %1, %2</translation>
+    </message>
+    <message>
+        <source>   dual ratio test: %1</source>
+        <translation>   dual ratio test: %1</translation>
+    </message>
+    <message>
+        <source>   ratio test: %1</source>
+        <translation>   ratio test: %1</translation>
+    </message>
+    <message>
+        <source>   %1 enters, %2 leaves</source>
+        <translation>   %1 enters, %2 leaves</translation>
+    </message>
+    <message>
+        <source> (degenerate: the point stays, the basis changes)</source>
+        <translation> (degenerate: the point stays, the basis changes)</translation>
+    </message>
+    <message>
+        <source>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</source>
+        <translation>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</translation>
+    </message>
+    <message>
+        <source>Optimal after %1 pivots: %2, z = %3.</source>
+        <translation>Optimal after %1 pivots: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>No optimum: the target improves without bound along (%1, %2).</source>
+        <translation>No optimum: the target improves without bound along (%1, %2).</translation>
+    </message>
+    <message>
+        <source>No feasible point: the leaving row has no entering variable.</source>
+        <translation>No feasible point: the leaving row has no entering variable.</translation>
+    </message>
+    <message>
+        <source>No feasible point: Phase I ends with w = %1 &gt; 0.</source>
+        <translation>No feasible point: Phase I ends with w = %1 &gt; 0.</translation>
+    </message>
+    <message>
+        <source>not 0</source>
+        <translation>not 0</translation>
+    </message>
+    <message>
+        <source>The dual problem:</source>
+        <translation>The dual problem:</translation>
+    </message>
+    <message>
+        <source> The primal is unbounded: the dual has no feasible point.</source>
+        <translation> The primal is unbounded: the dual has no feasible point.</translation>
+    </message>
+    <message>
+        <source> The primal has no feasible point: the dual has no optimum.</source>
+        <translation> The primal has no feasible point: the dual has no optimum.</translation>
+    </message>
+    <message>
+        <source> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</source>
+        <translation> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</translation>
+    </message>
+    <message>
+        <source> Complementary slackness (each product is 0):</source>
+        <translation> Complementary slackness (each product is 0):</translation>
+    </message>
+    <message>
+        <source>   condition	slack	dual value	slack x dual</source>
+        <translation>   condition	slack	dual value	slack x dual</translation>
+    </message>
+    <message>
+        <source>   variable	value	reduced cost	value x reduced cost</source>
+        <translation>   variable	value	reduced cost	value x reduced cost</translation>
+    </message>
+    <message>
+        <source> Optimality cone at %1: %2</source>
+        <translation> Optimality cone at %1: %2</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts:</source>
+        <translation>Gomory&apos;s fractional cuts:</translation>
+    </message>
+    <message>
+        <source> LP optimum %1, z = %2</source>
+        <translation> LP optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</source>
+        <translation> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</translation>
+    </message>
+    <message>
+        <source>   it removes %1; the new LP optimum is %2, z = %3</source>
+        <translation>   it removes %1; the new LP optimum is %2, z = %3</translation>
+    </message>
+    <message>
+        <source>Whole optimum %1, z = %2, after %3 cuts.</source>
+        <translation>Whole optimum %1, z = %2, after %3 cuts.</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>No point with whole numbers lies in the region.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation has no optimum: the cuts need one.</source>
+        <translation>The LP relaxation has no optimum: the cuts need one.</translation>
+    </message>
+    <message>
+        <source>The cuts stop after %1 without a whole optimum (the limit).</source>
+        <translation>The cuts stop after %1 without a whole optimum (the limit).</translation>
+    </message>
+    <message>
+        <source>The next cut needs numbers beyond 32 bits: the cuts stop here.</source>
+        <translation>The next cut needs numbers beyond 32 bits: the cuts stop here.</translation>
+    </message>
+    <message>
+        <source>%1 whole, %2 any number: branch and bound on %1:</source>
+        <translation>%1 whole, %2 any number: branch and bound on %1:</translation>
+    </message>
+    <message>
+        <source>Optimum with %1 whole: %2, z = %3.</source>
+        <translation>Optimum with %1 whole: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation is unbounded: no optimum.</source>
+        <translation>The LP relaxation is unbounded: no optimum.</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>No point of the region has %1 whole.</translation>
+    </message>
+    <message>
+        <source>The tree stopped early (its node limit, or a bound beyond 32 bits).</source>
+        <translation>The tree stopped early (its node limit, or a bound beyond 32 bits).</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: %1 from %2 to %3, %4 = %5:</source>
+        <translation>Parametric analysis: %1 from %2 to %3, %4 = %5:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	optimal vertex	optimal value	at the start	at the end</source>
+        <translation>   %1 from	to	optimal vertex	optimal value	at the start	at the end</translation>
+    </message>
+    <message>
+        <source>none: unbounded</source>
+        <translation>none: unbounded</translation>
+    </message>
+    <message>
+        <source>none: no feasible point</source>
+        <translation>none: no feasible point</translation>
+    </message>
+    <message>
+        <source> Breakpoints: %1</source>
+        <translation> Breakpoints: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>--parametric: not a number within the target&apos;s limits: %1</source>
+        <translation>--parametric: not a number within the target&apos;s limits: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
+        <translation>--parametric: expected c1:LO:HI or c2:LO:HI: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
+        <translation>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</translation>
+    </message>
+    <message>
+        <source>--parametric: LO must be below HI: %1</source>
+        <translation>--parametric: LO must be below HI: %1</translation>
+    </message>
+    <message>
+        <source>--mixed: not x1 or x2: %1</source>
+        <translation>--mixed: not x1 or x2: %1</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>infeasible</source>
@@ -489,10 +716,6 @@
         <translation>%1 row names cannot be kept in %2: written as new names, %3 as %4 first</translation>
     </message>
     <message>
-        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
-        <translation>only %1 is marked integer: solved as the LP relaxation, without whole numbers</translation>
-    </message>
-    <message>
         <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
         <translation>the file does not say whether to maximize or minimize: minimized, as MPS files are</translation>
     </message>
@@ -576,6 +799,10 @@
         <source>no space is left on the disk</source>
         <translation>no space is left on the disk</translation>
     </message>
+    <message>
+        <source>only %1 is marked integer: solved with it alone in whole numbers</source>
+        <translation>only %1 is marked integer: solved with it alone in whole numbers</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -654,6 +881,26 @@
     <message>
         <source>[depth %1] </source>
         <translation>[depth %1] </translation>
+    </message>
+    <message>
+        <source>Optimum with %1 alone whole:</source>
+        <translation>Optimum with %1 alone whole:</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>No point of the region has %1 whole.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no minimum.</source>
+        <translation>With it whole too the target has no minimum.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no maximum.</source>
+        <translation>With it whole too the target has no maximum.</translation>
+    </message>
+    <message>
+        <source>Branch and bound on %1:</source>
+        <translation>Branch and bound on %1:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Chapter</name>
+    <message>
+        <source>condition %1</source>
+        <translation>%1. feltétel</translation>
+    </message>
+    <message>
+        <source>The dual simplex method:</source>
+        <translation>A duál szimplex módszer:</translation>
+    </message>
+    <message>
+        <source>The simplex method (Bland&apos;s rule):</source>
+        <translation>A szimplex módszer (Bland-szabály):</translation>
+    </message>
+    <message>
+        <source>The simplex method (Dantzig&apos;s rule):</source>
+        <translation>A szimplex módszer (Dantzig-szabály):</translation>
+    </message>
+    <message>
+        <source> The dual simplex method starts where no variable&apos;s increase improves the target (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0); this target does not: use --simplex.</source>
+        <translation> A duál szimplex módszer ott indul, ahol egyik változó növelése sem javítja a célt (Min c1, c2 &gt;= 0 mellett, vagy Max, ha mindkettő &lt;= 0); ez a cél nem ilyen: használja a --simplex kapcsolót.</translation>
+    </message>
+    <message>
+        <source> The dual simplex method takes no &quot;=&quot; condition: use --simplex.</source>
+        <translation> A duál szimplex módszer nem fogad &quot;=&quot; feltételt: használja a --simplex kapcsolót.</translation>
+    </message>
+    <message>
+        <source> Too many conditions for the simplex method.</source>
+        <translation> Túl sok feltétel a szimplex módszerhez.</translation>
+    </message>
+    <message>
+        <source> Standard form:</source>
+        <translation> Standard alak:</translation>
+    </message>
+    <message>
+        <source> (tableaux left out: more than %1 conditions)</source>
+        <translation> (a táblák kimaradnak: több mint %1 feltétel)</translation>
+    </message>
+    <message>
+        <source>Stop %1: basic solution %2</source>
+        <translation>%1. lépés: bázismegoldás %2</translation>
+    </message>
+    <message>
+        <source>Stop %1 (Phase %2): basic solution %3</source>
+        <translation>%1. lépés (%2. fázis): bázismegoldás %3</translation>
+    </message>
+    <message>
+        <source>, outside the region</source>
+        <translation>, a tartományon kívül</translation>
+    </message>
+    <message>
+        <source>; tight: %1, %2</source>
+        <translation>; éles: %1, %2</translation>
+    </message>
+    <message>
+        <source>   dual ratio test: %1</source>
+        <translation>   duál hányadosteszt: %1</translation>
+    </message>
+    <message>
+        <source>   ratio test: %1</source>
+        <translation>   hányadosteszt: %1</translation>
+    </message>
+    <message>
+        <source>   %1 enters, %2 leaves</source>
+        <translation>   %1 belép, %2 kilép</translation>
+    </message>
+    <message>
+        <source> (degenerate: the point stays, the basis changes)</source>
+        <translation> (degenerált: a pont marad, a bázis változik)</translation>
+    </message>
+    <message>
+        <source>   Phase I ends with w = 0: the point lies in the region; Phase II starts from its basis.</source>
+        <translation>   Az I. fázis w = 0 értékkel ér véget: a pont a tartományban van; a II. fázis ebből a bázisból indul.</translation>
+    </message>
+    <message>
+        <source>Optimal after %1 pivots: %2, z = %3.</source>
+        <translation>Optimális %1 báziscsere után: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>No optimum: the target improves without bound along (%1, %2).</source>
+        <translation>Nincs optimum: a cél korlátlanul javul a (%1, %2) irányban.</translation>
+    </message>
+    <message>
+        <source>No feasible point: the leaving row has no entering variable.</source>
+        <translation>Nincs lehetséges pont: a kilépő sorhoz nincs belépő változó.</translation>
+    </message>
+    <message>
+        <source>No feasible point: Phase I ends with w = %1 &gt; 0.</source>
+        <translation>Nincs lehetséges pont: az I. fázis w = %1 &gt; 0 értékkel ér véget.</translation>
+    </message>
+    <message>
+        <source>not 0</source>
+        <translation>nem 0</translation>
+    </message>
+    <message>
+        <source>The dual problem:</source>
+        <translation>A duál feladat:</translation>
+    </message>
+    <message>
+        <source> The primal is unbounded: the dual has no feasible point.</source>
+        <translation> A primál nem korlátos: a duálnak nincs lehetséges pontja.</translation>
+    </message>
+    <message>
+        <source> The primal has no feasible point: the dual has no optimum.</source>
+        <translation> A primálnak nincs lehetséges pontja: a duálnak nincs optimuma.</translation>
+    </message>
+    <message>
+        <source> Dual optimum (the shadow prices): %1; value %2 = the primal optimum %3.</source>
+        <translation> Duál optimum (az árnyékárak): %1; értéke %2 = a primál optimum %3.</translation>
+    </message>
+    <message>
+        <source> Complementary slackness (each product is 0):</source>
+        <translation> Komplementaritás (minden szorzat 0):</translation>
+    </message>
+    <message>
+        <source>   condition	slack	dual value	slack x dual</source>
+        <translation>   feltétel	eltérés	duál érték	eltérés x duál</translation>
+    </message>
+    <message>
+        <source>   variable	value	reduced cost	value x reduced cost</source>
+        <translation>   változó	érték	redukált költség	érték x redukált költség</translation>
+    </message>
+    <message>
+        <source> Optimality cone at %1: %2</source>
+        <translation> Optimalitási kúp itt: %1: %2</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts:</source>
+        <translation>Gomory-féle tört vágások:</translation>
+    </message>
+    <message>
+        <source> LP optimum %1, z = %2</source>
+        <translation> LP-optimum %1, z = %2</translation>
+    </message>
+    <message>
+        <source> Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5</source>
+        <translation> %1. vágás, a(z) %2 = %3 sorából: %4, x1-ben és x2-ben: %5</translation>
+    </message>
+    <message>
+        <source>   it removes %1; the new LP optimum is %2, z = %3</source>
+        <translation>   levágja ezt: %1; az új LP-optimum %2, z = %3</translation>
+    </message>
+    <message>
+        <source>Whole optimum %1, z = %2, after %3 cuts.</source>
+        <translation>Egészértékű optimum %1, z = %2, %3 vágás után.</translation>
+    </message>
+    <message>
+        <source>No point with whole numbers lies in the region.</source>
+        <translation>A tartományban nincs egész koordinátájú pont.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation has no optimum: the cuts need one.</source>
+        <translation>Az LP-lazításnak nincs optimuma: a vágásokhoz kellene.</translation>
+    </message>
+    <message>
+        <source>The cuts stop after %1 without a whole optimum (the limit).</source>
+        <translation>A vágások %1 után megállnak egészértékű optimum nélkül (ez a korlát).</translation>
+    </message>
+    <message>
+        <source>The next cut needs numbers beyond 32 bits: the cuts stop here.</source>
+        <translation>A következő vágáshoz 32 bitnél nagyobb számok kellenének: a vágások itt megállnak.</translation>
+    </message>
+    <message>
+        <source>%1 whole, %2 any number: branch and bound on %1:</source>
+        <translation>%1 egész, %2 tetszőleges szám: korlátozás és szétválasztás %1 szerint:</translation>
+    </message>
+    <message>
+        <source>Optimum with %1 whole: %2, z = %3.</source>
+        <translation>Optimum egész %1 mellett: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>The LP relaxation is unbounded: no optimum.</source>
+        <translation>Az LP-lazítás nem korlátos: nincs optimum.</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>A tartomány egyetlen pontjában sem egész %1.</translation>
+    </message>
+    <message>
+        <source>The tree stopped early (its node limit, or a bound beyond 32 bits).</source>
+        <translation>A fa korán megállt (csúcskorlát, vagy 32 biten túli korlát).</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: %1 from %2 to %3, %4 = %5:</source>
+        <translation>Paraméteres elemzés: %1 %2-től %3-ig, %4 = %5:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	optimal vertex	optimal value	at the start	at the end</source>
+        <translation>   %1 ettől	eddig	optimális csúcs	optimális érték	az elején	a végén</translation>
+    </message>
+    <message>
+        <source>none: unbounded</source>
+        <translation>nincs: nem korlátos</translation>
+    </message>
+    <message>
+        <source>none: no feasible point</source>
+        <translation>nincs: nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source> Breakpoints: %1</source>
+        <translation> Töréspontok: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>--parametric: not a number within the target&apos;s limits: %1</source>
+        <translation>--parametric: nem a cél korlátain belüli szám: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
+        <translation>--parametric: c1:LO:HI vagy c2:LO:HI alakot vár: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
+        <translation>--parametric: jobb oldal elemzése még nincs; c1 vagy c2</translation>
+    </message>
+    <message>
+        <source>--parametric: LO must be below HI: %1</source>
+        <translation>--parametric: LO legyen kisebb HI-nál: %1</translation>
+    </message>
+    <message>
+        <source>--mixed: not x1 or x2: %1</source>
+        <translation>--mixed: nem x1 és nem x2: %1</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>infeasible</source>
@@ -489,10 +716,6 @@
         <translation>%1 sornév nem maradhat meg (%2): új néven írva, elsőként %3 mint %4</translation>
     </message>
     <message>
-        <source>only %1 is marked integer: solved as the LP relaxation, without whole numbers</source>
-        <translation>csak %1 van egészként megjelölve: az LP-lazítás megoldása, egész számok nélkül</translation>
-    </message>
-    <message>
         <source>the file does not say whether to maximize or minimize: minimized, as MPS files are</source>
         <translation>a fájl nem mondja meg, hogy maximalizálni vagy minimalizálni kell: minimalizálva, ahogy az MPS-fájlokat szokás</translation>
     </message>
@@ -576,6 +799,10 @@
         <source>no space is left on the disk</source>
         <translation>nincs több hely a lemezen</translation>
     </message>
+    <message>
+        <source>only %1 is marked integer: solved with it alone in whole numbers</source>
+        <translation>csak %1 van egészként megjelölve: csak ő egészértékű a megoldásban</translation>
+    </message>
 </context>
 <context>
     <name>Integer</name>
@@ -654,6 +881,26 @@
     <message>
         <source>[depth %1] </source>
         <translation>[%1. szint] </translation>
+    </message>
+    <message>
+        <source>Optimum with %1 alone whole:</source>
+        <translation>Optimum, ha csak %1 egész:</translation>
+    </message>
+    <message>
+        <source>No point of the region has %1 whole.</source>
+        <translation>A tartomány egyetlen pontjában sem egész %1.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no minimum.</source>
+        <translation>Így egészként is a célnak nincs minimuma.</translation>
+    </message>
+    <message>
+        <source>With it whole too the target has no maximum.</source>
+        <translation>Így egészként is a célnak nincs maximuma.</translation>
+    </message>
+    <message>
+        <source>Branch and bound on %1:</source>
+        <translation>Korlátozás és szétválasztás %1 szerint:</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@ TEST_F(DocumentTest, LoadIsOneStepWithWhatItBrings) {
     Store.AddPending(2, 2, 2, 0); // a load drops it
     const TTarget workshop{.C1 = 3, .C2 = 5, .Minimize = true, .MarkedAlone = 1};
     const std::string relaxed =
-        "only 'chairs' is marked integer: solved as the LP relaxation, without whole numbers";
+        "only 'chairs' is marked integer: solved with it alone in whole numbers";
     const std::string line = "x1 is chairs, x2 is tables; " + relaxed;
 
     const TFileResult lp = Doc.Load(Put("workshop.lp", Workshop), View());
@@ -232,7 +232,7 @@ TEST_F(DocumentTest, TargetChangesAreStepsOfTheirOwnParts) {
     Doc.SetTarget({8, 5, true, false}); // the sense, outside the history
     Doc.ChangeTarget({8, 5, true, true}, "Whole numbers");
     ASSERT_TRUE(Doc.Load(Put("workshop.lp", Workshop)).Ok());
-    // one marker alone: the LP relaxation, the marker kept
+    // one marker alone: that variable alone whole, the marker kept
     const TTarget workshop{.C1 = 3, .C2 = 5, .Minimize = true, .MarkedAlone = 1};
     TTarget ticked = workshop;
     ticked.Integer = true;

@@ -324,7 +324,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          "Minimize\n obj: x + y\nSubject To\n c1: x + y >= 1\nBounds\n x = 0\nBinary\n y\nEnd\n",
          Problem({Cond(1, 1, Ge, 1), Cond(1, 0, Eq, 0), Cond(0, 1, Le, 1)},
                  Alone(Target(1, 1, true), 2), "x", "y"),
-         {"only 'y' is marked integer: solved as the LP relaxation, without whole numbers"}},
+         {"only 'y' is marked integer: solved with it alone in whole numbers"}},
         {"ranged.mps",
          FreeMps,
          "NAME test\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\n E empty\nCOLUMNS\n"
@@ -351,8 +351,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          // a marked column without bounds has the upper bound 1 in GLPK
          Problem({Cond(1, 1, Le, 4), Cond(1, 0, Le, 1)}, Alone(Target(1, 2, true), 1), "X", "Y",
                  "COST"),
-         {"only 'X' is marked integer: solved as the LP relaxation, without whole numbers",
-          SenseUnsaid}},
+         {"only 'X' is marked integer: solved with it alone in whole numbers", SenseUnsaid}},
         // bounds become conditions after the rows, x1's first: lower ones above 0 included
         {"bounds.lp",
          Lp,

@@ -74,8 +74,8 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
          {"2 chairs   +   4 tables   <=   40", "2 chairs   +   7 tables   <=   42"},
          {"3", "5", 0},
          {"chairs", "tables"},
-         "x1 is chairs, x2 is tables; only 'chairs' is marked integer: solved as the LP "
-         "relaxation, without whole numbers"},
+         "x1 is chairs, x2 is tables; only 'chairs' is marked integer: solved with it alone in "
+         "whole numbers"},
         {"diet.LP",
          "Minimize\n cost: 2 x1 + 3 x2\nSubject To\n a: x1 + x2 >= 4\n b: x1 - x2 = 0\nEnd\n",
          {"x1   +   x2   >=   4", "x1   -   x2   =   0"},

@@ -1,0 +1,622 @@
+#include "ChapterOutput.h"
+#include "ChapterPicture.h"
+#include "ConsoleText.h"
+#include "Cuts.h"
+#include "ExactJson.h"
+#include "FileIo.h"
+#include "IntegerReport.h"
+#include "MixedInteger.h"
+#include "Parametric.h"
+#include "Simplex.h"
+#include "Solver.h"
+#include "Target.h"
+#include "Translate.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+namespace tesselo {
+
+namespace {
+
+// Tableaux of more conditions than this are left out of the text (each has a row per condition
+// and a column per variable: quadratic in the conditions); the pivots are printed all the same.
+constexpr std::size_t TableauLimit = 40;
+
+std::string PointText(const TExactPoint& p) {
+    return "(" + p.X1.Text() + ", " + p.X2.Text() + ")";
+}
+
+const std::string& VarName(const TSimplexRun& run, int v) {
+    return run.Form.Variables[std::size_t(v)].Name;
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QJsonObject PointJson(const TExactPoint& p) {
+    return {{"x1", FractionJson(p.X1)}, {"x2", FractionJson(p.X2)}};
+}
+
+QJsonValue OptionalPoint(const std::optional<TExactPoint>& p) {
+    return p ? QJsonValue(PointJson(*p)) : QJsonValue();
+}
+
+QJsonArray Texts(const std::vector<std::string>& lines) {
+    QJsonArray a;
+    for (const std::string& l : lines)
+        a.append(Q(l));
+    return a;
+}
+
+QJsonValue OptionalText(const std::optional<TFraction>& f) {
+    return f ? QJsonValue(Q(f->Text())) : QJsonValue();
+}
+
+const char* StatusName(TSimplexStatus s) {
+    switch (s) {
+    case TSimplexStatus::Optimal:
+        return "optimal";
+    case TSimplexStatus::Unbounded:
+        return "unbounded";
+    case TSimplexStatus::Infeasible:
+        return "infeasible";
+    case TSimplexStatus::NotDualFeasible:
+        return "not_dual_feasible";
+    case TSimplexStatus::Unsupported:
+        return "unsupported";
+    }
+    return "";
+}
+
+TSimplexRun Run(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
+    return RunSimplex(p.Conds, p.Target, dualMethod ? TSimplexMethod::Dual : TSimplexMethod::Primal,
+                      o.Bland ? TPivotRule::Bland : TPivotRule::Dantzig, TLeavingTie::Lowest,
+                      p.RowNames);
+}
+
+std::string LineName(int l, const TVariableNames& names) {
+    if (l == AxisX1) return names.Name1 + " = 0";
+    if (l == AxisX2) return names.Name2 + " = 0";
+    return Fill(Tr("Chapter", "condition %1"), {std::to_string(l + 1)});
+}
+
+void PrintSimplex(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
+    const TSimplexRun run = Run(o, p, dualMethod);
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    print(dualMethod ? Tr("Chapter", "The dual simplex method:")
+                     : (o.Bland ? Tr("Chapter", "The simplex method (Bland's rule):")
+                                : Tr("Chapter", "The simplex method (Dantzig's rule):")));
+    if (run.Status == TSimplexStatus::NotDualFeasible) {
+        print(Tr("Chapter", " The dual simplex method starts where no variable's increase improves "
+                            "the target (a Min with c1, c2 >= 0, or a Max with both <= 0); "
+                            "this target does not: use --simplex."));
+        return;
+    }
+    if (run.Status == TSimplexStatus::Unsupported) {
+        print(dualMethod ? Tr("Chapter", " The dual simplex method takes no \"=\" condition: use "
+                                         "--simplex.")
+                         : Tr("Chapter", " Too many conditions for the simplex method."));
+        return;
+    }
+    print(Tr("Chapter", " Standard form:"));
+    for (const std::string& l : StandardFormLines(run))
+        print("   " + l);
+    const bool tables = p.Conds.size() <= TableauLimit;
+    if (!tables)
+        print(Fill(Tr("Chapter", " (tableaux left out: more than %1 conditions)"),
+                   {std::to_string(TableauLimit)}));
+    for (std::size_t k = 0; k < run.Stops.size(); ++k) {
+        const TSimplexStop& s = run.Stops[k];
+        std::string head =
+            run.PhaseOneStops == 0
+                ? Fill(Tr("Chapter", "Stop %1: basic solution %2"),
+                       {std::to_string(k + 1), PointText(s.Point)})
+                : Fill(Tr("Chapter", "Stop %1 (Phase %2): basic solution %3"),
+                       {std::to_string(k + 1), s.Phase == 1 ? "I" : "II", PointText(s.Point)});
+        if (!s.Feasible) head += Tr("Chapter", ", outside the region");
+        head += (s.Phase == 1 ? ", w = " : ", z = ") + s.Value.Text();
+        head += Fill(Tr("Chapter", "; tight: %1, %2"),
+                     {LineName(s.Lines[0], p.Names), LineName(s.Lines[1], p.Names)});
+        print(head);
+        if (tables) {
+            const TTableau t = TableauAt(p.Conds, run, k);
+            for (const std::string& l :
+                 o.Dictionary ? DictionaryLines(run, t) : TableauLines(run, t))
+                print("   " + l);
+            if (s.Entering && dualMethod) {
+                std::string ratios;
+                for (std::size_t c = 0; c < t.Columns.size(); ++c)
+                    if (t.DualRatios[c])
+                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Columns[c]) + " " +
+                                  t.DualRatios[c]->Text();
+                if (!ratios.empty()) print(Fill(Tr("Chapter", "   dual ratio test: %1"), {ratios}));
+            } else if (s.Entering) {
+                std::string ratios;
+                for (std::size_t r = 0; r < t.Basic.size(); ++r)
+                    if (t.Ratios[r])
+                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Basic[r]) + " " +
+                                  t.Ratios[r]->Text();
+                if (!ratios.empty()) print(Fill(Tr("Chapter", "   ratio test: %1"), {ratios}));
+            }
+        }
+        if (s.Entering)
+            print(Fill(Tr("Chapter", "   %1 enters, %2 leaves"),
+                       {VarName(run, *s.Entering), VarName(run, *s.Leaving)}) +
+                  (s.Degenerate ? Tr("Chapter", " (degenerate: the point stays, the basis changes)")
+                                : ""));
+        if (run.PhaseOneStops && k + 1 == run.PhaseOneStops &&
+            run.Status != TSimplexStatus::Infeasible)
+            print(Tr("Chapter", "   Phase I ends with w = 0: the point lies in the region; Phase "
+                                "II starts from its basis."));
+    }
+    const TSimplexStop& last = run.Stops.back();
+    switch (run.Status) {
+    case TSimplexStatus::Optimal:
+        print(Fill(Tr("Chapter", "Optimal after %1 pivots: %2, z = %3."),
+                   {std::to_string(run.Pivots()), PointText(last.Point), last.Value.Text()}));
+        break;
+    case TSimplexStatus::Unbounded:
+        print(Fill(Tr("Chapter", "No optimum: the target improves without bound along (%1, %2)."),
+                   {std::to_string(run.Ray->DX1), std::to_string(run.Ray->DX2)}));
+        break;
+    default:
+        print(dualMethod ? Tr("Chapter", "No feasible point: the leaving row has no entering "
+                                         "variable.")
+                         : Fill(Tr("Chapter", "No feasible point: Phase I ends with w = %1 > 0."),
+                                {last.Value.Text()}));
+    }
+}
+
+QJsonObject SimplexJson(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
+    const TSimplexRun run = Run(o, p, dualMethod);
+    QJsonObject j;
+    j["method"] = dualMethod ? "dual" : "primal";
+    j["rule"] = o.Bland ? "bland" : "dantzig";
+    j["status"] = StatusName(run.Status);
+    j["standard_form"] =
+        Texts(run.Stops.empty() ? std::vector<std::string>{} : StandardFormLines(run));
+    QJsonArray vars;
+    for (const TSimplexVariable& v : run.Form.Variables)
+        vars.append(Q(v.Name));
+    j["variables"] = vars;
+    const bool tables = p.Conds.size() <= TableauLimit;
+    QJsonArray stops;
+    for (std::size_t k = 0; k < run.Stops.size(); ++k) {
+        const TSimplexStop& s = run.Stops[k];
+        QJsonObject st{
+            {"phase", s.Phase},
+            {"point", PointJson(s.Point)},
+            {"feasible", s.Feasible},
+            {"value", FractionJson(s.Value)},
+            {"degenerate", s.Degenerate},
+            {"tight", QJsonArray{s.Lines[0] < 0 ? QJsonValue(s.Lines[0] == AxisX1 ? "x1" : "x2")
+                                                : QJsonValue(s.Lines[0] + 1),
+                                 s.Lines[1] < 0 ? QJsonValue(s.Lines[1] == AxisX1 ? "x1" : "x2")
+                                                : QJsonValue(s.Lines[1] + 1)}},
+            {"entering", s.Entering ? QJsonValue(Q(VarName(run, *s.Entering))) : QJsonValue()},
+            {"leaving", s.Leaving ? QJsonValue(Q(VarName(run, *s.Leaving))) : QJsonValue()}};
+        if (tables) {
+            const TTableau t = TableauAt(p.Conds, run, k);
+            QJsonArray cols, rows, reduced;
+            for (const int c : t.Columns)
+                cols.append(Q(VarName(run, c)));
+            for (std::size_t r = 0; r < t.Basic.size(); ++r) {
+                QJsonArray entries;
+                for (const TFraction& f : t.Entries[r])
+                    entries.append(Q(f.Text()));
+                rows.append(QJsonObject{{"basic", Q(VarName(run, t.Basic[r]))},
+                                        {"entries", entries},
+                                        {"rhs", Q(t.Rhs[r].Text())},
+                                        {"ratio", OptionalText(t.Ratios[r])}});
+            }
+            QJsonArray dualRatios;
+            for (std::size_t c = 0; c < t.Columns.size(); ++c) {
+                reduced.append(Q(t.ReducedCosts[c].Text()));
+                dualRatios.append(OptionalText(t.DualRatios[c]));
+            }
+            QJsonObject tab{{"columns", cols},
+                            {"rows", rows},
+                            {"reduced_costs", reduced},
+                            {"value", Q(t.Value.Text())}};
+            if (dualMethod) tab["dual_ratios"] = dualRatios;
+            st["tableau"] = tab;
+            if (o.Dictionary) st["dictionary"] = Texts(DictionaryLines(run, t));
+        }
+        stops.append(st);
+    }
+    j["stops"] = stops;
+    j["pivots"] = double(run.Pivots());
+    if (run.Ray)
+        j["ray"] = QJsonObject{{"dx1", double(run.Ray->DX1)}, {"dx2", double(run.Ray->DX2)}};
+    return j;
+}
+
+// a·b exactly, or "not 0" when a product of both ends would leave 128 bits (never at an
+// optimum, where one of the two is 0).
+std::string ProductText(const TFraction& a, const TFraction& b) {
+    if (a.Num == 0 || b.Num == 0) return "0";
+    TInt128 n, d;
+    if (__builtin_mul_overflow(a.Num, b.Num, &n) || __builtin_mul_overflow(a.Den, b.Den, &d))
+        return Tr("Chapter", "not 0");
+    return MakeFraction(n, d).Text();
+}
+
+void PrintDual(const TChapterProblem& p) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    print(Tr("Chapter", "The dual problem:"));
+    for (const std::string& l : DualProblemLines(p.Conds, p.Target, p.RowNames, p.Names))
+        print("   " + l);
+    const TSimplexRun run = RunSimplex(p.Conds, p.Target, TSimplexMethod::Primal,
+                                       TPivotRule::Dantzig, TLeavingTie::Lowest, p.RowNames);
+    const std::optional<TDualAnswer> d = DualAnswer(p.Conds, run);
+    if (!d) {
+        print(run.Status == TSimplexStatus::Unbounded
+                  ? Tr("Chapter", " The primal is unbounded: the dual has no feasible point.")
+                  : Tr("Chapter", " The primal has no feasible point: the dual has no optimum."));
+        return;
+    }
+    auto y = [&](std::size_t i) {
+        return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
+                                                               : "y" + std::to_string(i + 1);
+    };
+    std::string ys;
+    for (std::size_t i = 0; i < d->Y.size(); ++i)
+        ys += (i ? ", " : "") + y(i) + " = " + d->Y[i].Text();
+    print(Fill(Tr("Chapter", " Dual optimum (the shadow prices): %1; value %2 = the primal optimum "
+                             "%3."),
+               {ys, d->Value.Text(), run.Stops.back().Value.Text()}));
+    print(Tr("Chapter", " Complementary slackness (each product is 0):"));
+    print(Tr("Chapter", "   condition\tslack\tdual value\tslack x dual"));
+    for (std::size_t i = 0; i < d->Y.size(); ++i) {
+        print("   " + std::to_string(i + 1) + "\t" + d->Slacks[i].Text() + "\t" + d->Y[i].Text() +
+              "\t" + ProductText(d->Slacks[i], d->Y[i]));
+    }
+    print(Tr("Chapter", "   variable\tvalue\treduced cost\tvalue x reduced cost"));
+    const TExactPoint& x = d->Primal;
+    const TFraction r[2] = {d->ReducedCost1, d->ReducedCost2};
+    const TFraction v[2] = {x.X1, x.X2};
+    for (int j = 0; j < 2; ++j) {
+        print("   " + (j == 0 ? p.Names.Name1 : p.Names.Name2) + "\t" + v[j].Text() + "\t" +
+              r[j].Text() + "\t" + ProductText(v[j], r[j]));
+    }
+    std::string cone = "(" + MakeFraction(p.Target.C1, p.Target.Den).Text() + ", " +
+                       MakeFraction(p.Target.C2, p.Target.Den).Text() + ") =";
+    bool first = true;
+    for (const auto& t : d->Cone) {
+        cone += (first ? " " : " + ") + t.Weight.Text() + "·(" + std::to_string(t.Normal1) + ", " +
+                std::to_string(t.Normal2) + ")";
+        first = false;
+    }
+    print(Fill(Tr("Chapter", " Optimality cone at %1: %2"), {PointText(x), cone}));
+}
+
+QJsonObject DualJson(const TChapterProblem& p) {
+    QJsonObject j;
+    j["problem"] = Texts(DualProblemLines(p.Conds, p.Target, p.RowNames, p.Names));
+    const TSimplexRun run = RunSimplex(p.Conds, p.Target, TSimplexMethod::Primal,
+                                       TPivotRule::Dantzig, TLeavingTie::Lowest, p.RowNames);
+    const std::optional<TDualAnswer> d = DualAnswer(p.Conds, run);
+    j["status"] = StatusName(run.Status);
+    if (!d) return j;
+    QJsonArray y, slacks, cone;
+    for (std::size_t i = 0; i < d->Y.size(); ++i) {
+        y.append(FractionJson(d->Y[i]));
+        slacks.append(FractionJson(d->Slacks[i]));
+    }
+    for (const auto& t : d->Cone)
+        cone.append(QJsonObject{{"normal", QJsonArray{double(t.Normal1), double(t.Normal2)}},
+                                {"weight", FractionJson(t.Weight)},
+                                {"line", t.Line < 0 ? QJsonValue(t.Line == AxisX1 ? "x1" : "x2")
+                                                    : QJsonValue(t.Line + 1)}});
+    j["y"] = y;
+    j["value"] = FractionJson(d->Value);
+    j["slacks"] = slacks;
+    j["reduced_costs"] = QJsonArray{FractionJson(d->ReducedCost1), FractionJson(d->ReducedCost2)};
+    j["primal"] = PointJson(d->Primal);
+    j["cone"] = cone;
+    return j;
+}
+
+std::string CutLineText(const TCondition& c, const TVariableNames& names) {
+    return LinearText(c.X1, c.X2, " ", names) + " <= " + std::to_string(c.Rhs);
+}
+
+std::string CutFromText(const TGomoryCut& c) {
+    std::string s;
+    for (std::size_t j = 0; j < c.F.size(); ++j)
+        if (c.F[j].Num != 0) s += (s.empty() ? "" : " + ") + c.F[j].Text() + " " + c.Nonbasic[j];
+    return (s.empty() ? "0" : s) + " >= " + c.F0.Text();
+}
+
+void PrintCuts(const TChapterProblem& p) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);
+    print(Tr("Chapter", "Gomory's fractional cuts:"));
+    if (loop.FirstOptimum)
+        print(Fill(Tr("Chapter", " LP optimum %1, z = %2"),
+                   {PointText(*loop.FirstOptimum), loop.FirstValue->Text()}));
+    for (std::size_t i = 0; i < loop.Steps.size(); ++i) {
+        const TCutStep& s = loop.Steps[i];
+        print(Fill(Tr("Chapter", " Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5"),
+                   {std::to_string(i + 1), s.Cut.Source, s.Cut.SourceValue.Text(),
+                    CutFromText(s.Cut), CutLineText(s.Cut.Line, p.Names)}));
+        if (s.Optimum)
+            print(Fill(Tr("Chapter", "   it removes %1; the new LP optimum is %2, z = %3"),
+                       {PointText(s.Cut.CutOff), PointText(*s.Optimum), s.Value->Text()}));
+    }
+    switch (loop.End) {
+    case TCutsEnd::Integer:
+        print(
+            Fill(Tr("Chapter", "Whole optimum %1, z = %2, after %3 cuts."),
+                 {PointText(*loop.Point), loop.Value->Text(), std::to_string(loop.Steps.size())}));
+        break;
+    case TCutsEnd::Infeasible:
+        print(Tr("Chapter", "No point with whole numbers lies in the region."));
+        break;
+    case TCutsEnd::Unbounded:
+        print(Tr("Chapter", "The LP relaxation has no optimum: the cuts need one."));
+        break;
+    case TCutsEnd::LimitReached:
+        print(Fill(Tr("Chapter", "The cuts stop after %1 without a whole optimum (the limit)."),
+                   {std::to_string(GomoryCutLimit)}));
+        break;
+    case TCutsEnd::TooLarge:
+        print(Tr("Chapter", "The next cut needs numbers beyond 32 bits: the cuts stop here."));
+        break;
+    }
+}
+
+QJsonObject CutsJson(const TChapterProblem& p) {
+    const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);
+    static const char* const ends[] = {"integer", "infeasible", "unbounded", "limit_reached",
+                                       "too_large"};
+    QJsonArray cuts;
+    for (const TCutStep& s : loop.Steps) {
+        QJsonArray f;
+        for (std::size_t j = 0; j < s.Cut.F.size(); ++j)
+            f.append(QJsonObject{{"variable", Q(s.Cut.Nonbasic[j])},
+                                 {"fraction", FractionJson(s.Cut.F[j])}});
+        cuts.append(QJsonObject{{"source", Q(s.Cut.Source)},
+                                {"source_value", FractionJson(s.Cut.SourceValue)},
+                                {"f0", FractionJson(s.Cut.F0)},
+                                {"terms", f},
+                                {"line", QJsonObject{{"a1", double(s.Cut.Line.X1)},
+                                                     {"a2", double(s.Cut.Line.X2)},
+                                                     {"rhs", double(s.Cut.Line.Rhs)}}},
+                                {"cut_off", PointJson(s.Cut.CutOff)},
+                                {"optimum", OptionalPoint(s.Optimum)},
+                                {"value", OptionalJson(s.Value)}});
+    }
+    return {{"end", ends[int(loop.End)]},
+            {"limit", double(GomoryCutLimit)},
+            {"lp_optimum", OptionalPoint(loop.FirstOptimum)},
+            {"lp_value", OptionalJson(loop.FirstValue)},
+            {"cuts", cuts},
+            {"point", OptionalPoint(loop.Point)},
+            {"value", OptionalJson(loop.Value)}};
+}
+
+void PrintMixed(const TChapterProblem& p, int variable) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, variable);
+    const std::string& name = variable == 1 ? p.Names.Name1 : p.Names.Name2;
+    const std::string& other = variable == 1 ? p.Names.Name2 : p.Names.Name1;
+    print(Fill(Tr("Chapter", "%1 whole, %2 any number: branch and bound on %1:"), {name, other}));
+    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
+        print(std::string(std::size_t(2 + 2 * a.Tree.Nodes[i].Depth), ' ') +
+              NodeText(a.Tree.Nodes, i, p.Names));
+    if (a.Status == TIntegerStatus::Optimal)
+        print(Fill(Tr("Chapter", "Optimum with %1 whole: %2, z = %3."),
+                   {name, PointText(*a.Point), a.Value->Text()}));
+    else if (a.Status == TIntegerStatus::Unbounded)
+        print(Tr("Chapter", "The LP relaxation is unbounded: no optimum."));
+    else
+        print(Fill(Tr("Chapter", "No point of the region has %1 whole."), {name}));
+    if (a.Tree.Cut)
+        print(Tr("Chapter", "The tree stopped early (its node limit, or a bound beyond 32 bits)."));
+}
+
+QJsonObject MixedJson(const TChapterProblem& p, int variable) {
+    const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, variable);
+    static const char* const statuses[] = {"optimal", "infeasible", "unbounded"};
+    QJsonArray nodes;
+    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i) {
+        const TBranchNode& n = a.Tree.Nodes[i];
+        QJsonArray bounds;
+        for (const TBranchBound& b : n.Bounds)
+            bounds.append(Q(BoundText(b)));
+        nodes.append(QJsonObject{{"bounds", bounds},
+                                 {"text", Q(NodeText(a.Tree.Nodes, i))},
+                                 {"bound", OptionalJson(n.Bound)},
+                                 {"lp_optimum", OptionalPoint(n.LpOptimum)},
+                                 {"depth", n.Depth},
+                                 {"parent", n.Parent}});
+    }
+    return {{"variable", variable == 1 ? "x1" : "x2"},
+            {"status", statuses[int(a.Status)]},
+            {"point", OptionalPoint(a.Point)},
+            {"value", OptionalJson(a.Value)},
+            {"nodes", nodes},
+            {"tree_cut", a.Tree.Cut}};
+}
+
+void PrintParametric(const TChapterProblem& p, const TParametricSpec& spec) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    const TParametricAnswer a =
+        ParametricTarget(p.Conds, p.Target, spec.Which, spec.Low, spec.High);
+    const std::string c = spec.Which == 1 ? "c1" : "c2";
+    const TFraction fixed = MakeFraction(spec.Which == 1 ? p.Target.C2 : p.Target.C1, p.Target.Den);
+    print(
+        Fill(Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
+             {c, spec.Low.Text(), spec.High.Text(), spec.Which == 1 ? "c2" : "c1", fixed.Text()}));
+    print(Fill(
+        Tr("Chapter", "   %1 from\tto\toptimal vertex\toptimal value\tat the start\tat the end"),
+        {c}));
+    for (const TParametricPiece& piece : a.Pieces) {
+        std::string vertex, value, from, to;
+        if (piece.Kind == TPieceKind::Vertex) {
+            vertex = PointText(*piece.Point);
+            value = piece.Slope.Text() + " " + c + " + " + piece.Intercept.Text();
+            from = piece.ValueFrom ? piece.ValueFrom->Text() : "";
+            to = piece.ValueTo ? piece.ValueTo->Text() : "";
+        } else if (piece.Kind == TPieceKind::Unbounded) {
+            vertex = Tr("Chapter", "none: unbounded");
+        } else {
+            vertex = Tr("Chapter", "none: no feasible point");
+        }
+        print("   " + piece.From.Text() + "\t" + piece.To.Text() + "\t" + vertex + "\t" + value +
+              "\t" + from + "\t" + to);
+    }
+    std::string breaks;
+    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
+        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
+    print(
+        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
+}
+
+QJsonObject ParametricJson(const TChapterProblem& p, const TParametricSpec& spec) {
+    const TParametricAnswer a =
+        ParametricTarget(p.Conds, p.Target, spec.Which, spec.Low, spec.High);
+    static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
+    QJsonArray pieces;
+    for (const TParametricPiece& piece : a.Pieces)
+        pieces.append(QJsonObject{
+            {"kind", kinds[int(piece.Kind)]},
+            {"from", FractionJson(piece.From)},
+            {"to", FractionJson(piece.To)},
+            {"vertex", OptionalPoint(piece.Point)},
+            {"slope", piece.Point ? QJsonValue(FractionJson(piece.Slope)) : QJsonValue()},
+            {"intercept", piece.Point ? QJsonValue(FractionJson(piece.Intercept)) : QJsonValue()},
+            {"value_from", OptionalJson(piece.ValueFrom)},
+            {"value_to", OptionalJson(piece.ValueTo)}});
+    return {{"parameter", spec.Which == 1 ? "c1" : "c2"},
+            {"from", FractionJson(spec.Low)},
+            {"to", FractionJson(spec.High)},
+            {"pieces", pieces}};
+}
+
+TFraction Bound(const std::string& text, char separator) {
+    const TCoefficientRead read = ReadCoefficient(text, separator);
+    if (read.Status != TCoefficientStatus::Number)
+        throw std::invalid_argument(Fill(
+            Tr("Chapter", "--parametric: not a number within the target's limits: %1"), {text}));
+    return MakeFraction(read.Value.Num, read.Value.Den);
+}
+
+} // namespace
+
+TParametricSpec ParseParametric(const std::string& value, char separator) {
+    const auto a = value.find(':'), b = value.rfind(':');
+    if (a == std::string::npos || a == b)
+        throw std::invalid_argument(
+            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
+    TParametricSpec s;
+    const std::string which = value.substr(0, a);
+    if (which == "c1")
+        s.Which = 1;
+    else if (which == "c2")
+        s.Which = 2;
+    else if (which.rfind("rhs", 0) == 0)
+        throw std::invalid_argument(
+            Tr("Chapter", "--parametric: a right-hand side's analysis is not there yet; c1 or c2"));
+    else
+        throw std::invalid_argument(
+            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
+    s.Low = Bound(value.substr(a + 1, b - a - 1), separator);
+    s.High = Bound(value.substr(b + 1), separator);
+    if (CompareFractions(s.Low.Num, s.Low.Den, s.High.Num, s.High.Den) >= 0)
+        throw std::invalid_argument(
+            Fill(Tr("Chapter", "--parametric: LO must be below HI: %1"), {value}));
+    return s;
+}
+
+int ParseMixed(const std::string& value, const TVariableNames& names) {
+    if (value == "x1" || value == names.Name1) return 1;
+    if (value == "x2" || value == names.Name2) return 2;
+    throw std::invalid_argument(Fill(Tr("Chapter", "--mixed: not x1 or x2: %1"), {value}));
+}
+
+void PrintChapter(const TChapterOptions& o, const TChapterProblem& p) {
+    if (o.Simplex) PrintSimplex(o, p, false);
+    if (o.DualSimplex) PrintSimplex(o, p, true);
+    if (o.Dual) PrintDual(p);
+    if (o.Cuts) PrintCuts(p);
+    if (o.Mixed) PrintMixed(p, o.Mixed);
+    if (o.Parametric) PrintParametric(p, *o.Parametric);
+    std::cout.flush();
+}
+
+void AddChapterMembers(std::vector<TJsonWriter::TMember>& m, const TChapterOptions& o,
+                       const TChapterProblem& p) {
+    using TPart = TJsonWriter&;
+    if (o.Simplex) m.push_back({"simplex", [o, p](TPart w) { w.Value(SimplexJson(o, p, false)); }});
+    if (o.DualSimplex)
+        m.push_back({"dual_simplex", [o, p](TPart w) { w.Value(SimplexJson(o, p, true)); }});
+    if (o.Dual) m.push_back({"dual", [p](TPart w) { w.Value(DualJson(p)); }});
+    if (o.Cuts) m.push_back({"cuts", [p](TPart w) { w.Value(CutsJson(p)); }});
+    // A file that marks one variable alone asks for the same answer.
+    if (const int v = o.Mixed            ? o.Mixed
+                      : p.Target.Integer ? 0
+                                         : p.Target.MarkedAlone;
+        v == 1 || v == 2)
+        m.push_back({"mixed", [v, p](TPart w) { w.Value(MixedJson(p, v)); }});
+    if (o.Parametric)
+        m.push_back({"parametric", [o, p](TPart w) { w.Value(ParametricJson(p, *o.Parametric)); }});
+}
+
+bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, const TSolver& solver,
+                          const std::string& dir) {
+    bool ok = true;
+    auto save = [&](const TBitmap& b, const std::string& name) {
+        const std::string path = dir + "/" + name;
+        try {
+            SaveBytes(path, b.PngBytes());
+        } catch (const TIoError& e) {
+            std::cerr << "tesselo-solve: " << FileErrorLine(TFileAction::Save, path, e) << '\n';
+            ok = false;
+        }
+    };
+    for (const bool dualMethod : {false, true}) {
+        if (!(dualMethod ? o.DualSimplex : o.Simplex)) continue;
+        const TSimplexRun run = Run(o, p, dualMethod);
+        for (std::size_t k = 0; k < run.Stops.size(); ++k) {
+            TBitmap b = solver.Picture();
+            TCanvas canvas(b);
+            DrawSimplexPath(canvas, solver.Frame(), run.Stops, k);
+            save(b, std::string(dualMethod ? "dual-simplex-" : "simplex-") + std::to_string(k + 1) +
+                        ".png");
+        }
+    }
+    if (o.Dual) {
+        const TSimplexRun run = Run(o, p, false);
+        if (const std::optional<TDualAnswer> d = DualAnswer(p.Conds, run)) {
+            TBitmap b = solver.Picture();
+            TCanvas canvas(b);
+            DrawOptimalityCone(canvas, solver.Frame(), *d, p.Target);
+            save(b, "dual.png");
+        }
+    }
+    if (o.Cuts) {
+        const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);
+        for (std::size_t i = 0; i < loop.Steps.size(); ++i) {
+            TBitmap b = solver.Picture();
+            TCanvas canvas(b);
+            const std::span<const TCondition> before(loop.Conditions.data(), p.Conds.size() + i);
+            // The cuts so far as lines too, then this one with the piece it removes.
+            for (std::size_t j = 0; j < i; ++j)
+                DrawGomoryCut(
+                    canvas, solver.Frame(),
+                    std::span<const TCondition>(loop.Conditions.data(), p.Conds.size() + j),
+                    loop.Steps[j].Cut);
+            DrawGomoryCut(canvas, solver.Frame(), before, loop.Steps[i].Cut);
+            save(b, "cut-" + std::to_string(i + 1) + ".png");
+        }
+    }
+    return ok;
+}
+
+} // namespace tesselo
