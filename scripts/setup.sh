@@ -15,7 +15,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-de
           desktop-file-utils appstream shared-mime-info dpkg-dev
           qt6-l10n-tools qt6-translations-l10n poppler-utils tesseract-ocr
           librsvg2-bin man-db file libglib2.0-bin lintian
-          texlive-latex-base texlive-latex-recommended texlive-pictures lmodern)
+          texlive-latex-base texlive-latex-recommended texlive-pictures lmodern locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,3 +26,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
+# locales: the window's tests open files with decimals under the locales that write a comma
+# (German, Hungarian, Turkish); each is generated once, where it is missing.
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+for l in de_DE hu_HU tr_TR; do
+  locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || $sudo_cmd localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done

@@ -43,9 +43,10 @@ using namespace tesselo;
 namespace {
 
 // What --help prints above the option list.
-const char* const Description =
-    "Solves a two-variable linear program by the graphical method and prints the report.\n"
-    "FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.";
+const char* const Description = TESSELO_TR_NOOP(
+    "Tool", "Solves a two-variable linear program by the graphical method and prints the report.\n"
+            "FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard "
+            "input.");
 
 struct TOptions {
     TTarget Target;
@@ -74,11 +75,12 @@ struct TOptions {
 // The exit statuses, as the manual page and --help name them.
 constexpr int ExitSolved = 0, ExitFailed = 1, ExitUsage = 2, ExitInfeasible = 3, ExitUnbounded = 4;
 
-const char* const ExitStatusHelp =
+const char* const ExitStatusHelp = TESSELO_TR_NOOP(
+    "Tool",
     "Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a\n"
     "picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the\n"
     "problem has no feasible point and 4 when its target is unbounded. With --check, 0 when\n"
-    "the claim is right and 1 when it is wrong.\n";
+    "the claim is right and 1 when it is wrong.\n");
 
 class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -157,39 +159,44 @@ struct TOptionRow {
 const std::vector<TOptionRow>& OptionTable() {
     static const std::vector<TOptionRow> table = {
         {{"c1"},
-         "The target's coefficient of x1: a whole number, a decimal or a fraction such as 3/2. "
-         "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
-         "between -1000000 and 1000000.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The target's coefficient of x1: a whole number, a decimal or a fraction such as 3/2. "
+             "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+             "between -1000000 and 1000000."),
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C1 = CoefficientOption("--c1", v, separator);
              o.C1Given = true;
          }},
         {{"c2"},
-         "The target's coefficient of x2: a whole number, a decimal or a fraction such as 3/2. "
-         "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
-         "between -1000000 and 1000000.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The target's coefficient of x2: a whole number, a decimal or a fraction such as 3/2. "
+             "Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie "
+             "between -1000000 and 1000000."),
          "N",
          [](TOptions& o, const std::string& v, char separator) {
              o.C2 = CoefficientOption("--c2", v, separator);
              o.C2Given = true;
          }},
         {{"max"},
-         "Maximize the target (the default).",
+         TESSELO_TR_NOOP("Tool", "Maximize the target (the default)."),
          nullptr,
          [](TOptions& o, const std::string&, char) {
              o.Target.Minimize = false;
              o.SenseGiven = true;
          }},
         {{"min"},
-         "Minimize the target.",
+         TESSELO_TR_NOOP("Tool", "Minimize the target."),
          nullptr,
          [](TOptions& o, const std::string&, char) {
              o.Target.Minimize = true;
              o.SenseGiven = true;
          }},
         {{"size"},
-         "The picture's size in pixels, 1 to 8000 each way (default 418x282).",
+         TESSELO_TR_NOOP("Tool",
+                         "The picture's size in pixels, 1 to 8000 each way (default 418x282)."),
          "WxH",
          [](TOptions& o, const std::string& v, char) {
              const auto x = v.find('x');
@@ -200,23 +207,27 @@ const std::vector<TOptionRow>& OptionTable() {
              o.H = IntOption("--size", v.substr(x + 1), 1, 8000);
          }},
         {{"step"},
-         "The sweep's step, 0.01 to 2.00 pixels per tick (default 1.00).",
+         TESSELO_TR_NOOP("Tool", "The sweep's step, 0.01 to 2.00 pixels per tick (default 1.00)."),
          "S",
          [](TOptions& o, const std::string& v, char separator) {
              o.StepPosition = StepOption(v, separator);
          }},
         {{"integer"},
-         "Whole numbers only: also find the integer optimum, its hull and the branch-and-bound "
-         "tree.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Whole numbers only: also find the integer optimum, its hull and the branch-and-bound "
+             "tree."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Target.Integer = true; }},
         {{"detail"},
-         "Pause at every condition, as the window's detail mode does.",
+         TESSELO_TR_NOOP("Tool", "Pause at every condition, as the window's detail mode does."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Detail = true; }},
         {{"format"},
-         "Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; "
-         "without it by its ending, or by what it holds when the ending says nothing.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; "
+             "without it by its ending, or by what it holds when the ending says nothing."),
          "FORMAT",
          [](TOptions& o, const std::string& v, char) {
              static const std::pair<const char*, TLoadFormat> formats[] = {
@@ -234,29 +245,38 @@ const std::vector<TOptionRow>& OptionTable() {
                  Fill(Tr("Tool", "--format: not lp, mps, freemps, fixedmps or tsc: %1"), {v}));
          }},
         {{"quiet"},
-         "Print no report (the exit status and the files written say what happened).",
+         TESSELO_TR_NOOP(
+             "Tool", "Print no report (the exit status and the files written say what happened)."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Quiet = true; }},
         {{"png"},
-         "Save the final picture as a PNG file (- writes it to standard output, and the report "
-         "then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Save the final picture as a PNG file (- writes it to standard output, and the report "
+             "then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps)."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Png = v; }},
         {{"svg"},
-         "Save the final picture as an SVG file (lines and text kept as such), at --size.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Save the final picture as an SVG file (lines and text kept as such), at --size."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Svg = v; }},
         {{"pdf"},
-         "Save the final picture as a one-page PDF file (lines and text kept as such), at "
-         "--size.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Save the final picture as a one-page PDF file (lines and text kept as such), at "
+             "--size."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Pdf = v; }},
         {{"steps-dir"},
-         "Save the picture at each detail pause as DIR/step-N.png.",
+         TESSELO_TR_NOOP("Tool", "Save the picture at each detail pause as DIR/step-N.png."),
          "DIR",
          [](TOptions& o, const std::string& v, char) { o.StepsDir = v; }},
         {{"hide"},
-         "Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated)."),
          "LIST",
          [](TOptions& o, const std::string& v, char) {
              std::string list = v + ",";
@@ -277,37 +297,40 @@ const std::vector<TOptionRow>& OptionTable() {
              }
          }},
         {{"plain"},
-         "Leave all extras out of the picture.",
+         TESSELO_TR_NOOP("Tool", "Leave all extras out of the picture."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Show = TShowOptions::None(); }},
         {{"presentation"},
-         "Text and lines twice as large, for a projector or a handout.",
+         TESSELO_TR_NOOP("Tool", "Text and lines twice as large, for a projector or a handout."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Show.Presentation = true; }},
         {{"json"},
-         "Print the exact result as JSON in place of the report.",
+         TESSELO_TR_NOOP("Tool", "Print the exact result as JSON in place of the report."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Json = true; }},
         {{"ranges"},
-         "Print the sensitivity (slacks, shadow prices, ranges) after the report.",
+         TESSELO_TR_NOOP("Tool",
+                         "Print the sensitivity (slacks, shadow prices, ranges) after the report."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Ranges = true; }},
         {{"write-lp"},
-         "Write the problem as solved to an LP file.",
+         TESSELO_TR_NOOP("Tool", "Write the problem as solved to an LP file."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.WriteLp = v; }},
         {{"write-mps"},
-         "Write the problem as solved to a free MPS file.",
+         TESSELO_TR_NOOP("Tool", "Write the problem as solved to a free MPS file."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.WriteMps = v; }},
         {{"example"},
-         "Solve one of the examples shipped with Tesselo in place of FILE "
-         "(\"list\" lists them).",
+         TESSELO_TR_NOOP("Tool", "Solve one of the examples shipped with Tesselo in place of FILE "
+                                 "(\"list\" lists them)."),
          "NAME",
          [](TOptions& o, const std::string& v, char) { o.Example = v; }},
         {{"lang"},
-         "The language of the report and the messages: en (English) or hu (Magyar); without it "
-         "the locale's (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The language of the report and the messages: en (English) or hu (Magyar); without it "
+             "the locale's (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en."),
          "CODE",
          [](TOptions&, const std::string& v, char) {
              // Put in use before the options are read (LanguageBeforeOptions); checked here,
@@ -358,37 +381,46 @@ const std::vector<TOptionRow>& OptionTable() {
              }
          }},
         {{"worked"},
-         "Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text "
-         "otherwise (- for standard output); with --ranges it says the sensitivity too.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text "
+             "otherwise (- for standard output); with --ranges it says the sensitivity too."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Teacher.Worked = v; }},
         {{"tex"},
-         "Write the picture as TikZ/pgfplots code for a LaTeX document.",
+         TESSELO_TR_NOOP("Tool", "Write the picture as TikZ/pgfplots code for a LaTeX document."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Teacher.Tex = v; }},
         {{"tex-document"},
-         "Write a handout: a LaTeX document with the problem, its picture and the worked "
-         "solution.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Write a handout: a LaTeX document with the problem, its picture and the worked "
+             "solution."),
          "FILE",
          [](TOptions& o, const std::string& v, char) { o.Teacher.TexDocument = v; }},
         {{"check"},
-         "Check a claimed answer (\"x1=2, x2=6\", \"(2, 6), z=36\", \"infeasible\", "
-         "\"unbounded\"): exit 0 when right, 1 when wrong, and why.",
+         TESSELO_TR_NOOP(
+             "Tool", "Check a claimed answer (\"x1=2, x2=6\", \"(2, 6), z=36\", \"infeasible\", "
+                     "\"unbounded\"): exit 0 when right, 1 when wrong, and why."),
          "CLAIM",
          [](TOptions& o, const std::string& v, char) {
              o.Teacher.Check = v;
              o.Teacher.CheckGiven = true;
          }},
         {{"exercises"},
-         "Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and "
-         "PDF, and each problem as an LP file, in --exercises-dir.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and "
+             "PDF, and each problem as an LP file, in --exercises-dir."),
          "N",
          [](TOptions& o, const std::string& v, char) {
              o.Teacher.Exercises = IntOption("--exercises", v, 1, 200);
          }},
         {{"seed"},
-         "The exercises' seed (0 to 9223372036854775807, default 1): the same seed gives the "
-         "same files.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The exercises' seed (0 to 9223372036854775807, default 1): the same seed gives the "
+             "same files."),
          "S",
          [](TOptions& o, const std::string& v, char) {
              long long seed = 0;
@@ -397,21 +429,25 @@ const std::vector<TOptionRow>& OptionTable() {
              o.Teacher.Seed = std::uint64_t(seed);
          }},
         {{"mix"},
-         "What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, "
-         "edge, unbounded, infeasible, integer (default max,min,le,ge,unique).",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, "
+             "edge, unbounded, infeasible, integer (default max,min,le,ge,unique)."),
          "LIST",
          [](TOptions& o, const std::string& v, char) { o.Teacher.Mix = v; }},
         {{"exercises-dir"},
-         "The folder for the exercises' files (default: the current folder).",
+         TESSELO_TR_NOOP("Tool",
+                         "The folder for the exercises' files (default: the current folder)."),
          "DIR",
          [](TOptions& o, const std::string& v, char) { o.Teacher.ExercisesDir = v; }},
         {{"list-examples"},
-         "List the examples' names and descriptions.",
+         TESSELO_TR_NOOP("Tool", "List the examples' names and descriptions."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Example = "list"; }},
         {{"status-exit"},
-         "Exit with 3 when the problem has no feasible point and 4 when its target is "
-         "unbounded (with --integer: the whole-number problem's), instead of 0.",
+         TESSELO_TR_NOOP(
+             "Tool", "Exit with 3 when the problem has no feasible point and 4 when its target is "
+                     "unbounded (with --integer: the whole-number problem's), instead of 0."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.StatusExit = true; }},
     };
@@ -499,22 +535,29 @@ bool WritesStandardOutput(const TOptions& o) {
 TOptions ParseOptions(int argc, char** argv, char separator) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description);
+    // The help speaks the language of the rest (Qt's own words in it, "Usage:", "Options:", come
+    // from Qt's translations where the system has them).
+    auto translated = [](const char* text) { return QString::fromStdString(Tr("Tool", text)); };
+    parser.setApplicationDescription(translated(Description));
     // The tool's own --help and --version: Qt's would offer --help-all, whose Qt options mean
     // nothing to a program without a window.
-    const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
-    const QCommandLineOption version({"v", "version"},
-                                     "Print the version, copyright and licence and exit.");
+    const QCommandLineOption help({"h", "help"},
+                                  translated(TESSELO_TR_NOOP("Tool", "Print this help and exit.")));
+    const QCommandLineOption version(
+        {"v", "version"},
+        translated(TESSELO_TR_NOOP("Tool", "Print the version, copyright and licence and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     std::map<QString, const TOptionRow*> byName;
     for (const TOptionRow& row : OptionTable()) {
-        parser.addOption(row.ValueName ? QCommandLineOption(row.Names, row.Help, row.ValueName)
-                                       : QCommandLineOption(row.Names, row.Help));
+        parser.addOption(row.ValueName
+                             ? QCommandLineOption(row.Names, translated(row.Help), row.ValueName)
+                             : QCommandLineOption(row.Names, translated(row.Help)));
         for (const QString& name : row.Names)
             byName[name] = &row;
     }
-    parser.addPositionalArgument("FILE", "The problem: a .tsc, .lp or .mps file.");
+    parser.addPositionalArgument(
+        "FILE", translated(TESSELO_TR_NOOP("Tool", "The problem: a .tsc, .lp or .mps file.")));
 
     const TArguments args(argc, argv);
     if (!parser.parse(args.List())) {
@@ -538,7 +581,7 @@ TOptions ParseOptions(int argc, char** argv, char separator) {
     std::map<const TOptionRow*, int> seen; // how many of each option's values were applied
     for (const QString& name : parser.optionNames()) {
         if (help.names().contains(name)) {
-            std::cout << parser.helpText().toStdString() << '\n' << ExitStatusHelp;
+            std::cout << parser.helpText().toStdString() << '\n' << Tr("Tool", ExitStatusHelp);
             std::exit(0);
         }
         if (version.names().contains(name)) {

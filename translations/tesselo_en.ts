@@ -2166,6 +2166,94 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>%1 is given more than once</translation>
     </message>
     <message>
+        <source>Maximize the target (the default).</source>
+        <translation>Maximize the target (the default).</translation>
+    </message>
+    <message>
+        <source>Minimize the target.</source>
+        <translation>Minimize the target.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</source>
+        <translation>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</source>
+        <translation>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</translation>
+    </message>
+    <message>
+        <source>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</source>
+        <translation>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</translation>
+    </message>
+    <message>
+        <source>Pause at every condition, as the window&apos;s detail mode does.</source>
+        <translation>Pause at every condition, as the window&apos;s detail mode does.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
+        <translation>Save the final picture as an SVG file (lines and text kept as such), at --size.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</source>
+        <translation>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</translation>
+    </message>
+    <message>
+        <source>Save the picture at each detail pause as DIR/step-N.png.</source>
+        <translation>Save the picture at each detail pause as DIR/step-N.png.</translation>
+    </message>
+    <message>
+        <source>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</source>
+        <translation>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</translation>
+    </message>
+    <message>
+        <source>Leave all extras out of the picture.</source>
+        <translation>Leave all extras out of the picture.</translation>
+    </message>
+    <message>
+        <source>Text and lines twice as large, for a projector or a handout.</source>
+        <translation>Text and lines twice as large, for a projector or a handout.</translation>
+    </message>
+    <message>
+        <source>Print the exact result as JSON in place of the report.</source>
+        <translation>Print the exact result as JSON in place of the report.</translation>
+    </message>
+    <message>
+        <source>Print the sensitivity (slacks, shadow prices, ranges) after the report.</source>
+        <translation>Print the sensitivity (slacks, shadow prices, ranges) after the report.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to an LP file.</source>
+        <translation>Write the problem as solved to an LP file.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to a free MPS file.</source>
+        <translation>Write the problem as solved to a free MPS file.</translation>
+    </message>
+    <message>
+        <source>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</source>
+        <translation>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</translation>
+    </message>
+    <message>
+        <source>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</source>
+        <translation>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</translation>
+    </message>
+    <message>
+        <source>List the examples&apos; names and descriptions.</source>
+        <translation>List the examples&apos; names and descriptions.</translation>
+    </message>
+    <message>
+        <source>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</source>
+        <translation>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Print this help and exit.</translation>
+    </message>
+    <message>
+        <source>Print the version, copyright and licence and exit.</source>
+        <translation>Print the version, copyright and licence and exit.</translation>
+    </message>
+    <message>
         <source>the worked solution&apos;s numbers would need more than 127 bits</source>
         <translation>the worked solution&apos;s numbers would need more than 127 bits</translation>
     </message>
@@ -2208,6 +2296,80 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>removed %1, left by a save that did not end</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Print no report (the exit status and the files written say what happened).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>Write the picture as TikZ/pgfplots code for a LaTeX document.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>The folder for the exercises&apos; files (default: the current folder).</translation>
+    </message>
+    <message>
+        <source>The problem: a .tsc, .lp or .mps file.</source>
+        <translation>The problem: a .tsc, .lp or .mps file.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
     </message>
 </context>
 <context>

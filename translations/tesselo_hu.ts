@@ -2166,6 +2166,94 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>a(z) %1 többször van megadva</translation>
     </message>
     <message>
+        <source>Maximize the target (the default).</source>
+        <translation>A célfüggvény maximalizálása (alapértelmezés).</translation>
+    </message>
+    <message>
+        <source>Minimize the target.</source>
+        <translation>A célfüggvény minimalizálása.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size in pixels, 1 to 8000 each way (default 418x282).</source>
+        <translation>A kép mérete képpontban, mindkét irányban 1 és 8000 között (alapértelmezés: 418x282).</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s step, 0.01 to 2.00 pixels per tick (default 1.00).</source>
+        <translation>A szintvonal lépése, ütemenként 0.01 és 2.00 képpont között (alapértelmezés: 1.00).</translation>
+    </message>
+    <message>
+        <source>Whole numbers only: also find the integer optimum, its hull and the branch-and-bound tree.</source>
+        <translation>Csak egész számok: az egészértékű optimum, a burok és a korlátozás és szétválasztás fája is.</translation>
+    </message>
+    <message>
+        <source>Pause at every condition, as the window&apos;s detail mode does.</source>
+        <translation>Megállás minden feltételnél, ahogy az ablak részletes módja teszi.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as an SVG file (lines and text kept as such), at --size.</source>
+        <translation>A végső kép mentése SVG-fájlba (a vonalak és a szöveg megmaradnak), --size méretben.</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a one-page PDF file (lines and text kept as such), at --size.</source>
+        <translation>A végső kép mentése egyoldalas PDF-fájlba (a vonalak és a szöveg megmaradnak), --size méretben.</translation>
+    </message>
+    <message>
+        <source>Save the picture at each detail pause as DIR/step-N.png.</source>
+        <translation>A kép mentése minden részletes megállásnál DIR/step-N.png néven.</translation>
+    </message>
+    <message>
+        <source>Leave extras out of the picture: numbers, lines, optimum, legend (comma-separated).</source>
+        <translation>Kiegészítők elhagyása a képről: numbers, lines, optimum, legend (vesszővel elválasztva).</translation>
+    </message>
+    <message>
+        <source>Leave all extras out of the picture.</source>
+        <translation>Minden kiegészítő elhagyása a képről.</translation>
+    </message>
+    <message>
+        <source>Text and lines twice as large, for a projector or a handout.</source>
+        <translation>Kétszer akkora szöveg és vonalak, kivetítőhöz vagy kiosztott anyaghoz.</translation>
+    </message>
+    <message>
+        <source>Print the exact result as JSON in place of the report.</source>
+        <translation>A pontos eredmény kiírása JSON-ként a jelentés helyett.</translation>
+    </message>
+    <message>
+        <source>Print the sensitivity (slacks, shadow prices, ranges) after the report.</source>
+        <translation>Az érzékenységvizsgálat (eltérések, árnyékárak, tartományok) kiírása a jelentés után.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to an LP file.</source>
+        <translation>A megoldott feladat kiírása LP-fájlba.</translation>
+    </message>
+    <message>
+        <source>Write the problem as solved to a free MPS file.</source>
+        <translation>A megoldott feladat kiírása szabad formátumú MPS-fájlba.</translation>
+    </message>
+    <message>
+        <source>Solve one of the examples shipped with Tesselo in place of FILE (&quot;list&quot; lists them).</source>
+        <translation>A Tesselóval érkező példák egyikének megoldása a FILE helyett (a &quot;list&quot; felsorolja őket).</translation>
+    </message>
+    <message>
+        <source>The language of the report and the messages: en (English) or hu (Magyar); without it the locale&apos;s (LC_ALL, LC_MESSAGES, LANG): hu for a Hungarian one, else en.</source>
+        <translation>A jelentés és az üzenetek nyelve: en (angol) vagy hu (magyar); nélküle a területi beállításé (LC_ALL, LC_MESSAGES, LANG): magyarnál hu, egyébként en.</translation>
+    </message>
+    <message>
+        <source>List the examples&apos; names and descriptions.</source>
+        <translation>A példák nevének és leírásának felsorolása.</translation>
+    </message>
+    <message>
+        <source>Exit with 3 when the problem has no feasible point and 4 when its target is unbounded (with --integer: the whole-number problem&apos;s), instead of 0.</source>
+        <translation>Kilépés 3-mal, ha a feladatnak nincs lehetséges pontja, és 4-gyel, ha a célfüggvénye nem korlátos (--integer mellett az egészértékű feladaté), 0 helyett.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Ennek a súgónak a kiírása, majd kilépés.</translation>
+    </message>
+    <message>
+        <source>Print the version, copyright and licence and exit.</source>
+        <translation>A verzió, a szerzői jog és a licenc kiírása, majd kilépés.</translation>
+    </message>
+    <message>
         <source>the worked solution&apos;s numbers would need more than 127 bits</source>
         <translation>a kidolgozott megoldás számaihoz 127 bitnél több kellene</translation>
     </message>
@@ -2208,6 +2296,80 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>removed %1, left by a save that did not end</source>
         <translation>a(z) %1 törölve: egy félbeszakadt mentés hagyta hátra</translation>
+    </message>
+    <message>
+        <source>Solves a two-variable linear program by the graphical method and prints the report.
+FILE is a condition file (.tsc) or a whole problem (.lp or .mps); - reads standard input.</source>
+        <translation>Kétváltozós lineáris programot old meg grafikus módszerrel, és kiírja a jelentést.
+A FILE feltételfájl (.tsc) vagy teljes feladat (.lp vagy .mps); a - a szabványos bemenetet olvassa.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the problem was solved (whatever its answer), 1 when a file or a
+picture could not be read or written, 2 for a usage error. With --status-exit, 3 when the
+problem has no feasible point and 4 when its target is unbounded. With --check, 0 when
+the claim is right and 1 when it is wrong.
+</source>
+        <translation>Kilépési kód: 0, ha a feladat megoldódott (bármi a válasza), 1, ha egy fájl vagy kép nem
+volt olvasható vagy írható, 2 hibás használatnál. A --status-exit mellett 3, ha a
+feladatnak nincs lehetséges pontja, és 4, ha a célfüggvénye nem korlátos. A --check
+mellett 0, ha az állítás helyes, és 1, ha hibás.
+</translation>
+    </message>
+    <message>
+        <source>Read FILE as lp, mps (free or fixed), freemps, fixedmps or tsc, whatever its name; without it by its ending, or by what it holds when the ending says nothing.</source>
+        <translation>A FILE beolvasása lp, mps (szabad vagy kötött), freemps, fixedmps vagy tsc formátumként, bármi a neve; nélküle a végződése szerint, vagy a tartalma szerint, ha a végződés nem árul el semmit.</translation>
+    </message>
+    <message>
+        <source>Print no report (the exit status and the files written say what happened).</source>
+        <translation>Nincs jelentés (a kilépési kód és a kiírt fájlok mondják meg, mi történt).</translation>
+    </message>
+    <message>
+        <source>Save the final picture as a PNG file (- writes it to standard output, and the report then goes to standard error; so do --svg, --pdf, --write-lp and --write-mps).</source>
+        <translation>A végső kép mentése PNG-fájlba (a - a szabványos kimenetre írja, a jelentés ekkor a szabványos hibakimenetre kerül; ugyanígy a --svg, --pdf, --write-lp és --write-mps).</translation>
+    </message>
+    <message>
+        <source>Write the worked solution to FILE: Markdown for .md, LaTeX for .tex, plain text otherwise (- for standard output); with --ranges it says the sensitivity too.</source>
+        <translation>A kidolgozott megoldás kiírása a FILE-ba: .md esetén Markdown, .tex esetén LaTeX, egyébként sima szöveg (a - a szabványos kimenet); a --ranges mellett az érzékenységvizsgálattal együtt.</translation>
+    </message>
+    <message>
+        <source>Write the picture as TikZ/pgfplots code for a LaTeX document.</source>
+        <translation>A kép kiírása TikZ/pgfplots kódként LaTeX-dokumentumhoz.</translation>
+    </message>
+    <message>
+        <source>Write a handout: a LaTeX document with the problem, its picture and the worked solution.</source>
+        <translation>Kiosztható anyag írása: LaTeX-dokumentum a feladattal, a képével és a kidolgozott megoldással.</translation>
+    </message>
+    <message>
+        <source>Check a claimed answer (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): exit 0 when right, 1 when wrong, and why.</source>
+        <translation>Egy állított válasz ellenőrzése (&quot;x1=2, x2=6&quot;, &quot;(2, 6), z=36&quot;, &quot;infeasible&quot;, &quot;unbounded&quot;): kilépés 0-val, ha helyes, 1-gyel, ha hibás, és hogy miért.</translation>
+    </message>
+    <message>
+        <source>Make N fresh exercises (1 to 200) in place of FILE: a sheet and its key as LaTeX and PDF, and each problem as an LP file, in --exercises-dir.</source>
+        <translation>N új feladat készítése (1 és 200 között) a FILE helyett: feladatlap és megoldókulcs LaTeX- és PDF-formában, és minden feladat LP-fájlként, a --exercises-dir mappában.</translation>
+    </message>
+    <message>
+        <source>The exercises&apos; seed (0 to 9223372036854775807, default 1): the same seed gives the same files.</source>
+        <translation>A feladatok véletlenmagja (0 és 9223372036854775807 között, alapértelmezés: 1): ugyanaz a mag ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>What the exercises hold (comma-separated): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (default max,min,le,ge,unique).</source>
+        <translation>Mit tartalmazzanak a feladatok (vesszővel elválasztva): max, min; le, ge, eq; unique, degenerate, edge, unbounded, infeasible, integer (alapértelmezés: max,min,le,ge,unique).</translation>
+    </message>
+    <message>
+        <source>The folder for the exercises&apos; files (default: the current folder).</source>
+        <translation>A feladatok fájljainak mappája (alapértelmezés: az aktuális mappa).</translation>
+    </message>
+    <message>
+        <source>The problem: a .tsc, .lp or .mps file.</source>
+        <translation>A feladat: .tsc, .lp vagy .mps fájl.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x1: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x1 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
+    </message>
+    <message>
+        <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
+        <translation>A célfüggvény x2 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,22 @@ TEST(LanguageTool, MessagesAndBadLanguage) {
     }
 }
 
+// --help speaks the language too; the options' names stay.
+TEST(LanguageTool, HelpInEachLanguage) {
+    const TempDir dir;
+    const RunResult en = RunSolve("--help", dir, "LANG=en_US.UTF-8");
+    const RunResult hu = RunSolve("--help", dir, "LANG=hu_HU.UTF-8");
+    ASSERT_EQ(en.Exit, 0);
+    ASSERT_EQ(hu.Exit, 0);
+    EXPECT_NE(en.Out.find("Minimize the target."), std::string::npos) << en.Out;
+    EXPECT_NE(en.Out.find("\nExit status: 0 when"), std::string::npos) << en.Out;
+    EXPECT_NE(hu.Out.find("A célfüggvény minimalizálása."), std::string::npos) << hu.Out;
+    EXPECT_NE(hu.Out.find("\nKilépési kód: 0, ha"), std::string::npos) << hu.Out;
+    for (const char* option : {"--min", "--status-exit", "--lang <CODE>"})
+        EXPECT_NE(hu.Out.find(option), std::string::npos) << option;
+    EXPECT_EQ(hu.Out.find("the target"), std::string::npos) << hu.Out;
+}
+
 // JSON keys never change with the language.
 TEST(LanguageTool, JsonKeysStay) {
     const TempDir dir;
