@@ -221,10 +221,10 @@ struct TChecker {
     TVerdict Check(const TClaim& claim) const {
         switch (claim.Kind) {
         case TClaim::TKind::Infeasible:
-            if (Infeasible()) return {true, Tr("Check", "Right: ") + Answer()};
+            if (Infeasible()) return {true, Answer()};
             return {false, Fill(Tr("Check", "The problem is not infeasible: %1"), {Answer()})};
         case TClaim::TKind::Unbounded:
-            if (Unbounded()) return {true, Tr("Check", "Right: ") + Answer()};
+            if (Unbounded()) return {true, Answer()};
             return {false, Fill(Tr("Check", "The problem is not unbounded: %1"), {Answer()})};
         case TClaim::TKind::Point:
             break;

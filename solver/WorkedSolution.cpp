@@ -591,10 +591,12 @@ class TWorker {
                                    {M(N(*price)), M(Range(c.RhsLow, c.RhsHigh))});
             doc_.Paragraph(line);
         }
+        const bool latex = options_.Format == TTextFormat::Latex;
+        const std::string c1 = latex ? "c_{1}" : "c1", c2 = latex ? "c_{2}" : "c2";
         doc_.Paragraph(
             Fill(W(Tr("Worked", "The vertex stays optimal for %1 in %2 (with %3 fixed) "
                                 "and for %3 in %4 (with %1 fixed).")),
-                 {M("c_1"), M(Range(t.C1Low, t.C1High)), M("c_2"), M(Range(t.C2Low, t.C2High))}));
+                 {M(c1), M(Range(t.C1Low, t.C1High)), M(c2), M(Range(t.C2Low, t.C2High))}));
     }
 
     void Integer(int level) {

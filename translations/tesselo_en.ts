@@ -307,10 +307,6 @@
         <translation>%1 satisfies every condition, but z = %2 there; %3 gives z = %4, the optimum</translation>
     </message>
     <message>
-        <source>Right: </source>
-        <translation>Right: </translation>
-    </message>
-    <message>
         <source>The problem is not infeasible: %1</source>
         <translation>The problem is not infeasible: %1</translation>
     </message>
@@ -975,6 +971,10 @@
     <message>
         <source>The picture cannot be printed: the printer cannot be reached.</source>
         <translation>The picture cannot be printed: the printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>LaTeX pictures (*.tex)</source>
+        <translation>LaTeX pictures (*.tex)</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +2051,41 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>Only %1 fits here</source>
         <translation>Only %1 fits here</translation>
+    </message>
+</context>
+<context>
+    <name>TTeacherPart</name>
+    <message>
+        <source>&amp;Check an answer:</source>
+        <translation>&amp;Check an answer:</translation>
+    </message>
+    <message>
+        <source>x1=2, x2=6  or  (2, 6), z=36  or  infeasible</source>
+        <translation>x1=2, x2=6  or  (2, 6), z=36  or  infeasible</translation>
+    </message>
+    <message>
+        <source>Claimed answer</source>
+        <translation>Claimed answer</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
+    <message>
+        <source>The worked solution&apos;s numbers would need more than 127 bits.</source>
+        <translation>The worked solution&apos;s numbers would need more than 127 bits.</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>The numbers would need more than 127 bits.</source>
+        <translation>The numbers would need more than 127 bits.</translation>
     </message>
 </context>
 <context>

@@ -307,10 +307,6 @@
         <translation>%1 minden feltételt teljesít, de ott z = %2; %3 pontban z = %4, ez az optimum</translation>
     </message>
     <message>
-        <source>Right: </source>
-        <translation>Helyes: </translation>
-    </message>
-    <message>
         <source>The problem is not infeasible: %1</source>
         <translation>A feladatnak van megoldása: %1</translation>
     </message>
@@ -975,6 +971,10 @@
     <message>
         <source>The picture cannot be printed: the printer cannot be reached.</source>
         <translation>A kép nem nyomtatható: a nyomtató nem érhető el.</translation>
+    </message>
+    <message>
+        <source>LaTeX pictures (*.tex)</source>
+        <translation>LaTeX-képek (*.tex)</translation>
     </message>
 </context>
 <context>
@@ -2054,6 +2054,41 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     </message>
 </context>
 <context>
+    <name>TTeacherPart</name>
+    <message>
+        <source>&amp;Check an answer:</source>
+        <translation>Válasz &amp;ellenőrzése:</translation>
+    </message>
+    <message>
+        <source>x1=2, x2=6  or  (2, 6), z=36  or  infeasible</source>
+        <translation>x1=2, x2=6  vagy  (2, 6), z=36  vagy  nincs megoldás</translation>
+    </message>
+    <message>
+        <source>Claimed answer</source>
+        <translation>A megadott válasz</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Kidolgozott megoldás</translation>
+    </message>
+    <message>
+        <source>The worked solution&apos;s numbers would need more than 127 bits.</source>
+        <translation>A kidolgozott megoldás számaihoz 127 bitnél több kellene.</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Helyes: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Hibás: %1</translation>
+    </message>
+    <message>
+        <source>The numbers would need more than 127 bits.</source>
+        <translation>A számokhoz 127 bitnél több kellene.</translation>
+    </message>
+</context>
+<context>
     <name>TWhatIfPanel</name>
     <message>
         <source>c&amp;1</source>
@@ -2502,11 +2537,11 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     </message>
     <message>
         <source>the %1 axis %2</source>
-        <translation>a(z) %1 tengely, %2</translation>
+        <translation>a(z) %1 tengely (%2)</translation>
     </message>
     <message>
         <source>line (%1) %2</source>
-        <translation>a(z) (%1) egyenes, %2</translation>
+        <translation>a(z) (%1) egyenes (%2)</translation>
     </message>
     <message>
         <source>1. The conditions&apos; lines and the sides they keep</source>
@@ -2606,7 +2641,7 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     </message>
     <message>
         <source>Vertex %1 = %2 is where %3 meets %4:</source>
-        <translation>A(z) %1. csúcs, %2, ott van, ahol %3 metszi ezt: %4:</translation>
+        <translation>A(z) %1. csúcs, %2, %3 és %4 metszéspontja:</translation>
     </message>
     <message>
         <source>3. The target at every vertex</source>

@@ -44,6 +44,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -85,6 +86,16 @@ void TImage::paintEvent(QPaintEvent*) {
         QImage image = ImageOf(picture_);
         image.setDevicePixelRatio(ratio_);
         painter.drawImage(0, 0, image);
+    }
+    if (Mark) {
+        // A ring with a cross, in a colour and shape no line of the picture has.
+        const QPointF at = *Mark / ratio_;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(230, 120, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 7, 7);
+        painter.drawLine(at - QPointF(10, 0), at + QPointF(10, 0));
+        painter.drawLine(at - QPointF(0, 10), at + QPointF(0, 10));
     }
     if (Busy.isEmpty()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 200));
@@ -290,6 +301,14 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
+    // A claimed answer's point, marked where the picture's frame puts it.
+    report->Teacher->OnMark = [this](std::optional<TExactPoint> p) {
+        Image->Mark.reset();
+        if (p && Solver.FrameDrawn())
+            Image->Mark = QPointF(Solver.Frame().PixelX(p->X1.ToDouble()),
+                                  Solver.Frame().PixelY(p->X2.ToDouble()));
+        Image->update();
+    };
     conditions_ = conditions;
     report_ = report;
     report_->Disposal = &disposal_;
@@ -319,9 +338,15 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    QWidget* chain[] = {
-        ExitButton,          report_->Memo,       report_->Table,      report_->Sensitivity->Table,
-        report_->CopyButton, report_->SaveButton, report_->CloseButton};
+    QWidget* chain[] = {ExitButton,
+                        report_->Memo,
+                        report_->Table,
+                        report_->Sensitivity->Table,
+                        report_->Teacher->Worked,
+                        report_->Teacher->Claim,
+                        report_->CopyButton,
+                        report_->SaveButton,
+                        report_->CloseButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
@@ -1722,6 +1747,7 @@ char TMainWindow::DecimalSeparator() const {
 }
 void TMainWindow::ClearReport() {
     if (report_) report_->ClearReport();
+    if (report_) report_->Teacher->Clear();
 }
 void TMainWindow::AppendReport(const std::string& line) {
     if (report_) report_->AppendReport(line);
@@ -1750,6 +1776,10 @@ void TMainWindow::ReportWritten() {
     }
     written_.reset(); // a drawing here and now writes its own
     const TSolution& s = Solver.Solution();
+    // The worked solution and the answer check of the problem just solved.
+    if (report_)
+        report_->Teacher->SetProblem(drawn_ ? *drawn_ : store_.Conds, Solver.Target(), s,
+                                     Solver.Names());
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
     const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
     if (!previewing_) lastVertex_ = vertex;
@@ -1805,7 +1835,7 @@ TSensitivityTable TMainWindow::ReportSensitivity() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    SavePictureAs(this, prompts_, Solver);
+    SavePictureAs(this, prompts_, Solver, drawn_ ? *drawn_ : store_.Conds);
 }
 
 void TMainWindow::PrintClicked() {

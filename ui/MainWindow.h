@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The main window: a menu bar over the condition list and its operations (page "1") or the
 // drawing (page "2"), the report docked beside the picture, the status bar below.
 #include "BackgroundReads.h"
@@ -60,6 +61,8 @@ class TImage : public QWidget {
     qreal PixelRatio() const { return ratio_; }
     // The layout gave the picture another size: the window draws it again at that size.
     std::function<void()> OnResized;
+    // A point marked on the picture, in its own pixels (a claimed answer being checked).
+    std::optional<QPointF> Mark;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

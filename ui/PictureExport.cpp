@@ -2,7 +2,9 @@
 #include "PictureFile.h"
 #include "Prompts.h"
 #include "ShapePainter.h"
+#include "TikzPicture.h"
 #include "Translate.h"
+#include "WorkedSolution.h"
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,16 +14,31 @@ namespace tesselo {
 QString PictureFilter() {
     return QString::fromStdString(Tr("PictureExport", "PNG pictures (*.png)") + ";;" +
                                   Tr("PictureExport", "SVG pictures (*.svg)") + ";;" +
-                                  Tr("PictureExport", "PDF documents (*.pdf)"));
+                                  Tr("PictureExport", "PDF documents (*.pdf)") + ";;" +
+                                  Tr("PictureExport", "LaTeX pictures (*.tex)"));
 }
 
-void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
+void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
+                   std::span<const TCondition> conds) {
     if (solver.Picture().Empty()) return;
     const auto path = prompts.AskSaveAs(parent, Tr("PictureExport", "Save picture"),
                                         PictureFilter().toStdString(), "png", "tesselo.png");
     if (!path) return;
     const TPictureFormat format = PictureFormatOf(*path).value_or(TPictureFormat::Png);
     try {
+        if (TextFormatOf(*path) == TTextFormat::Latex) {
+            // The picture drawn again from the exact problem, at the proportions shown.
+            TTikzOptions tikz;
+            tikz.Show = solver.Extras();
+            tikz.W = solver.Picture().Width();
+            tikz.H = solver.Picture().Height();
+            const std::string text =
+                TikzPicture(conds, solver.Target(), solver.Solution(), solver.Names(), tikz);
+            TSafeFile file(*path);
+            file.Write(text.data(), text.size());
+            file.Commit();
+            return;
+        }
         SavePictureFile(*path, format, solver.Picture(), solver.PictureShapes(), solver.Target(),
                         solver.Names());
     } catch (const TIoError& e) {

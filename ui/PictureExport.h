@@ -3,6 +3,7 @@
 // picture's shapes, lines and text kept), or printed on a page.
 #include "Solver.h"
 #include <QString>
+#include <span>
 
 class QPrinter;
 class QWidget;
@@ -11,13 +12,15 @@ namespace tesselo {
 
 class TPrompts;
 
-// The save dialog's filter: PNG, SVG and PDF, PNG first.
+// The save dialog's filter: PNG, SVG, PDF and LaTeX (TikZ), PNG first.
 QString PictureFilter();
 
 // Asks for a file and writes the finished picture in the format its ending names (the dialog
 // gives the chosen filter's ending to a name typed without one); an ending of no picture
-// format is written as PNG. A file that cannot be written is said in plain words.
-void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver);
+// format is written as PNG; ".tex" is the picture as TikZ/pgfplots code (TikzPicture) of
+// conds, the conditions drawn. A file that cannot be written is said in plain words.
+void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
+                   std::span<const TCondition> conds);
 
 // The picture on the printer's page, as large as the printable area allows, in proportion;
 // false when the printer cannot be painted on.

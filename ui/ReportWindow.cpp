@@ -75,6 +75,9 @@ void TReportWindow::CreateControls() {
     Sensitivity->setMinimumHeight(60);
     column->addWidget(Sensitivity, SensitivityHeight);
 
+    Teacher = new TTeacherPart(this);
+    column->addWidget(Teacher, SensitivityHeight);
+
     ButtonPanel = new QFrame(this);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     column->addWidget(ButtonPanel);

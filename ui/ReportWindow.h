@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "Report.h"
 #include "SensitivityPart.h"
+#include "TeacherPart.h"
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QWidget>
@@ -54,6 +55,7 @@ class TReportWindow : public QWidget {
     QPlainTextEdit* Memo;
     QTableView* Table;             // the vertices as exact fractions and decimals
     TSensitivityPart* Sensitivity; // below the table: ranges and shadow prices
+    TTeacherPart* Teacher;         // below: the worked solution and the answer check
     QFrame* ButtonPanel;
     QPushButton* CopyButton;  // "Copy to clipboard"
     QPushButton* CloseButton; // "Close"

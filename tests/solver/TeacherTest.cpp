@@ -233,11 +233,11 @@ TEST(CheckAnswer, RightAndWrongWithTheReason) {
          "(1, 1.5) satisfies every condition, but z = 6 there; (2, 1) gives z = 8, the optimum"},
         {breaks, max32, "(3, 2)", false, "(3, 2) breaks condition 2: 2·3 + 2 = 8 > 6"},
         {unbounded, max32, "unbounded", true,
-         "Right: z has no maximum: it grows without end from (0, 2) in direction (0, 1)"},
+         "z has no maximum: it grows without end from (0, 2) in direction (0, 1)"},
         {unbounded, max32, "(2, 0)", false,
          "(2, 0) satisfies every condition and z = 6 there, but z has no maximum: it grows "
          "without end from (0, 2) in direction (0, 1)"},
-        {empty, max32, "infeasible", true, "Right: no point satisfies every condition"},
+        {empty, max32, "infeasible", true, "no point satisfies every condition"},
         {empty, max32, "(1, 1)", false,
          "(1, 1) breaks condition 1: 1 + 1 = 2 < 8; no point satisfies every condition"},
         {textbook, max35, "infeasible", false,

@@ -5,16 +5,19 @@
 #include "Keys.h"
 #include "LanguageMenu.h"
 #include "SensitivityPart.h"
+#include "TeacherPart.h"
 #include "UiFixture.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <cstring>
 #include <fstream>
@@ -163,8 +166,8 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
         {"drawing",
          {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton,
           m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, Report().Table,
-          Report().Sensitivity->Table, Report().CopyButton, Report().SaveButton,
-          Report().CloseButton}},
+          Report().Sensitivity->Table, Report().Teacher->Worked, Report().Teacher->Claim,
+          Report().CopyButton, Report().SaveButton, Report().CloseButton}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);

@@ -68,8 +68,17 @@ TEST_F(UiTest, SavePictureAndReport) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Report().ClipboardText());
     EXPECT_EQ(Prompts.SaveAsFilters,
               (std::vector<std::string>{
-                  "PNG pictures (*.png);;SVG pictures (*.svg);;PDF documents (*.pdf)",
+                  "PNG pictures (*.png);;SVG pictures (*.svg);;PDF documents (*.pdf);;LaTeX "
+                  "pictures (*.tex)",
                   "Text files (*.txt)"}));
+
+    // ".tex": the same picture as TikZ code, drawn from the exact problem.
+    Prompts.SaveAnswers = {Dir.File("picture.tex")};
+    Main().SavePictureClicked();
+    const auto tikz = ReadBytes(Dir.File("picture.tex"));
+    const std::string tex(tikz.begin(), tikz.end());
+    EXPECT_NE(tex.find("\\begin{tikzpicture}"), std::string::npos) << tex;
+    EXPECT_NE(tex.find("(3) $3x_{1} + 2x_{2} \\le 18$"), std::string::npos) << tex;
 
     // a folder that cannot be written to: a message that names the file
     Prompts.SaveAnswers = {Dir.File("no/such/folder/p.png")};
