@@ -9,16 +9,26 @@
 //   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
 //                              unless given) that the bench writes itself, from the press to
 //                              the list shown; then its undo and redo.
+//   window_bench sweep         The textbook problem's sweep, from Next >>> to its report, at the
+//                              slider's middle and at its slow end, in a small window and a
+//                              1920 x 1080 one: the same time at both sizes. Then the finished
+//                              picture at the slow end made larger, as maximising does: the
+//                              finished picture and its report again.
 // Both first measure the probe alone for three seconds: the lateness that the machine's load
 // causes by itself. WINDOW_BENCH_STALLS=1 prints every lateness over 50 ms with what the window was
 // doing.
 #include "BenchUtil.h"
+#include "FractionEdit.h"
 #include "Tangents.h"
 #include "Tesselo.h"
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
@@ -36,6 +46,8 @@ class TBenchPrompts : public TQtPrompts {
   public:
     std::string File;
     std::optional<std::string> AskOpenFile(QWidget*) override { return File; }
+    // The bench's own changes are not kept.
+    TSaveAnswer AskSaveChanges(QWidget*, TChangesAt) override { return TSaveAnswer::Discard; }
     void ShowError(std::string_view text) override {
         std::printf("error: %.*s\n", int(text.size()), text.data());
     }
@@ -61,9 +73,9 @@ qint64 LongestStall(QApplication& app, TMainWindow& w, const char* what,
                         w.Timer.isActive() ? "sweeping" : "not sweeping");
         if (done()) {
             finished = true;
-            app.quit();
+            app.exit(0); // not quit(), which would close the windows as well
         }
-        if (sinceStart.elapsed() > 120'000) app.quit(); // stuck work ends the run
+        if (sinceStart.elapsed() > 120'000) app.exit(0); // stuck work ends the run
     });
     QTimer::singleShot(0, [&] {
         sinceStart.start();
@@ -83,7 +95,10 @@ int main(int argc, char** argv) {
     char folder[] = "/tmp/window-bench-XXXXXX"; // no def.tsc there: the list starts empty
     if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
     QApplication app(argc, argv);
+    // The window's settings (its size, the language) go to the bench's folder, not the person's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     const bool load = argc > 1 && std::strcmp(argv[1], "load") == 0;
+    const bool sweep = argc > 1 && std::strcmp(argv[1], "sweep") == 0;
     const char* countArg = argc > (load ? 2 : 1) ? argv[load ? 2 : 1] : nullptr;
     const std::size_t count = countArg ? std::strtoul(countArg, nullptr, 10)
                               : load   ? 1'000'000
@@ -109,6 +124,67 @@ int main(int argc, char** argv) {
     report("Idle",
            LongestStall(
                app, w, "Idle", [&] { idle.start(); }, [&] { return idle.elapsed() > 3000; }));
+
+    if (sweep) {
+        // max 3x1 + 5x2; x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18: (2, 6), z = 36.
+        auto condition = [](int x1, int x2, int rhs) {
+            TCondition c;
+            c.X1 = x1;
+            c.X2 = x2;
+            c.Rel = RelLessEqual;
+            c.Rhs = rhs;
+            return c;
+        };
+        const std::vector<TCondition> textbook = {condition(1, 0, 4), condition(0, 2, 12),
+                                                  condition(3, 2, 18)};
+        tesselo.Store.AddCommitted(textbook);
+        w.C1Edit->SetValue(3);
+        w.C2Edit->SetValue(5);
+        TReportWindow& reportWindow = tesselo.ReportWindow;
+        auto written = [&] {
+            return !w.Timer.isActive() && !reportWindow.Feeding() &&
+                   reportWindow.Text().find("x2=6.00") != std::string::npos;
+        };
+        QElapsedTimer took;
+        auto timed = [&](const char* what, const std::function<void()>& start) {
+            LongestStall(
+                app, w, what,
+                [&] {
+                    took.start();
+                    start();
+                },
+                written);
+            return double(took.elapsed());
+        };
+        std::vector<double> seconds;
+        for (const int position : {100, 1})
+            for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+                if (w.OnDrawingPage()) w.ExitOrBackClicked();
+                w.StepSlider->setValue(position);
+                w.resize(size);
+                QApplication::processEvents();
+                const double ms = timed("Sweep", [&] { w.NextClicked(); });
+                std::printf("Sweep at slider %d, window %dx%d (picture %dx%d, report %dx%d): "
+                            "%.2f s\n",
+                            position, w.width(), w.height(), w.Image->width(), w.Image->height(),
+                            w.ReportDock->width(), w.ReportDock->height(), ms / 1000);
+                seconds.push_back(ms / 1000);
+            }
+        Report("Sweep of the textbook problem, slider's middle, 800x600", seconds[0], "s", 5.0);
+        Report("... the same, 1920x1080", seconds[1], "s", 5.0);
+        Report("Ratio of the two sizes' times, slider's middle",
+               std::max(seconds[0], seconds[1]) / std::min(seconds[0], seconds[1]), "", 1.25);
+        Report("Ratio of the two sizes' times, slow end",
+               std::max(seconds[2], seconds[3]) / std::min(seconds[2], seconds[3]), "", 1.25);
+        // Finished at the slow end in the small window, then made large.
+        if (w.OnDrawingPage()) w.ExitOrBackClicked();
+        w.resize(800, 600);
+        QApplication::processEvents();
+        timed("Sweep", [&] { w.NextClicked(); });
+        const double grown = timed("Grown", [&] { w.resize(1920, 1080); });
+        Report("Finished picture and report again at 1920x1080, slow end", grown, "ms", 1000);
+        return Verdict();
+    }
 
     if (load) {
         prompts.File = std::string(folder) + "/sides.tsc";

@@ -16,6 +16,8 @@ status=0
 for bench in "${benches[@]}"; do
   "$BUILD_DIR/bench/$bench" || status=1
 done
+# The sweep's pace, the same in a small and a large window.
+"$BUILD_DIR/bench/window_bench" sweep || status=1
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/answer_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/read_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1

@@ -91,6 +91,8 @@ class TSolver {
     const std::vector<std::size_t>& VerticesLeftOut() const { return renderer_.VerticesLeftOut(); }
     // The sweep as it stands.
     TSweepState Sweep() const { return sweep_.State(); }
+    // The ticks the sweep needs to cross the picture (TSweep::CrossingTicks).
+    double SweepCrossingTicks() const { return sweep_.CrossingTicks(); }
     // Detail mode's stop under way: condition At of Of (from 1), or node At of Of of the
     // branch-and-bound tree; what the window's box is titled with.
     struct TDetailStop {

@@ -61,6 +61,25 @@ void TSweep::ComputeSteps() {
     }
 }
 
+double TSweep::CrossingTicks() const {
+    const TExactOptimum& optimum = solution_.Optimum;
+    const bool best = optimum.Value && !optimum.Optimal.empty();
+    if (Classic() && frame_.W > frame_.Ox && frame_.H > frame_.Oy && stepX_ > 0 && stepY_ > 0) {
+        if (!best)
+            return std::max((frame_.W - frame_.Ox) / stepX_, (frame_.H - frame_.Oy) / stepY_);
+        // The line from (lineX, the x1 axis) to (the x2 axis, lineY) passes the optimal vertex
+        // (px, py from the origin) once px / (k stepX) + py / (k stepY) reaches 1.
+        const TPixelPoint b = ToPixels(solution_.Region.Vertices[optimum.Optimal.front()], frame_);
+        const double px = std::max(0.0, b.X - frame_.Ox);
+        const double py = std::max(0.0, (frame_.H - frame_.Oy) - b.Y);
+        return std::max(1.0, px / stepX_ + py / stepY_);
+    }
+    if (step_ <= 0) return 1;
+    // The level sweep ends on the optimum's level (levelEnd_, set by Start).
+    return std::max(1.0,
+                    (best ? levelEnd_ : std::hypot(double(frame_.W), double(frame_.H))) / step_);
+}
+
 void TSweep::Start() {
     ComputeSteps();
     lineX_ = frame_.Ox + stepX_;

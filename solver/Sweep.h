@@ -62,6 +62,10 @@ class TSweep : private TSweepPosition {
     void Approach() { approaching_ = true; }
     // The line at its start: just beyond the origin (classic) or at the worst corner.
     void Start();
+    // The ticks the line needs, at the step set, from its start to the optimum (without one: to
+    // cross the whole picture); after Start. What a sweep of a given duration paces its ticks
+    // by, whatever the picture's size.
+    double CrossingTicks() const;
     // Moves the line one step and tests it against the region; true when this tick ends the
     // sweep.
     bool Tick();

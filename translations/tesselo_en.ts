@@ -1866,6 +1866,10 @@
         <source>Optimum at %1, z = %2</source>
         <translation>Optimum at %1, z = %2</translation>
     </message>
+    <message>
+        <source>sweep: %1 s</source>
+        <translation>sweep: %1 s</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

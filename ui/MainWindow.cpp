@@ -66,6 +66,12 @@ constexpr const char* StateKey = "window/state";
 
 } // namespace
 
+double SweepSeconds(int position) {
+    // Twice as long every 50 steps to the left: 4 s in the middle, a pace a class can follow;
+    // about 16 s at the slow end, 1 s at the fast one.
+    return 4.0 * std::exp2((100 - position) / 50.0);
+}
+
 QIcon ProgramIcon() {
     return QIcon(":/icons/org.tesselo.Tesselo.svg");
 }
@@ -374,6 +380,13 @@ void TMainWindow::CreateControls() {
     CancelButton->hide();
     StatusBar->addPermanentWidget(Progress);
     StatusBar->addPermanentWidget(CancelButton);
+    // As tall with the bar and Cancel as without them: showing them must not shrink the
+    // picture, which would be drawn again, off the thread, with the bar shown again.
+    Progress->show();
+    CancelButton->show();
+    StatusBar->setFixedHeight(StatusBar->sizeHint().height());
+    Progress->hide();
+    CancelButton->hide();
     // Only their menus are shown, in the menu bar (CreateMenus).
     LanguageButton = new TLanguageButton(this);
     LanguageButton->hide();
@@ -414,7 +427,8 @@ void TMainWindow::CreateControls() {
     connect(Notebook, &QStackedWidget::currentChanged, ExamplesButton,
             [this](int page) { ExamplesButton->setVisible(page == 0); });
 
-    Timer.setInterval(1);
+    // A tick of the timer a frame of the screen; the sweep's pace comes from the clock.
+    Timer.setInterval(15);
     Timer.setTimerType(Qt::PreciseTimer);
 
     Drag = new TWindowDrag(this);
@@ -545,6 +559,10 @@ void TMainWindow::CreateDrawingPage() {
     ends->addWidget(SlowerLabel);
     ends->addWidget(FasterLabel);
     bar->addLayout(ends);
+    // The slider's pace in time: the level line reaches the optimum in so many seconds.
+    PaceLabel = new QLabel(ControlBar);
+    PaceLabel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(PaceLabel);
     bar->addSpacing(6);
     // The extras of the picture, all on at first; turning one off or on draws afresh.
     ShowButton = tool();
@@ -783,6 +801,7 @@ void TMainWindow::RetranslateUi() {
     ShowPauseState();
     StepLabel->setText(StepText(StepSlider->value() / 100.0, DecimalSeparator())); // as SetStep
     SlowerLabel->setText(tr("slower"));
+    ShowPace();
     FasterLabel->setText(tr("faster"));
     StepSlider->setToolTip(tr("The level line's step a tick: left is slower, right is faster"));
     ShowReport->setText(tr("Report window"));
@@ -1652,6 +1671,14 @@ void TMainWindow::ShowPauseState() {
 
 void TMainWindow::StepChanged() {
     StepLabel->setText(StepText(Solver.SetStep(StepSlider->value()), DecimalSeparator()));
+    ShowPace();
+    if (Timer.isActive()) PaceSweep(); // on from where it stands, at the new pace
+}
+
+void TMainWindow::ShowPace() {
+    PaceLabel->setText(tr("sweep: %1 s")
+                           .arg(QString::fromStdString(FixedText(SweepSeconds(StepSlider->value()),
+                                                                 1, DecimalSeparator()))));
 }
 
 // An extra turned on or off: the picture as it stands, with the extras now chosen. A picture
@@ -1688,26 +1715,46 @@ void TMainWindow::Restyle() {
     // where it stood.
     const bool paused = paused_;
     paused_ = false;
+    const double crossing = crossing_;
     Solver.DrawLines(store_.Conds);
-    ticks_ = Solver.RunTicks(ticks);
+    // A sweep under way stands as far across the picture as it stood, at any size.
+    const std::int64_t at =
+        sweepEnded_ || crossing <= 0
+            ? ticks
+            : std::llround(double(ticks) * Solver.SweepCrossingTicks() / crossing);
+    ticks_ = Solver.RunTicks(at);
     paused_ = paused;
     replaying_ = false;
-    if (!running) Timer.stop(); // a paused sweep stays paused
+    if (!running)
+        Timer.stop(); // a paused sweep stays paused
+    else
+        PaceSweep();
     Image->update();
 }
 
+// As many ticks as the time since the sweep started asks for, drawn once: the sweep lasts
+// what the slider says however large the picture and however long a tick takes to draw.
 void TMainWindow::TimerTicked() {
-    ++ticks_;
-    Solver.Tick();
+    const std::int64_t due = sweepBase_ + std::llround(double(sweepClock_.elapsed()) * ticksPerMs_);
+    ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
     Image->update();
 }
 
 void TMainWindow::SetTimerEnabled(bool enabled) {
     if (enabled && paused_) return; // paused at a detail stop: the sweep waits for Resume
-    if (enabled)
+    if (enabled) {
         Timer.start();
-    else
+        PaceSweep();
+    } else {
         Timer.stop();
+    }
+}
+
+void TMainWindow::PaceSweep() {
+    crossing_ = Solver.SweepCrossingTicks();
+    ticksPerMs_ = crossing_ / (SweepSeconds(StepSlider->value()) * 1000.0);
+    sweepBase_ = ticks_;
+    sweepClock_.start();
 }
 
 bool TMainWindow::TimerEnabled() const {

@@ -73,6 +73,10 @@ class TImage : public QWidget {
     qreal ratio_ = 1;
 };
 
+// The seconds the sweep's level line takes from its start to the optimum (or across the whole
+// picture) at the step slider's position, whatever the picture's size.
+double SweepSeconds(int position);
+
 // The program's icon, the desktop entry's own picture.
 QIcon ProgramIcon();
 
@@ -147,6 +151,7 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     QSlider* StepSlider;
     QLabel* SlowerLabel; // under the slider's left end: "slower"
     QLabel* FasterLabel; // ... its right end: "faster"
+    QLabel* PaceLabel;   // under them: "sweep: 4.0 s"
     QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     // The report, docked beside the picture (or floated by the person); shown with the drawing.
     QDockWidget* ReportDock = nullptr;
@@ -347,6 +352,14 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     // Pause/Resume says what a press would do: "Pause" while the sweep runs, "Resume" while
     // the person has paused it.
     void ShowPauseState();
+    void ShowPace();
+    // The sweep's clock from now on: the ticks it runs per millisecond, for the crossing the
+    // slider's position lasts.
+    void PaceSweep();
+    QElapsedTimer sweepClock_;
+    std::int64_t sweepBase_ = 0; // the ticks run when the clock started
+    double ticksPerMs_ = 1;
+    double crossing_ = 0; // the ticks to cross the picture at the size drawn
     // The report window in view again, beside the main window or over the picture's side.
     void ShowReportClicked();
     // The solver's picture for a window area of size at dpr device pixels per window pixel.
