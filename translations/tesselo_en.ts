@@ -1385,10 +1385,6 @@
         <translation>Load</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Undo the last change</translation>
     </message>
@@ -1415,6 +1411,14 @@
     <message>
         <source>Keys</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Save: to the file opened or saved last</source>
+        <translation>Save: to the file opened or saved last</translation>
+    </message>
+    <message>
+        <source>Save As...: under a name</source>
+        <translation>Save As...: under a name</translation>
     </message>
 </context>
 <context>
