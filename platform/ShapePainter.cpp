@@ -95,7 +95,7 @@ std::optional<std::pair<QPointF, QPointF>> Clipped(QPointF a, QPointF b, int w, 
                      QPointF(a.x() + hi * dx, a.y() + hi * dy)};
 }
 
-void PaintLine(QPainter& painter, const TShape& s, int w, int h) {
+void PaintLine(QPainter& painter, const TShape& s, int w, int h, bool dashesAsLines) {
     const auto seg = Clipped(Middle(s.A), Middle(s.B), w, h);
     if (!seg) return;
     QPen pen = ThinPen(s.Pen);
@@ -105,6 +105,35 @@ void PaintLine(QPainter& painter, const TShape& s, int w, int h) {
         pen.setCapStyle(Qt::SquareCap);
         const double dx = double(s.B.X) - s.A.X, dy = double(s.B.Y) - s.A.Y;
         const double steps = std::max(std::fabs(dx), std::fabs(dy));
+        if (!s.Dash.Solid() && steps > 0 && dashesAsLines) {
+            // The dashes within the clipped part, each from where its run starts along the
+            // whole line to where it ends, as one path of separate lines.
+            const double length = std::hypot(dx, dy), along = length / steps;
+            const double ux = dx / length, uy = dy / length;
+            const double start =
+                std::hypot(seg->first.x() - (s.A.X + 0.5), seg->first.y() - (s.A.Y + 0.5));
+            const double stop =
+                std::hypot(seg->second.x() - (s.A.X + 0.5), seg->second.y() - (s.A.Y + 0.5));
+            const double period = s.Dash.Period() * along;
+            QPainterPath path;
+            for (double from = std::floor(start / period) * period; from < stop; from += period) {
+                double at = from;
+                for (int r = 0; r < s.Dash.Count; ++r) {
+                    const double run = s.Dash.Runs[r] * along;
+                    const double a = std::max(at, start), b = std::min(at + run, stop);
+                    if (r % 2 == 0 && b > a) {
+                        path.moveTo(s.A.X + 0.5 + ux * a, s.A.Y + 0.5 + uy * a);
+                        path.lineTo(s.A.X + 0.5 + ux * b, s.A.Y + 0.5 + uy * b);
+                    }
+                    at += run;
+                }
+            }
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+            return;
+        }
         if (!s.Dash.Solid() && steps > 0) {
             const double along = std::hypot(dx, dy) / steps;
             QList<qreal> pattern;
@@ -176,11 +205,12 @@ void PaintTint(QPainter& painter, const TShape& s, int w, int h) {
     }
 }
 
-void PaintShape(QPainter& painter, const TShape& s, int w, int h, TBrushes& brushes) {
+void PaintShape(QPainter& painter, const TShape& s, int w, int h, TBrushes& brushes,
+                bool dashesAsLines) {
     switch (s.Kind) {
     case TShapeKind::Line:
     case TShapeKind::DashedLine:
-        PaintLine(painter, s, w, h);
+        PaintLine(painter, s, w, h, dashesAsLines);
         break;
     case TShapeKind::Polyline:
     case TShapeKind::Polygon: {
@@ -258,7 +288,8 @@ std::vector<bool> PaintedOnce(const std::vector<TShape>& shapes) {
 
 } // namespace
 
-void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area) {
+void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area,
+                 bool dashesAsLines) {
     if (list.Width <= 0 || list.Height <= 0) return;
     EnsureGuiRuntime();
     const int w = list.Width, h = list.Height;
@@ -273,7 +304,7 @@ void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area) 
     TBrushes brushes;
     const std::vector<bool> painted = PaintedOnce(list.Shapes);
     for (std::size_t i = 0; i < list.Shapes.size(); ++i)
-        if (painted[i]) PaintShape(painter, list.Shapes[i], w, h, brushes);
+        if (painted[i]) PaintShape(painter, list.Shapes[i], w, h, brushes, dashesAsLines);
     painter.restore();
 }
 

@@ -5,9 +5,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -35,19 +37,22 @@ bool EndsWith(std::string_view path, std::string_view ending) {
 
 // A picture is painted into memory first, so that a file that cannot be written is known and
 // nothing half-written is left behind.
-bool Paint(QPaintDevice& device, const TShapeList& list) {
+bool Paint(QPaintDevice& device, const TShapeList& list, bool dashesAsLines = false) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    PaintShapes(painter, list, QRectF(0, 0, list.Width, list.Height));
+    PaintShapes(painter, list, QRectF(0, 0, list.Width, list.Height), dashesAsLines);
     return painter.end();
 }
 
-// SVG from Qt's generator has no tiled fills: each patterned brush is painted in a stand-in
-// colour that no shape uses, and the written file fills with an SVG pattern instead, the tile
-// as rectangles of its colour runs, tiled from the picture's top-left corner as the raster
-// surface tiles it. The region stays one outline with its brick fill.
+// SVG from Qt's generator is SVG Tiny 1.2 and has no tiled fills. The file written is plain
+// SVG 1.1 that every renderer draws alike (librsvg, ImageMagick's own renderer, which knows no
+// <pattern>, and a browser): each patterned brush is painted in a stand-in colour that no shape
+// uses, and in the written file that colour becomes the tile's commonest one, with the tile's
+// other pixels that fall inside the shape written after it as one path of pixel runs, tiled
+// from the picture's top-left corner as the raster surface tiles it.
 struct TStandIn {
-    QString Fill; // the stand-in colour as the generator writes it, "#010203"
+    QString Fill;               // the stand-in colour as the generator writes it, "#010203"
+    std::vector<TShape> Shapes; // the shapes painted with it, in order
     TBitmap Tile;
 };
 
@@ -66,60 +71,123 @@ std::vector<TStandIn> PutStandIns(TShapeList& list) {
             while (used.count(next) != 0)
                 ++next;
             used.insert(next);
-            standIns.push_back({ToQColor(next).name(), *tile});
+            standIns.push_back({ToQColor(next).name(), {}, *tile});
             it = standIns.end() - 1;
         }
+        it->Shapes.push_back(s);
         s.Brush.SetColor(ToColor(QColor(it->Fill)));
     }
     return standIns;
 }
 
-QString PatternText(const TStandIn& k, int id) {
-    const TBitmap& t = k.Tile;
-    QString text = QString("<pattern id=\"fill%1\" patternUnits=\"userSpaceOnUse\" x=\"0\" "
-                           "y=\"0\" width=\"%2\" height=\"%3\">\n")
-                       .arg(id)
-                       .arg(t.Width())
-                       .arg(t.Height());
-    // The commonest colour as the ground, then each row's runs of the others.
+TColor Ground(const TBitmap& t) {
     std::map<TColor, int> count;
     for (int y = 0; y < t.Height(); ++y)
         for (int x = 0; x < t.Width(); ++x)
             ++count[t.Pixel(x, y)];
-    const TColor ground =
-        std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    auto rect = [&](int x, int y, int w, int h, TColor c) {
-        text += QString("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-                    .arg(x)
-                    .arg(y)
-                    .arg(w)
-                    .arg(h)
-                    .arg(ToQColor(c).name());
-    };
-    rect(0, 0, t.Width(), t.Height(), ground);
-    for (int y = 0; y < t.Height(); ++y)
-        for (int x = 0; x < t.Width();) {
-            int end = x + 1;
-            while (end < t.Width() && t.Pixel(end, y) == t.Pixel(x, y))
-                ++end;
-            if (t.Pixel(x, y) != ground) rect(x, y, end - x, 1, t.Pixel(x, y));
-            x = end;
-        }
-    return text + "</pattern>\n";
+    return std::max_element(count.begin(), count.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
-QByteArray WithPatterns(const QByteArray& svg, const std::vector<TStandIn>& standIns) {
-    if (standIns.empty()) return svg;
-    QString text = QString::fromUtf8(svg);
-    QString defs;
-    for (std::size_t i = 0; i < standIns.size(); ++i) {
-        defs += PatternText(standIns[i], int(i + 1));
-        text.replace(QString("fill=\"%1\"").arg(standIns[i].Fill),
-                     QString("fill=\"url(#fill%1)\"").arg(i + 1));
+// The pixel spans [from, to) of row y that the shape fills: the pixels whose middles lie
+// inside it (a polygon under the even-odd rule, a box, an ellipse in its box).
+std::vector<std::pair<int, int>> Spans(const TShape& s, int y, int w) {
+    std::vector<std::pair<int, int>> spans;
+    const double my = y + 0.5;
+    auto hold = [&](double v) { return int(std::clamp(std::ceil(v - 0.5), 0.0, double(w))); };
+    if (s.Kind == TShapeKind::Polygon) {
+        std::vector<double> xs;
+        const std::vector<TPoint>& p = s.Points;
+        for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+            const double yi = p[i].Y + 0.5, yj = p[j].Y + 0.5;
+            if ((yi > my) != (yj > my))
+                xs.push_back(p[i].X + 0.5 + (my - yi) * (double(p[j].X) - p[i].X) / (yj - yi));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            spans.emplace_back(hold(xs[k]), hold(xs[k + 1]));
+        return spans;
     }
-    text.replace("</defs>", defs + "</defs>");
+    const int left = std::min(s.A.X, s.B.X), right = std::max(s.A.X, s.B.X);
+    const int top = std::min(s.A.Y, s.B.Y), bottom = std::max(s.A.Y, s.B.Y);
+    if (y < top || y >= bottom) return spans;
+    if (s.Kind == TShapeKind::Ellipse) {
+        const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+        const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+        const double t = 1 - (my - cy) * (my - cy) / (ry * ry);
+        if (t <= 0 || rx <= 0) return spans;
+        const double half = rx * std::sqrt(t);
+        spans.emplace_back(hold(cx - half), hold(cx + half));
+        return spans;
+    }
+    spans.emplace_back(std::clamp(left, 0, w), std::clamp(right, 0, w));
+    return spans;
+}
+
+// The tile's pixels other than its ground within the shape, as one path of pixel runs.
+QString TilePath(const TShape& s, const TBitmap& tile, TColor ground, int w, int h) {
+    std::map<TColor, QString> paths;
+    int top = 0, bottom = h;
+    if (s.Kind == TShapeKind::Polygon && !s.Points.empty()) {
+        top = bottom = s.Points.front().Y;
+        for (const TPoint& p : s.Points)
+            top = std::min(top, p.Y), bottom = std::max(bottom, p.Y + 1);
+    } else {
+        top = std::min(s.A.Y, s.B.Y), bottom = std::max(s.A.Y, s.B.Y);
+    }
+    top = std::clamp(top, 0, h), bottom = std::clamp(bottom, 0, h);
+    const int tw = tile.Width(), th = tile.Height();
+    for (int y = top; y < bottom; ++y)
+        for (const auto& [from, to] : Spans(s, y, w))
+            for (int x = from; x < to;) {
+                const TColor c = tile.Pixel(x % tw, y % th);
+                int end = x + 1;
+                while (end < to && tile.Pixel(end % tw, y % th) == c)
+                    ++end;
+                if (c != ground) paths[c] += QString("M%1 %2h%3v1h-%3z").arg(x).arg(y).arg(end - x);
+                x = end;
+            }
+    QString text;
+    for (const auto& [c, d] : paths)
+        text +=
+            QString("<path fill=\"%1\" stroke=\"none\" d=\"%2\"/>\n").arg(ToQColor(c).name(), d);
+    return text;
+}
+
+// Qt's output made plain SVG 1.1: the version said as such, the Tiny-only attribute left out,
+// and each stand-in's groups painted in the tile's ground with the tile's other pixels after
+// each shape of the group.
+QByteArray AsSvg11(const QByteArray& svg, const std::vector<TStandIn>& standIns, int w, int h) {
+    QString text = QString::fromUtf8(svg);
+    text.replace(" version=\"1.2\" baseProfile=\"tiny\"", " version=\"1.1\"");
+    text.remove(QRegularExpression(" vector-effect=\"[a-z-]*\""));
+    for (const TStandIn& k : standIns) {
+        const TColor ground = Ground(k.Tile);
+        const QString from = QString("fill=\"%1\"").arg(k.Fill);
+        const QString to = QString("fill=\"%1\"").arg(ToQColor(ground).name());
+        std::size_t next = 0; // the next of the stand-in's shapes
+        for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at)) {
+            text.replace(at, from.size(), to);
+            // The group's own elements, each one shape, up to its end.
+            const qsizetype close = text.indexOf("</g>", at);
+            if (close < 0) break;
+            qsizetype element = text.indexOf('<', text.indexOf('>', at) + 1);
+            qsizetype copied = text.indexOf('>', at) + 1;
+            QString body;
+            while (element >= 0 && element < close && next < k.Shapes.size()) {
+                const qsizetype end = text.indexOf('>', element) + 1;
+                body += text.mid(copied, end - copied);
+                body += TilePath(k.Shapes[next++], k.Tile, ground, w, h);
+                copied = end;
+                element = text.indexOf('<', end);
+            }
+            body += text.mid(copied, close - copied);
+            const qsizetype bodyStart = text.indexOf('>', at) + 1;
+            text.replace(bodyStart, close - bodyStart, body);
+            at = bodyStart + body.size();
+        }
+    }
     return text.toUtf8();
 }
 
@@ -147,9 +215,10 @@ std::string SvgBytes(const TShapeList& list, const std::string& title) {
         svg.setViewBox(QRect(0, 0, list.Width, list.Height));
         svg.setResolution(96);
         svg.setTitle(QString::fromStdString(title));
-        if (!Paint(svg, plain)) return {};
+        // Dashes as lines of their own: ImageMagick's renderer draws dashed strokes solid.
+        if (!Paint(svg, plain, true)) return {};
     }
-    return WithPatterns(bytes, standIns).toStdString();
+    return AsSvg11(bytes, standIns, list.Width, list.Height).toStdString();
 }
 
 std::string PdfBytes(const TShapeList& list, const std::string& title) {

@@ -4,6 +4,7 @@ set -euo pipefail
 # qt6-svg-dev: the picture as SVG (Qt's printing support comes with qt6-base-dev);
 # poppler-utils: the tests read the words of the PDF pictures back with pdftotext;
 # tesseract-ocr: and the answer off the PNG pictures, as a text recogniser reads it.
+# imagemagick: the SVG pictures drawn by ImageMagick's own renderer and compared with the PNG.
 # librsvg2-bin: the PNG icons drawn from the SVG at build time; man-db, file and libglib2.0-bin
 # (gio): the install test reads the manual pages, the icons and the file types back; lintian:
 # CI checks the Debian package with it. texlive-latex-base (pdflatex, amsmath),
@@ -15,7 +16,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-de
           desktop-file-utils appstream shared-mime-info dpkg-dev
           qt6-l10n-tools qt6-translations-l10n poppler-utils tesseract-ocr
           librsvg2-bin man-db file libglib2.0-bin lintian
-          texlive-latex-base texlive-latex-recommended texlive-pictures lmodern locales)
+          texlive-latex-base texlive-latex-recommended texlive-pictures lmodern locales
+          imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

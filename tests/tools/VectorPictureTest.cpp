@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <cctype>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -14,9 +15,9 @@ namespace {
 
 struct SvgContent {
     bool Parsed = false;
-    QString ViewBox, Title;
+    QString ViewBox, Title, Version, BaseProfile;
     std::vector<std::string> Texts;
-    int PatternFills = 0, Patterns = 0;
+    int PatternFills = 0, Patterns = 0, MortarPaths = 0;
 };
 
 SvgContent ReadSvg(const std::string& path) {
@@ -26,7 +27,13 @@ SvgContent ReadSvg(const std::string& path) {
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg") svg.ViewBox = xml.attributes().value("viewBox").toString();
+        if (xml.name() == u"svg") {
+            svg.ViewBox = xml.attributes().value("viewBox").toString();
+            svg.Version = xml.attributes().value("version").toString();
+            svg.BaseProfile = xml.attributes().value("baseProfile").toString();
+        }
+        if (xml.name() == u"path" && xml.attributes().value("fill") == u"#fea601")
+            ++svg.MortarPaths;
         if (xml.name() == u"title") svg.Title = xml.readElementText();
         if (xml.name() == u"pattern") ++svg.Patterns;
         if (xml.attributes().value("fill").startsWith(u"url(#")) ++svg.PatternFills;
@@ -94,9 +101,15 @@ TEST(VectorPictureTest, OptimumValueIsText) {
         EXPECT_EQ(read.Title.toStdString(), k.title) << k.name;
         EXPECT_NE(std::find(read.Texts.begin(), read.Texts.end(), k.value), read.Texts.end())
             << k.name;
-        // the region's brick fill as a pattern of the file's own
-        EXPECT_EQ(read.Patterns, 1) << k.name;
-        EXPECT_GE(read.PatternFills, 1) << k.name;
+        // Plain SVG 1.1: no Tiny profile, and no <pattern> that some renderers fill black; the
+        // brick fill is the fill's ground with its mortar as paths.
+        EXPECT_EQ(read.Version.toStdString(), "1.1") << k.name;
+        EXPECT_TRUE(read.BaseProfile.isEmpty()) << k.name;
+        EXPECT_EQ(read.Patterns, 0) << k.name;
+        EXPECT_EQ(read.PatternFills, 0) << k.name;
+        if (std::string(k.name) != "equality") { // a segment has no fill
+            EXPECT_GE(read.MortarPaths, 1) << k.name;
+        }
 
         if (!HaveProgram("pdftotext")) {
             GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the PDF's "
@@ -178,6 +191,46 @@ TEST(VectorPictureTest, AnswerReadByTextRecogniser) {
             EXPECT_NE(read.find(k.value), std::string::npos)
                 << k.example << " at " << size << " reads: " << read;
         }
+    }
+}
+
+// How far two pictures of one size differ as a reader sees them: ImageMagick's root mean square
+// difference of copies a quarter the size (0 alike, 1 opposite), which forgives the renderers'
+// smoothing of edges and text and catches a fill or a line that is not there.
+double Difference(const TempDir& dir, const std::string& a, const std::string& b) {
+    const std::string sa = dir.File("a-small.png"), sb = dir.File("b-small.png");
+    for (const auto& [from, to] : {std::pair{a, sa}, std::pair{b, sb}})
+        if (std::system(("convert '" + from + "' -resize 25% '" + to + "'").c_str()) != 0) return 1;
+    FILE* p = ::popen(("compare -metric RMSE '" + sa + "' '" + sb + "' null: 2>&1").c_str(), "r");
+    if (p == nullptr) return 1;
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, p) != nullptr;
+    ::pclose(p);
+    const char* open = read ? std::strchr(line, '(') : nullptr;
+    return open ? std::atof(open + 1) : 1;
+}
+
+// The SVG drawn by librsvg and by ImageMagick's own renderer looks like the PNG of the same
+// picture: the region's brick fill, the dashed lines and the labels where the PNG has them.
+// (ImageMagick's renderer knows neither <pattern> nor dashed strokes: a file that relied on
+// them came out with a black region and solid lines.)
+TEST(VectorPictureTest, SvgRenderersDrawThePng) {
+    if (!HaveProgram("rsvg-convert") || !HaveProgram("convert") || !HaveProgram("compare"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or ImageMagick is not installed";
+    TempDir dir;
+    for (const char* example : {"product-mix", "unbounded", "integer", "alternative-optima"}) {
+        const std::string png = dir.File("p.png"), svg = dir.File("p.svg");
+        const RunResult r =
+            RunSolve(std::string("--lang en --png ") + png + " --svg " + svg + " --example " +
+                         example + (std::string(example) == "integer" ? " --integer" : ""),
+                     dir);
+        ASSERT_EQ(r.Exit, 0) << example << r.Err;
+        const std::string byRsvg = dir.File("rsvg.png"), byMagick = dir.File("magick.png");
+        ASSERT_EQ(std::system(("rsvg-convert '" + svg + "' -o '" + byRsvg + "'").c_str()), 0);
+        ASSERT_EQ(std::system(("convert MSVG:'" + svg + "' '" + byMagick + "'").c_str()), 0);
+        EXPECT_LT(Difference(dir, png, byRsvg), 0.08) << example << " by librsvg";
+        // ImageMagick draws the mortar's one-pixel runs a little wider; a black region is 0.27.
+        EXPECT_LT(Difference(dir, png, byMagick), 0.15) << example << " by ImageMagick";
     }
 }
 
