@@ -22,7 +22,9 @@ TEST_F(UiTest, DecimalProblemsOpenSolveAndSaveInThisLocale) {
     const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
     if (asked && numeric.rfind(std::string(asked).substr(0, 5), 0) != 0)
         GTEST_SKIP() << asked << " is not generated here (scripts/setup.sh makes it)";
-    if (asked) ASSERT_STREQ(std::localeconv()->decimal_point, ","); // the case that failed
+    if (asked) {
+        ASSERT_STREQ(std::localeconv()->decimal_point, ","); // the case that failed
+    }
     const std::string sep(1, UserDecimalSeparator());
     Start();
     std::ofstream(Dir.File("mix.lp")) << "Maximize\n obj: 1.5 x1 + 2.5 x2\nSubject To\n"
