@@ -83,10 +83,12 @@ void ForEachReportLine(const TExactRegion& region, const TExactOptimum& optimum,
                      : " z = " + z);
         }
     }
-    // A file marked one variable alone integer: the answer is the LP relaxation's.
+    // A file marked one variable alone integer: the optimum above is the LP relaxation's, and
+    // the part with that variable alone whole follows (IntegerReportLines).
     if (target.MarkedAlone != 0 && !target.Integer)
-        line(Fill(Tr("Report", "Only %1 is marked integer in the file: this is the answer of the "
-                               "LP relaxation, without whole numbers."),
+        line(Fill(Tr("Report", "Only %1 is marked integer in the file: the optimum above is the "
+                               "LP relaxation's, without whole numbers; the one with %1 alone "
+                               "whole follows."),
                   {target.MarkedAlone == 1 ? names.Name1 : names.Name2}));
 }
 

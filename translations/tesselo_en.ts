@@ -1036,12 +1036,12 @@
         <translation> z = %1 on the whole optimal edge</translation>
     </message>
     <message>
-        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
-        <translation>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</translation>
-    </message>
-    <message>
         <source> z = %1 on the whole optimal ray</source>
         <translation> z = %1 on the whole optimal ray</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: the optimum above is the LP relaxation&apos;s, without whole numbers; the one with %1 alone whole follows.</source>
+        <translation>Only %1 is marked integer in the file: the optimum above is the LP relaxation&apos;s, without whole numbers; the one with %1 alone whole follows.</translation>
     </message>
 </context>
 <context>

@@ -1036,12 +1036,12 @@
         <translation> z = %1 az egész optimális élen</translation>
     </message>
     <message>
-        <source>Only %1 is marked integer in the file: this is the answer of the LP relaxation, without whole numbers.</source>
-        <translation>A fájlban csak %1 van egészként megjelölve: ez az LP-lazítás megoldása, egész számok nélkül.</translation>
-    </message>
-    <message>
         <source> z = %1 on the whole optimal ray</source>
         <translation> z = %1 az egész optimális félegyenesen</translation>
+    </message>
+    <message>
+        <source>Only %1 is marked integer in the file: the optimum above is the LP relaxation&apos;s, without whole numbers; the one with %1 alone whole follows.</source>
+        <translation>A fájlban csak %1 van egészként megjelölve: a fenti optimum az LP-lazításé, egész számok nélkül; az alábbi az, amelyben csak %1 egész.</translation>
     </message>
 </context>
 <context>
