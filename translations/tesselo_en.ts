@@ -945,6 +945,50 @@
         <source>the picture cannot be drawn</source>
         <translation>the picture cannot be drawn</translation>
     </message>
+    <message>
+        <source>vertex %1: %2, z = %3</source>
+        <translation>vertex %1: %2, z = %3</translation>
+    </message>
+    <message>
+        <source>line (%1): %2 at %3</source>
+        <translation>line (%1): %2 at %3</translation>
+    </message>
+    <message>
+        <source>%1 z = %2 under %3 conditions.</source>
+        <translation>%1 z = %2 under %3 conditions.</translation>
+    </message>
+    <message>
+        <source>vertex %1 at %2</source>
+        <translation>vertex %1 at %2</translation>
+    </message>
+    <message>
+        <source>No point satisfies every condition: there is no feasible point.</source>
+        <translation>No point satisfies every condition: there is no feasible point.</translation>
+    </message>
+    <message>
+        <source>The feasible region is unbounded, with %1 vertices.</source>
+        <translation>The feasible region is unbounded, with %1 vertices.</translation>
+    </message>
+    <message>
+        <source>The feasible region has %1 vertices.</source>
+        <translation>The feasible region has %1 vertices.</translation>
+    </message>
+    <message>
+        <source>The target grows without bound: there is no optimum.</source>
+        <translation>The target grows without bound: there is no optimum.</translation>
+    </message>
+    <message>
+        <source>Every point of the edge from %1 to %2 is optimal, z = %3.</source>
+        <translation>Every point of the edge from %1 to %2 is optimal, z = %3.</translation>
+    </message>
+    <message>
+        <source>Every point of the ray from %1 is optimal, z = %2.</source>
+        <translation>Every point of the ray from %1 is optimal, z = %2.</translation>
+    </message>
+    <message>
+        <source>The optimum is %1, z = %2.</source>
+        <translation>The optimum is %1, z = %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -945,6 +945,50 @@
         <source>the picture cannot be drawn</source>
         <translation>a kép nem rajzolható meg</translation>
     </message>
+    <message>
+        <source>vertex %1: %2, z = %3</source>
+        <translation>%1. csúcs: %2, z = %3</translation>
+    </message>
+    <message>
+        <source>line (%1): %2 at %3</source>
+        <translation>(%1). egyenes: %2, itt: %3</translation>
+    </message>
+    <message>
+        <source>%1 z = %2 under %3 conditions.</source>
+        <translation>%1 z = %2, %3 feltétellel.</translation>
+    </message>
+    <message>
+        <source>vertex %1 at %2</source>
+        <translation>a(z) %1. csúcs, %2</translation>
+    </message>
+    <message>
+        <source>No point satisfies every condition: there is no feasible point.</source>
+        <translation>Egyetlen pont sem teljesít minden feltételt: nincs lehetséges pont.</translation>
+    </message>
+    <message>
+        <source>The feasible region is unbounded, with %1 vertices.</source>
+        <translation>A lehetséges tartomány nem korlátos, %1 csúcsa van.</translation>
+    </message>
+    <message>
+        <source>The feasible region has %1 vertices.</source>
+        <translation>A lehetséges tartománynak %1 csúcsa van.</translation>
+    </message>
+    <message>
+        <source>The target grows without bound: there is no optimum.</source>
+        <translation>A célfüggvény korlátlanul nő: nincs optimum.</translation>
+    </message>
+    <message>
+        <source>Every point of the edge from %1 to %2 is optimal, z = %3.</source>
+        <translation>Az él minden pontja optimális ettől: %1, eddig: %2, z = %3.</translation>
+    </message>
+    <message>
+        <source>Every point of the ray from %1 is optimal, z = %2.</source>
+        <translation>A félegyenes minden pontja optimális, kezdete: %1, z = %2.</translation>
+    </message>
+    <message>
+        <source>The optimum is %1, z = %2.</source>
+        <translation>Az optimum: %1, z = %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
