@@ -1,4 +1,6 @@
 #include "MathText.h"
+#include "Target.h"
+#include <climits>
 
 namespace tesselo {
 
@@ -133,29 +135,18 @@ std::string TMathText::Words(const std::string& text) const {
 }
 
 std::string ShortNumber(const TFraction& v) {
-    // v = n / (2^a·5^b) ends after k = max(a, b) decimals: n·(10^k / den) / 10^k.
-    TInt128 rest = v.Den;
-    int twos = 0, fives = 0;
-    for (; rest % 2 == 0; rest /= 2)
-        ++twos;
-    for (; rest % 5 == 0; rest /= 5)
-        ++fives;
-    const int k = std::max(twos, fives);
-    if (rest != 1 || k > 12) return v.Text();
-    TInt128 scale = 1;
-    for (int i = 0; i < k; ++i)
-        scale *= 10;
-    // |Num| < 2^127 / 10^12 is needed for the product: beyond it the fraction is kept.
-    TInt128 n = 0;
-    if (__builtin_mul_overflow(v.Num, scale / v.Den, &n)) return v.Text();
-    const bool negative = n < 0;
-    std::string digits = Int128Text(negative ? -n : n);
-    if (k > 0) {
-        if (digits.size() <= std::size_t(k))
-            digits.insert(0, std::size_t(k) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - std::size_t(k), ".");
-    }
-    return (negative ? "-" : "") + digits;
+    // The target's decimals (DecimalText), for a fraction of 64-bit ends: a person's claim
+    // and a textbook's vertices always are.
+    const TInt128 most = INT64_MAX;
+    if (v.Num < -most || v.Num > most || v.Den > most) return v.Text();
+    return DecimalText(TRational{std::int64_t(v.Num), std::int64_t(v.Den)}, 12).value_or(v.Text());
+}
+
+std::size_t DisplayWidth(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 std::string ShortPoint(const TExactPoint& p) {

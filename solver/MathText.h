@@ -49,9 +49,12 @@ class TMathText {
     TVariableNames names_;
 };
 
-// "x1 = 2, x2 = 6"-style decimals for messages: a fraction whose decimal ends within 12
-// digits as that decimal ("1.5"), otherwise the fraction ("1/3").
+// Decimals for messages: a fraction whose decimal ends within 12 significant digits as that
+// decimal ("1.5"), otherwise the fraction ("1/3").
 std::string ShortNumber(const TFraction& v);
+// The columns a text takes in a fixed-width font: "∞" and "≤" are one character, three bytes
+// (UTF-8's continuation bytes do not count).
+std::size_t DisplayWidth(const std::string& s);
 // "(1, 1.5)" in ShortNumber's style.
 std::string ShortPoint(const TExactPoint& p);
 

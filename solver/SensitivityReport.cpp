@@ -1,4 +1,5 @@
 #include "SensitivityReport.h"
+#include "MathText.h"
 #include "NumberText.h"
 #include "Processors.h"
 #include "Report.h"
@@ -10,14 +11,6 @@
 namespace tesselo {
 
 namespace {
-
-// The column width of a cell as a person sees it: "∞" and "≤" are one character, three bytes.
-std::size_t Width(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 std::string RateCell(const TConditionSensitivity& c, char separator) {
     if (const auto price = c.ShadowPrice()) return FractionCell(*price, separator);
@@ -111,17 +104,17 @@ TSensitivityRow HeadRow() {
 struct TColumnWidths {
     std::size_t Number = 0, Condition = 0, Slack = 0, Binding = 0, ShadowPrice = 0;
     void Fit(const TSensitivityRow& r) {
-        Number = std::max(Number, Width(r.Number));
-        Condition = std::max(Condition, Width(r.Condition));
-        Slack = std::max(Slack, Width(r.Slack));
-        Binding = std::max(Binding, Width(r.Binding));
-        ShadowPrice = std::max(ShadowPrice, Width(r.ShadowPrice));
+        Number = std::max(Number, DisplayWidth(r.Number));
+        Condition = std::max(Condition, DisplayWidth(r.Condition));
+        Slack = std::max(Slack, DisplayWidth(r.Slack));
+        Binding = std::max(Binding, DisplayWidth(r.Binding));
+        ShadowPrice = std::max(ShadowPrice, DisplayWidth(r.ShadowPrice));
     }
 };
 
 void AppendPadded(std::string& line, const std::string& s, std::size_t width) {
     line += s;
-    if (const std::size_t w = Width(s); width > w) line.append(width - w, ' ');
+    if (const std::size_t w = DisplayWidth(s); width > w) line.append(width - w, ' ');
 }
 
 // A row's aligned line, written over line.

@@ -23,14 +23,6 @@ std::string TooManyForWorked(std::size_t conditions) {
 
 namespace {
 
-// Characters, not bytes, for lining up plain text: UTF-8's continuation bytes do not count.
-std::size_t Width(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // The parts of a text in the chosen format: headings, paragraphs, lines of formulas and a
 // table. What goes in is already in that format (TMathText's formulas and words).
 class TDocWriter {
@@ -40,7 +32,7 @@ class TDocWriter {
     void Heading(int level, const std::string& text) {
         switch (f_) {
         case TTextFormat::Plain:
-            out_ += text + "\n" + std::string(Width(text), level <= 1 ? '=' : '-') + "\n\n";
+            out_ += text + "\n" + std::string(DisplayWidth(text), level <= 1 ? '=' : '-') + "\n\n";
             break;
         case TTextFormat::Markdown:
             out_ += std::string(std::size_t(std::clamp(level, 1, 4)), '#') + " " + text + "\n\n";
@@ -78,16 +70,16 @@ class TDocWriter {
         case TTextFormat::Plain: {
             std::vector<std::size_t> widths(head.size());
             for (std::size_t c = 0; c < head.size(); ++c) {
-                widths[c] = Width(head[c]);
+                widths[c] = DisplayWidth(head[c]);
                 for (const auto& r : rows)
-                    widths[c] = std::max(widths[c], Width(r[c]));
+                    widths[c] = std::max(widths[c], DisplayWidth(r[c]));
             }
             auto line = [&](const std::vector<std::string>& cells) {
                 std::string s = "  ";
                 for (std::size_t c = 0; c < cells.size(); ++c) {
                     s += cells[c];
                     if (c + 1 < cells.size())
-                        s += std::string(widths[c] - Width(cells[c]), ' ') + " | ";
+                        s += std::string(widths[c] - DisplayWidth(cells[c]), ' ') + " | ";
                 }
                 out_ += s + "\n";
             };
