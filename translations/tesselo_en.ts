@@ -1429,10 +1429,6 @@
         <translation>Load</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Undo the last change</translation>
     </message>
@@ -1459,6 +1455,14 @@
     <message>
         <source>Keys</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Save: to the file opened or saved last</source>
+        <translation>Save: to the file opened or saved last</translation>
+    </message>
+    <message>
+        <source>Save As...: under a name</source>
+        <translation>Save As...: under a name</translation>
     </message>
 </context>
 <context>

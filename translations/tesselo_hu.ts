@@ -1429,10 +1429,6 @@
         <translation>Betölt</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Ment</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Az utolsó változás visszavonása</translation>
     </message>
@@ -1459,6 +1455,14 @@
     <message>
         <source>Keys</source>
         <translation>Billentyűk</translation>
+    </message>
+    <message>
+        <source>Save: to the file opened or saved last</source>
+        <translation>Mentés: a legutóbb megnyitott vagy mentett fájlba</translation>
+    </message>
+    <message>
+        <source>Save As...: under a name</source>
+        <translation>Mentés másként...: új néven</translation>
     </message>
 </context>
 <context>
