@@ -10,9 +10,20 @@ TCutLoop GomoryCuts(std::span<const TCondition> conds, const TTarget& target, st
     names.resize(conds.size());
     TTarget lp = target;
     lp.Integer = false;
+    bool equal = false;
+    for (const TCondition& c : conds)
+        equal = equal || c.Rel == RelEqual;
+    std::optional<TSimplexRun> previous;
     for (;;) {
-        const TSimplexRun run = RunSimplex(loop.Conditions, lp, TSimplexMethod::Primal,
-                                           TPivotRule::Dantzig, TLeavingTie::Lowest, names);
+        // After a cut the last optimal basis is one no move improves, with only the cut's slack
+        // negative: the dual simplex method goes on from it in a few pivots, where the primal
+        // method would walk from the origin again (it takes no "=" condition, though).
+        const TSimplexRun run =
+            previous && !equal
+                ? RunDualSimplexFrom(loop.Conditions, lp, previous->Stops.back().Lines[0],
+                                     previous->Stops.back().Lines[1], names)
+                : RunSimplex(loop.Conditions, lp, TSimplexMethod::Primal, TPivotRule::Dantzig,
+                             TLeavingTie::Lowest, names);
         if (run.Status != TSimplexStatus::Optimal) {
             loop.End = run.Status == TSimplexStatus::Unbounded ? TCutsEnd::Unbounded
                                                                : TCutsEnd::Infeasible;
@@ -44,6 +55,7 @@ TCutLoop GomoryCuts(std::span<const TCondition> conds, const TTarget& target, st
             loop.End = TCutsEnd::TooLarge;
             return loop;
         }
+        previous = run;
         loop.Conditions.push_back(cut->Line);
         names.push_back("g" + std::to_string(loop.Steps.size() + 1));
         loop.Steps.push_back({std::move(*cut), std::nullopt, std::nullopt});

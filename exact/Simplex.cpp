@@ -90,6 +90,35 @@ class TEngine {
         const int s = Target.Minimize ? -1 : 1;
         G1 = s * std::int64_t(Target.C1);
         G2 = s * std::int64_t(Target.C2);
+        for (std::size_t i = 0; i < n; ++i)
+            if (IsArtificial(BasicOf[i])) {
+                const TStandardRow& r = Form.Rows[i];
+                ArtA += r.A, ArtB += r.B, ArtC += r.C;
+            }
+    }
+
+    // Another starting basis: the two lines tight, x1 (x2) basic where its axis is not one of
+    // them, in the rows' places that the lines free.
+    void Start(int l0, int l1) {
+        Lines[0] = l0, Lines[1] = l1;
+        std::vector<int> freed;
+        for (const int l : {l0, l1})
+            if (l >= 0) {
+                const int v = BasicOf[std::size_t(l)];
+                if (IsArtificial(v)) {
+                    const TStandardRow& r = Form.Rows[std::size_t(l)];
+                    ArtA -= r.A, ArtB -= r.B, ArtC -= r.C;
+                }
+                freed.push_back(PositionOf[std::size_t(v)]);
+                PositionOf[std::size_t(v)] = -1;
+                BasicOf[std::size_t(l)] = -1;
+            }
+        for (int j = 0; j < 2; ++j)
+            if (IsBasic(j)) {
+                PositionOf[std::size_t(j)] = freed.back();
+                AtPosition[std::size_t(freed.back())] = j;
+                freed.pop_back();
+            }
     }
 
     TLine Line(int l) const {
@@ -152,13 +181,16 @@ class TEngine {
 
     // The target's rate along the move, in the sense the method maximises: the target's own
     // (negated for a Min); Phase I: minus the artificials' sum.
+    // Phase I's: minus the sum of -(A·d1 + B·d2) over the rows whose artificial is basic, from
+    // the sums kept of those rows' coefficients (at most 2^24·2^31 = 2^55 each).
     i128 GainRate(const TMove& m) const {
         if (Phase == 2) return i128(G1) * m.D1 + i128(G2) * m.D2;
-        i128 g = 0;
-        for (std::size_t i = 0; i < BasicOf.size(); ++i)
-            if (BasicOf[i] >= 0 && IsArtificial(BasicOf[i])) g -= BasicRate(BasicOf[i], m);
-        return g;
+        return ArtA * m.D1 + ArtB * m.D2;
     }
+
+    // The artificials' sum at p, over p.D: sum of C·D - A·N1 - B·N2 over their rows, below
+    // 2^120.
+    i128 ArtificialSum(const TPoint& p) const { return ArtC * p.D - ArtA * p.N1 - ArtB * p.N2; }
 
     // The basic variable's value at p, over p.D.
     i128 ValueNum(int v, const TPoint& p) const {
@@ -247,7 +279,11 @@ class TEngine {
         const int line = LineOf(leaving);
         if (leaving >= 2) {
             BasicOf[std::size_t(line)] = -1;
-            if (IsArtificial(leaving)) Dropped[std::size_t(leaving)] = 1;
+            if (IsArtificial(leaving)) {
+                Dropped[std::size_t(leaving)] = 1;
+                const TStandardRow& r = Form.Rows[std::size_t(line)];
+                ArtA -= r.A, ArtB -= r.B, ArtC -= r.C;
+            }
         }
         Lines[released] = line;
         const int pos = PositionOf[std::size_t(leaving)];
@@ -264,17 +300,11 @@ class TEngine {
         if (Phase == 2)
             return TargetValue(MakeFraction(i128(Target.C1) * p.N1 + i128(Target.C2) * p.N2, p.D),
                                Target);
-        i128 sum = 0;
-        for (const int v : BasicOf)
-            if (v >= 0 && IsArtificial(v)) sum += ValueNum(v, p);
-        return MakeFraction(sum, p.D);
+        return MakeFraction(ArtificialSum(p), p.D);
     }
 
-    bool AnyArtificialPositive(const TPoint& p) const {
-        for (const int v : BasicOf)
-            if (v >= 0 && IsArtificial(v) && ValueNum(v, p) > 0) return true;
-        return false;
-    }
+    // Every basic artificial is at least 0, so one is positive when their sum is.
+    bool AnyArtificialPositive(const TPoint& p) const { return ArtificialSum(p) > 0; }
 
     TSimplexStop Stop() const {
         TSimplexStop s;
@@ -298,10 +328,11 @@ class TEngine {
     std::int64_t G1 = 0, G2 = 0; // the target the method maximises
     int Phase = 2;
     int Lines[2] = {AxisX1, AxisX2};
-    std::vector<int> BasicOf;    // per row: its basic variable, -1 when its line is tight
-    std::vector<char> Dropped;   // per variable: an artificial that has left
-    std::vector<int> PositionOf; // per variable: its row in the tableau, -1 when nonbasic
-    std::vector<int> AtPosition; // per tableau row: the basic variable
+    i128 ArtA = 0, ArtB = 0, ArtC = 0; // sums over the rows whose artificial is basic
+    std::vector<int> BasicOf;          // per row: its basic variable, -1 when its line is tight
+    std::vector<char> Dropped;         // per variable: an artificial that has left
+    std::vector<int> PositionOf;       // per variable: its row in the tableau, -1 when nonbasic
+    std::vector<int> AtPosition;       // per tableau row: the basic variable
 };
 
 std::string RowLabel(std::size_t i, std::span<const std::string> rowNames) {
@@ -401,6 +432,8 @@ void DualLoop(TEngine& e, TSimplexRun& run, TPivotRule rule) {
 TEngine Replay(std::span<const TCondition> conds, const TSimplexRun& run, std::size_t k) {
     TEngine e(conds, run.Form, run.Target, TLeavingTie::Lowest);
     e.Phase = run.Form.NeedsPhaseOne && run.Form.Method == TSimplexMethod::Primal ? 1 : 2;
+    if (run.StartLines[0] != AxisX1 || run.StartLines[1] != AxisX2)
+        e.Start(run.StartLines[0], run.StartLines[1]);
     for (std::size_t i = 0; i < k && i < run.Stops.size(); ++i) {
         const TSimplexStop& s = run.Stops[i];
         if (s.Entering) e.Pivot(e.ReleasedFor(*s.Entering), *s.Entering, *s.Leaving);
@@ -505,6 +538,28 @@ TSimplexRun RunSimplex(std::span<const TCondition> conds, const TTarget& target,
         e.Phase = 2;
     }
     PrimalLoop(e, run, rule);
+    return run;
+}
+
+TSimplexRun RunDualSimplexFrom(std::span<const TCondition> conds, const TTarget& target, int l0,
+                               int l1, std::span<const std::string> rowNames) {
+    TSimplexRun run;
+    run.Target = target;
+    run.StartLines[0] = l0;
+    run.StartLines[1] = l1;
+    if (conds.size() > RowLimit) {
+        run.Status = TSimplexStatus::Unsupported;
+        return run;
+    }
+    run.Form = StandardForm(conds, TSimplexMethod::Dual, rowNames);
+    for (const TStandardRow& r : run.Form.Rows)
+        if (r.Rel == RelEqual) {
+            run.Status = TSimplexStatus::Unsupported;
+            return run;
+        }
+    TEngine e(conds, run.Form, target, TLeavingTie::Lowest);
+    e.Start(l0, l1);
+    DualLoop(e, run, TPivotRule::Dantzig);
     return run;
 }
 

@@ -80,9 +80,10 @@ struct TSimplexRun {
     TStandardForm Form;
     TPivotRule Rule = TPivotRule::Dantzig;
     TSimplexStatus Status = TSimplexStatus::Optimal;
-    std::vector<TSimplexStop> Stops; // from the origin's basis to the last one, in order
-    std::size_t PhaseOneStops = 0;   // how many of them belong to Phase I
-    std::optional<TDirection> Ray;   // Unbounded: the direction the target gains along
+    std::vector<TSimplexStop> Stops;      // from the origin's basis to the last one, in order
+    std::size_t PhaseOneStops = 0;        // how many of them belong to Phase I
+    std::optional<TDirection> Ray;        // Unbounded: the direction the target gains along
+    int StartLines[2] = {AxisX1, AxisX2}; // the first basis: the origin's, unless given
     TTarget Target;
     std::size_t Pivots() const {
         return Stops.empty() ? 0 : Stops.size() - 1 - (PhaseOneStops ? 1 : 0);
@@ -103,6 +104,12 @@ TSimplexRun RunSimplex(std::span<const TCondition> conds, const TTarget& target,
                        TSimplexMethod method = TSimplexMethod::Primal,
                        TPivotRule rule = TPivotRule::Dantzig, TLeavingTie tie = TLeavingTie::Lowest,
                        std::span<const std::string> rowNames = {});
+
+// The dual simplex method from the basis of lines l0 and l1, which must cross and make a basis
+// that no move improves: an optimal basis after a condition is added (a cut), whose new slack
+// may be negative. No "=" condition (Unsupported otherwise).
+TSimplexRun RunDualSimplexFrom(std::span<const TCondition> conds, const TTarget& target, int l0,
+                               int l1, std::span<const std::string> rowNames = {});
 
 // The tableau at stop k: a row per condition (its basic variable, in the positions the pivots
 // gave them), a column per variable (artificials that have left are gone), the right-hand

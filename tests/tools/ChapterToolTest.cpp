@@ -1,0 +1,102 @@
+// tesselo-solve's simplex, dual, cuts, mixed and parametric options as a student runs them: the
+// textbook problem's three tableaux and its dual, a Min that starts outside the region, the
+// integer example's cuts, the stops' pictures, the
+// JSON's exact fractions and the Hungarian words.
+#include "Cases.h"
+#include "SolveRunner.h"
+#include "TempDir.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace tesselo::testing {
+namespace {
+
+std::string Write(const TempDir& dir, const std::string& name, const std::string& text) {
+    std::ofstream(dir.File(name)) << text;
+    return dir.File(name);
+}
+
+const char* const TextbookLp = "Maximize\n z: 3 x1 + 5 x2\nSubject To\n x1 <= 4\n 2 x2 <= 12\n"
+                               " 3 x1 + 2 x2 <= 18\nEnd\n";
+
+TEST(ChapterToolTest, TextbookGoesThroughThreeTableauxAndItsDual) {
+    TempDir dir;
+    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const RunResult r = RunSolve("--simplex --dual " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    for (const char* want : {"Stop 1: basic solution (0, 0), z = 0", "x2 enters, s2 leaves",
+                             "Stop 2: basic solution (0, 6), z = 30", "x1 enters, s3 leaves",
+                             "Stop 3: basic solution (2, 6), z = 36", "ratio test: s2 6, s3 9",
+                             "Optimal after 2 pivots: (2, 6), z = 36.", "Min 4 y1 + 12 y2 + 18 y3",
+                             "y1 = 0, y2 = 3/2, y3 = 1; value 36 = the primal optimum 36"})
+        EXPECT_NE(r.Out.find(want), std::string::npos) << want << "\n" << r.Out;
+}
+
+TEST(ChapterToolTest, JsonHoldsEveryStopExactly) {
+    TempDir dir;
+    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const RunResult r = RunSolve("--json --simplex --dual " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+    const QJsonArray stops = o["simplex"].toObject()["stops"].toArray();
+    ASSERT_EQ(stops.size(), 3);
+    EXPECT_EQ(stops[1].toObject()["point"].toObject()["x2"].toObject()["fraction"].toString(), "6");
+    const QJsonObject t = stops[2].toObject()["tableau"].toObject();
+    EXPECT_EQ(t["reduced_costs"].toArray()[3].toString(), "-3/2");
+    EXPECT_EQ(t["rows"].toArray()[0].toObject()["entries"].toArray()[3].toString(), "1/3");
+    const QJsonArray y = o["dual"].toObject()["y"].toArray();
+    EXPECT_EQ(y[1].toObject()["fraction"].toString(), "3/2");
+    EXPECT_EQ(o["dual"].toObject()["value"].toObject()["fraction"].toString(), "36");
+}
+
+TEST(ChapterToolTest, MinStartsOutsideTheRegionAndDrawsEachStop) {
+    TempDir dir;
+    const std::string lp = Write(dir, "diet.lp",
+                                 "Minimize\n z: 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 4\n"
+                                 " x1 + 3 x2 >= 6\nEnd\n");
+    const std::string steps = dir.File("steps");
+    std::filesystem::create_directory(steps);
+    const RunResult r = RunSolve("--simplex --dual-simplex --steps-dir " + steps + " " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_NE(r.Out.find("Stop 1 (Phase I): basic solution (0, 0), outside the region, w = 10"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("The dual simplex method:"), std::string::npos);
+    EXPECT_NE(r.Out.find("Optimal after"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(steps + "/simplex-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(steps + "/dual-simplex-1.png"));
+}
+
+TEST(ChapterToolTest, IntegerExampleCutsEndAtTheWholeOptimum) {
+    TempDir dir;
+    const std::string lp = Write(dir, "integer.lp",
+                                 "Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n"
+                                 " 5 x1 + 9 x2 <= 45\nGeneral\n x1 x2\nEnd\n");
+    const RunResult r = RunSolve("--cuts " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_NE(r.Out.find("Whole optimum (0, 5), z = 40"), std::string::npos) << r.Out;
+    const RunResult hu = RunSolve("--cuts --lang hu " + lp, dir);
+    EXPECT_NE(hu.Out.find("Egészértékű optimum (0, 5), z = 40"), std::string::npos) << hu.Out;
+}
+
+TEST(ChapterToolTest, ParametricTableAndItsErrors) {
+    TempDir dir;
+    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const RunResult r = RunSolve("--parametric c1:0:10 " + lp, dir);
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_NE(r.Out.find("0\t15/2\t(2, 6)\t2 c1 + 30\t30\t45"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("15/2\t10\t(4, 3)\t4 c1 + 15\t45\t55"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Breakpoints: 15/2"), std::string::npos);
+    for (const char* bad : {"c3:0:1", "c1:5:1", "c1:x:1", "c1:0"}) {
+        const RunResult e = RunSolve(std::string("--parametric ") + bad + " " + lp, dir);
+        EXPECT_EQ(e.Exit, 2) << bad;
+        EXPECT_NE(e.Err.find("--parametric"), std::string::npos) << e.Err;
+    }
+}
+
+} // namespace
+} // namespace tesselo::testing
