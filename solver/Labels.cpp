@@ -9,7 +9,7 @@ namespace tesselo {
 TLabelPlacer::TLabelPlacer(int w, int h)
     : w_(w), h_(h), cols_(std::max(1, (w + Cell - 1) / Cell)),
       rows_(std::max(1, (h + Cell - 1) / Cell)), cells_(std::size_t(cols_) * rows_),
-      stride_((std::size_t(std::max(w, 0)) + 2 * Margin + 63) / 64),
+      labelCells_(cells_.size()), stride_((std::size_t(std::max(w, 0)) + 2 * Margin + 63) / 64),
       taken_(stride_ * (std::size_t(std::max(h, 0)) + 2 * Margin)) {}
 
 // Bits x0 .. x1 - 1 of the row (in the taken area's own columns) as a run of words.
@@ -31,10 +31,11 @@ void TLabelPlacer::Reset(int w, int h) {
     // The same picture again: the lists and the bits are emptied, their memory kept.
     labels_.clear();
     boxes_.clear();
-    boxIsLabel_.clear();
     forbidden_.clear();
     color_ = clBlack;
     for (auto& cell : cells_)
+        cell.clear();
+    for (auto& cell : labelCells_)
         cell.clear();
     std::fill(taken_.begin(), taken_.end(), 0);
 }
@@ -93,9 +94,10 @@ template <typename F> void TLabelPlacer::ForCells(const TLabelBox& b, F f) const
 void TLabelPlacer::File(const TLabelBox& box, bool label) {
     if (label) labels_.push_back(box);
     boxes_.push_back(box);
-    boxIsLabel_.push_back(label);
     if (box.W > 0 && box.H > 0) MarkTaken(box);
     ForCells(box, [&](std::size_t cell) { cells_[cell].push_back(boxes_.size() - 1); });
+    if (label)
+        ForCells(box, [&](std::size_t cell) { labelCells_[cell].push_back(labels_.size() - 1); });
 }
 
 // The taken pixels within the box: boxes and lines' pixels alike.
@@ -142,8 +144,8 @@ bool TLabelPlacer::MeetsLabel(const TLabelBox& box) const {
     const TLabelBox b{box.Text, box.X - 2, box.Y - 1, box.W + 4, box.H + 2};
     bool hit = false;
     ForCells(b, [&](std::size_t cell) {
-        for (std::size_t i = 0; i < cells_[cell].size() && !hit; ++i)
-            hit = boxIsLabel_[cells_[cell][i]] && b.Overlaps(boxes_[cells_[cell][i]]);
+        for (std::size_t i = 0; i < labelCells_[cell].size() && !hit; ++i)
+            hit = b.Overlaps(labels_[labelCells_[cell][i]]);
     });
     return hit;
 }

@@ -98,9 +98,12 @@ class TLabelPlacer {
     bool AnyTaken(const TLabelBox& b) const;
     int w_, h_, cols_, rows_;
     std::vector<TLabelBox> labels_, boxes_;       // the labels; every box, labels included
-    std::vector<bool> boxIsLabel_;                // per box: a label's
     std::vector<std::vector<std::size_t>> cells_; // indices into boxes_, per cell
-    std::size_t stride_;                          // 64-bit words per row of taken_
+    // Indices into labels_, per cell: a label is held against the labels alone, and where a
+    // hundred thousand vertex circles share the cells (10^5 sides with every extra) scanning
+    // every box for the few labels among them took 95% of the picture's time (24 s, now 1 s).
+    std::vector<std::vector<std::size_t>> labelCells_;
+    std::size_t stride_; // 64-bit words per row of taken_
     std::vector<std::uint64_t> taken_;
     std::vector<TLabelBox> forbidden_;
     TColor color_ = clBlack;

@@ -155,7 +155,8 @@ struct TOptionRow {
 };
 
 // Every option of the tool, in the order --help lists them. A new option is one more row
-// here and, if it needs one, a field in TOptions.
+// here and, if it needs one, a field in TOptions. Its help goes in TESSELO_TR_NOOP("Tool", ...):
+// --help speaks the language of the rest, and the translations test asks for its translation.
 const std::vector<TOptionRow>& OptionTable() {
     static const std::vector<TOptionRow> table = {
         {{"c1"},
@@ -339,39 +340,52 @@ const std::vector<TOptionRow>& OptionTable() {
                  throw TUsageError(Fill(Tr("Tool", "--lang: not en or hu: %1"), {v}));
          }},
         {{"simplex"},
-         "Solve by the simplex method too: the standard form, each pivot's tableau, the "
-         "entering and leaving variables and the ratio test (Phase I first when the origin is "
-         "not feasible).",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Solve by the simplex method too: the standard form, each pivot's tableau, the "
+             "entering and leaving variables and the ratio test (Phase I first when the origin is "
+             "not feasible)."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.Simplex = true; }},
         {{"bland"},
-         "With --simplex: Bland's rule (the lowest improving variable enters) in place of "
-         "Dantzig's.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "With --simplex: Bland's rule (the lowest improving variable enters) in place of "
+             "Dantzig's."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.Bland = true; }},
         {{"dictionary"},
-         "With --simplex: each stop as a dictionary in place of a tableau.",
+         TESSELO_TR_NOOP("Tool",
+                         "With --simplex: each stop as a dictionary in place of a tableau."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.Dictionary = true; }},
         {{"dual-simplex"},
-         "Solve by the dual simplex method (a Min with c1, c2 >= 0, or a Max with both <= 0).",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Solve by the dual simplex method (a Min with c1, c2 >= 0, or a Max with both <= 0)."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.DualSimplex = true; }},
         {{"dual"},
-         "The dual problem, its optimum (the shadow prices), complementary slackness and the "
-         "optimality cone.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "The dual problem, its optimum (the shadow prices), complementary slackness and the "
+             "optimality cone."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.Dual = true; }},
         {{"cuts"},
-         "Gomory's fractional cuts from the optimal tableau until the LP optimum is whole.",
+         TESSELO_TR_NOOP(
+             "Tool",
+             "Gomory's fractional cuts from the optimal tableau until the LP optimum is whole."),
          nullptr,
          [](TOptions& o, const std::string&, char) { o.Chapter.Cuts = true; }},
         {{"mixed"},
-         "Only this variable (x1 or x2) in whole numbers: branch and bound on it.",
+         TESSELO_TR_NOOP("Tool",
+                         "Only this variable (x1 or x2) in whole numbers: branch and bound on it."),
          "VAR",
          [](TOptions& o, const std::string& v, char) { o.Chapter.MixedName = v; }},
         {{"parametric"},
-         "The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.",
+         TESSELO_TR_NOOP("Tool", "The optimal value as c1 (or c2) runs from LO to HI: breakpoints "
+                                 "and optimal vertices."),
          "c1:LO:HI",
          [](TOptions& o, const std::string& v, char separator) {
              try {

@@ -1437,10 +1437,6 @@
         <translation>Load</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Undo the last change</translation>
     </message>
@@ -1467,6 +1463,14 @@
     <message>
         <source>Keys</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Save: to the file opened or saved last</source>
+        <translation>Save: to the file opened or saved last</translation>
+    </message>
+    <message>
+        <source>Save As...: under a name</source>
+        <translation>Save As...: under a name</translation>
     </message>
 </context>
 <context>
@@ -2465,6 +2469,38 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
         <translation>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</translation>
+    </message>
+    <message>
+        <source>Solve by the simplex method too: the standard form, each pivot&apos;s tableau, the entering and leaving variables and the ratio test (Phase I first when the origin is not feasible).</source>
+        <translation>Solve by the simplex method too: the standard form, each pivot&apos;s tableau, the entering and leaving variables and the ratio test (Phase I first when the origin is not feasible).</translation>
+    </message>
+    <message>
+        <source>With --simplex: Bland&apos;s rule (the lowest improving variable enters) in place of Dantzig&apos;s.</source>
+        <translation>With --simplex: Bland&apos;s rule (the lowest improving variable enters) in place of Dantzig&apos;s.</translation>
+    </message>
+    <message>
+        <source>With --simplex: each stop as a dictionary in place of a tableau.</source>
+        <translation>With --simplex: each stop as a dictionary in place of a tableau.</translation>
+    </message>
+    <message>
+        <source>Solve by the dual simplex method (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0).</source>
+        <translation>Solve by the dual simplex method (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0).</translation>
+    </message>
+    <message>
+        <source>The dual problem, its optimum (the shadow prices), complementary slackness and the optimality cone.</source>
+        <translation>The dual problem, its optimum (the shadow prices), complementary slackness and the optimality cone.</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts from the optimal tableau until the LP optimum is whole.</source>
+        <translation>Gomory&apos;s fractional cuts from the optimal tableau until the LP optimum is whole.</translation>
+    </message>
+    <message>
+        <source>Only this variable (x1 or x2) in whole numbers: branch and bound on it.</source>
+        <translation>Only this variable (x1 or x2) in whole numbers: branch and bound on it.</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
+        <translation>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</translation>
     </message>
     <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>

@@ -1437,10 +1437,6 @@
         <translation>Betölt</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Ment</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Az utolsó változás visszavonása</translation>
     </message>
@@ -1467,6 +1463,14 @@
     <message>
         <source>Keys</source>
         <translation>Billentyűk</translation>
+    </message>
+    <message>
+        <source>Save: to the file opened or saved last</source>
+        <translation>Mentés: a legutóbb megnyitott vagy mentett fájlba</translation>
+    </message>
+    <message>
+        <source>Save As...: under a name</source>
+        <translation>Mentés másként...: új néven</translation>
     </message>
 </context>
 <context>
@@ -2465,6 +2469,38 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>The target&apos;s coefficient of x2: a whole number, a decimal or a fraction such as 3/2. Over the common denominator of c1 and c2 (at most 1000000000) both numerators lie between -1000000 and 1000000.</source>
         <translation>A célfüggvény x2 együtthatója: egész szám, tizedes tört vagy tört, például 3/2. A c1 és c2 közös nevezőjével (legfeljebb 1000000000) mindkét számláló -1000000 és 1000000 közé esik.</translation>
+    </message>
+    <message>
+        <source>Solve by the simplex method too: the standard form, each pivot&apos;s tableau, the entering and leaving variables and the ratio test (Phase I first when the origin is not feasible).</source>
+        <translation>Megoldás szimplex módszerrel is: a standard alak, minden báziscsere táblája, a belépő és a kilépő változó és a hányadosteszt (előbb I. fázis, ha az origó nem lehetséges megoldás).</translation>
+    </message>
+    <message>
+        <source>With --simplex: Bland&apos;s rule (the lowest improving variable enters) in place of Dantzig&apos;s.</source>
+        <translation>A --simplex mellett: Bland szabálya (a legkisebb indexű javító változó lép be) Dantzigé helyett.</translation>
+    </message>
+    <message>
+        <source>With --simplex: each stop as a dictionary in place of a tableau.</source>
+        <translation>A --simplex mellett: minden megállás szótárként, tábla helyett.</translation>
+    </message>
+    <message>
+        <source>Solve by the dual simplex method (a Min with c1, c2 &gt;= 0, or a Max with both &lt;= 0).</source>
+        <translation>Megoldás duál szimplex módszerrel (Min, ha c1, c2 &gt;= 0, vagy Max, ha mindkettő &lt;= 0).</translation>
+    </message>
+    <message>
+        <source>The dual problem, its optimum (the shadow prices), complementary slackness and the optimality cone.</source>
+        <translation>A duális feladat, az optimuma (az árnyékárak), a komplementaritás és az optimalitási kúp.</translation>
+    </message>
+    <message>
+        <source>Gomory&apos;s fractional cuts from the optimal tableau until the LP optimum is whole.</source>
+        <translation>Gomory-féle törtvágások az optimális táblából, amíg az LP-optimum egész nem lesz.</translation>
+    </message>
+    <message>
+        <source>Only this variable (x1 or x2) in whole numbers: branch and bound on it.</source>
+        <translation>Csak ez a változó (x1 vagy x2) egész: korlátozás és szétválasztás rá.</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
+        <translation>Az optimális érték, miközben c1 (vagy c2) LO-tól HI-ig fut: töréspontok és optimális csúcsok.</translation>
     </message>
     <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>

@@ -24,10 +24,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key) {
         add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         add(QKeySequence(Qt::CTRL | Qt::Key_Y));
         break;
-    case QKeySequence::Save:
-        for (const QKeySequence& k : StandardKeys(QKeySequence::SaveAs))
-            add(k);
-        break;
     default:
         break;
     }
@@ -77,7 +73,9 @@ std::vector<TKeyLine> KeyLines() {
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},
         {KeysText(StandardKeys(QKeySequence::Print)), TKeysPage::tr("Print... the picture")},
         {KeysText(StandardKeys(QKeySequence::Open)), TKeysPage::tr("Load")},
-        {KeysText(StandardKeys(QKeySequence::Save)), TKeysPage::tr("Save")},
+        {KeysText(StandardKeys(QKeySequence::Save)),
+         TKeysPage::tr("Save: to the file opened or saved last")},
+        {KeysText(StandardKeys(QKeySequence::SaveAs)), TKeysPage::tr("Save As...: under a name")},
         {KeysText(StandardKeys(QKeySequence::Undo)), TKeysPage::tr("Undo the last change")},
         {KeysText(StandardKeys(QKeySequence::Redo)), TKeysPage::tr("Redo")},
         {KeysText(StandardKeys(QKeySequence::Quit)), TKeysPage::tr("Exit")},

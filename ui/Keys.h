@@ -24,7 +24,7 @@ std::vector<TKeyLine> KeyLines();
 
 // A standard key's bindings on this platform; where the platform binds none (Save As and Quit
 // on some desktops), the usual one: Ctrl+Shift+S, Ctrl+Q. Redo also takes Ctrl+Shift+Z and
-// Ctrl+Y, Save also Save As's keys (Save always asks for the name).
+// Ctrl+Y.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key);
 
 // A key as the platform writes it ("Ctrl+O"); the first of a standard key's bindings.

@@ -947,6 +947,7 @@ void TMainWindow::SetKeys() {
         if (!OnDrawingPage()) LoadClicked();
     });
     key(StandardKeys(QKeySequence::Save), [this] { SaveClicked(); });
+    key(StandardKeys(QKeySequence::SaveAs), [this] { SaveAsClicked(); });
     key(StandardKeys(QKeySequence::Quit), [this] { close(); });
     key(StandardKeys(QKeySequence::Undo), [this] { Undo(); });
     key(StandardKeys(QKeySequence::Redo), [this] { Redo(); });
