@@ -54,6 +54,15 @@ inline TTarget RandomTarget(TRng& rng, int size) {
     return t;
 }
 
+// A random case as a failing test names it: "max 3x1 + 5x2; 1x1 + 0x2 <= 4; ...".
+inline std::string CaseText(const std::vector<TCondition>& conds, const TTarget& t) {
+    std::ostringstream s;
+    s << (t.Minimize ? "min " : "max ") << t.C1 << "x1 + " << t.C2 << "x2;";
+    for (const TCondition& c : conds)
+        s << " " << c.X1 << "x1 + " << c.X2 << "x2 " << RelationText(c.Rel) << " " << c.Rhs << ";";
+    return s.str();
+}
+
 // Whether a program is on the PATH.
 inline bool HaveProgram(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;

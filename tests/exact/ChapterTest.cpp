@@ -14,14 +14,6 @@ namespace {
 
 using namespace tesselo::testing;
 
-std::string Text(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream s;
-    s << (t.Minimize ? "min " : "max ") << t.C1 << "x1 + " << t.C2 << "x2;";
-    for (const TCondition& c : conds)
-        s << " " << c.X1 << "x1 + " << c.X2 << "x2 " << RelationText(c.Rel) << " " << c.Rhs << ";";
-    return s.str();
-}
-
 TEST(GomoryCutsTest, TheIntegerExampleEndsAtItsWholeOptimum) {
     // max 5x1 + 8x2; x1 + x2 <= 6; 5x1 + 9x2 <= 45: LP optimum (9/4, 15/4), whole one (0, 5).
     const std::vector<TCondition> conds{Le(1, 1, 6), Le(5, 9, 45)};
@@ -66,10 +58,10 @@ TEST(GomoryCutsTest, FinalLpOptimumIsTheProvenIntegerOptimum) {
         ASSERT_TRUE(s.Integer);
         if (loop.End == TCutsEnd::Integer) {
             ++ended;
-            ASSERT_EQ(s.Integer->Status, TIntegerStatus::Optimal) << Text(conds, t);
-            EXPECT_EQ(*loop.Value, *s.Integer->Value) << Text(conds, t);
+            ASSERT_EQ(s.Integer->Status, TIntegerStatus::Optimal) << CaseText(conds, t);
+            EXPECT_EQ(*loop.Value, *s.Integer->Value) << CaseText(conds, t);
         } else if (loop.End == TCutsEnd::Infeasible) {
-            EXPECT_EQ(s.Integer->Status, TIntegerStatus::Infeasible) << Text(conds, t);
+            EXPECT_EQ(s.Integer->Status, TIntegerStatus::Infeasible) << CaseText(conds, t);
         } else {
             ++limited;
         }
@@ -137,7 +129,7 @@ TEST(ParametricTest, BreakpointsAgreeWithSolvingAgain) {
                                                         p.Intercept.Num * at.Den * p.Slope.Den,
                                                     p.Slope.Den * at.Den * p.Intercept.Den);
                 EXPECT_EQ(line, want)
-                    << Text(conds, t) << " which " << which << " at " << at.Text();
+                    << CaseText(conds, t) << " which " << which << " at " << at.Text();
             }
             // Beside a breakpoint inside the range, the next piece's vertex is strictly better
             // than this one's (else the two pieces would be one).

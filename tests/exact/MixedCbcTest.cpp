@@ -14,14 +14,6 @@ namespace {
 
 using namespace tesselo::testing;
 
-std::string Text(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream s;
-    s << (t.Minimize ? "min " : "max ") << t.C1 << "x1 + " << t.C2 << "x2;";
-    for (const TCondition& c : conds)
-        s << " " << c.X1 << "x1 + " << c.X2 << "x2 " << RelationText(c.Rel) << " " << c.Rhs << ";";
-    return s.str();
-}
-
 // The optimum with x1 alone whole, by cbc, from an LP file marking only x1 integer.
 std::optional<std::string> CbcValue(const std::vector<TCondition>& conds, const TTarget& t,
                                     int variable, const std::string& dir) {
@@ -68,13 +60,13 @@ TEST(MixedIntegerCbcTest, SameOptimaAsCbc) {
         ASSERT_TRUE(cbc);
         if (a.Status == TIntegerStatus::Optimal) {
             ++optimal;
-            ASSERT_NE(cbc->find("Optimal"), std::string::npos) << *cbc << " " << Text(conds, t);
+            ASSERT_NE(cbc->find("Optimal"), std::string::npos) << *cbc << " " << CaseText(conds, t);
             // "Optimal - objective value 36.66666667": the exact value to 8 decimals.
             const double v = std::stod(cbc->substr(cbc->rfind(' ') + 1));
-            EXPECT_NEAR(v, a.Value->ToDouble(), 1e-6 * (1 + std::abs(v))) << Text(conds, t);
+            EXPECT_NEAR(v, a.Value->ToDouble(), 1e-6 * (1 + std::abs(v))) << CaseText(conds, t);
             EXPECT_EQ((variable == 1 ? a.Point->X1 : a.Point->X2).Den, 1);
         } else {
-            EXPECT_EQ(cbc->find("Optimal"), std::string::npos) << *cbc << " " << Text(conds, t);
+            EXPECT_EQ(cbc->find("Optimal"), std::string::npos) << *cbc << " " << CaseText(conds, t);
         }
     }
     EXPECT_GT(optimal, 40);

@@ -187,14 +187,6 @@ std::string CheckAgainstExact(const std::vector<TCondition>& conds, const TTarge
     return "";
 }
 
-std::string Text(const std::vector<TCondition>& conds, const TTarget& t) {
-    std::ostringstream s;
-    s << (t.Minimize ? "min " : "max ") << t.C1 << "x1 + " << t.C2 << "x2;";
-    for (const TCondition& c : conds)
-        s << " " << c.X1 << "x1 + " << c.X2 << "x2 " << RelationText(c.Rel) << " " << c.Rhs << ";";
-    return s.str();
-}
-
 // Conditions round a lattice point, many through it: degenerate vertices are the rule.
 std::vector<TCondition> Anchored(TRng& rng, int size, int count) {
     const std::int64_t p = Uniform(rng, 0, 4), q = Uniform(rng, 0, 4);
@@ -246,7 +238,7 @@ TEST(SimplexReferenceTest, LastBasisIsTheExactOptimumAndTheDualAgrees) {
                (s.Sensitivity && s.Sensitivity->Degenerate ? "d" : "")];
         for (const TCase& c : cases) {
             const std::string m = CheckAgainstExact(conds, t, c.Method, c.Rule, c.Tie);
-            ASSERT_EQ(m, "") << Text(conds, t) << " method " << int(c.Method) << " rule "
+            ASSERT_EQ(m, "") << CaseText(conds, t) << " method " << int(c.Method) << " rule "
                              << int(c.Rule) << " tie " << int(c.Tie);
         }
     }
@@ -288,13 +280,13 @@ TEST(SimplexCyclingTest, NoBasisComesBackAtADegenerateVertex) {
                     const int lo = std::min(s.Lines[0], s.Lines[1]),
                               hi = std::max(s.Lines[0], s.Lines[1]);
                     ASSERT_TRUE(bases.insert({s.Phase, lo, hi, gone}).second)
-                        << Text(conds, t) << " visits a basis twice";
+                        << CaseText(conds, t) << " visits a basis twice";
                     degeneratePivots += s.Degenerate;
                     gone += s.Leaving && run.Form.Variables[std::size_t(*s.Leaving)].Kind ==
                                              TVariableKind::Artificial;
                 }
                 ASSERT_EQ(CheckAgainstExact(conds, t, TSimplexMethod::Primal, rule, tie), "")
-                    << Text(conds, t) << " rule " << int(rule) << " tie " << int(tie);
+                    << CaseText(conds, t) << " rule " << int(rule) << " tie " << int(tie);
             }
     }
     EXPECT_GT(degeneratePivots, 100);
