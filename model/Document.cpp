@@ -144,10 +144,15 @@ class TDocument::TTargetStep : public TUndoStep {
     void Put(const TTarget& from, const TTarget& to) {
         const TTarget was = doc_.rest_.Target;
         TTarget& now = doc_.rest_.Target;
-        if (from.C1 != to.C1) now.C1 = to.C1;
-        if (from.C2 != to.C2) now.C2 = to.C2;
+        // c1 and c2 are numerators over the common denominator: the three are one value
+        // and go back together, or undoing 1.5 (3 over 2) back to 2 would leave 2 over 2.
+        if (from.C1 != to.C1 || from.C2 != to.C2 || from.Den != to.Den)
+            now.C1 = to.C1, now.C2 = to.C2, now.Den = to.Den;
+        if (from.ConstNum != to.ConstNum || from.ConstDen != to.ConstDen)
+            now.ConstNum = to.ConstNum, now.ConstDen = to.ConstDen;
         if (from.Minimize != to.Minimize) now.Minimize = to.Minimize;
         if (from.Integer != to.Integer) now.Integer = to.Integer;
+        if (from.MarkedAlone != to.MarkedAlone) now.MarkedAlone = to.MarkedAlone;
         if (doc_.OnTargetChanged) doc_.OnTargetChanged(was, now);
     }
     TDocument& doc_;

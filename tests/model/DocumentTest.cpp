@@ -215,6 +215,34 @@ TEST_F(DocumentTest, ChangedFollowsTheHistory) {
     EXPECT_EQ(Doc.History().Count(), 2); // the load and the delete all
 }
 
+// The target's coefficients are numerators over a common denominator: a step that changes the
+// denominator takes it back and forth with them, whatever the step changed (a typed fraction, a
+// decimal, back to whole numbers).
+TEST_F(DocumentTest, TargetStepsCarryTheirCommonDenominator) {
+    const struct {
+        const char* what;
+        TTarget before, after;
+    } cases[] = {
+        {"2 to 1.5", {.C1 = 2, .C2 = 3}, {.C1 = 3, .C2 = 6, .Den = 2}},
+        {"1.5 back to 2", {.C1 = 3, .C2 = 6, .Den = 2}, {.C1 = 2, .C2 = 3}},
+        {"c2 from 1/3 to 2/3, c1 the same",
+         {.C1 = 3, .C2 = 1, .Den = 3},
+         {.C1 = 3, .C2 = 2, .Den = 3}},
+        {"1/2 and 3 as 1 and 6 over 2, to 1/4 and 3",
+         {.C1 = 1, .C2 = 6, .Den = 2},
+         {.C1 = 1, .C2 = 12, .Den = 4}},
+    };
+    for (const auto& k : cases) {
+        Doc.SetTarget(k.before);
+        Doc.ChangeTarget(k.after, "What if");
+        EXPECT_EQ(Doc.Target(), k.after) << k.what;
+        Doc.Undo();
+        EXPECT_EQ(Doc.Target(), k.before) << k.what << ": undo";
+        Doc.Redo();
+        EXPECT_EQ(Doc.Target(), k.after) << k.what << ": redo";
+    }
+}
+
 // A change of the target is a step that changes only its own parts: undoing a change of c1 keeps
 // the sense that a tool set meanwhile and the integer box ticked after it, and a load between
 // two changes is undone whole, its target with it. The window hears every change.
