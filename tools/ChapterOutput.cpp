@@ -444,15 +444,16 @@ QJsonObject MixedJson(const TChapterProblem& p, int variable) {
             {"tree_cut", a.Tree.Cut}};
 }
 
-void PrintParametric(const TChapterProblem& p, const TParametricSpec& spec) {
+void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
     const TParametricAnswer a =
-        ParametricTarget(p.Conds, p.Target, spec.Which, spec.Low, spec.High);
-    const std::string c = spec.Which == 1 ? "c1" : "c2";
-    const TFraction fixed = MakeFraction(spec.Which == 1 ? p.Target.C2 : p.Target.C1, p.Target.Den);
-    print(
-        Fill(Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
-             {c, spec.Low.Text(), spec.High.Text(), spec.Which == 1 ? "c2" : "c1", fixed.Text()}));
+        ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
+    const std::string c = range.Which == 1 ? "c1" : "c2";
+    const TFraction fixed =
+        MakeFraction(range.Which == 1 ? p.Target.C2 : p.Target.C1, p.Target.Den);
+    print(Fill(
+        Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
+        {c, range.Low.Text(), range.High.Text(), range.Which == 1 ? "c2" : "c1", fixed.Text()}));
     print(Fill(
         Tr("Chapter", "   %1 from\tto\toptimal vertex\toptimal value\tat the start\tat the end"),
         {c}));
@@ -478,9 +479,9 @@ void PrintParametric(const TChapterProblem& p, const TParametricSpec& spec) {
         Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
 }
 
-QJsonObject ParametricJson(const TChapterProblem& p, const TParametricSpec& spec) {
+QJsonObject ParametricJson(const TChapterProblem& p, const TParametricRange& range) {
     const TParametricAnswer a =
-        ParametricTarget(p.Conds, p.Target, spec.Which, spec.Low, spec.High);
+        ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
     static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
     QJsonArray pieces;
     for (const TParametricPiece& piece : a.Pieces)
@@ -493,9 +494,9 @@ QJsonObject ParametricJson(const TChapterProblem& p, const TParametricSpec& spec
             {"intercept", piece.Point ? QJsonValue(FractionJson(piece.Intercept)) : QJsonValue()},
             {"value_from", OptionalJson(piece.ValueFrom)},
             {"value_to", OptionalJson(piece.ValueTo)}});
-    return {{"parameter", spec.Which == 1 ? "c1" : "c2"},
-            {"from", FractionJson(spec.Low)},
-            {"to", FractionJson(spec.High)},
+    return {{"parameter", range.Which == 1 ? "c1" : "c2"},
+            {"from", FractionJson(range.Low)},
+            {"to", FractionJson(range.High)},
             {"pieces", pieces}};
 }
 
@@ -509,12 +510,12 @@ TFraction Bound(const std::string& text, char separator) {
 
 } // namespace
 
-TParametricSpec ParseParametric(const std::string& value, char separator) {
+TParametricRange ParseParametric(const std::string& value, char separator) {
     const auto a = value.find(':'), b = value.rfind(':');
     if (a == std::string::npos || a == b)
         throw std::invalid_argument(
             Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
-    TParametricSpec s;
+    TParametricRange s;
     const std::string which = value.substr(0, a);
     if (which == "c1")
         s.Which = 1;

@@ -15,7 +15,7 @@ namespace tesselo {
 
 class TSolver;
 
-struct TParametricSpec {
+struct TParametricRange {
     int Which = 1; // 1: c1, 2: c2
     TFraction Low, High;
 };
@@ -25,7 +25,7 @@ struct TChapterOptions {
     bool Dual = false, Cuts = false;
     int Mixed = 0;         // 1 or 2: that variable alone whole (from MixedName, once loaded)
     std::string MixedName; // as given: x1, x2 or a file's name for one of them
-    std::optional<TParametricSpec> Parametric;
+    std::optional<TParametricRange> Parametric;
     bool Any() const {
         return Simplex || DualSimplex || Dual || Cuts || Mixed != 0 || !MixedName.empty() ||
                Parametric.has_value();
@@ -34,7 +34,7 @@ struct TChapterOptions {
 
 // "c1:LO:HI" or "c2:LO:HI", LO below HI, each a whole number, a decimal or a fraction within the
 // target's limits; throws std::invalid_argument with the words for the person.
-TParametricSpec ParseParametric(const std::string& value, char separator);
+TParametricRange ParseParametric(const std::string& value, char separator);
 // "x1" or "x2" (or the file's names for them); throws std::invalid_argument.
 int ParseMixed(const std::string& value, const TVariableNames& names);
 
