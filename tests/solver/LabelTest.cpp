@@ -48,7 +48,7 @@ struct LabelTest : ::testing::Test, SolverFixture {
         Host.Extras = {};
         Host.Extras.Presentation = presentation;
         Solver.SetPictureSize(w, h);
-        Solver.DrawLines(conds);
+        Solver.DrawLines(Host.Inputs(conds));
         RunSweep();
     }
 

@@ -97,7 +97,7 @@ TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
                         DrawLines();
                         RunSweep();
                     } else {
-                        Solver.DrawFinal(Store.Conds);
+                        Solver.DrawFinal(Host.Inputs(Store.Conds));
                     }
                     ExpectReplayed(what);
                 }

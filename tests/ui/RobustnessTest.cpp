@@ -55,7 +55,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     // Enough conditions for every drawing of them to be made off the window's thread, while the
     // walk goes on clicking.
     std::vector<TCondition> many;
-    for (int i = 0; i < TMainWindow::BackgroundFrom + 500; ++i)
+    for (int i = 0; i < TDrawingController::BackgroundFrom + 500; ++i)
         many.push_back(Cond(1 + i % 13, 1 + i % 7, RelLessEqual, 1000 + i));
     WriteBytes(Dir.File("many.tsc"), FileOf(many));
     int historySteps = 0; // moves of the undo history, by changes, undo and redo
@@ -106,7 +106,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     auto open = [&](const char* file) {
         say(file);
         Prompts.OpenAnswers.assign(1, Dir.File(file));
-        Main().LoadClicked();
+        Main().Document.Open();
     };
     auto tick = [&] { FinishSweep(50); };
     int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
@@ -178,8 +178,8 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         {"report: Close", 1, [&] { Report().CloseClicked(); }},
         {"main: type c1", 1, [&] { typeValue(Main().C1Edit); }},
         {"drawing: up to 50 ticks", 1, tick},
-        {"main: Undo", 2, [&] { Main().Undo(); }},
-        {"main: Redo", 1, [&] { Main().Redo(); }},
+        {"main: Undo", 2, [&] { Main().Document.Undo(); }},
+        {"main: Redo", 1, [&] { Main().Document.Redo(); }},
         {"main: Delete or Return in the list", 1,
          [&] {
              const bool del = pick(2);
@@ -220,15 +220,15 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
              Prompts.SaveAnswers.assign(1, Dir.File(name));
              Prompts.ReplaceAnswer = pick(2);
              say(std::string(name) + (Prompts.ReplaceAnswer ? ", replace" : ", keep"));
-             Main().SaveAsClicked();
+             Main().Document.SaveAs();
          }},
         {"main: Exit or close with changes, kept open", 1,
          [&] {
              if (Main().OnDrawingPage() || !App->Doc.Changed()) return;
              // Save goes to the file opened or saved last without a question, and may end
              // the program: with such a file, the walk cancels.
-             const bool cancel = pick(2) || !Main().CurrentFile().isEmpty(), chooseNoFile = pick(2),
-                        exit = pick(2);
+             const bool cancel = pick(2) || !Main().Document.CurrentFile().isEmpty(),
+                        chooseNoFile = pick(2), exit = pick(2);
              Prompts.SaveChangesAnswers.assign(1, cancel ? TSaveAnswer::Cancel : TSaveAnswer::Save);
              Prompts.SaveAnswers.assign(1, chooseNoFile ? std::optional<std::string>()
                                                         : Dir.File("nowhere/x"));
@@ -287,7 +287,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         {"main: Load 5,500 conditions, drawn off the thread", 1, [&] { open("many.tsc"); }},
         {"main: Cancel", 1,
          [&] {
-             cancelled += Main().Drawing();
+             cancelled += Main().Drawing.OffThread();
              Main().CancelClicked();
          }},
         {"drawing: an extra of the Show menu on or off", 1,
@@ -309,7 +309,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                  const char* name = pick(2) ? "saved.mps" : "saved.lp";
                  say(std::string("save ") + name);
                  Prompts.SaveAnswers.assign(1, Dir.File(name));
-                 Main().SaveAsClicked();
+                 Main().Document.SaveAs();
              }
          }},
     };
@@ -334,12 +334,12 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         trail.push_back(std::string(action->Name) + (said.empty() ? "" : ": " + said));
         ASSERT_FALSE(HasFatalFailure()) << walked();
         QApplication::processEvents();
-        offThread += Main().Drawing();
+        offThread += Main().Drawing.OffThread();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
         ASSERT_EQ(Conditions().PendingLabel->text(),
                   "Pending: " + QString::number(App->Store.NewCount()))
             << walked();
-        ASSERT_TRUE(Main().OnDrawingPage() || !Main().Timer.isActive()) << walked();
+        ASSERT_TRUE(Main().OnDrawingPage() || !Main().Drawing.Timer.isActive()) << walked();
     }
     // The whole history back and forth again, in one piece: as many redos as undos come back
     // to where the walk ended (after its own undos, maybe below the top of the history); the
@@ -349,17 +349,17 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     const std::vector<TCondition> reached = App->Store.Conds;
     int undone = 0;
     for (; App->Doc.History().CanUndo(); ++undone) {
-        Main().Undo();
+        Main().Document.Undo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     for (int i = 0; i < undone; ++i) {
         ASSERT_TRUE(App->Doc.History().CanRedo()) << walked();
-        Main().Redo();
+        Main().Document.Redo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     EXPECT_EQ(App->Store.Conds, reached) << walked();
     while (App->Doc.History().CanRedo()) {
-        Main().Redo();
+        Main().Document.Redo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     Prompts.OnNext = nullptr;
