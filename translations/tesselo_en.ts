@@ -2377,10 +2377,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>--check: the numbers would need more than 127 bits</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>no temporary folder for pdflatex</translation>
     </message>
@@ -2521,6 +2517,10 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
         <translation>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</translation>
     </message>
 </context>
 <context>

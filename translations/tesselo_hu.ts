@@ -2377,10 +2377,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>--check: a számokhoz 127 bitnél több kellene</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); a LaTeX-fájlok elkészültek</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>nincs ideiglenes mappa a pdflatex számára</translation>
     </message>
@@ -2521,6 +2517,10 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
         <translation>Az optimális érték, miközben c1 (vagy c2, vagy rhs:N:LO:HI alakban az N. feltétel jobb oldala) LO-tól HI-ig fut: töréspontok és optimális csúcsok (vagy bázisok).</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); a LaTeX-fájlok elkészültek</translation>
     </message>
 </context>
 <context>
