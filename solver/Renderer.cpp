@@ -1002,25 +1002,30 @@ void TRenderer::DrawIntegerOptimum(const TSolution& solution, const TTarget& tar
               IntegerColor);
 }
 
-void TRenderer::DrawBranchNode(const TExactRegion& sub, const TBranchNode& node) {
-    const TCanvasSaver saver(canvas_);
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node) {
+    const TCanvasSaver saver(canvas);
     if (sub.Kind != TRegionKind::Empty) {
-        canvas_.Pen.Color = IntegerColor;
-        canvas_.Brush.SetColor(BranchShade);
-        const TPoly shade = RegionPixels(sub, frame_);
-        if (!shade.empty()) canvas_.Polygon(shade);
+        canvas.Pen.Color = IntegerColor;
+        canvas.Brush.SetColor(BranchShade);
+        const TPoly shade = RegionPixels(sub, frame);
+        if (!shade.empty()) canvas.Polygon(shade);
     }
     for (const TCondition& c : BoundConditions(node))
-        if (const auto line = ConditionLineAcross(c, frame_)) {
-            canvas_.Pen.Color = clRed;
-            DashedLine(canvas_, Nearest(line->first), Nearest(line->second), 0);
+        if (const auto line = ConditionLineAcross(c, frame)) {
+            canvas.Pen.Color = clRed;
+            DashedLine(canvas, Nearest(line->first), Nearest(line->second), 0);
         }
     if (node.LpOptimum) {
-        const TPoint p = Nearest(ToPixels(*node.LpOptimum, frame_));
-        canvas_.Pen.Color = clBlack;
-        canvas_.Brush.SetColor(clRed);
-        canvas_.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
+        const TPoint p = Nearest(ToPixels(*node.LpOptimum, frame));
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.SetColor(clRed);
+        canvas.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
     }
+}
+
+void TRenderer::DrawBranchNode(const TExactRegion& sub, const TBranchNode& node) {
+    tesselo::DrawBranchNode(canvas_, frame_, sub, node);
 }
 
 } // namespace tesselo

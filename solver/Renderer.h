@@ -35,6 +35,11 @@ constexpr double IntegerDotSpacing = 6;
 constexpr TColor IntegerColor = RGB(0, 0, 160);    // dots, hull and the integer optimum
 constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's sub-region
 
+// A node of a branch-and-bound tree over a picture: its sub-region shaded, its bounds' lines
+// dashed red, its LP optimum a red square (detail mode's stops, and the mixed-integer ones).
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node);
+
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
