@@ -2384,10 +2384,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>--check: the numbers would need more than 127 bits</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>no temporary folder for pdflatex</translation>
     </message>
@@ -2528,6 +2524,10 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</translation>
     </message>
 </context>
 <context>

@@ -2384,10 +2384,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>--check: a számokhoz 127 bitnél több kellene</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); a LaTeX-fájlok elkészültek</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>nincs ideiglenes mappa a pdflatex számára</translation>
     </message>
@@ -2528,6 +2524,10 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>nincs telepített betűkészlet: a kép betűi üres négyzetek lesznek (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); a LaTeX-fájlok elkészültek</translation>
     </message>
 </context>
 <context>
