@@ -1,4 +1,5 @@
 #include "Simplex.h"
+#include "Crossing.h"
 #include "Cuts.h"
 #include "Translate.h"
 #include <algorithm>
@@ -37,18 +38,7 @@ struct TLine {
 };
 
 // A point N / D with D > 0.
-struct TPoint {
-    i128 N1 = 0, N2 = 0, D = 1;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-TPoint Cross(const TLine& p, const TLine& q) {
-    i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
-    i128 n1 = i128(p.C) * q.B - i128(q.C) * p.B;
-    i128 n2 = i128(p.A) * q.C - i128(q.A) * p.C;
-    if (d < 0) d = -d, n1 = -n1, n2 = -n2;
-    return {n1, n2, d};
-}
+using TPoint = TCrossing;
 
 TExactPoint ToExact(const TPoint& p) {
     return {MakeFraction(p.N1, p.D), MakeFraction(p.N2, p.D)};
@@ -128,7 +118,7 @@ class TEngine {
         return {r.A, r.B, r.C};
     }
 
-    TPoint Point() const { return Cross(Line(Lines[0]), Line(Lines[1])); }
+    TPoint Point() const { return Crossing(Line(Lines[0]), Line(Lines[1])); }
 
     // The variable that enters when line l goes: x1 for its axis, a row's slack or surplus;
     // -1 for an "=" row, which stays tight.
@@ -247,7 +237,7 @@ class TEngine {
         const int dir = byX1 ? (m.D1 > 0 ? 1 : -1) : (m.D2 > 0 ? 1 : -1);
         std::optional<TBlock> best;
         auto consider = [&](int v, int line) {
-            const TPoint at = Cross(kept, Line(line));
+            const TPoint at = Crossing(kept, Line(line));
             if (best) {
                 // Along the move: the coordinate times dir, compared over both denominators.
                 const i128 a = (byX1 ? at.N1 : at.N2) * best->At.D;
@@ -625,7 +615,7 @@ TTableau TableauAt(std::span<const TCondition> conds, const TSimplexRun& run, st
             for (std::size_t r = 0; r < n; ++r) {
                 const int v = t.Basic[r];
                 if (e.BasicRate(v, m) >= 0) continue; // entry <= 0: no ratio
-                const TPoint at = Cross(kept, e.Line(e.LineOf(v)));
+                const TPoint at = Crossing(kept, e.Line(e.LineOf(v)));
                 // The entering variable's value where v reaches 0.
                 i128 q;
                 if (m.Entering < 2) {

@@ -109,9 +109,12 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
     return {std::int64_t(std::llround(units / decade)), e};
 }
 
-int LabelTextHeight(int w, int h, bool presentation, double ratio) {
-    const int base =
+int LabelTextHeight(int w, int h, bool presentation, double ratio, int percent) {
+    const int usual =
         std::max(int(std::lround(11 * ratio)), int(std::lround(0.02 * std::min(w, h))));
+    // Rounded to the nearest pixel; a picture's text is some hundred pixels at most and the
+    // percent a few hundred, so the product is far from overflowing.
+    const int base = std::max(1, (usual * std::max(percent, 1) + 50) / 100);
     return presentation ? 2 * base : base;
 }
 

@@ -93,7 +93,8 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     canvas_.Recorder = &stillShapes_;
     const int w = picture_.Width(), h = picture_.Height();
     // The plain picture keeps its 11 pixels; with extras text grows with the picture.
-    canvas_.Font.PixelHeight = show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_) : 11;
+    canvas_.Font.PixelHeight =
+        show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_, show_.TextPercent) : 11;
     lineWidth_ =
         show_.Any() ? std::max(1, int(std::lround(ratio_))) * (show_.Presentation ? 2 : 1) : 1;
     std::vector<double> extents;

@@ -13,6 +13,7 @@
 #include "Translate.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -444,7 +445,108 @@ QJsonObject MixedJson(const TChapterProblem& p, int variable) {
             {"tree_cut", a.Tree.Cut}};
 }
 
+// The basis of a right-hand side's piece: its variables, all but the two tight lines' (as a
+// simplex stop has them; an "=" row's artificial stays basic at 0 where its line is not one).
+std::vector<std::string> BasisNames(const TChapterProblem& p, const TRhsPiece& piece) {
+    const TStandardForm form = StandardForm(p.Conds, TSimplexMethod::Primal, p.RowNames);
+    const bool tight[2] = {piece.Lines[0] == AxisX1 || piece.Lines[1] == AxisX1,
+                           piece.Lines[0] == AxisX2 || piece.Lines[1] == AxisX2};
+    std::vector<std::string> names;
+    for (int j = 0; j < 2; ++j)
+        if (!tight[j]) names.push_back(form.Variables[std::size_t(j)].Name);
+    for (std::size_t i = 0; i < form.Rows.size(); ++i) {
+        if (piece.Lines[0] == int(i) || piece.Lines[1] == int(i)) continue;
+        const std::vector<int>& vars = form.Rows[i].Variables;
+        int v = vars.back();
+        for (const int u : vars)
+            if (form.Variables[std::size_t(u)].Kind != TVariableKind::Artificial) v = u;
+        names.push_back(form.Variables[std::size_t(v)].Name);
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& part : parts)
+        s += (s.empty() ? "" : ", ") + part;
+    return s;
+}
+
+std::string OptionalPointText(const std::optional<TExactPoint>& p) {
+    return p ? PointText(*p) : "";
+}
+
+void PrintRhsParametric(const TChapterProblem& p, const TParametricRange& range) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    const TRhsParametricAnswer a =
+        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
+    const std::string b = "b" + std::to_string(range.Row + 1);
+    print(Fill(Tr("Chapter", "Parametric analysis: the right-hand side %1 of condition %2 from %3 "
+                             "to %4:"),
+               {b, std::to_string(range.Row + 1), range.Low.Text(), range.High.Text()}));
+    const bool basis = p.Conds.size() <= TableauLimit;
+    print(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat the end\t"
+                             "optimal value\tshadow price"),
+               {b}) +
+          (basis ? Tr("Chapter", "\tbasis") : ""));
+    for (const TRhsPiece& piece : a.Pieces) {
+        std::string line = "   " + piece.From.Text() + "\t" + piece.To.Text() + "\t";
+        if (piece.Kind == TPieceKind::Vertex) {
+            line += LineName(piece.Lines[0], p.Names) + ", " + LineName(piece.Lines[1], p.Names) +
+                    "\t" + OptionalPointText(piece.PointFrom) + "\t" +
+                    OptionalPointText(piece.PointTo) + "\t" + piece.Slope.Text() + " " + b + " + " +
+                    piece.Intercept.Text() + "\t" + piece.Slope.Text();
+            if (basis) line += "\t" + Joined(BasisNames(p, piece));
+        } else {
+            line += piece.Kind == TPieceKind::Unbounded ? Tr("Chapter", "none: unbounded")
+                                                        : Tr("Chapter", "none: no feasible point");
+        }
+        print(line);
+    }
+    std::string breaks;
+    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
+        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
+    print(
+        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
+}
+
+QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& range) {
+    const TRhsParametricAnswer a =
+        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
+    static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
+    auto line = [](int l) {
+        return l < 0 ? QJsonValue(l == AxisX1 ? "x1" : "x2") : QJsonValue(l + 1);
+    };
+    QJsonArray pieces;
+    for (const TRhsPiece& piece : a.Pieces) {
+        QJsonObject j{{"kind", kinds[int(piece.Kind)]},
+                      {"from", FractionJson(piece.From)},
+                      {"to", FractionJson(piece.To)}};
+        if (piece.Kind == TPieceKind::Vertex) {
+            QJsonArray basis;
+            for (const std::string& name : BasisNames(p, piece))
+                basis.append(Q(name));
+            j["tight"] = QJsonArray{line(piece.Lines[0]), line(piece.Lines[1])};
+            j["basis"] = basis;
+            j["condition_tight"] = piece.Tight;
+            j["point_from"] = OptionalPoint(piece.PointFrom);
+            j["point_to"] = OptionalPoint(piece.PointTo);
+            j["shadow_price"] = FractionJson(piece.Slope);
+            j["intercept"] = FractionJson(piece.Intercept);
+            j["value_from"] = OptionalJson(piece.ValueFrom);
+            j["value_to"] = OptionalJson(piece.ValueTo);
+        }
+        pieces.append(j);
+    }
+    return {{"parameter", "rhs"},
+            {"condition", double(range.Row + 1)},
+            {"from", FractionJson(range.Low)},
+            {"to", FractionJson(range.High)},
+            {"pieces", pieces}};
+}
+
 void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
+    if (range.Which == 0) return PrintRhsParametric(p, range);
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
     const TParametricAnswer a =
         ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
@@ -480,6 +582,7 @@ void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
 }
 
 QJsonObject ParametricJson(const TChapterProblem& p, const TParametricRange& range) {
+    if (range.Which == 0) return RhsParametricJson(p, range);
     const TParametricAnswer a =
         ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
     static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
@@ -511,28 +614,47 @@ TFraction Bound(const std::string& text, char separator) {
 } // namespace
 
 TParametricRange ParseParametric(const std::string& value, char separator) {
+    const std::string expected =
+        Tr("Chapter", "--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1");
     const auto a = value.find(':'), b = value.rfind(':');
-    if (a == std::string::npos || a == b)
-        throw std::invalid_argument(
-            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
+    if (a == std::string::npos || a == b) throw std::invalid_argument(Fill(expected, {value}));
     TParametricRange s;
     const std::string which = value.substr(0, a);
-    if (which == "c1")
+    std::size_t low = a + 1;
+    if (which == "c1") {
         s.Which = 1;
-    else if (which == "c2")
+    } else if (which == "c2") {
         s.Which = 2;
-    else if (which.rfind("rhs", 0) == 0)
-        throw std::invalid_argument(
-            Tr("Chapter", "--parametric: a right-hand side's analysis is not there yet; c1 or c2"));
-    else
-        throw std::invalid_argument(
-            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
-    s.Low = Bound(value.substr(a + 1, b - a - 1), separator);
+    } else if (which == "rhs") {
+        // rhs:N:LO:HI, N a condition's number from 1.
+        s.Which = 0;
+        const auto n = value.find(':', a + 1);
+        if (n == b) throw std::invalid_argument(Fill(expected, {value}));
+        const std::string number = value.substr(a + 1, n - a - 1);
+        std::size_t row = 0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), row);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+            row == 0)
+            throw std::invalid_argument(
+                Fill(Tr("Chapter", "--parametric: not a condition's number: %1"), {number}));
+        s.Row = row - 1;
+        low = n + 1;
+    } else {
+        throw std::invalid_argument(Fill(expected, {value}));
+    }
+    s.Low = Bound(value.substr(low, b - low), separator);
     s.High = Bound(value.substr(b + 1), separator);
     if (CompareFractions(s.Low.Num, s.Low.Den, s.High.Num, s.High.Den) >= 0)
         throw std::invalid_argument(
             Fill(Tr("Chapter", "--parametric: LO must be below HI: %1"), {value}));
     return s;
+}
+
+std::string CheckParametric(const TParametricRange& range, std::size_t conditions) {
+    if (range.Which != 0 || range.Row < conditions) return {};
+    return Fill(Tr("Chapter", "--parametric: there is no condition %1 (the problem has %2)"),
+                {std::to_string(range.Row + 1), std::to_string(conditions)});
 }
 
 int ParseMixed(const std::string& value, const TVariableNames& names) {

@@ -16,7 +16,8 @@ namespace tesselo {
 class TSolver;
 
 struct TParametricRange {
-    int Which = 1; // 1: c1, 2: c2
+    int Which = 1;       // 1: c1, 2: c2, 0: a condition's right-hand side
+    std::size_t Row = 0; // Which 0: the condition's index (from 0)
     TFraction Low, High;
 };
 
@@ -32,9 +33,13 @@ struct TChapterOptions {
     }
 };
 
-// "c1:LO:HI" or "c2:LO:HI", LO below HI, each a whole number, a decimal or a fraction within the
-// target's limits; throws std::invalid_argument with the words for the person.
+// "c1:LO:HI", "c2:LO:HI" or "rhs:N:LO:HI" (condition N's right-hand side, N from 1), LO below
+// HI, each a whole number, a decimal or a fraction within the target's limits; throws
+// std::invalid_argument with the words for the person. N is held against the conditions by
+// CheckParametric once they are loaded.
 TParametricRange ParseParametric(const std::string& value, char separator);
+// Empty, or the words for a right-hand side's condition that the problem does not have.
+std::string CheckParametric(const TParametricRange& range, std::size_t conditions);
 // "x1" or "x2" (or the file's names for them); throws std::invalid_argument.
 int ParseMixed(const std::string& value, const TVariableNames& names);
 

@@ -91,7 +91,18 @@ TEST(ChapterToolTest, ParametricTableAndItsErrors) {
     EXPECT_NE(r.Out.find("0\t15/2\t(2, 6)\t2 c1 + 30\t30\t45"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("15/2\t10\t(4, 3)\t4 c1 + 15\t45\t55"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("Breakpoints: 15/2"), std::string::npos);
-    for (const char* bad : {"c3:0:1", "c1:5:1", "c1:x:1", "c1:0"}) {
+    // The third condition's right-hand side: no point below 0, then the bases in turn.
+    const RunResult b = RunSolve("--parametric rhs:3:-6:30 " + lp, dir);
+    ASSERT_EQ(b.Exit, 0) << b.Err;
+    for (const char* row :
+         {"-6\t0\tnone: no feasible point",
+          "0\t12\tcondition 3, x1 = 0\t(0, 0)\t(0, 6)\t5/2 b3 + 0\t5/2\tx2, s1, s2",
+          "12\t24\tcondition 3, condition 2\t(0, 6)\t(4, 6)\t1 b3 + 18\t1",
+          "24\t30\tcondition 1, condition 2\t(4, 6)\t(4, 6)\t0 b3 + 42\t0",
+          "Breakpoints: 0, 12, 24"})
+        EXPECT_NE(b.Out.find(row), std::string::npos) << row << "\n" << b.Out;
+    for (const char* bad :
+         {"c3:0:1", "c1:5:1", "c1:x:1", "c1:0", "rhs:0:0:1", "rhs:4:0:1", "rhs:x:0:1", "rhs:1:0"}) {
         const RunResult e = RunSolve(std::string("--parametric ") + bad + " " + lp, dir);
         EXPECT_EQ(e.Exit, 2) << bad;
         EXPECT_NE(e.Err.find("--parametric"), std::string::npos) << e.Err;
