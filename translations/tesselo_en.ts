@@ -2066,6 +2066,18 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2174,6 +2186,17 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>The numbers would need more than 127 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Lar&amp;ger text</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>S&amp;maller text</translation>
     </message>
 </context>
 <context>

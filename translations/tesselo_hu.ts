@@ -2066,6 +2066,18 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Csúcspontok</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenységvizsgálat</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Kidolgozott megoldás</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2174,6 +2186,17 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>A számokhoz 127 bitnél több kellene.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Na&amp;gyobb betű</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>&amp;Kisebb betű</translation>
     </message>
 </context>
 <context>
