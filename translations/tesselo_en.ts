@@ -243,6 +243,14 @@
         <source>--parametric: there is no condition %1 (the problem has %2)</source>
         <translation>--parametric: there is no condition %1 (the problem has %2)</translation>
     </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>

@@ -243,6 +243,14 @@
         <source>--parametric: there is no condition %1 (the problem has %2)</source>
         <translation>--parametric: nincs %1. feltétel (a feladatnak %2 van)</translation>
     </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
