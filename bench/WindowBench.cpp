@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
                 const double ms = timed("Sweep", [&] { w.NextClicked(); });
                 std::printf("Sweep at slider %d, window %dx%d (picture %dx%d, report %dx%d): "
                             "%.2f s\n",
-                            position, w.width(), w.height(), w.Image->width(), w.Image->height(),
-                            w.ReportDock->width(), w.ReportDock->height(), ms / 1000);
+                            position, w.width(), w.height(), w.Picture->width(),
+                            w.Picture->height(), w.ReportDock->width(), w.ReportDock->height(),
+                            ms / 1000);
                 seconds.push_back(ms / 1000);
             }
         Report("Sweep of the textbook problem, slider's middle, 800x600", seconds[0], "s", 5.0);

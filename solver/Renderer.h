@@ -35,6 +35,11 @@ constexpr double IntegerDotSpacing = 6;
 constexpr TColor IntegerColor = RGB(0, 0, 160);    // dots, hull and the integer optimum
 constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's sub-region
 
+// A node of a branch-and-bound tree over a picture: its sub-region shaded, its bounds' lines
+// dashed red, its LP optimum a red square (detail mode's stops, and the mixed-integer ones).
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node);
+
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
@@ -76,6 +81,10 @@ class TRenderer {
     void SetPictureSize(int w, int h, double ratio = 1);
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
+    // The part of the plane the pictures from the next Layout on show (ChooseViewFrame), or
+    // none: the whole problem, in the frame Layout chooses for it.
+    void SetView(const std::optional<TViewWindow>& view) { view_ = view; }
+    const std::optional<TViewWindow>& View() const { return view_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
     const TShowOptions& Show() const { return show_; }
     // False when the last drawing found no room for a frame and left the picture white.
@@ -178,6 +187,8 @@ class TRenderer {
     void DrawLegend();
     void DrawRegionSides();
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
+    // On the picture, and in a view within the quadrant its axes bound.
+    bool InView(TPoint p) const;
     void DrawAxisNames();
     void DrawVertexLabels();
     bool HidesALabel(int x, int y, const std::string& text) const;
@@ -202,6 +213,7 @@ class TRenderer {
     TOwnCanvas canvas_{picture_, &stillShapes_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
+    std::optional<TViewWindow> view_;
     bool frameDrawn_ = false;
     TShowOptions show_;
     TPoly region_;

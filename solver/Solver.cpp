@@ -101,6 +101,7 @@ void TSolver::DrawFinal(std::span<const TCondition> conds) {
 
 void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
     written_.reset();
+    reported_ = false;
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable(nullptr);
@@ -152,6 +153,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     renderer_ = std::move(still.renderer_);
     still.renderer_ = std::move(replaced);
     std::swap(written_, still.written_);
+    reported_ = false;
     if (!still.stillDrawn_) return;
     if (!still.swept_) {
         GoOn(conds, stepByStep);
@@ -185,6 +187,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
         host_.AppendReport(Tr("Report", NoFeasibleText));
         for (const std::string& line : NeverHoldsLines(conds, renderer_.Show().Names()))
             host_.AppendReport(line);
+        reported_ = true;
         host_.ReportWritten();
         break;
     case TRegionKind::Point:
@@ -235,7 +238,30 @@ std::int64_t TSolver::RunTicks(std::int64_t ticks) {
     return n;
 }
 
-void TSolver::EndSweep() {
+void TSolver::ShowView(std::span<const TCondition> conds, const std::optional<TViewWindow>& view) {
+    renderer_.SetView(view);
+    host_.SetTimerEnabled(false);
+    stop_ = {};
+    if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
+    DrawStillPicture(conds, host_.CoveredAreas());
+    switch (solution_.Region.Kind) {
+    case TRegionKind::Empty:
+        if (!reported_) GoOn(conds, false);
+        break;
+    case TRegionKind::Point:
+        renderer_.DrawIntegerOptimum(solution_, target_);
+        if (!reported_) WriteReport();
+        break;
+    default:
+        sweep_.Start();
+        renderer_.StartSweep(target_);
+        renderer_.EndWithoutSweep(renderer_.Show().OptimumLine &&
+                                  solution_.Optimum.Value.has_value());
+        EndSweep(!reported_);
+    }
+}
+
+void TSolver::EndSweep(bool report) {
     host_.SetTimerEnabled(false);
     const TExactOptimum& optimum = solution_.Optimum;
     if (renderer_.Show().OptimumLine && optimum.Value)
@@ -247,7 +273,7 @@ void TSolver::EndSweep() {
         sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame())[optimum.Optimal.front()]);
     }
     renderer_.DrawIntegerOptimum(solution_, target_);
-    WriteReport();
+    if (report) WriteReport();
 }
 
 // Ascending numbers as runs: "3, 5-9, 12".
@@ -266,6 +292,7 @@ std::string RangesText(const std::vector<std::size_t>& numbers) {
 }
 
 void TSolver::WriteReport() {
+    reported_ = true;
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
     if (written_) {

@@ -41,12 +41,8 @@ bool WriteTeacherFiles(const TTeacherOptions& options, const TTeacherProblem& pr
 // when it cannot be read.
 int CheckClaim(const std::string& claim, const TTeacherProblem& problem);
 
-// --exercises: the sheet, the key and the LP files in the folder; 0, or 1 after saying why.
+// --exercises: the sheet, the key and the LP files in the folder (WriteExerciseSheet); 0, or
+// 1 after saying why (also when pdflatex is missing: the LaTeX and LP files are written).
 int WriteExercises(const TTeacherOptions& options);
-
-// Runs pdflatex on a LaTeX document and writes the PDF to pdfPath: false with the reason (the
-// log's first error, or that pdflatex is not installed) in why. The same text gives the same
-// PDF, byte for byte (LatexDocument's settings, and SOURCE_DATE_EPOCH for the rest).
-bool RunPdfLatex(const std::string& tex, const std::string& pdfPath, std::string& why);
 
 } // namespace tesselo

@@ -384,8 +384,10 @@ const std::vector<TOptionRow>& OptionTable() {
          "VAR",
          [](TOptions& o, const std::string& v, char) { o.Chapter.MixedName = v; }},
         {{"parametric"},
-         TESSELO_TR_NOOP("Tool", "The optimal value as c1 (or c2) runs from LO to HI: breakpoints "
-                                 "and optimal vertices."),
+         TESSELO_TR_NOOP("Tool",
+                         "The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N's "
+                         "right-hand side) runs from LO to HI: breakpoints and optimal "
+                         "vertices (or bases)."),
          "c1:LO:HI",
          [](TOptions& o, const std::string& v, char separator) {
              try {
@@ -1012,6 +1014,14 @@ int Solve(int argc, char** argv) {
             std::cerr << "tesselo-solve: "
                       << Fill(Tr("Tool", "--steps-dir: not a folder: %1"), {options.StepsDir})
                       << '\n';
+            return 2;
+        }
+    }
+    if (options.Chapter.Parametric) {
+        if (const std::string wrong =
+                CheckParametric(*options.Chapter.Parametric, doc.Store().Conds.size());
+            !wrong.empty()) {
+            std::cerr << "tesselo-solve: " << wrong << '\n';
             return 2;
         }
     }

@@ -212,20 +212,44 @@
         <translation>--parametric: not a number within the target&apos;s limits: %1</translation>
     </message>
     <message>
-        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
-        <translation>--parametric: expected c1:LO:HI or c2:LO:HI: %1</translation>
-    </message>
-    <message>
-        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
-        <translation>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</translation>
-    </message>
-    <message>
         <source>--parametric: LO must be below HI: %1</source>
         <translation>--parametric: LO must be below HI: %1</translation>
     </message>
     <message>
         <source>--mixed: not x1 or x2: %1</source>
         <translation>--mixed: not x1 or x2: %1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</source>
+        <translation>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</source>
+        <translation>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</translation>
+    </message>
+    <message>
+        <source>	basis</source>
+        <translation>	basis</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</source>
+        <translation>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: not a condition&apos;s number: %1</source>
+        <translation>--parametric: not a condition&apos;s number: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: there is no condition %1 (the problem has %2)</source>
+        <translation>--parametric: there is no condition %1 (the problem has %2)</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2066,18 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2150,6 +2186,17 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>The numbers would need more than 127 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Lar&amp;ger text</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>S&amp;maller text</translation>
     </message>
 </context>
 <context>
@@ -2361,10 +2408,6 @@ reduced cost of %4: %5; of %6: %7</translation>
         <translation>--check: the numbers would need more than 127 bits</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>no temporary folder for pdflatex</translation>
     </message>
@@ -2499,12 +2542,16 @@ the claim is right and 1 when it is wrong.
         <translation>Only this variable (x1 or x2) in whole numbers: branch and bound on it.</translation>
     </message>
     <message>
-        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
-        <translation>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</translation>
-    </message>
-    <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
+        <translation>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</translation>
     </message>
 </context>
 <context>

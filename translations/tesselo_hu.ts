@@ -212,20 +212,44 @@
         <translation>--parametric: nem a cél korlátain belüli szám: %1</translation>
     </message>
     <message>
-        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
-        <translation>--parametric: c1:LO:HI vagy c2:LO:HI alakot vár: %1</translation>
-    </message>
-    <message>
-        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
-        <translation>--parametric: jobb oldal elemzése még nincs; c1 vagy c2</translation>
-    </message>
-    <message>
         <source>--parametric: LO must be below HI: %1</source>
         <translation>--parametric: LO legyen kisebb HI-nál: %1</translation>
     </message>
     <message>
         <source>--mixed: not x1 or x2: %1</source>
         <translation>--mixed: nem x1 és nem x2: %1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</source>
+        <translation>Paraméteres elemzés: a(z) %2. feltétel %1 jobb oldala %3-tól %4-ig:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</source>
+        <translation>   %1 ettől	eddig	szoros	optimális pont az elején	a végén	optimális érték	árnyékár</translation>
+    </message>
+    <message>
+        <source>	basis</source>
+        <translation>	bázis</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</source>
+        <translation>--parametric: c1:LO:HI, c2:LO:HI vagy rhs:N:LO:HI alakot vár: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: not a condition&apos;s number: %1</source>
+        <translation>--parametric: nem egy feltétel sorszáma: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: there is no condition %1 (the problem has %2)</source>
+        <translation>--parametric: nincs %1. feltétel (a feladatnak %2 van)</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2066,18 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Csúcspontok</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenységvizsgálat</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Kidolgozott megoldás</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2150,6 +2186,17 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>A számokhoz 127 bitnél több kellene.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Na&amp;gyobb betű</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>&amp;Kisebb betű</translation>
     </message>
 </context>
 <context>
@@ -2361,10 +2408,6 @@ c1 : c2, amelynél a csúcs optimális marad: %3
         <translation>--check: a számokhoz 127 bitnél több kellene</translation>
     </message>
     <message>
-        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); the LaTeX files are written</source>
-        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-pictures, texlive-latex-extra); a LaTeX-fájlok elkészültek</translation>
-    </message>
-    <message>
         <source>no temporary folder for pdflatex</source>
         <translation>nincs ideiglenes mappa a pdflatex számára</translation>
     </message>
@@ -2499,12 +2542,16 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
         <translation>Csak ez a változó (x1 vagy x2) egész: korlátozás és szétválasztás rá.</translation>
     </message>
     <message>
-        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
-        <translation>Az optimális érték, miközben c1 (vagy c2) LO-tól HI-ig fut: töréspontok és optimális csúcsok.</translation>
-    </message>
-    <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>nincs telepített betűkészlet: a kép betűi üres négyzetek lesznek (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
+        <translation>Az optimális érték, miközben c1 (vagy c2, vagy rhs:N:LO:HI alakban az N. feltétel jobb oldala) LO-tól HI-ig fut: töréspontok és optimális csúcsok (vagy bázisok).</translation>
+    </message>
+    <message>
+        <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>
+        <translation>a pdflatex nincs telepítve (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); a LaTeX-fájlok elkészültek</translation>
     </message>
 </context>
 <context>

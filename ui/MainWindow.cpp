@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "BitmapImage.h"
 #include "ConditionFile.h"
 #include "ConditionWindow.h"
 #include "Dragging.h"
@@ -27,14 +26,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,38 +73,6 @@ double SweepSeconds(int position) {
 
 QIcon ProgramIcon() {
     return QIcon(":/icons/org.tesselo.Tesselo.svg");
-}
-
-TImage::TImage(QWidget* parent, const TBitmap& picture) : QWidget(parent), picture_(picture) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(160, 120);
-}
-
-void TImage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (OnResized) OnResized();
-}
-
-void TImage::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!picture_.Empty()) {
-        QImage image = ImageOf(picture_);
-        image.setDevicePixelRatio(ratio_);
-        painter.drawImage(0, 0, image);
-    }
-    if (Mark) {
-        // A ring with a cross, in a colour and shape no line of the picture has.
-        const QPointF at = *Mark / ratio_;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(230, 120, 0), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(at, 7, 7);
-        painter.drawLine(at - QPointF(10, 0), at + QPointF(10, 0));
-        painter.drawLine(at - QPointF(0, 10), at + QPointF(0, 10));
-    }
-    if (Busy.isEmpty()) return;
-    painter.fillRect(rect(), QColor(255, 255, 255, 200));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Busy);
 }
 
 // What a drawing off the thread is asked for, fixed when it is asked: the problem, and what
@@ -156,7 +121,7 @@ void TMainWindow::DrawInBackground(std::shared_ptr<const TDrawRequest> request) 
     auto still = std::make_shared<TStillJob>();
     still->Request = asked_;
     const QSize size = PictureArea();
-    const qreal dpr = Image->PixelRatio(); // as SizePicture
+    const qreal dpr = Picture->PixelRatio(); // as SizePicture
     still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
                                  int(std::lround(size.height() * dpr)), dpr);
     still->Solver.SetStep(StepSlider->value()); // a replayed sweep moves as this one does
@@ -219,7 +184,7 @@ void TMainWindow::BackgroundDone(std::uint64_t job, std::shared_ptr<TStillJob> s
         if (asked.Then == TThen::Replay && !asked.Running) Timer.stop(); // stays paused
     }
     ShowPauseState();
-    Image->update();
+    ShowDrawn();
 }
 
 void TMainWindow::DropBackground() {
@@ -269,9 +234,8 @@ void TMainWindow::ShowExtrasDrawn() {
 void TMainWindow::ShowBusy(bool busy) {
     Progress->setVisible(busy);
     CancelButton->setVisible(busy);
-    Image->Busy =
-        busy ? tr("Solving and drawing %L1 conditions...").arg(store_.CondCount()) : QString();
-    Image->update();
+    Picture->SetBusy(busy ? tr("Solving and drawing %L1 conditions...").arg(store_.CondCount())
+                          : QString());
 }
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
@@ -311,11 +275,11 @@ TMainWindow::~TMainWindow() {
 void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     // A claimed answer's point, marked where the picture's frame puts it.
     report->Teacher->OnMark = [this](std::optional<TExactPoint> p) {
-        Image->Mark.reset();
+        std::optional<QPointF> mark;
         if (p && Solver.FrameDrawn())
-            Image->Mark = QPointF(Solver.Frame().PixelX(p->X1.ToDouble()),
-                                  Solver.Frame().PixelY(p->X2.ToDouble()));
-        Image->update();
+            mark = QPointF(Solver.Frame().PixelX(p->X1.ToDouble()),
+                           Solver.Frame().PixelY(p->X2.ToDouble()));
+        Picture->SetMark(mark);
     };
     conditions_ = conditions;
     report_ = report;
@@ -338,7 +302,7 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     report_->OnClose = [this] {
         ReportDock->hide();
         activateWindow();
-        Image->setFocus(Qt::OtherFocusReason);
+        Picture->setFocus(Qt::OtherFocusReason);
     };
     // After the report's own actions the keyboard comes back to the main window.
     report_->OnDone = [this] {
@@ -526,9 +490,10 @@ void TMainWindow::CreateDrawingPage() {
     auto* pictureColumn = new QVBoxLayout(DrawingPanel);
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureColumn->setSpacing(0);
-    Image = new TImage(DrawingPanel, Solver.Picture());
-    Image->OnResized = [this] { PictureResized(); };
-    pictureColumn->addWidget(Image, 1);
+    Picture = new TPictureView(DrawingPanel);
+    Picture->SetPicture(&Solver.Picture());
+    Picture->OnResized = [this] { PictureResized(); };
+    pictureColumn->addWidget(Picture, 1);
     row->addWidget(DrawingPanel, 1);
     // The picture's controls stand in a bar of their own at the page's right edge; the picture
     // is drawn in the rest, so that no line runs under a button and no button hides the region.
@@ -845,7 +810,7 @@ void TMainWindow::RetranslateAccessible() {
         {C2Edit, tr("c2, the target's coefficient of x2")},
         {C1Edit->Edit(), tr("c1, the target's coefficient of x1")},
         {C2Edit->Edit(), tr("c2, the target's coefficient of x2")},
-        {Image, tr("Picture of the graphical method")},
+        {Picture, tr("Picture of the graphical method")},
         {StepSlider, tr("Pace of the sweep")},
         {StepLabel, tr("Step of the level line")},
         {Progress, tr("Work under way")},
@@ -1045,11 +1010,16 @@ bool TMainWindow::ShowFailure(const TFileResult& result) {
 }
 
 QSize TMainWindow::PictureArea() const {
-    return Image->size();
+    return Picture->size();
+}
+
+void TMainWindow::ShowDrawn() {
+    Picture->SetFrame(Solver.FrameDrawn() ? std::optional<TFrame>(Solver.Frame()) : std::nullopt);
+    Picture->update();
 }
 
 void TMainWindow::SizePicture(QSize size, qreal dpr) {
-    Image->SetPixelRatio(dpr);
+    Picture->SetPixelRatio(dpr);
     Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
                           int(std::lround(size.height() * dpr)), dpr);
 }
@@ -1063,7 +1033,7 @@ void TMainWindow::PictureResized() {
     const QSize size = PictureArea();
     if (Solver.Picture().Width() == int(std::lround(size.width() * dpr)) &&
         Solver.Picture().Height() == int(std::lround(size.height() * dpr)) &&
-        Image->PixelRatio() == dpr)
+        Picture->PixelRatio() == dpr)
         return;
     // The drawing waits at a stop of detail mode: the picture keeps its size until the
     // drawing ends, then it is drawn again at the new size.
@@ -1628,7 +1598,7 @@ void TMainWindow::Redraw() {
     resizedInStop_ = false;
     if (!OnDrawingPage()) Timer.stop();
     ShowPauseState();
-    Image->update();
+    ShowDrawn();
     if (backAfterStop_) {
         backAfterStop_ = false;
         ExitOrBackClicked();
@@ -1656,12 +1626,12 @@ void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
     Solver.DrawFinal(drawn);
     atOnce_ = false;
     drawn_ = &store_.Conds;
-    Image->update();
+    ShowDrawn();
 }
 
 void TMainWindow::RepaintClicked() {
     Redraw();
-    Image->repaint();
+    Picture->repaint();
 }
 
 // The sweep runs on the drawing page only. Paused at a detail stop, the sweep waits after the
@@ -1746,7 +1716,7 @@ void TMainWindow::Restyle() {
         Timer.stop(); // a paused sweep stays paused
     else
         PaceSweep();
-    Image->update();
+    ShowDrawn();
 }
 
 // As many ticks as the time since the sweep started asks for, drawn once: the sweep lasts
@@ -1754,7 +1724,7 @@ void TMainWindow::Restyle() {
 void TMainWindow::TimerTicked() {
     const std::int64_t due = sweepBase_ + std::llround(double(sweepClock_.elapsed()) * ticksPerMs_);
     ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
-    Image->update();
+    ShowDrawn();
 }
 
 void TMainWindow::SetTimerEnabled(bool enabled) {
@@ -1783,7 +1753,7 @@ bool TMainWindow::DetailChecked() const {
 
 bool TMainWindow::ShowNextCondition(const std::string& text) {
     repaint();
-    Image->repaint();
+    Picture->repaint();
     inStop_ = true;
     ShowPauseState();
     // The box leaves the main window usable; the conditions drawn must not change under the
@@ -1856,17 +1826,17 @@ void TMainWindow::ReportWritten() {
             tr("Optimum at %1, z = %2")
                 .arg(QString::fromStdString(PointText(*vertex)),
                      QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
-    Image->setAccessibleDescription(answer);
+    Picture->setAccessibleDescription(answer);
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control
 // comes to lie over the picture after all: then no label goes under it.
 std::vector<TLabelBox> TMainWindow::CoveredAreas() const {
     std::vector<TLabelBox> covered;
-    const QRect picture = Image->rect();
+    const QRect picture = Picture->rect();
     // In the picture's own pixels, which may be finer than the window's.
-    const qreal k = Image->PixelRatio();
-    const QPoint origin = Image->mapTo(this, QPoint(0, 0));
+    const qreal k = Picture->PixelRatio();
+    const QPoint origin = Picture->mapTo(this, QPoint(0, 0));
     for (const QWidget* w : ControlBar->findChildren<QWidget*>()) {
         const QRect r = QRect(w->mapTo(this, QPoint(0, 0)) - origin, w->size()) & picture;
         if (!r.isEmpty())

@@ -7,6 +7,7 @@
 #include "ConditionStore.h"
 #include "Disposal.h"
 #include "Document.h"
+#include "PictureView.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
 #include "Solver.h"
@@ -48,30 +49,6 @@ class THelpButton;
 class TKeysPage;
 struct TStillJob;
 struct TDrawRequest;
-
-// The picture of the drawing page: paints the solver's bitmap and nothing else; while a new
-// picture is being drawn, the old one faded under what is being done.
-class TImage : public QWidget {
-  public:
-    TImage(QWidget* parent, const TBitmap& picture);
-    QString Busy; // what is being done, while it is
-    // Device pixels of the picture per window pixel: the picture is drawn at the screen's
-    // own resolution, so that a high-DPI screen or a projector shows sharp text.
-    void SetPixelRatio(qreal ratio) { ratio_ = ratio; }
-    qreal PixelRatio() const { return ratio_; }
-    // The layout gave the picture another size: the window draws it again at that size.
-    std::function<void()> OnResized;
-    // A point marked on the picture, in its own pixels (a claimed answer being checked).
-    std::optional<QPointF> Mark;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    const TBitmap& picture_;
-    qreal ratio_ = 1;
-};
 
 // The seconds the sweep's level line takes from its start to the optimum (or across the whole
 // picture) at the step slider's position, whatever the picture's size.
@@ -126,7 +103,7 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     QLabel* X2Label;
     QLabel* CloseBraceLabel;
     QFrame* DrawingPanel;
-    TImage* Image;
+    TPictureView* Picture;
     QToolButton* RepaintButton;
     QToolButton* PauseButton;              // Pause/Resume
     QToolButton* ShowButton;               // "Show": the picture's extras, each on or off
@@ -364,6 +341,8 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     void ShowReportClicked();
     // The solver's picture for a window area of size at dpr device pixels per window pixel.
     void SizePicture(QSize size, qreal dpr);
+    // The picture view shows what the solver has just drawn, in the frame it was drawn in.
+    void ShowDrawn();
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
     bool ShowFailure(const TFileResult& result);

@@ -256,7 +256,8 @@ TEST(CanvasShapeTest, RepeatedPointsPaintAsWithoutThem) {
     } cases[] = {
         {"a point twice", {{2, 2}, {17, 3}, {17, 3}, {15, 16}, {3, 12}}},
         {"the first again at the end", {{2, 2}, {17, 3}, {15, 16}, {3, 12}, {2, 2}}},
-        {"runs of repeats", {{2, 2}, {2, 2}, {17, 3}, {17, 3}, {17, 3}, {15, 16}, {3, 12}, {3, 12}}},
+        {"runs of repeats",
+         {{2, 2}, {2, 2}, {17, 3}, {17, 3}, {17, 3}, {15, 16}, {3, 12}, {3, 12}}},
     };
     for (const bool polygon : {true, false})
         for (const auto& k : cases) {

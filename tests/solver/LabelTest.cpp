@@ -289,18 +289,23 @@ TEST(RangesTextTest, RunsOfNumbers) {
 }
 
 // Text with extras: 2% of the shorter side, never below the plain picture's 11 pixels on the
-// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2.
+// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2; the person's text
+// size scales that, rounded to the pixel, and Presentation doubles the result.
 TEST(LabelSizeTest, FollowsThePictureAndTheScreen) {
     struct Case {
         int w, h;
         bool presentation;
         double ratio;
+        int percent;
         int height;
-    } cases[] = {{418, 282, false, 1, 11},  {800, 600, false, 1, 12}, {1920, 1080, false, 1, 22},
-                 {1920, 1080, true, 1, 44}, {836, 564, false, 2, 22}, {3840, 2160, false, 2, 43}};
+    } cases[] = {{418, 282, false, 1, 100, 11},   {800, 600, false, 1, 100, 12},
+                 {1920, 1080, false, 1, 100, 22}, {1920, 1080, true, 1, 100, 44},
+                 {836, 564, false, 2, 100, 22},   {3840, 2160, false, 2, 100, 43},
+                 {418, 282, false, 1, 150, 17},   {800, 600, true, 1, 125, 30},
+                 {418, 282, false, 1, 80, 9},     {418, 282, false, 1, 1, 1}};
     for (const Case& k : cases)
-        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio), k.height)
-            << k.w << "x" << k.h << " ratio " << k.ratio;
+        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio, k.percent), k.height)
+            << k.w << "x" << k.h << " ratio " << k.ratio << " percent " << k.percent;
 }
 
 TEST(AxisStepTest, NumbersAreExactDecimals) {

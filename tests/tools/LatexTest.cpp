@@ -2,7 +2,7 @@
 // generated problems compile, the exercises come out the same bytes twice, and each key's
 // answer is what tesselo-solve says of the exercise's LP file. Skipped when pdflatex is not
 // installed. Documents are compiled side by side, a few pictures each.
-#include "Exercises.h"
+#include "ExerciseSheet.h"
 #include "SolveRunner.h"
 #include "TempDir.h"
 #include "TikzPicture.h"
@@ -151,12 +151,18 @@ TEST(Latex, ExercisesAreTheSameBytesAndTheKeyAgreesWithTheTool) {
     }
     std::vector<std::string> files = {"sheet.tex", "sheet.pdf", "key.tex", "key.pdf"};
     for (int k = 1; k <= 10; ++k)
-        files.push_back("exercise-" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".lp");
+        files.push_back(ExerciseLpName(k));
     for (const std::string& f : files) {
         const std::string a = ReadText(one.File(f));
         EXPECT_FALSE(a.empty()) << f;
         EXPECT_TRUE(a == ReadText(two.File(f))) << f << " differs between two runs";
     }
+    // The tool writes what the window's exercise sheet writes for the same count, seed and mix.
+    TExerciseMix mix;
+    ASSERT_EQ(ReadExerciseMix("max,min,unique,edge,integer,unbounded", mix), "");
+    const TExerciseSheet sheet = MakeExerciseSheet(10, 7, mix);
+    EXPECT_TRUE(ReadText(one.File("sheet.tex")) == sheet.Sheet);
+    EXPECT_TRUE(ReadText(one.File("key.tex")) == sheet.Key);
     // The key's answers in order, against the tool on each LP file.
     const std::string key = ReadText(one.File("key.tex"));
     std::vector<std::string> answers;

@@ -53,7 +53,7 @@ TEST_F(UiTest, ControlsStandBesideThePicture) {
         QApplication::processEvents();
         const std::string at = std::to_string(k.size.width()) + "x" +
                                std::to_string(k.size.height()) + (k.whatIf ? " what-if" : "");
-        const QRect picture = InWindow(Main().Image, &Main());
+        const QRect picture = InWindow(Main().Picture, &Main());
         ASSERT_FALSE(picture.isEmpty()) << at;
         for (const QWidget* c : controls) {
             const QRect r = InWindow(c, &Main());
@@ -61,8 +61,8 @@ TEST_F(UiTest, ControlsStandBesideThePicture) {
             EXPECT_TRUE(InWindow(Main().Notebook, &Main()).contains(r))
                 << c->metaObject()->className() << " at " << at;
         }
-        EXPECT_EQ(Main().Solver.Picture().Width(), Main().Image->width()) << at;
-        EXPECT_EQ(Main().Solver.Picture().Height(), Main().Image->height()) << at;
+        EXPECT_EQ(Main().Solver.Picture().Width(), Main().Picture->width()) << at;
+        EXPECT_EQ(Main().Solver.Picture().Height(), Main().Picture->height()) << at;
         EXPECT_TRUE(Main().CoveredAreas().empty()) << at;
     }
 }
@@ -273,7 +273,7 @@ TBitmap DrawnHere(const TMainWindow& w, const std::vector<TCondition>& conds,
     host.Extras = w.Show();
     TSolver here(host);
     here.SetPictureSize(w.Solver.Picture().Width(), w.Solver.Picture().Height(),
-                        w.Image->PixelRatio());
+                        w.Picture->PixelRatio());
     here.SetStep(w.StepSlider->value());
     if (ticks) {
         here.DrawLines(conds);

@@ -56,8 +56,8 @@ TEST_F(UiTest, SavePictureAndReport) {
     Main().SavePictureClicked();
     const QImage saved(QString::fromStdString(Dir.File("picture.png")));
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.width(), Main().Image->width());
-    EXPECT_EQ(saved.height(), Main().Image->height());
+    EXPECT_EQ(saved.width(), Main().Picture->width());
+    EXPECT_EQ(saved.height(), Main().Picture->height());
     const TBitmap& shown = Main().Solver.Picture();
     EXPECT_EQ(saved.pixel(shown.Width() / 2, shown.Height() / 2) & 0xFFFFFFu,
               shown.Pixel(shown.Width() / 2, shown.Height() / 2));

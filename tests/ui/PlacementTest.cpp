@@ -71,7 +71,7 @@ TEST_F(UiTest, ReportBesideThePictureAndAgainWithF6) {
         ASSERT_TRUE(FinishSweep()) << k.what;
         ASSERT_TRUE(Report().isVisible()) << k.what;
         EXPECT_EQ(Report().window(), &Main()) << k.what;
-        const QRect report = inWindow(Main().ReportDock), picture = inWindow(Main().Image),
+        const QRect report = inWindow(Main().ReportDock), picture = inWindow(Main().Picture),
                     bar = inWindow(Main().ControlBar);
         EXPECT_TRUE(Main().rect().contains(report)) << k.what;
         EXPECT_FALSE(report.intersects(picture)) << k.what;
@@ -123,8 +123,8 @@ TEST_F(UiTest, DetailStopsUntilFinish) {
     EXPECT_EQ(Prompts.NextTexts,
               (std::vector<std::string>{"Condition 1 of 3: x1 <= 4", "Condition 2 of 3: 2x2 <= 12",
                                         "Condition 1 of 3: x1 <= 4"}));
-    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Image->width());
-    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Image->height());
+    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Picture->width());
+    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Picture->height());
     ASSERT_TRUE(FinishSweep());
     EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"),
               std::string::npos)

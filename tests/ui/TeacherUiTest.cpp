@@ -30,9 +30,9 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     part.Claim->setText("x1=3, x2=5");
     part.CheckClicked();
     EXPECT_EQ(part.Verdict->text(), "Wrong: (3, 5) breaks condition 3: 3·3 + 2·5 = 19 > 18");
-    ASSERT_TRUE(Main().Image->Mark);
-    EXPECT_DOUBLE_EQ(Main().Image->Mark->x(), Main().Solver.Frame().PixelX(3));
-    EXPECT_DOUBLE_EQ(Main().Image->Mark->y(), Main().Solver.Frame().PixelY(5));
+    ASSERT_TRUE(Main().Picture->Mark());
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->x(), Main().Solver.Frame().PixelX(3));
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->y(), Main().Solver.Frame().PixelY(5));
     part.Claim->setText("(2, 6)");
     part.CheckClicked();
     EXPECT_EQ(
@@ -41,7 +41,7 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     // A claim of no point takes the mark away; one that cannot be read says what is missing.
     part.Claim->setText("unbounded");
     part.CheckClicked();
-    EXPECT_FALSE(Main().Image->Mark);
+    EXPECT_FALSE(Main().Picture->Mark());
     EXPECT_EQ(part.Verdict->text().left(6), "Wrong:");
     part.Claim->setText("x1=2");
     part.CheckClicked();

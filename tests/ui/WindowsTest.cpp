@@ -190,8 +190,8 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     EXPECT_EQ(Main().ExitButton->text(), "<<< Back");
     EXPECT_TRUE(Report().isVisible());
-    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Image->width());
-    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Image->height());
+    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Picture->width());
+    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Picture->height());
 }
 
 // The target box takes Max or Min and coefficients of any sign; a target without a
