@@ -2078,6 +2078,18 @@ Do you want to replace it?</translation>
         <source>Worked solution</source>
         <translation>Worked solution</translation>
     </message>
+    <message>
+        <source>report.txt</source>
+        <translation>report.txt</translation>
+    </message>
+    <message>
+        <source>Parts of the report</source>
+        <translation>Parts of the report</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>Close the report</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>

@@ -2068,15 +2068,27 @@ Lecseréli?</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation>Csúcspontok</translation>
+        <translation>Csúcsok</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation>Érzékenységvizsgálat</translation>
+        <translation>Érzékenység</translation>
     </message>
     <message>
         <source>Worked solution</source>
-        <translation>Kidolgozott megoldás</translation>
+        <translation>Levezetés</translation>
+    </message>
+    <message>
+        <source>report.txt</source>
+        <translation>jelentes.txt</translation>
+    </message>
+    <message>
+        <source>Parts of the report</source>
+        <translation>A jelentés részei</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>A jelentés bezárása</translation>
     </message>
 </context>
 <context>
