@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tesselo::bench {
 
@@ -17,6 +18,19 @@ template <typename F> double BestNs(int runs, F&& f) {
         best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
     }
     return best;
+}
+
+// The median of several timed runs of f, in nanoseconds: what a person meets most often.
+template <typename F> double MedianNs(int runs, F&& f) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
 }
 
 inline std::size_t HeapInUse() {

@@ -1,4 +1,5 @@
 #include "Exact.h"
+#include "Crossing.h"
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -77,9 +78,8 @@ bool Parallel(const THalf& p, const THalf& q) {
 // reduced fraction for y, but from parts of up to 2^95, whose reduction needs 128-bit
 // division: at 10^6 vertices that was a fifth of the answer's time.
 TExactPoint CrossPoint(const THalf& p, const THalf& q) {
-    const i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
-    return {MakeFraction(i128(p.C) * q.B - i128(q.C) * p.B, d),
-            MakeFraction(i128(p.A) * q.C - i128(q.A) * p.C, d)};
+    const TCrossing c = Crossing(p, q);
+    return {MakeFraction(c.N1, c.D), MakeFraction(c.N2, c.D)};
 }
 
 // The point of line h (B != 0) at x.

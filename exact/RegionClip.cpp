@@ -1,4 +1,5 @@
 #include "RegionClip.h"
+#include "Crossing.h"
 #include <iterator>
 
 // A region with an inside is kept as its sides, each a half-plane, ordered by the direction of
@@ -69,26 +70,17 @@ bool Meet(const THalf& p, const THalf& q) {
     return Cross(Travel(p), Travel(q)) > 0;
 }
 
-// Where two lines that are not parallel cross: (X / D, Y / D) with D > 0.
-struct TCorner {
-    i128 X = 0, Y = 0, D = 1;
-};
-
-TCorner Corner(const THalf& p, const THalf& q) {
-    const i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
-    const i128 x = i128(p.C) * q.B - i128(q.C) * p.B;
-    const i128 y = i128(p.A) * q.C - i128(q.A) * p.C;
-    return d < 0 ? TCorner{-x, -y, -d} : TCorner{x, y, d};
-}
+// Where two lines that are not parallel cross: (N1 / D, N2 / D) with D > 0.
+using TCorner = TCrossing;
 
 // The sign of A·x + B·y - C at a corner: 1 outside h, 0 on its line, -1 inside.
 int Side(const THalf& h, const TCorner& c) {
-    const i128 s = i128(h.A) * c.X + i128(h.B) * c.Y - i128(h.C) * c.D;
+    const i128 s = i128(h.A) * c.N1 + i128(h.B) * c.N2 - i128(h.C) * c.D;
     return s > 0 ? 1 : s < 0 ? -1 : 0;
 }
 
 TExactPoint Point(const TCorner& c) {
-    return {MakeFraction(c.X, c.D), MakeFraction(c.Y, c.D)};
+    return {MakeFraction(c.N1, c.D), MakeFraction(c.N2, c.D)};
 }
 
 TDirection Direction(TDir d) {
@@ -172,7 +164,7 @@ void TRegionBuilder::Clip(const THalf& h) {
     case TShape::Empty:
         return;
     case TShape::Point:
-        if (Side(h, Corner(pointLines_[0], pointLines_[1])) > 0) BecomeEmpty();
+        if (Side(h, Crossing(pointLines_[0], pointLines_[1])) > 0) BecomeEmpty();
         return;
     case TShape::Line:
         ClipLine(h);
@@ -206,9 +198,9 @@ TRegionBuilder::TPlace TRegionBuilder::Place(const THalf& key) const {
 int TRegionBuilder::SignAt(const THalf& h, const TPlace& p, int open) const {
     if (p.At != sides_.end()) {
         const bool startFinite = Meet(*p.Before, *p.At);
-        return Side(h, startFinite ? Corner(*p.Before, *p.At) : Corner(*p.At, *p.After));
+        return Side(h, startFinite ? Crossing(*p.Before, *p.At) : Crossing(*p.At, *p.After));
     }
-    if (Meet(*p.Before, *p.After)) return Side(h, Corner(*p.Before, *p.After));
+    if (Meet(*p.Before, *p.After)) return Side(h, Crossing(*p.Before, *p.After));
     return open;
 }
 
@@ -274,12 +266,12 @@ void TRegionBuilder::CutArea(const THalf& h, const TPlace& top) {
         TIt e = top.After;
         const TIt before = Prev(e);
         bool startOut =
-            Meet(*before, *e) ? Side(h, Corner(*before, *e)) >= 0 : Along(h, Travel(*e)) <= 0;
+            Meet(*before, *e) ? Side(h, Crossing(*before, *e)) >= 0 : Along(h, Travel(*e)) <= 0;
         for (;;) {
             const TIt next = Next(e);
             const bool endFinite = Meet(*e, *next);
             const bool endOut =
-                endFinite ? Side(h, Corner(*e, *next)) >= 0 : Along(h, Travel(*e)) >= 0;
+                endFinite ? Side(h, Crossing(*e, *next)) >= 0 : Along(h, Travel(*e)) >= 0;
             if (!startOut || !endOut) {
                 hint = e;
                 break;
@@ -294,12 +286,12 @@ void TRegionBuilder::CutArea(const THalf& h, const TPlace& top) {
         TIt e = top.Before;
         const TIt after = Next(e);
         bool endOut =
-            Meet(*e, *after) ? Side(h, Corner(*e, *after)) >= 0 : Along(h, Travel(*e)) >= 0;
+            Meet(*e, *after) ? Side(h, Crossing(*e, *after)) >= 0 : Along(h, Travel(*e)) >= 0;
         for (;;) {
             const TIt before = Prev(e);
             const bool startFinite = Meet(*before, *e);
             const bool startOut =
-                startFinite ? Side(h, Corner(*before, *e)) >= 0 : Along(h, Travel(*e)) <= 0;
+                startFinite ? Side(h, Crossing(*before, *e)) >= 0 : Along(h, Travel(*e)) <= 0;
             if (!startOut || !endOut) break;
             gone_.push_back(e);
             if (!startFinite) break;
@@ -314,8 +306,8 @@ void TRegionBuilder::CutArea(const THalf& h, const TPlace& top) {
     const bool from = Meet(*before, h), to = Meet(h, *after);
     if (mayClose) bounded_ = from && to;
     TNewSide s;
-    if (from) s.From = Point(Corner(*before, h));
-    if (to) s.To = Point(Corner(h, *after));
+    if (from) s.From = Point(Crossing(*before, h));
+    if (to) s.To = Point(Crossing(h, *after));
     s.Travel = Direction(Travel(h));
     newSide_ = s;
     Note(TClipEffect::Cut);
@@ -325,7 +317,7 @@ void TRegionBuilder::ClipLine(const THalf& h) {
     const TDir d = Travel(forward_);
     const i128 growth = Along(h, d);
     if (growth == 0) { // h's line is parallel to the line the region lies on
-        const int side = Side(h, Corner(forward_, startCap_ ? *startCap_ : *endCap_));
+        const int side = Side(h, Crossing(forward_, startCap_ ? *startCap_ : *endCap_));
         if (side > 0) {
             BecomeEmpty();
         } else if (side == 0) { // the same line: h states one way along it again
@@ -346,7 +338,7 @@ void TRegionBuilder::ClipLine(const THalf& h) {
     const std::optional<THalf>& near = growth > 0 ? startCap_ : endCap_;
     std::optional<THalf>& far = growth > 0 ? endCap_ : startCap_;
     if (near) {
-        const int side = Side(h, Corner(forward_, *near));
+        const int side = Side(h, Crossing(forward_, *near));
         if (side > 0) {
             BecomeEmpty();
             return;
@@ -359,7 +351,7 @@ void TRegionBuilder::ClipLine(const THalf& h) {
             return;
         }
     }
-    if (far && Side(h, Corner(forward_, *far)) <= 0) return;
+    if (far && Side(h, Crossing(forward_, *far)) <= 0) return;
     far = h;
     Note(TClipEffect::Cut);
 }
@@ -402,13 +394,13 @@ const TExactRegion& TRegionBuilder::Region() const {
     case TShape::Empty:
         break;
     case TShape::Point:
-        r.Vertices = {Point(Corner(pointLines_[0], pointLines_[1]))};
+        r.Vertices = {Point(Crossing(pointLines_[0], pointLines_[1]))};
         break;
     case TShape::Line:
         if (startCap_ && endCap_) {
             // A segment: lower end first, then the way to the other end and back.
-            const TExactPoint s = Point(Corner(forward_, *startCap_));
-            const TExactPoint e = Point(Corner(forward_, *endCap_));
+            const TExactPoint s = Point(Crossing(forward_, *startCap_));
+            const TExactPoint e = Point(Crossing(forward_, *endCap_));
             const bool fromStart = LessPoint(s, e);
             r.Vertices = fromStart ? std::vector{s, e} : std::vector{e, s};
             const TDirection f = Direction(Travel(forward_)), b = Direction(Travel(back_));
@@ -419,7 +411,7 @@ const TExactRegion& TRegionBuilder::Region() const {
             const bool outForward = !endCap_;
             const THalf& out = outForward ? forward_ : back_;
             const THalf& in = outForward ? back_ : forward_;
-            r.Vertices = {Point(Corner(forward_, outForward ? *startCap_ : *endCap_))};
+            r.Vertices = {Point(Crossing(forward_, outForward ? *startCap_ : *endCap_))};
             r.Leaving = {Direction(Travel(out))};
             r.OutRay = Reduced(Travel(out));
             r.InRay = Reverse(Reduced(Travel(in)));
@@ -433,7 +425,7 @@ const TExactRegion& TRegionBuilder::Region() const {
             // The first side by direction leaves the lowest corner (the leftmost of two).
             TIt before = std::prev(sides_.end());
             for (TIt e = sides_.begin(); e != sides_.end(); before = e++) {
-                r.Vertices.push_back(Point(Corner(*before, *e)));
+                r.Vertices.push_back(Point(Crossing(*before, *e)));
                 r.Leaving.push_back(Direction(Travel(*e)));
             }
             r.Arriving = r.Leaving.back();
@@ -446,7 +438,7 @@ const TExactRegion& TRegionBuilder::Region() const {
             const TIt in = open.After;
             TIt e = in;
             for (TIt next = Next(e); Meet(*e, *next); e = next, next = Next(e)) {
-                r.Vertices.push_back(Point(Corner(*e, *next)));
+                r.Vertices.push_back(Point(Crossing(*e, *next)));
                 r.Leaving.push_back(Direction(Travel(*next)));
             }
             r.InRay = Reverse(Reduced(Travel(*in)));

@@ -1,4 +1,5 @@
 #include "Sensitivity.h"
+#include "Crossing.h"
 #include "Translate.h"
 #include <algorithm>
 #include <random>
@@ -118,10 +119,8 @@ template <class F> void ForEachHalf(const std::vector<TCondition>& conds, F&& f)
     }
 }
 
-// A point (X1, X2) / D with D > 0.
-struct TPoint {
-    i128 X1 = 0, X2 = 0, D = 1;
-};
+// A point (N1, N2) / D with D > 0.
+using TPoint = TCrossing;
 
 TPoint Common(const TExactPoint& p) {
     const i128 g = i128(Gcd(Magnitude(p.X1.Den), Magnitude(p.X2.Den)));
@@ -131,7 +130,7 @@ TPoint Common(const TExactPoint& p) {
 
 // The slack of h at p, times p.D.
 i128 ScaledSlack(const THalf& h, const TPoint& p) {
-    return i128(h.C) * p.D - (i128(h.A) * p.X1 + i128(h.B) * p.X2);
+    return i128(h.C) * p.D - (i128(h.A) * p.N1 + i128(h.B) * p.N2);
 }
 
 bool Active(const THalf& h, const TPoint& p) {
@@ -139,16 +138,7 @@ bool Active(const THalf& h, const TPoint& p) {
 }
 
 TFraction ValueOf(TVec a, const TPoint& p) {
-    return MakeFraction(i128(a.X) * p.X1 + i128(a.Y) * p.X2, p.D);
-}
-
-// Where the lines of two half-planes that are not parallel cross (Cramer's rule).
-TPoint Crossing(const THalf& p, const THalf& q) {
-    i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
-    i128 x1 = i128(p.C) * q.B - i128(q.C) * p.B;
-    i128 x2 = i128(p.A) * q.C - i128(q.A) * p.C;
-    if (d < 0) d = -d, x1 = -x1, x2 = -x2;
-    return {x1, x2, d};
+    return MakeFraction(i128(a.X) * p.N1 + i128(a.Y) * p.N2, p.D);
 }
 
 // The point of h's line nearest the origin, C·n / |n|².
@@ -160,7 +150,7 @@ TPoint Foot(const THalf& h) {
 // x2 on a line x1 = constant.
 bool Before(const TPoint& p, const TPoint& q, TVec d) {
     const bool byX1 = d.X != 0;
-    const i128 lhs = (byX1 ? p.X1 : p.X2) * q.D, rhs = (byX1 ? q.X1 : q.X2) * p.D;
+    const i128 lhs = (byX1 ? p.N1 : p.N2) * q.D, rhs = (byX1 ? q.N1 : q.N2) * p.D;
     return (byX1 ? d.X : d.Y) > 0 ? lhs < rhs : lhs > rhs;
 }
 

@@ -1,7 +1,9 @@
 #include "Simplex.h"
+#include "Crossing.h"
 #include "Cuts.h"
 #include "Translate.h"
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 // Sizes. A standard row has |A|, |B|, |C| <= 2^31 (a condition's 32-bit numbers, negated at
@@ -37,18 +39,7 @@ struct TLine {
 };
 
 // A point N / D with D > 0.
-struct TPoint {
-    i128 N1 = 0, N2 = 0, D = 1;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-TPoint Cross(const TLine& p, const TLine& q) {
-    i128 d = i128(p.A) * q.B - i128(q.A) * p.B;
-    i128 n1 = i128(p.C) * q.B - i128(q.C) * p.B;
-    i128 n2 = i128(p.A) * q.C - i128(q.A) * p.C;
-    if (d < 0) d = -d, n1 = -n1, n2 = -n2;
-    return {n1, n2, d};
-}
+using TPoint = TCrossing;
 
 TExactPoint ToExact(const TPoint& p) {
     return {MakeFraction(p.N1, p.D), MakeFraction(p.N2, p.D)};
@@ -128,7 +119,7 @@ class TEngine {
         return {r.A, r.B, r.C};
     }
 
-    TPoint Point() const { return Cross(Line(Lines[0]), Line(Lines[1])); }
+    TPoint Point() const { return Crossing(Line(Lines[0]), Line(Lines[1])); }
 
     // The variable that enters when line l goes: x1 for its axis, a row's slack or surplus;
     // -1 for an "=" row, which stays tight.
@@ -247,7 +238,7 @@ class TEngine {
         const int dir = byX1 ? (m.D1 > 0 ? 1 : -1) : (m.D2 > 0 ? 1 : -1);
         std::optional<TBlock> best;
         auto consider = [&](int v, int line) {
-            const TPoint at = Cross(kept, Line(line));
+            const TPoint at = Crossing(kept, Line(line));
             if (best) {
                 // Along the move: the coordinate times dir, compared over both denominators.
                 const i128 a = (byX1 ? at.N1 : at.N2) * best->At.D;
@@ -625,7 +616,7 @@ TTableau TableauAt(std::span<const TCondition> conds, const TSimplexRun& run, st
             for (std::size_t r = 0; r < n; ++r) {
                 const int v = t.Basic[r];
                 if (e.BasicRate(v, m) >= 0) continue; // entry <= 0: no ratio
-                const TPoint at = Cross(kept, e.Line(e.LineOf(v)));
+                const TPoint at = Crossing(kept, e.Line(e.LineOf(v)));
                 // The entering variable's value where v reaches 0.
                 i128 q;
                 if (m.Entering < 2) {
@@ -872,6 +863,48 @@ std::vector<std::string> DualProblemLines(std::span<const TCondition> conds, con
     if (!nonpos.empty()) lines.push_back(nonpos + " <= 0");
     if (!free.empty()) lines.push_back(Fill(Tr("Simplex", "%1 free"), {free}));
     return lines;
+}
+
+std::optional<TDualPlane> DualPlane(std::span<const TCondition> conds, const TTarget& target,
+                                    TDualPlaneRefusal* refusal) {
+    auto refuse = [&](TDualPlaneRefusal why) -> std::optional<TDualPlane> {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    if (refusal) *refusal = TDualPlaneRefusal::None;
+    if (conds.size() != 2) return refuse(TDualPlaneRefusal::NotTwoConditions);
+    TDualPlane d;
+    std::int64_t b[2] = {0, 0}, a[2][2] = {{0, 0}, {0, 0}}; // a[i][j]: row i, variable j
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TCondition& c = conds[i];
+        if (c.Rel == RelEqual) return refuse(TDualPlaneRefusal::FreeVariable);
+        // y_i >= 0 for a Max's "<=" and a Min's ">=", else y_i <= 0, drawn as -y_i.
+        d.Negated[i] = (c.Rel == RelGreaterEqual) != target.Minimize;
+        const std::int64_t s = d.Negated[i] ? -1 : 1;
+        b[i] = s * c.Rhs;
+        a[i][0] = s * c.X1;
+        a[i][1] = s * c.X2;
+        if (b[i] > TargetLimit || b[i] < -TargetLimit) return refuse(TDualPlaneRefusal::TooLarge);
+    }
+    d.Target.C1 = std::int32_t(b[0]);
+    d.Target.C2 = std::int32_t(b[1]);
+    d.Target.Minimize = !target.Minimize;
+    d.Target.ConstNum = target.ConstNum;
+    d.Target.ConstDen = target.ConstDen;
+    const std::int64_t c[2] = {target.C1, target.C2};
+    for (int j = 0; j < 2; ++j) {
+        // Den·(a1j·y1 + a2j·y2) >= C_j (Max primal) or <= (Min): |Den·a| <= 2^30·2^31.
+        const std::int64_t p = target.Den * a[0][j], q = target.Den * a[1][j];
+        if (p > INT32_MAX || p < -INT32_MAX || q > INT32_MAX || q < -INT32_MAX)
+            return refuse(TDualPlaneRefusal::TooLarge);
+        TCondition row;
+        row.X1 = std::int32_t(p);
+        row.X2 = std::int32_t(q);
+        row.Rel = target.Minimize ? RelLessEqual : RelGreaterEqual;
+        row.Rhs = std::int32_t(c[j]);
+        d.Conds.push_back(row);
+    }
+    return d;
 }
 
 // The cut of Chvátal and Gomory from the row of basic variable v = beta - sum a_j·q_j (q_j

@@ -4,6 +4,7 @@
 #include "ExactDecimal.h"
 #include "GlpkRun.h"
 #include "Int128.h"
+#include "ProblemReadParts.h"
 #include "Target.h"
 #include "Translate.h"
 #include <algorithm>
@@ -150,14 +151,7 @@ constexpr std::string_view MinimizedMark = "* Minimize: the objective row is the
 // its LP reader does not take: "\* constant term = 10 *\".
 constexpr std::string_view LpConstantHead = "\\* constant term = ";
 
-// What a file says about its target beyond what GLPK reads.
-struct TMpsSense {
-    std::optional<bool> Minimize;       // an OBJSENSE section
-    bool Negated = false;               // the NegatedMark line
-    bool Minimized = false;             // the MinimizedMark line
-    std::int64_t Scale = 1;             // the ScaledMark line
-    std::optional<TDecimal> LpConstant; // LP: GLPK's constant-term comment line, exactly
-};
+using detail::TMpsSense;
 
 // The number of the first LpConstantHead line ("-2.5" of "\* constant term = -2.5 *\"), read
 // exactly; nothing without one.
@@ -199,17 +193,20 @@ std::int64_t ScaleOf(const std::string& text, TProblemFormat format) {
 TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
     TMpsSense sense;
     std::optional<bool>& minimize = sense.Minimize;
-    std::vector<std::pair<std::size_t, std::size_t>> lines; // start, length without '\r'
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+    // Lines are found as they are needed, none kept: a file of 10^7 rows has 3·10^7 of them.
+    struct TLine {
+        std::size_t Start = 0, Length = 0, Next = 0; // Length without '\r'
+    };
+    auto lineAt = [&](std::size_t start) {
+        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+        const std::size_t end =
+            found ? std::size_t(static_cast<const char*>(found) - text.data()) : text.size();
         std::size_t length = end - start;
         if (length > 0 && text[start + length - 1] == '\r') --length;
-        lines.emplace_back(start, length);
-        start = end + 1;
-    }
-    auto word = [&](std::size_t line, std::size_t from) {
-        const auto [start, length] = lines[line];
+        return TLine{start, length, end + 1};
+    };
+    auto word = [&](const TLine& line, std::size_t from) {
+        const auto [start, length, next] = line;
         std::size_t b = from;
         while (b < length && (text[start + b] == ' ' || text[start + b] == '\t'))
             ++b;
@@ -219,37 +216,47 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
         return text.substr(start + b, e - b);
     };
     // The line becomes "*" followed by blanks, keeping the text's length and line breaks.
-    auto blank = [&](std::size_t line) {
-        const auto [start, length] = lines[line];
-        if (length == 0) return;
-        text[start] = '*';
-        for (std::size_t k = 1; k < length; ++k)
-            text[start + k] = ' ';
+    auto blank = [&](const TLine& line) {
+        if (line.Length == 0) return;
+        text[line.Start] = '*';
+        for (std::size_t k = 1; k < line.Length; ++k)
+            text[line.Start + k] = ' ';
     };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view whole(text.data() + lines[i].first, lines[i].second);
-        while (!whole.empty() && (whole.back() == ' ' || whole.back() == '\t'))
-            whole.remove_suffix(1);
-        if (whole == NegatedMark) sense.Negated = true;
-        if (whole == MinimizedMark) sense.Minimized = true;
-        if (word(i, 0) != "OBJSENSE" || text[lines[i].first] == ' ' || text[lines[i].first] == '\t')
-            continue;
-        std::size_t senseLine = i;
-        std::string given = word(i, 8);
+    std::size_t number = 0; // of the line, from 0
+    for (TLine line; line.Next < text.size(); ++number) {
+        line = lineAt(line.Next);
+        const char head = line.Length > 0 ? text[line.Start] : '\0';
+        if (head == '*') {
+            std::string_view whole(text.data() + line.Start, line.Length);
+            while (!whole.empty() && (whole.back() == ' ' || whole.back() == '\t'))
+                whole.remove_suffix(1);
+            if (whole == NegatedMark) sense.Negated = true;
+            if (whole == MinimizedMark) sense.Minimized = true;
+        }
+        if (head != 'O' || word(line, 0) != "OBJSENSE") continue;
+        TLine senseLine = line;
+        std::size_t senseNumber = number;
+        std::string given = word(line, 8);
         if (given.empty()) {
             // The next data line (one that starts with a blank); comment lines are passed over.
-            for (senseLine = i + 1; senseLine < lines.size(); ++senseLine) {
-                const auto [start, length] = lines[senseLine];
-                if (length == 0 || text[start] != '*') break;
+            bool found = false;
+            for (std::size_t at = line.Next; at < text.size();) {
+                senseLine = lineAt(at);
+                ++senseNumber;
+                found = true;
+                if (senseLine.Length == 0 || text[senseLine.Start] != '*') break;
+                at = senseLine.Next;
+                found = false;
             }
-            if (senseLine < lines.size() && lines[senseLine].second > 0 &&
-                (text[lines[senseLine].first] == ' ' || text[lines[senseLine].first] == '\t'))
+            if (!found) ++senseNumber, senseLine = TLine{text.size(), 0, text.size() + 1};
+            if (found && senseLine.Length > 0 &&
+                (text[senseLine.Start] == ' ' || text[senseLine.Start] == '\t'))
                 given = word(senseLine, 0);
         }
-        const std::string line = std::to_string(senseLine + 1);
+        const std::string lineNumber = std::to_string(senseNumber + 1);
         if (given.empty())
-            throw TProblemError(path,
-                                Fill(Tr("Files", "line %1: OBJSENSE without a sense"), {line}));
+            throw TProblemError(
+                path, Fill(Tr("Files", "line %1: OBJSENSE without a sense"), {lineNumber}));
         const std::string upper = Upper(given);
         if (upper == "MAX" || upper == "MAXIMIZE" || upper == "MAXIMISE")
             minimize = false;
@@ -257,10 +264,10 @@ TMpsSense TakeObjectiveSense(std::string& text, const std::string& path) {
             minimize = true;
         else
             throw TProblemError(
-                path,
-                Fill(Tr("Files", "line %1: unknown objective sense %2"),
-                     {line, Quoted(given.size() > 32 ? given.substr(0, 32) + "..." : given)}));
-        blank(i);
+                path, Fill(Tr("Files", "line %1: unknown objective sense %2"),
+                           {lineNumber,
+                            Quoted(given.size() > 32 ? given.substr(0, 32) + "..." : given)}));
+        blank(line);
         blank(senseLine);
     }
     return sense;
@@ -330,15 +337,34 @@ struct TDeleteProblem {
 };
 using TGlpProblem = std::unique_ptr<glp_prob, TDeleteProblem>;
 
-// x1·a1 + x2·a2 (rel) rhs + more from the file's numbers, the sum exact, scaled to whole
-// numbers; nothing when they do not fit.
+// x1·a1 + x2·a2 (rel) rhs + more from GLPK's numbers, the sum exact, scaled to whole numbers;
+// nothing when they do not fit.
 std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel, double rhs,
                                          double more = 0.0) {
     if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(rhs) || !std::isfinite(more))
         return std::nullopt;
-    const std::array<TAddend, 4> addends = {TAddend{0, DecimalOf(a1)}, TAddend{1, DecimalOf(a2)},
-                                            TAddend{2, DecimalOf(rhs)},
-                                            TAddend{2, DecimalOf(more)}};
+    return detail::WholeCondition(DecimalOf(a1), DecimalOf(a2), rel, DecimalOf(rhs),
+                                  DecimalOf(more));
+}
+
+// one and many hold %1 for the number.
+std::string Plural(std::size_t n, const char* one, const char* many) {
+    return Fill(Tr("Files", n == 1 ? one : many), {std::to_string(n)});
+}
+
+// The reason every refusal of a variable's bounds ends with.
+constexpr const char* FirstQuadrant = TESSELO_TR_NOOP(
+    "Files",
+    "; the graphical method works in the first quadrant, where both variables are at least 0");
+
+} // namespace
+
+namespace detail {
+
+std::optional<TCondition> WholeCondition(const TDecimal& a1, const TDecimal& a2, std::uint8_t rel,
+                                         const TDecimal& rhs, const TDecimal& more) {
+    const std::array<TAddend, 4> addends = {TAddend{0, a1}, TAddend{1, a2}, TAddend{2, rhs},
+                                            TAddend{2, more}};
     const TWhole whole = ScaleToWhole(addends, 3);
     if (whole.Status != TWhole::TStatus::Ok) return std::nullopt;
     TCondition c;
@@ -349,20 +375,121 @@ std::optional<TCondition> WholeCondition(double a1, double a2, std::uint8_t rel,
     return c;
 }
 
-// one and many hold %1 for the number.
-std::string Plural(std::size_t n, const char* one, const char* many) {
-    return Fill(Tr("Files", n == 1 ? one : many), {std::to_string(n)});
+void TConditionsRead::Add(const TCondition& c, std::string rowName) {
+    if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
+        ++Dropped;
+        return;
+    }
+    Read.Problem.Conds.push_back(c);
+    Named = Named || !rowName.empty();
+    Read.RowNames.push_back(std::move(rowName));
 }
 
-// Whether a file's variable name is the axis name (x1, x2) in any case.
-bool IsAxisName(const char* name, const char* axis) {
-    return name && Lower(name) == axis;
+bool IsAxisName(std::string_view name, std::string_view axis) {
+    return name.size() == axis.size() && Lower(std::string(name)) == axis;
 }
 
-// The reason every refusal of a variable's bounds ends with.
-constexpr const char* FirstQuadrant = TESSELO_TR_NOOP(
-    "Files",
-    "; the graphical method works in the first quadrant, where both variables are at least 0");
+bool AxesSwapped(std::string_view first, std::string_view second) {
+    return (IsAxisName(first, "x2") && !IsAxisName(second, "x2")) ||
+           (IsAxisName(second, "x1") && !IsAxisName(first, "x1"));
+}
+
+void FinishProblem(TConditionsRead& conditions, const TFileTarget& file, const std::string& path,
+                   TProblemFormat format, const TMpsSense& sense, const TTargetGiven& given) {
+    TProblemRead& read = conditions.Read;
+    TProblem& problem = read.Problem;
+    // The file's own target is read and checked only where it is used: the parts the caller
+    // gives stand in its place first. Its decimals are exact fractions: 1.5 is 3/2, and the
+    // target keeps them over a common denominator. The marked row of a maximum holds the target
+    // negated, the marked scaled row the target times the scale.
+    const std::optional<TRational> parts[2] = {given.C1, given.C2};
+    TRational target[2];
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (parts[j]) {
+            target[j] = *parts[j];
+            continue;
+        }
+        if (!file.Own[j]) throw TProblemError(path, Tr("Conditions", TargetRangeText));
+        TCoefficientRead read = CoefficientOf(*file.Own[j]);
+        if (read.Status == TCoefficientStatus::Number && sense.Scale != 1) {
+            // c / scale: the denominator may pass the limit only to come back on reduction.
+            const TInt128 den = TInt128(read.Value.Den) * sense.Scale; // 10^9·10^9
+            const TInt128 g = TInt128(Gcd(Magnitude(read.Value.Num), TUInt128(den)));
+            read =
+                den / g > TargetDenLimit
+                    ? TCoefficientRead{TCoefficientStatus::TooFine, {}}
+                    : TCoefficientRead{read.Status,
+                                       {std::int64_t(read.Value.Num / g), std::int64_t(den / g)}};
+        }
+        if (read.Status != TCoefficientStatus::Number)
+            throw TProblemError(path, CoefficientWrong(read.Status));
+        target[j] = read.Value;
+    }
+    if (const std::string wrong = CommonTarget(target[0], target[1], problem.Target);
+        !wrong.empty())
+        throw TProblemError(path, wrong);
+    // MPS minimises unless OBJSENSE says otherwise; the marked negated row turns it round.
+    const bool fileMinimizes = sense.Minimize.value_or(file.FileMinimizes);
+    problem.Target.Minimize = given.Minimize.value_or(fileMinimizes != sense.Negated);
+    // An MPS file that says nothing of its sense may well be a Max model's (glpsol writes it
+    // so): minimised as MPS has it, and said.
+    const bool senseUnsaid =
+        IsMps(format) && !sense.Minimize && !sense.Negated && !sense.Minimized && !given.Minimize;
+
+    // The constant term, as the file means it (see ReadProblem). The negated and the scaled rows
+    // hold the constant negated and scaled as well.
+    std::optional<TDecimal> constant = file.Constant;
+    bool constantLeftOut = false;
+    if (constant && constant->Digits != 0) {
+        if (sense.Negated) constant->Negative = !constant->Negative;
+        if (const auto k = ConstantOf(*constant, sense.Scale)) {
+            problem.Target.ConstNum = k->Num;
+            problem.Target.ConstDen = k->Den;
+        } else {
+            constantLeftOut = true;
+        }
+    }
+    if (const std::string_view name = file.ObjectiveName;
+        !name.empty() && name != "obj" && !(IsMps(format) && name == "R0000000"))
+        problem.ObjectiveName = name;
+
+    if (!conditions.Named) {
+        read.RowNames.clear();
+        read.RowNames.shrink_to_fit();
+    }
+
+    // Both markers ask for whole numbers throughout; one marker alone asks for that variable
+    // whole and the other any number (the solve step's mixed answer), and the note says so.
+    problem.Target.Integer = file.Marked == 2;
+    if (file.Marked == 1) {
+        problem.Target.MarkedAlone = file.Alone;
+        read.Notes.push_back(
+            Fill(Tr("Files", "only %1 is marked integer: solved with it alone in whole numbers"),
+                 {Quoted(file.Alone == 1 ? problem.Name1 : problem.Name2)}));
+    }
+    if (senseUnsaid)
+        read.Notes.push_back(
+            Tr("Files", "the file does not say whether to maximize or minimize: minimized, as MPS "
+                        "files are"));
+    if (conditions.Ranged > 0)
+        read.Notes.push_back(
+            Plural(conditions.Ranged,
+                   TESSELO_TR_NOOP("Files", "%1 ranged row read as two conditions each"),
+                   TESSELO_TR_NOOP("Files", "%1 ranged rows read as two conditions each")));
+    if (conditions.Dropped > 0)
+        read.Notes.push_back(
+            Plural(conditions.Dropped,
+                   TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
+                   TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
+    if (constantLeftOut)
+        read.Notes.push_back(Fill(Tr("Files", "the target's constant term needs more than %1 "
+                                              "in its numerator or denominator: left out"),
+                                  {std::to_string(ConstantLimit)}));
+}
+
+} // namespace detail
+
+namespace {
 
 // "r.12": the name GLPK's LP reader gives a row without a label (r. and its line number).
 bool IsLpMadeUpName(const std::string& name) {
@@ -405,26 +532,16 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
     // order the file names them in, and the other one takes the other axis; variables with
     // other names go in the order of their first appearance.
     int column[2] = {real[0], real[1]};
-    const char* first = glp_get_col_name(P, column[0]);
-    const char* second = glp_get_col_name(P, column[1]);
-    if ((IsAxisName(first, "x2") && !IsAxisName(second, "x2")) ||
-        (IsAxisName(second, "x1") && !IsAxisName(first, "x1")))
-        std::swap(column[0], column[1]);
+    auto nameOf = [&](int col) {
+        const char* name = glp_get_col_name(P, col);
+        return std::string_view(name ? name : "");
+    };
+    if (detail::AxesSwapped(nameOf(column[0]), nameOf(column[1]))) std::swap(column[0], column[1]);
     const char* names[2] = {glp_get_col_name(P, column[0]), glp_get_col_name(P, column[1])};
     problem.Name1 = names[0] ? names[0] : "x1";
     problem.Name2 = names[1] ? names[1] : "x2";
 
-    std::size_t dropped = 0, ranged = 0;
-    bool named = false; // a row with a name of its own
-    auto add = [&](const TCondition& c, std::string rowName) {
-        if (CheckCondition(c.X1, c.X2, c.Rhs, c.Rel) == TAddResult::Dropped) {
-            ++dropped;
-            return;
-        }
-        problem.Conds.push_back(c);
-        named = named || !rowName.empty();
-        read.RowNames.push_back(std::move(rowName));
-    };
+    detail::TConditionsRead conditions{read};
 
     const int rows = glp_get_num_rows(P);
     // Which row each helper column ranges, and its coefficient there.
@@ -457,7 +574,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
                 throw TProblemError(
                     path,
                     Fill(Tr("Files", "row %1 does not fit in 32-bit whole numbers"), {shown}));
-            add(*c, std::move(kept)); // a ranged row's second side has no name
+            conditions.Add(*c, std::move(kept)); // a ranged row's second side has no name
             kept.clear();
         };
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
@@ -468,7 +585,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
             const double l = glp_get_col_lb(P, h), u = glp_get_col_ub(P, h);
             condition(RelGreaterEqual, lb, c > 0 ? -u : l);
             condition(RelLessEqual, lb, c > 0 ? -l : u);
-            ++ranged;
+            ++conditions.Ranged;
             continue;
         }
         switch (glp_get_row_type(P, i)) {
@@ -484,7 +601,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
         case GLP_DB: // lb <= row <= ub: both sides, the lower first
             condition(RelGreaterEqual, lb);
             condition(RelLessEqual, ub);
-            ++ranged;
+            ++conditions.Ranged;
             break;
         default: // a free row bounds nothing; GLPK's MPS reader removes them, LP has none
             break;
@@ -514,7 +631,7 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
             const std::optional<TCondition> c =
                 WholeCondition(j == 0 ? 1.0 : 0.0, j == 1 ? 1.0 : 0.0, rel, value);
             if (!c) throw TProblemError(path, Fill(Tr("Files", which), {name}));
-            add(*c, {});
+            conditions.Add(*c, {});
         };
         if (type == GLP_FX) {
             bound(RelEqual, lb,
@@ -533,97 +650,21 @@ TProblemRead ProblemOf(glp_prob* P, const std::string& path, TProblemFormat form
         if (glp_get_col_kind(P, col) != GLP_CV) ++marked, alone = std::uint8_t(j + 1);
     }
 
-    // The file's own target is read and checked only where it is used: the parts the caller
-    // gives stand in its place first. Its decimals are exact fractions: 1.5 is 3/2, and the
-    // target keeps them over a common denominator. The marked row of a maximum holds the target
-    // negated, the marked scaled row the target times the scale.
+    // The target as GLPK holds it; the marked row of a maximum holds the target negated.
+    detail::TFileTarget file;
     const double sign = sense.Negated ? -1.0 : 1.0;
-    const double own[2] = {sign * glp_get_obj_coef(P, column[0]),
-                           sign * glp_get_obj_coef(P, column[1])};
-    const std::optional<TRational> parts[2] = {given.C1, given.C2};
-    TRational target[2];
-    for (std::size_t j = 0; j < 2; ++j) {
-        if (parts[j]) {
-            target[j] = *parts[j];
-            continue;
-        }
-        if (!std::isfinite(own[j])) throw TProblemError(path, Tr("Conditions", TargetRangeText));
-        TCoefficientRead read = CoefficientOf(DecimalOf(own[j]));
-        if (read.Status == TCoefficientStatus::Number && sense.Scale != 1) {
-            // c / scale: the denominator may pass the limit only to come back on reduction.
-            const TInt128 den = TInt128(read.Value.Den) * sense.Scale; // 10^9·10^9
-            const TInt128 g = TInt128(Gcd(Magnitude(read.Value.Num), TUInt128(den)));
-            read =
-                den / g > TargetDenLimit
-                    ? TCoefficientRead{TCoefficientStatus::TooFine, {}}
-                    : TCoefficientRead{read.Status,
-                                       {std::int64_t(read.Value.Num / g), std::int64_t(den / g)}};
-        }
-        if (read.Status != TCoefficientStatus::Number)
-            throw TProblemError(path, CoefficientWrong(read.Status));
-        target[j] = read.Value;
-    }
-    if (const std::string wrong = CommonTarget(target[0], target[1], problem.Target);
-        !wrong.empty())
-        throw TProblemError(path, wrong);
-    // MPS minimises unless OBJSENSE says otherwise; the marked negated row turns it round.
-    const bool fileMinimizes = sense.Minimize.value_or(glp_get_obj_dir(P) == GLP_MIN);
-    problem.Target.Minimize = given.Minimize.value_or(fileMinimizes != sense.Negated);
-    // An MPS file that says nothing of its sense may well be a Max model's (glpsol writes it
-    // so): minimised as MPS has it, and said.
-    const bool senseUnsaid =
-        IsMps(format) && !sense.Minimize && !sense.Negated && !sense.Minimized && !given.Minimize;
-
-    // The constant term, as the file means it (see ReadProblem): in MPS minus the objective's
-    // RHS value (GLPK hands the value itself), in LP GLPK's comment line. The negated and the
-    // scaled rows hold the constant negated and scaled as well.
-    std::optional<TDecimal> constant =
+    for (int j = 0; j < 2; ++j)
+        if (const double own = sign * glp_get_obj_coef(P, column[j]); std::isfinite(own))
+            file.Own[j] = DecimalOf(own);
+    file.FileMinimizes = glp_get_obj_dir(P) == GLP_MIN;
+    // In MPS the constant is minus the objective's RHS value, which GLPK hands as the value.
+    file.Constant =
         IsMps(format) ? std::optional(DecimalOf(-glp_get_obj_coef(P, 0))) : sense.LpConstant;
-    bool constantLeftOut = false;
-    if (constant && constant->Digits != 0) {
-        if (sense.Negated) constant->Negative = !constant->Negative;
-        if (const auto k = ConstantOf(*constant, sense.Scale)) {
-            problem.Target.ConstNum = k->Num;
-            problem.Target.ConstDen = k->Den;
-        } else {
-            constantLeftOut = true;
-        }
-    }
-    if (const char* name = glp_get_obj_name(P);
-        name && std::strcmp(name, "obj") != 0 &&
-        !(IsMps(format) && std::strcmp(name, "R0000000") == 0))
-        problem.ObjectiveName = name;
-
-    if (!named) {
-        read.RowNames.clear();
-        read.RowNames.shrink_to_fit();
-    }
-
-    // Both markers ask for whole numbers throughout; one marker alone asks for that variable
-    // whole and the other any number (the solve step's mixed answer), and the note says so.
-    problem.Target.Integer = marked == 2;
-    if (marked == 1) {
-        problem.Target.MarkedAlone = alone;
-        read.Notes.push_back(
-            Fill(Tr("Files", "only %1 is marked integer: solved with it alone in whole numbers"),
-                 {Quoted(alone == 1 ? problem.Name1 : problem.Name2)}));
-    }
-    if (senseUnsaid)
-        read.Notes.push_back(
-            Tr("Files", "the file does not say whether to maximize or minimize: minimized, as MPS "
-                        "files are"));
-    if (ranged > 0)
-        read.Notes.push_back(
-            Plural(ranged, TESSELO_TR_NOOP("Files", "%1 ranged row read as two conditions each"),
-                   TESSELO_TR_NOOP("Files", "%1 ranged rows read as two conditions each")));
-    if (dropped > 0)
-        read.Notes.push_back(
-            Plural(dropped, TESSELO_TR_NOOP("Files", "%1 condition without coefficients left out"),
-                   TESSELO_TR_NOOP("Files", "%1 conditions without coefficients left out")));
-    if (constantLeftOut)
-        read.Notes.push_back(Fill(Tr("Files", "the target's constant term needs more than %1 "
-                                              "in its numerator or denominator: left out"),
-                                  {std::to_string(ConstantLimit)}));
+    const char* objective = glp_get_obj_name(P);
+    file.ObjectiveName = objective ? objective : "";
+    file.Marked = marked;
+    file.Alone = alone;
+    detail::FinishProblem(conditions, file, path, format, sense, given);
     return read;
 }
 
@@ -904,18 +945,29 @@ namespace {
 
 // The problem in text, read from path (or from a copy in memory, when GLPK may not open path
 // again: a stream, or text not of a file).
-TProblemRead ReadProblemFrom(std::string text, const std::string& path, bool openable,
-                             TProblemFormat format, const TTargetGiven& given) {
+std::optional<TProblemRead> ReadProblemWith(std::string text, const std::string& path,
+                                            bool openable, TProblemFormat format,
+                                            const TTargetGiven& given,
+                                            detail::TReaderChoice choice) {
     TMpsSense sense;
     std::string glpkPath = path;
     std::optional<TMemoryFile> copy;
     if (IsMps(format)) sense = TakeObjectiveSense(text, path);
+    sense.Scale = ScaleOf(text, format);
+    if (!IsMps(format)) sense.LpConstant = LpConstantOf(text);
+    // The common forms are read here, exactly and fast; GLPK reads the rest (see QuickRead.cpp).
+    if (choice != detail::TReaderChoice::GlpkOnly) {
+        std::optional<TProblemRead> quick;
+        if (format == TProblemFormat::FreeMps)
+            quick = detail::QuickFreeMps(text, path, sense, given);
+        else if (format == TProblemFormat::Lp)
+            quick = detail::QuickLp(text, path, sense, given);
+        if (quick || choice == detail::TReaderChoice::QuickOnly) return quick;
+    }
     if (!openable || sense.Minimize) {
         copy.emplace(text, path);
         glpkPath = copy->Path();
     }
-    sense.Scale = ScaleOf(text, format);
-    if (!IsMps(format)) sense.LpConstant = LpConstantOf(text);
 
     TReadJob job;
     job.Path = glpkPath.c_str();
@@ -933,7 +985,19 @@ TProblemRead ReadProblemFrom(std::string text, const std::string& path, bool ope
     return ProblemOf(problem.get(), path, format, sense, given);
 }
 
+TProblemRead ReadProblemFrom(std::string text, const std::string& path, bool openable,
+                             TProblemFormat format, const TTargetGiven& given) {
+    return *ReadProblemWith(std::move(text), path, openable, format, given,
+                            detail::TReaderChoice::Either);
+}
+
 } // namespace
+
+std::optional<TProblemRead> detail::ReadProblemTextWith(std::string text, const std::string& path,
+                                                        TProblemFormat format, TReaderChoice choice,
+                                                        const TTargetGiven& given) {
+    return ReadProblemWith(std::move(text), path, false, format, given, choice);
+}
 
 TProblemRead ReadProblem(const std::string& path, TProblemFormat format,
                          const TTargetGiven& given) {

@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 BUILD_DIR="$root/build-bench"
 benches=(load_bench draw_bench exact_bench integer_bench sensitivity_bench region_clip_bench
-  whatif_bench window_bench chapter_bench)
+  whatif_bench view_bench window_bench chapter_bench)
 # Only what is timed: the tests are built and run by test.sh (GCC 12 at -O3 also raises false
 # alarms inside std::string in some of them).
 cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

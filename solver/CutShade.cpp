@@ -34,7 +34,7 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
     // The side's value at pixel (x, y).
     auto side = [&](double x, double y) {
         return double(c.X1) * (x - frame_.Ox) * unit +
-               double(c.X2) * (double(frame_.AxisY()) - y) * unit - double(c.Rhs);
+               double(c.X2) * (double(frame_.OriginY()) - y) * unit - double(c.Rhs);
     };
     const TCanvasSaver saver(canvas_);
     // Diagonals y = k - x (down == -1) or y = x - k (down == +1), k a multiple of spacing, each
@@ -78,9 +78,10 @@ void TRenderer::DrawCutShade(const TCondition& c, std::size_t index) {
         const TCanvasSaver words(canvas_);
         const std::string kept = Tr("Picture", "kept"), removed = Tr("Picture", "removed");
         const double a = c.X1, b = c.X2, norm = std::hypot(a, b);
-        // The line's point nearest the middle of the quadrant, in pixels.
-        const double mx = frame_.Units(std::int64_t((frame_.W - frame_.Ox) / 2)),
-                     my = frame_.Units(std::int64_t(frame_.AxisY() / 2));
+        // The line's point nearest the middle of the quadrant shown, in pixels.
+        const double mx = frame_.Units(std::int64_t((frame_.W + frame_.AxisX()) / 2) - frame_.Ox),
+                     my = frame_.Units(std::int64_t{frame_.OriginY()} - frame_.AxisY() +
+                                       std::int64_t(frame_.AxisY() / 2));
         if (norm > 0) {
             const double k = (double(c.Rhs) - a * mx - b * my) / (norm * norm);
             const double px = frame_.PixelX(mx + k * a), py = frame_.PixelY(my + k * b);

@@ -3,6 +3,8 @@
 #include "Picture.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace tesselo {
 
@@ -16,6 +18,13 @@ std::string AxisNumberText(double units) {
 // Units a pixel distance stands for on the x2 axis at most: the top of the picture.
 double TopUnits(const TFrame& f) {
     return f.Units(std::max(0, f.H - f.Oy));
+}
+
+// The pixels from the origin to the far end of an axis, for its widest number: a view's axis
+// ends where the picture does, wherever the origin lies.
+std::int64_t AxisLength(const TFrame& f, bool vertical) {
+    if (!f.View) return vertical ? f.H : f.W;
+    return std::max<std::int64_t>(0, vertical ? f.OriginY() : std::int64_t{f.W} - f.Ox);
 }
 
 } // namespace
@@ -33,7 +42,7 @@ double NumberUnits(const TFrame& f, double gap) {
 std::vector<TLabelBox> AxisNameBoxes(const TCanvas& canvas, const TFrame& f,
                                      const std::string& name1, const std::string& name2) {
     const int w1 = canvas.TextWidth(name1), h1 = canvas.TextHeight(name1);
-    return {{name2, f.Ox + 7, 0, canvas.TextWidth(name2), canvas.TextHeight(name2)},
+    return {{name2, f.AxisX() + 7, 0, canvas.TextWidth(name2), canvas.TextHeight(name2)},
             {name1, f.W - w1, f.AxisY() - h1 - 7, w1, h1}};
 }
 
@@ -41,13 +50,20 @@ void MakeRoomForNumbers(const TCanvas& canvas, TFrame& f) {
     // One more digit than the top of the axis needs: the scale chosen with the wider margin
     // may show a little more. Numbers below one unit need their decimals' room.
     int wide = canvas.TextWidth(AxisNumberText(TopUnits(f) * 10 + 10));
-    const TAxisStep step = AxisStep(f, f.H, canvas, 2, true);
+    const TAxisStep step = AxisStep(f, AxisLength(f, true), canvas, 2, true);
     if (step.Exponent < 0) {
         const auto last = std::int64_t(TopUnits(f) / step.Units()) + 1;
         wide = std::max(wide, canvas.TextWidth(step.Text(last, UserDecimalSeparator()) + "0"));
     }
-    f.Ox = OX + wide + 2;
-    f.Oy = OY + canvas.TextHeight("0");
+    const int ox = OX + wide + 2, oy = OY + canvas.TextHeight("0");
+    // A view keeps its origin: the room is the margin its axes keep to.
+    if (f.View) {
+        f.MinOx = ox;
+        f.MinOy = oy;
+    } else {
+        f.Ox = ox;
+        f.Oy = oy;
+    }
 }
 
 double TAxisStep::Units() const {
@@ -72,8 +88,9 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
                    bool vertical) {
     const char sep = UserDecimalSeparator();
     // Below one unit only where one unit spans more than the axis's length: whole steps
-    // otherwise, as they have always been.
-    if (f.PixelDistance(1) > double(length)) {
+    // otherwise, as they have always been. A view zoomed in goes below one unit as soon as
+    // its numbers have room: its axes show a part of the plane, not the whole problem.
+    if (f.View || f.PixelDistance(1) > double(length)) {
         for (int e = -18; e < 0; ++e)
             for (std::int64_t m : {1, 2, 5}) {
                 const TAxisStep step{m, e};
@@ -94,9 +111,12 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
     return {std::int64_t(std::llround(units / decade)), e};
 }
 
-int LabelTextHeight(int w, int h, bool presentation, double ratio) {
-    const int base =
+int LabelTextHeight(int w, int h, bool presentation, double ratio, int percent) {
+    const int usual =
         std::max(int(std::lround(11 * ratio)), int(std::lround(0.02 * std::min(w, h))));
+    // Rounded to the nearest pixel; a picture's text is some hundred pixels at most and the
+    // percent a few hundred, so the product is far from overflowing.
+    const int base = std::max(1, (usual * std::max(percent, 1) + 50) / 100);
     return presentation ? 2 * base : base;
 }
 
@@ -110,11 +130,14 @@ void DrawAxisNumbers(TCanvas& canvas, const TFrame& f, TLabelPlacer& placer) {
     // x1: centred under the tick, below its lower end; a number that would run into the one
     // before it, or out of the picture, is left out. A step below the ticks' own gets its ticks.
     const double tick = f.TickUnits();
-    const TAxisStep stepX = AxisStep(f, f.W, canvas, 6, false);
-    for (std::int64_t i = 1;; ++i) {
+    // The axes where DrawCoord drew them; a view's numbers start where its axes do.
+    const int ax = f.AxisX(), ay = f.AxisY();
+    const TAxisStep stepX = AxisStep(f, AxisLength(f, false), canvas, 6, false);
+    for (auto i = std::int64_t(FirstMultiple(f, std::int64_t{ax} - f.Ox, stepX.Units()));; ++i) {
         const double u = double(i) * stepX.Units();
         const std::int64_t x = std::int64_t{f.Ox} + f.Pixels(u);
         if (x >= f.W || u > 1e18) break;
+        if (x <= ax) continue;
         if (stepX.Exponent < 0 || std::fmod(u, tick) != 0)
             canvas.Line({int(x), f.AxisY() - 3}, {int(x), f.AxisY() + 4});
         const std::string text = stepX.Text(i, sep);
@@ -126,16 +149,18 @@ void DrawAxisNumbers(TCanvas& canvas, const TFrame& f, TLabelPlacer& placer) {
         canvas.TextOut(box.X, box.Y, text);
     }
     // x2: right-aligned left of the tick, centred on it.
-    const TAxisStep stepY = AxisStep(f, f.H, canvas, 2, true);
-    for (std::int64_t i = 1;; ++i) {
+    const TAxisStep stepY = AxisStep(f, AxisLength(f, true), canvas, 2, true);
+    for (auto i = std::int64_t(FirstMultiple(f, std::int64_t{f.OriginY()} - ay, stepY.Units()));;
+         ++i) {
         const double u = double(i) * stepY.Units();
-        const std::int64_t y = std::int64_t{f.H} - f.Oy - f.Pixels(u);
+        const std::int64_t y = std::int64_t{f.OriginY()} - f.Pixels(u);
         if (y < 0 || u > 1e18) break;
+        if (y >= ay) continue;
         if (stepY.Exponent < 0 || std::fmod(u, tick) != 0)
-            canvas.Line({f.Ox - 3, int(y)}, {f.Ox + 4, int(y)});
+            canvas.Line({ax - 3, int(y)}, {ax + 4, int(y)});
         const std::string text = stepY.Text(i, sep);
         const int w = canvas.TextWidth(text);
-        const TLabelBox box{text, f.Ox - 6 - w, int(y) - th / 2, w, th};
+        const TLabelBox box{text, ax - 6 - w, int(y) - th / 2, w, th};
         if (box.X < 0 || box.Y < 0 || !placer.Free(box)) continue;
         placer.Take(box);
         canvas.TextOut(box.X, box.Y, text);
@@ -208,11 +233,11 @@ void StyledLine(TCanvas& canvas, TPoint a, TPoint b, TDash dash, int width) {
 
 std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPixelPoint b,
                                                               const TFrame& f) {
-    // Liang and Barsky against x >= Ox, x <= W + 2, y >= -2, y <= AxisY.
+    // Liang and Barsky against x >= AxisX, x <= W + 2, y >= -2, y <= AxisY.
     double t0 = 0, t1 = 1;
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - f.Ox, f.W + 2.0 - a.X, a.Y + 2.0, double(f.AxisY()) - a.Y};
+    const double q[4] = {a.X - f.AxisX(), f.W + 2.0 - a.X, a.Y + 2.0, double(f.AxisY()) - a.Y};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return std::nullopt;
@@ -232,15 +257,63 @@ std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPi
 void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondition> conds,
                         int width) {
     const TCanvasSaver saver(canvas);
+    struct TDrawn {
+        TPoint P, Q;
+        std::size_t Index;
+    };
+    std::vector<TDrawn> lines;
+    lines.reserve(conds.size());
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const auto across = ConditionLineAcross(conds[i], f);
         if (!across) continue;
         const auto seg = InQuadrant(across->first, across->second, f);
         if (!seg) continue;
-        const TPoint p = Nearest(seg->first), q = Nearest(seg->second);
-        const TLineStyle style = ConditionStyle(i);
+        lines.push_back({Nearest(seg->first), Nearest(seg->second), i});
+    }
+    // A line on the same pixels in the same style as a later one is left out: the later one
+    // paints the same pixels over whatever lay between, so the picture is the same pixel for
+    // pixel. 1,000,000 sides at 800 x 600 have about 200,000 different ones, and drawing every
+    // line was a fifth of the picture's time. The later lines are looked up in a table of
+    // their places, open addressing with linear probing (a set of nodes took as long as
+    // drawing the lines it saved).
+    auto same = [&](const TDrawn& a, const TDrawn& b) {
+        const TLineStyle sa = ConditionStyle(a.Index), sb = ConditionStyle(b.Index);
+        return a.P == b.P && a.Q == b.Q && sa.Color == sb.Color && sa.Dash == sb.Dash &&
+               sa.Width == sb.Width;
+    };
+    auto hash = [&](const TDrawn& d) {
+        const TLineStyle st = ConditionStyle(d.Index);
+        std::uint64_t h = 0xcbf29ce484222325u;
+        auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3u; };
+        mix(std::uint64_t(std::uint32_t(d.P.X)) << 32 | std::uint32_t(d.P.Y));
+        mix(std::uint64_t(std::uint32_t(d.Q.X)) << 32 | std::uint32_t(d.Q.Y));
+        mix(std::uint64_t(st.Color) << 8 | std::uint32_t(st.Width));
+        for (int r = 0; r < st.Dash.Count; ++r)
+            mix(std::uint64_t(std::uint32_t(st.Dash.Runs[r])));
+        return h ^ h >> 31;
+    };
+    std::vector<bool> drawn(lines.size(), true);
+    if (lines.size() > 1) {
+        std::size_t size = 2;
+        while (size < 2 * lines.size())
+            size *= 2;
+        constexpr std::size_t empty = SIZE_MAX;
+        std::vector<std::size_t> table(size, empty);
+        for (std::size_t k = lines.size(); k-- > 0;) {
+            std::size_t at = hash(lines[k]) & (size - 1);
+            while (table[at] != empty && !same(lines[table[at]], lines[k]))
+                at = (at + 1) & (size - 1);
+            if (table[at] == empty)
+                table[at] = k;
+            else
+                drawn[k] = false;
+        }
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!drawn[k]) continue;
+        const TLineStyle style = ConditionStyle(lines[k].Index);
         canvas.Pen.Color = style.Color;
-        StyledLine(canvas, p, q, style.Dash, width * style.Width);
+        StyledLine(canvas, lines[k].P, lines[k].Q, style.Dash, width * style.Width);
     }
 }
 
@@ -253,7 +326,7 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
                                                  TLabelPlacer& placer) {
     std::vector<TColoredLabel> numbers;
     const int th = LabelHeight(canvas);
-    const TPixelPoint origin{double(f.Ox), double(f.AxisY())};
+    const TPixelPoint origin{double(f.AxisX()), double(f.AxisY())};
     // Once many numbers in a row have found no free place the picture is full of them: the
     // rest of the lines go without looking for room in vain.
     int missed = 0;
@@ -264,7 +337,7 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
         // box where it overlaps least; a line that misses the quadrant is named at the frame's
         // edge nearest to it.
         const bool always = i < AlwaysNumbered;
-        const TPixelPoint middle{(f.Ox + f.W) / 2.0, f.AxisY() / 2.0};
+        const TPixelPoint middle{(f.AxisX() + f.W) / 2.0, f.AxisY() / 2.0};
         const auto across = ConditionLineAcross(conds[i], f);
         const auto seg = across ? InQuadrant(across->first, across->second, f) : std::nullopt;
         if (!seg) {
@@ -272,11 +345,11 @@ std::vector<TColoredLabel> PlaceConditionNumbers(const TCanvas& canvas, const TF
             // The line's point nearest the quadrant's middle, in pixels, held at the edge.
             const double a = conds[i].X1, b = conds[i].X2, r = conds[i].Rhs;
             const double mx = f.Units(std::int64_t(middle.X) - f.Ox),
-                         my = f.Units(f.AxisY() - std::int64_t(middle.Y));
+                         my = f.Units(f.OriginY() - std::int64_t(middle.Y));
             const double k = (r - a * mx - b * my) / (a * a + b * b);
             TPixelPoint near{f.PixelX(mx + k * a), f.PixelY(my + k * b)};
             if (!std::isfinite(near.X) || !std::isfinite(near.Y)) continue;
-            near.X = std::clamp(near.X, f.Ox + 2.0, f.W - 3.0);
+            near.X = std::clamp(near.X, f.AxisX() + 2.0, f.W - 3.0);
             near.Y = std::clamp(near.Y, 2.0, f.AxisY() - 3.0);
             if (const auto box = placer.PlaceBoxed(text, LabelWidth(canvas, text), th, near,
                                                    {middle.X - near.X, middle.Y - near.Y}))

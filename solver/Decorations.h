@@ -27,6 +27,9 @@ struct TShowOptions {
     bool Legend = true;
     // For a projector or the back row: text and lines twice as large.
     bool Presentation = false;
+    // The person's text size, in percent of the usual (View's Larger text and Smaller text),
+    // before Presentation doubles it; the report and the list follow the same size.
+    int TextPercent = 100;
     // The axes' names: the variables' names when a problem file brought them.
     std::string Name1 = "x1", Name2 = "x2";
     // The same names for every text of the picture and the report.
@@ -61,7 +64,7 @@ TAxisStep AxisStep(const TFrame& frame, std::int64_t length, const TCanvas& canv
 // The text height of labels and axis numbers on a w x h picture with extras: about 2% of its
 // shorter side, never below the 11 pixels of the plain picture (times ratio, the picture's
 // pixels per pixel of the screen); twice that for presentation.
-int LabelTextHeight(int w, int h, bool presentation, double ratio = 1);
+int LabelTextHeight(int w, int h, bool presentation, double ratio = 1, int percent = 100);
 // Room for the axes' numbers: the origin moves right past the widest number of the x2 axis and
 // up past the height of a number under the x1 axis.
 void MakeRoomForNumbers(const TCanvas& canvas, TFrame& frame);

@@ -74,32 +74,81 @@ bool ChooseScale(double extent, int w, int h, TFrame& frame) {
     return true;
 }
 
+bool ChooseViewFrame(const TViewWindow& v, int w, int h, TFrame& frame) {
+    const double dx = v.X1High - v.X1Low, dy = v.X2High - v.X2Low;
+    if (w <= 0 || h <= 0 || !(dx > 0) || !(dy > 0) || !std::isfinite(dx) || !std::isfinite(dy))
+        return false;
+    frame.W = w;
+    frame.H = h;
+    frame.View = true;
+    frame.ScaleDiv = 1;
+    frame.Scale = std::min(w / dx, h / dy);
+    // The window's middle at the picture's middle.
+    const double mx = (v.X1Low + v.X1High) / 2, my = (v.X2Low + v.X2High) / 2;
+    frame.Ox = Held(std::llround(w / 2.0 - mx * frame.Scale));
+    frame.Oy = Held(std::llround(h / 2.0 - my * frame.Scale));
+    return true;
+}
+
+TViewWindow ViewOf(const TFrame& f) {
+    const double unit = f.Units(1);
+    return {-f.Ox * unit, (f.W - f.Ox) * unit, -f.Oy * unit, (f.H - f.Oy) * unit};
+}
+
+TFrame ZoomedAbout(const TFrame& f, TPixelPoint pixel, double factor) {
+    TFrame z = f;
+    z.View = true;
+    const double scale = 1 / f.Units(1);
+    z.ScaleDiv = 1;
+    z.Scale = scale * factor;
+    // The problem's point under the pixel stays there: Ox' = px - (px - Ox)·factor, and the
+    // same upward from the picture's bottom for Oy.
+    const double below = f.H - pixel.Y;
+    z.Ox = Held(std::llround(pixel.X - (pixel.X - f.Ox) * factor));
+    z.Oy = Held(std::llround(below - (below - f.Oy) * factor));
+    return z;
+}
+
+TFrame Panned(const TFrame& f, double dx, double dy) {
+    TFrame p = f;
+    p.View = true;
+    p.Ox = Held(std::llround(f.Ox + dx));
+    p.Oy = Held(std::llround(f.Oy - dy)); // pixels run downward, the origin's height upward
+    return p;
+}
+
+double FirstMultiple(const TFrame& f, std::int64_t from, double step) {
+    return from > 0 ? std::max(1.0, std::floor(f.Units(from) / step)) : 1.0;
+}
+
 void DrawCoord(TCanvas& canvas, const TFrame& f, const std::string& name1,
                const std::string& name2) {
     const TCanvasSaver saver(canvas);
     const int w = f.W, h = f.H;
+    // The axes cross at the origin, or in a view at the margins when it lies beyond them.
+    const int ax = f.AxisX(), ay = f.AxisY();
     canvas.Pen.Color = clBlack;
     canvas.Brush.SetColor(clWhite);
     canvas.Font.Color = clBlack;
     canvas.FillRect(0, 0, w, h);
-    canvas.Line({f.Ox, h - f.Oy}, {f.Ox, 0});
-    canvas.Line({f.Ox, h - f.Oy}, {w, h - f.Oy});
-    canvas.Line({f.Ox, 0}, {f.Ox - 5, 5});
-    canvas.Line({f.Ox, 0}, {f.Ox + 5, 5});
-    canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy - 5});
-    canvas.Line({w, h - f.Oy}, {w - 5, h - f.Oy + 5});
-    canvas.TextOut(f.Ox + 7, 0, name2);
-    canvas.TextOut(w - canvas.TextWidth(name1), h - f.Oy - canvas.TextHeight(name1) - 7, name1);
+    canvas.Line({ax, ay}, {ax, 0});
+    canvas.Line({ax, ay}, {w, ay});
+    canvas.Line({ax, 0}, {ax - 5, 5});
+    canvas.Line({ax, 0}, {ax + 5, 5});
+    canvas.Line({w, ay}, {w - 5, ay - 5});
+    canvas.Line({w, ay}, {w - 5, ay + 5});
+    canvas.TextOut(ax + 7, 0, name2);
+    canvas.TextOut(w - canvas.TextWidth(name1), ay - canvas.TextHeight(name1) - 7, name1);
     const double tick = f.TickUnits();
-    for (double i = 1;; ++i) {
+    for (double i = FirstMultiple(f, std::int64_t{ax} - f.Ox, tick);; ++i) {
         const std::int64_t x = std::int64_t{f.Ox} + f.Pixels(i * tick);
         if (x >= w) break;
-        canvas.Line({int(x), h - f.Oy - 5}, {int(x), h - f.Oy + 5});
+        if (x > ax) canvas.Line({int(x), ay - 5}, {int(x), ay + 5});
     }
-    for (double i = 1;; ++i) {
-        const std::int64_t y = std::int64_t{h} - f.Oy - f.Pixels(i * tick);
+    for (double i = FirstMultiple(f, std::int64_t{f.OriginY()} - ay, tick);; ++i) {
+        const std::int64_t y = std::int64_t{f.OriginY()} - f.Pixels(i * tick);
         if (y <= 0) break;
-        canvas.Line({f.Ox - 5, int(y)}, {f.Ox + 5, int(y)});
+        if (y < ay) canvas.Line({ax - 5, int(y)}, {ax + 5, int(y)});
     }
 }
 

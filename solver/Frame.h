@@ -2,6 +2,7 @@
 // The drawing frame: problem units to pixels of the picture and back, and the axes.
 #include "Canvas.h"
 #include "Condition.h"
+#include "Sider.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -25,6 +26,13 @@ struct TFrame {
     int H = 0;
     std::int32_t Ox = OX; // the origin is the pixel (Ox, H - Oy)
     std::int32_t Oy = OY;
+    // A view of the plane chosen by the person (zoomed, panned): the origin may lie anywhere,
+    // even off the picture, and the axes keep at least MinOx pixels from the picture's left
+    // edge and MinOy from its bottom (the room of their numbers), standing at the edge when
+    // the origin is out of view. Every other frame has its axes through the origin.
+    bool View = false;
+    std::int32_t MinOx = OX;
+    std::int32_t MinOy = OY;
     // Pixels per problem unit on both axes: a whole number, or 1 / ScaleDiv when even one pixel
     // per unit would not let every condition fit.
     double Scale = 1;
@@ -39,7 +47,12 @@ struct TFrame {
     // Far points are held at the 32-bit range, as RoundToPixel holds any pixel.
     std::int32_t X(double x1) const { return Held(std::int64_t{Ox} + Pixels(x1)); }
     std::int32_t Y(double x2) const { return Held(std::int64_t{H} - Oy - Pixels(x2)); }
-    std::int32_t AxisY() const { return H - Oy; } // the x1 axis
+    // The row of the origin, and the x1 axis's row and the x2 axis's column as drawn: through
+    // the origin, or in a view at the margins where the origin lies beyond them. What lies
+    // right of AxisX() and above AxisY() is the quadrant the picture shows.
+    std::int32_t OriginY() const { return H - Oy; }
+    std::int32_t AxisY() const { return View ? H - std::max(Oy, MinOy) : H - Oy; }
+    std::int32_t AxisX() const { return View ? std::max(Ox, MinOx) : Ox; }
     // A pixel distance back to problem units.
     double Units(std::int64_t pixels) const;
     // Ticks stand at every multiple of this many units, at least 4 pixels apart.
@@ -61,6 +74,27 @@ bool ChooseScale(double extent, int w, int h, TFrame& frame);
 // fitted instead, with a quarter of its size to spare, and far lines leave the picture.
 bool ChooseFrame(std::span<const TCondition> conds, const std::vector<double>& vertexExtents,
                  bool bounded, int w, int h, TFrame& frame);
+
+// Where an axis's multiples of step units start to be looked at when the axis starts `from`
+// pixels past the origin: 1, or (a view's axis, far from the origin) the last multiple before
+// its start, so that the pixels are not counted off from the origin one by one.
+double FirstMultiple(const TFrame& frame, std::int64_t from, double step);
+
+// A part of the plane in the problem's units.
+struct TViewWindow {
+    double X1Low = 0, X1High = 1, X2Low = 0, X2High = 1;
+};
+// The frame that shows the window whole in a w x h picture, the same scale both ways, the
+// window centred: the same exact picture drawn in another frame (a View: the origin may then
+// lie outside the picture, and the axes stand at its margins). False when the window or the
+// picture is empty.
+bool ChooseViewFrame(const TViewWindow& window, int w, int h, TFrame& frame);
+// The window a frame shows.
+TViewWindow ViewOf(const TFrame& frame);
+// The view zoomed by factor (above 1: closer) about a pixel, which keeps showing the same
+// point of the problem; and moved by a pixel distance, as a drag moves the picture.
+TFrame ZoomedAbout(const TFrame& frame, TPixelPoint pixel, double factor);
+TFrame Panned(const TFrame& frame, double dx, double dy);
 
 // Clears the picture to white and draws both axes in black, with arrow heads, names and ticks.
 // name1 and name2: the axes' names, the variables' own when a problem file named them.

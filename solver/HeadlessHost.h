@@ -12,6 +12,7 @@ class THeadlessHost : public TSolverHost {
     bool Detail = false;
     bool StopsSeen = true;        // someone looks at the picture at each detail stop
     bool SensitivityShown = true; // something prints the sensitivity
+    bool TableShown = true;       // something reads Table
     // What the driver draws: the target and the extras, handed to each drawing (Inputs).
     TTarget Goal;
     TShowOptions Extras;
@@ -44,6 +45,7 @@ class THeadlessHost : public TSolverHost {
     TDrawingInputs Inputs(std::span<const TCondition> conds) const {
         return {conds, Goal, Extras, {}};
     }
+    bool ShowsReportTable() const override { return TableShown; }
 };
 
 // Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.

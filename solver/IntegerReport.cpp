@@ -61,28 +61,45 @@ std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
 
 namespace {
 
+// The first line of the whole-number answer: its optimum's heading, or why there is none.
+std::string Heading(TIntegerStatus status, bool minimize) {
+    switch (status) {
+    case TIntegerStatus::Optimal:
+        return Tr("Integer", "Integer optimum:");
+    case TIntegerStatus::Infeasible:
+        return Tr("Integer", "No point with whole numbers lies in the region.");
+    case TIntegerStatus::Unbounded:
+        break;
+    }
+    return minimize ? Tr("Integer", "Over whole numbers too the target has no minimum.")
+                    : Tr("Integer", "Over whole numbers too the target has no maximum.");
+}
+
+// The same with one variable alone whole, named name.
+std::string MixedHeading(TIntegerStatus status, bool minimize, const std::string& name) {
+    switch (status) {
+    case TIntegerStatus::Optimal:
+        return Fill(Tr("Integer", "Optimum with %1 alone whole:"), {name});
+    case TIntegerStatus::Infeasible:
+        return Fill(Tr("Integer", "No point of the region has %1 whole."), {name});
+    case TIntegerStatus::Unbounded:
+        break;
+    }
+    return minimize ? Tr("Integer", "With it whole too the target has no minimum.")
+                    : Tr("Integer", "With it whole too the target has no maximum.");
+}
+
 // One variable alone whole: its optimum and the tree that found it.
 std::vector<std::string> MixedLines(const TMixedAnswer& a, const TTarget& target, char separator,
                                     const TVariableNames& names) {
     std::vector<std::string> lines;
     lines.emplace_back();
     const std::string& name = a.Variable == 1 ? names.Name1 : names.Name2;
-    switch (a.Status) {
-    case TIntegerStatus::Optimal:
-        lines.push_back(Fill(Tr("Integer", "Optimum with %1 alone whole:"), {name}));
+    lines.push_back(MixedHeading(a.Status, target.Minimize, name));
+    if (a.Status == TIntegerStatus::Optimal)
         lines.push_back(VertexLine(*a.Point, separator, names) +
                         "   z = " + Cell(*a.Value, separator) + "   (" + a.Point->X1.Text() + ", " +
                         a.Point->X2.Text() + ")");
-        break;
-    case TIntegerStatus::Infeasible:
-        lines.push_back(Fill(Tr("Integer", "No point of the region has %1 whole."), {name}));
-        break;
-    case TIntegerStatus::Unbounded:
-        lines.emplace_back(target.Minimize
-                               ? Tr("Integer", "With it whole too the target has no minimum.")
-                               : Tr("Integer", "With it whole too the target has no maximum."));
-        break;
-    }
     lines.push_back(Fill(Tr("Integer", "Branch and bound on %1:"), {name}));
     for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
         lines.push_back(std::string(std::size_t(1 + 2 * a.Tree.Nodes[i].Depth), ' ') +
@@ -99,24 +116,14 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     const TIntegerAnswer& a = *solution.Integer;
     std::vector<std::string> lines;
     lines.emplace_back();
-    switch (a.Status) {
-    case TIntegerStatus::Optimal:
-        lines.emplace_back(Tr("Integer", "Integer optimum:"));
+    lines.push_back(Heading(a.Status, target.Minimize));
+    if (a.Status == TIntegerStatus::Optimal) {
         lines.push_back(VertexLine(*a.Point, separator, names) +
                         "   z = " + Cell(*a.Value, separator));
         if (solution.Optimum.Value)
             lines.push_back(Fill(Tr("Integer", " LP optimum z = %1, integrality gap %2"),
                                  {Cell(*solution.Optimum.Value, separator),
                                   Cell(*IntegralityGap(solution), separator)}));
-        break;
-    case TIntegerStatus::Infeasible:
-        lines.emplace_back(Tr("Integer", "No point with whole numbers lies in the region."));
-        break;
-    case TIntegerStatus::Unbounded:
-        lines.emplace_back(
-            target.Minimize ? Tr("Integer", "Over whole numbers too the target has no minimum.")
-                            : Tr("Integer", "Over whole numbers too the target has no maximum."));
-        break;
     }
     if (a.Nodes.empty()) return lines;
     lines.emplace_back();
@@ -140,6 +147,30 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
                                             "conditions; the answer above came from the integer "
                                             "hull."));
     return lines;
+}
+
+bool IsIntegerAnswerLine(std::string_view line) {
+    constexpr TIntegerStatus all[] = {TIntegerStatus::Optimal, TIntegerStatus::Infeasible,
+                                      TIntegerStatus::Unbounded};
+    // A variable's name stands where the marker does: the line must start with what comes
+    // before it and end with what follows it.
+    const std::string marker = "\x01";
+    for (const TIntegerStatus status : all)
+        for (const bool minimize : {false, true}) {
+            if (line == Heading(status, minimize)) return true;
+            const std::string mixed = MixedHeading(status, minimize, marker);
+            const std::size_t at = mixed.find(marker);
+            if (at == std::string::npos) {
+                if (line == mixed) return true;
+                continue;
+            }
+            const std::string_view before = std::string_view(mixed).substr(0, at);
+            const std::string_view after = std::string_view(mixed).substr(at + marker.size());
+            if (line.size() > before.size() + after.size() && line.starts_with(before) &&
+                line.ends_with(after))
+                return true;
+        }
+    return false;
 }
 
 } // namespace tesselo

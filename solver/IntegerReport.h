@@ -5,6 +5,7 @@
 #include "Solve.h"
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tesselo {
@@ -25,5 +26,10 @@ std::string NodeText(const std::vector<TBranchNode>& nodes, std::size_t i,
 std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTarget& target,
                                             char separator,
                                             const TVariableNames& names = PlainNames());
+
+// Whether a line of the report is the first of its whole-number answer (the integer optimum's
+// heading, or why there is none), in the language of the report: the report pane opens there,
+// above the branch-and-bound tree.
+bool IsIntegerAnswerLine(std::string_view line);
 
 } // namespace tesselo

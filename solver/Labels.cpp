@@ -166,12 +166,17 @@ std::optional<TLabelBox> TLabelPlacer::PlaceBoxed(const std::string& text, int w
             best = b, bestInk = ink, bestDistance = distance;
     };
     const double base = std::atan2(dir.Y, dir.X);
-    for (const double r : {4.0, 9.0, 16.0, 26.0, 40.0})
+    // Further rings before the whole picture: a number beside a legend or in a corner keeps
+    // near its line, and the scan of the whole picture (a 1920 x 1080 picture of 1,000 lines
+    // spent 30 of its 42 ms there, for one number) is left for a picture with no room near.
+    for (const double r : {4.0, 9.0, 16.0, 26.0, 40.0, 60.0, 90.0, 135.0, 200.0}) {
         for (int k = 0; k < 12; ++k) {
             const double a = base + k * std::numbers::pi / 6;
             consider(RoundHalfAway(anchor.X + std::cos(a) * (r + w / 2.0) - w / 2.0),
                      RoundHalfAway(anchor.Y + std::sin(a) * (r + h / 2.0) - h / 2.0));
         }
+        if (bestInk >= 0 && r >= 40) break; // as before where the near rings hold a place
+    }
     if (bestInk < 0)
         for (int y = 0; y + h <= h_; y += 4)
             for (int x = 0; x + w <= w_; x += 4)

@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "Decorations.h"
 #include <algorithm>
 #include <cmath>
 
@@ -55,9 +56,13 @@ TPoly RegionPixels(const TExactRegion& region, const TFrame& frame) {
         p.push_back(out);
     }
     const double right = frame.W - 1 + Spare, bottom = frame.H - 1 + Spare;
+    // A view's axes may stand at its margins, inside the plane's quadrant: the region ends at
+    // them, off the axes' numbers.
+    const double left = frame.View ? frame.AxisX() : -Spare,
+                 axis = frame.View ? frame.AxisY() : bottom;
     p = ClipSide(p, [&](TPixelPoint q) { return q.X - right; });
-    p = ClipSide(p, [&](TPixelPoint q) { return -Spare - q.X; });
-    p = ClipSide(p, [&](TPixelPoint q) { return q.Y - bottom; });
+    p = ClipSide(p, [&](TPixelPoint q) { return left - q.X; });
+    p = ClipSide(p, [&](TPixelPoint q) { return q.Y - axis; });
     p = ClipSide(p, [&](TPixelPoint q) { return -Spare - q.Y; });
     TPoly poly;
     for (const TPixelPoint& q : p)
@@ -97,6 +102,14 @@ std::optional<std::pair<TPixelPoint, TPixelPoint>> ConditionLineAcross(const TCo
 std::optional<std::pair<TPoint, TPoint>> ConditionLineInPicture(const TCondition& c,
                                                                 const TFrame& frame) {
     const double a = c.X1, b = c.X2, r = c.Rhs;
+    if (frame.View) { // a view's quadrant is the part of the picture its axes bound
+        const auto across = ConditionLineAcross(c, frame);
+        const auto seg = across ? InQuadrant(across->first, across->second, frame) : std::nullopt;
+        if (!seg) return std::nullopt;
+        TPoint p = Nearest(seg->first), q = Nearest(seg->second);
+        if (q.Y > p.Y || (q.Y == p.Y && q.X < p.X)) std::swap(p, q);
+        return std::pair{p, q};
+    }
     if (a > 0 && b > 0 && r > 0) // both intercepts on the axes: the cut as always drawn
         return std::pair{TPoint{frame.X(r / a), frame.H - frame.Oy},
                          TPoint{frame.Ox, frame.Y(r / b)}};

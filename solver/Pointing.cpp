@@ -12,7 +12,7 @@ TPointed PointAt(const TSolution& solution, std::span<const TCondition> conds, c
                  TPixelPoint pixel, double radius) {
     TPointed at;
     at.X1 = frame.Units(1) * (pixel.X - frame.Ox);
-    at.X2 = frame.Units(1) * (frame.AxisY() - pixel.Y);
+    at.X2 = frame.Units(1) * (frame.OriginY() - pixel.Y);
     double best = radius;
     const std::vector<TExactPoint>& vertices = solution.Region.Vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -55,46 +55,6 @@ std::string PointedText(const TPointed& at, const TSolution& solution,
                      LinearText(c.X1, c.X2, " ", names) + " = " + std::to_string(c.Rhs), point});
     }
     return point;
-}
-
-bool ChooseViewFrame(const TViewWindow& v, int w, int h, TFrame& frame) {
-    const double dx = v.X1High - v.X1Low, dy = v.X2High - v.X2Low;
-    if (w <= 0 || h <= 0 || !(dx > 0) || !(dy > 0) || !std::isfinite(dx) || !std::isfinite(dy))
-        return false;
-    frame.W = w;
-    frame.H = h;
-    frame.ScaleDiv = 1;
-    frame.Scale = std::min(w / dx, h / dy);
-    // The window's middle at the picture's middle.
-    const double mx = (v.X1Low + v.X1High) / 2, my = (v.X2Low + v.X2High) / 2;
-    frame.Ox = Held(std::llround(w / 2.0 - mx * frame.Scale));
-    frame.Oy = Held(std::llround(h / 2.0 - my * frame.Scale));
-    return true;
-}
-
-TViewWindow ViewOf(const TFrame& f) {
-    const double unit = f.Units(1);
-    return {-f.Ox * unit, (f.W - f.Ox) * unit, -f.Oy * unit, (f.H - f.Oy) * unit};
-}
-
-TFrame ZoomedAbout(const TFrame& f, TPixelPoint pixel, double factor) {
-    TFrame z = f;
-    const double scale = 1 / f.Units(1);
-    z.ScaleDiv = 1;
-    z.Scale = scale * factor;
-    // The problem's point under the pixel stays there: Ox' = px - (px - Ox)·factor, and the
-    // same upward from the picture's bottom for Oy.
-    const double below = f.H - pixel.Y;
-    z.Ox = Held(std::llround(pixel.X - (pixel.X - f.Ox) * factor));
-    z.Oy = Held(std::llround(below - (below - f.Oy) * factor));
-    return z;
-}
-
-TFrame Panned(const TFrame& f, double dx, double dy) {
-    TFrame p = f;
-    p.Ox = Held(std::llround(f.Ox + dx));
-    p.Oy = Held(std::llround(f.Oy - dy)); // pixels run downward, the origin's height upward
-    return p;
 }
 
 std::string PictureDescription(const TSolution& s, std::span<const TCondition> conds,

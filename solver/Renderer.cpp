@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace tesselo {
@@ -52,8 +53,17 @@ std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame
     return v;
 }
 
+namespace {
+
+// A pixel as one number, for sets of pixels.
+std::uint64_t PixelKey(TPoint p) {
+    return std::uint64_t(std::uint32_t(p.X)) << 32 | std::uint32_t(p.Y);
+}
+
+} // namespace
+
 TRenderer::TRenderer() {
-    backgroundCanvas_.Recorder = &markShapes_;
+    backgroundCanvas_.Recorder = Recording(markShapes_);
 }
 
 TShapeList TRenderer::Shapes() const {
@@ -64,6 +74,12 @@ TShapeList TRenderer::Shapes() const {
     return list;
 }
 
+void TRenderer::SetRecording(bool on) {
+    recording_ = on;
+    canvas_.Recorder = Recording(stillShapes_);
+    backgroundCanvas_.Recorder = Recording(markShapes_);
+}
+
 void TRenderer::SetPictureSize(int w, int h, double ratio) {
     ratio_ = std::max(ratio, 1.0);
     picture_.SetSize(w, h); // white: no shapes
@@ -71,7 +87,7 @@ void TRenderer::SetPictureSize(int w, int h, double ratio) {
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &stillShapes_;
+    canvas_.Recorder = Recording(stillShapes_);
 }
 
 // The picture becomes the background again, and so do its shapes.
@@ -90,10 +106,11 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &stillShapes_;
+    canvas_.Recorder = Recording(stillShapes_);
     const int w = picture_.Width(), h = picture_.Height();
     // The plain picture keeps its 11 pixels; with extras text grows with the picture.
-    canvas_.Font.PixelHeight = show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_) : 11;
+    canvas_.Font.PixelHeight =
+        show_.Any() ? LabelTextHeight(w, h, show_.Presentation, ratio_, show_.TextPercent) : 11;
     lineWidth_ =
         show_.Any() ? std::max(1, int(std::lround(ratio_))) * (show_.Presentation ? 2 : 1) : 1;
     std::vector<double> extents;
@@ -101,10 +118,23 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
     const TRegionKind kind = solution.Region.Kind;
     const bool bounded = kind == TRegionKind::Polygon || kind == TRegionKind::Segment;
-    frame_.Ox = OX;
-    frame_.Oy = OY;
-    frameDrawn_ = ChooseFrame(conds, extents, bounded, w, h, frame_);
-    if (frameDrawn_ && show_.AxisNumbers) {
+    frame_ = TFrame{};
+    if (view_) {
+        // The person's view: its frame as asked, the axes' numbers in margins of their own
+        // (none when the picture has no room for them), the legend in a corner.
+        frameDrawn_ = ChooseViewFrame(*view_, w, h, frame_);
+        if (frameDrawn_ && show_.AxisNumbers) {
+            MakeRoomForNumbers(canvas_, frame_);
+            if (frame_.MinOx + 20 > w || frame_.MinOy + 20 > h) {
+                show_.AxisNumbers = false;
+                frame_.MinOx = OX;
+                frame_.MinOy = OY;
+            }
+        }
+    } else {
+        frameDrawn_ = ChooseFrame(conds, extents, bounded, w, h, frame_);
+    }
+    if (!view_ && frameDrawn_ && show_.AxisNumbers) {
         MakeRoomForNumbers(canvas_, frame_);
         // A picture too small for the numbers' margins is drawn without them.
         if (!ChooseFrame(conds, extents, bounded, w, h, frame_)) {
@@ -120,7 +150,7 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     // before the strip; an unbounded one is cut at it, the frame ending where the strip
     // starts. (Looked for only on regions of up to a thousand sides, where the test costs
     // little.)
-    if (frameDrawn_ && show_.Legend && kind != TRegionKind::Empty &&
+    if (!view_ && frameDrawn_ && show_.Legend && kind != TRegionKind::Empty &&
         solution.Region.Vertices.size() <= 1000) {
         BuildLegend(conds, target);
         const TPoly poly = RegionPixels(solution.Region, frame_);
@@ -250,6 +280,11 @@ void TRenderer::DrawRegionSides() {
     }
 }
 
+bool TRenderer::InView(TPoint p) const {
+    return picture_.Contains(p.X, p.Y) &&
+           (!frame_.View || (p.X >= frame_.AxisX() && p.Y <= frame_.AxisY()));
+}
+
 void TRenderer::DrawVertexCircles(const std::vector<TPoint>& vertices) {
     const TCanvasSaver saver(canvas_);
     canvas_.Pen.Color = clBlack;
@@ -259,8 +294,17 @@ void TRenderer::DrawVertexCircles(const std::vector<TPoint>& vertices) {
         canvas_.Brush.SetColor(clWhite);
     else
         canvas_.Brush.SetPattern(brick_);
-    for (const TPoint& v : vertices)
-        canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
+    // A circle on the same pixel as a later one is left out: the later one paints the same
+    // pixels over whatever lay between, so the picture stays the same pixel for pixel
+    // (1,000,000 vertices at 800 x 600 stand on a few thousand pixels).
+    std::unordered_set<std::uint64_t> later;
+    std::vector<bool> drawn(vertices.size());
+    for (std::size_t i = vertices.size(); i-- > 0;)
+        drawn[i] = later.insert(PixelKey(vertices[i])).second;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        if (drawn[i] && (!frame_.View || InView(vertices[i])))
+            canvas_.Ellipse(vertices[i].X - 3, vertices[i].Y - 3, vertices[i].X + 3,
+                            vertices[i].Y + 3);
 }
 
 // The axes' names again, on white, so that they stay readable over a region that reaches them.
@@ -438,7 +482,7 @@ std::optional<TRenderer::TArrow> TRenderer::UnboundedArrow(const TSolution& solu
     // How far the ray stays within the quadrant, 8 pixels short of its edges.
     double reach = want;
     if (ux > 0) reach = std::min(reach, (frame_.W - 8 - from.X) / ux);
-    if (ux < 0) reach = std::min(reach, (frame_.Ox + 8 - from.X) / ux);
+    if (ux < 0) reach = std::min(reach, (frame_.AxisX() + 8 - from.X) / ux);
     if (uy > 0) reach = std::min(reach, (frame_.AxisY() - 8 - from.Y) / uy);
     if (uy < 0) reach = std::min(reach, (8 - from.Y) / uy);
     if (reach < 12) return {}; // the ray leaves the picture at once: no room for an arrow
@@ -548,8 +592,8 @@ std::vector<TPoint> TRenderer::LegendCorners() const {
     const int bottom = frame_.AxisY() - canvas_.TextHeight("x1") - 12 - h;
     std::vector<TPoint> corners;
     for (const TPoint c : {TPoint{frame_.W - w - 4, top}, TPoint{frame_.W - w - 4, bottom},
-                           TPoint{frame_.Ox + canvas_.TextWidth("x2") + 16, top}}) {
-        if (c.X < frame_.Ox + 2 || c.X + w > frame_.W || c.Y < 0 || c.Y + h > frame_.AxisY())
+                           TPoint{frame_.AxisX() + canvas_.TextWidth("x2") + 16, top}}) {
+        if (c.X < frame_.AxisX() + 2 || c.X + w > frame_.W || c.Y < 0 || c.Y + h > frame_.AxisY())
             continue;
         const TLabelBox box{"", c.X, c.Y, w, h};
         if (std::any_of(covered_.begin(), covered_.end(),
@@ -631,9 +675,18 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     notes_.clear();
     legendRows_.clear();
     const std::span<const TCondition> conds = std::exchange(conds_, {});
+    // A region of many vertices has more numbers than room. There, a vertex on the same pixel
+    // as one whose number was looked for already goes without: the two are one point on the
+    // picture, and the second number could only stand on or beside the first. 1,000,000
+    // vertices at 800 x 600 stand on a few thousand pixels; looking for room for every number
+    // was a third of the picture's time with extras, and writing 600 numbers over each other
+    // on the plain picture two thirds of its time, for a red blot where nothing reads.
+    const bool crowded = vertices.size() > 64;
+    std::unordered_set<std::uint64_t> tried;
     if (!show_.Any()) {
         const int th = canvas_.TextHeight("0");
         for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (crowded && !tried.insert(PixelKey(vertices[i])).second) continue;
             const std::string t = std::to_string(i);
             vertexLabels_.push_back({t, Held(std::int64_t{vertices[i].X} + 5), vertices[i].Y,
                                      canvas_.TextWidth(t), th});
@@ -667,7 +720,7 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     if (exact.Kind == TRegionKind::Empty) {
         const std::string t = Tr("Picture", "no feasible point");
         placer_.SetColor(LabelRed);
-        const TPixelPoint middle{(frame_.Ox + frame_.W) / 2.0, frame_.AxisY() / 2.0};
+        const TPixelPoint middle{(frame_.AxisX() + frame_.W) / 2.0, frame_.AxisY() / 2.0};
         notes_.push_back(
             {placer_.Place(t, LabelWidth(canvas_, t), th, middle, {0, -1}, {}), LabelRed});
     }
@@ -680,23 +733,33 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
             const TPixelPoint b = ToPixels(exact.Vertices[optimum.Optimal.back()], frame_);
             at = {(at.X + b.X) / 2, (at.Y + b.Y) / 2};
         }
+        // Out of a view the value goes to the edge the optimum lies beyond, not wherever the
+        // region leaves room.
+        if (frame_.View) {
+            at.X = std::clamp(at.X, frame_.AxisX() + 2.0,
+                              std::max(frame_.AxisX() + 2.0, frame_.W - 3.0));
+            at.Y = std::clamp(at.Y, 2.0, std::max(2.0, frame_.AxisY() - 3.0));
+        }
         PlaceValueLabel(*optimum.Value, optimum.Kind == TOptimumKind::Edge, at, n);
     }
     double cx = 0, cy = 0;
     for (const TPoint& p : region_)
         cx += p.X, cy += p.Y;
     if (!region_.empty()) cx /= double(region_.size()), cy /= double(region_.size());
-    // A region of many vertices has more numbers than room: each number then goes only where
-    // it is free, outward from the middle, and the ones that find no room are left out.
-    const bool crowded = vertices.size() > 64;
+    // With many vertices each number goes only where it is free, outward from the middle,
+    // and the ones that find no room are left out.
     placer_.SetColor(LabelRed);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (crowded && !tried.insert(PixelKey(vertices[i])).second) {
+            if (!frame_.View || InView(vertices[i])) leftOut_.push_back(i);
+            continue;
+        }
         const std::string t = std::to_string(i);
         const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
         const TPixelPoint out{v.X - cx, v.Y - cy};
-        // A vertex off the picture has no number on it.
-        if (!picture_.Contains(vertices[i].X, vertices[i].Y)) {
-            leftOut_.push_back(i);
+        // A vertex off the picture has no number on it; out of a view, it is not missed.
+        if (!InView(vertices[i])) {
+            if (!frame_.View) leftOut_.push_back(i);
         } else if (!crowded) {
             vertexLabels_.push_back(placer_.Place(t, LabelWidth(canvas_, t), th, v, out, region_));
         } else if (const auto b = placer_.PlaceIfFree(t, LabelWidth(canvas_, t), th, v, out)) {
@@ -807,13 +870,13 @@ void TRenderer::StartSweep(const TTarget& target) {
     lastMark_ = {INT32_MIN, INT32_MIN};
     // Whatever the picture holds is the still picture from here on.
     if (!markShapes_.empty() || !overShapes_.empty()) stillShapes_ = Shapes().Shapes;
-    backgroundCanvas_ = TCanvas(background_, &markShapes_);
+    backgroundCanvas_ = TCanvas(background_, Recording(markShapes_));
     backgroundCanvas_.Brush.SetColor(clBlack);
     // From here on the picture is the background with the sweep over it.
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &overShapes_;
+    canvas_.Recorder = Recording(overShapes_);
 }
 
 // The vertex numbers in red, on the picture without a box (with extras, on one where they
@@ -832,8 +895,11 @@ void TRenderer::DrawVertexLabels() {
     const TCanvasSaver saver(canvas_);
     canvas_.Font.Color = clRed;
     canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    std::vector<TCanvas::TTextAt> texts;
+    texts.reserve(vertexLabels_.size());
     for (const TLabelBox& b : vertexLabels_)
-        canvas_.TextOut(b.X, b.Y, b.Text);
+        texts.push_back({b.X, b.Y, b.Text, b.W}); // measured in this font when placed
+    canvas_.TextOut(texts);
 }
 
 void TRenderer::EndWithoutSweep(bool optimumLineFollows) {
@@ -950,11 +1016,15 @@ void TRenderer::DrawIntegerPoints(const TSolution& solution) {
     if (!solution.Integer || !frameDrawn_) return;
     const TCanvasSaver saver(canvas_);
     if (frame_.PixelDistance(1) >= IntegerDotSpacing) {
-        // The whole points of the box the picture shows, from the origin to its far edges.
+        // The whole points of the box the picture shows, from its axes to its far edges.
+        const auto x1lo = std::max<std::int64_t>(
+            0, std::int64_t(std::ceil(frame_.Units(std::int64_t{frame_.AxisX()} - frame_.Ox))));
+        const auto x2lo = std::max<std::int64_t>(
+            0, std::int64_t(std::ceil(frame_.Units(frame_.OriginY() - frame_.AxisY()))));
         const auto x1hi = std::int64_t(std::floor(frame_.Units(frame_.W - frame_.Ox)));
-        const auto x2hi = std::int64_t(std::floor(frame_.Units(frame_.AxisY())));
+        const auto x2hi = std::int64_t(std::floor(frame_.Units(frame_.OriginY())));
         const TLatticePoints dots =
-            IntegerPointsIn(solution.Region, 0, x1hi, 0, x2hi, IntegerDotCap);
+            IntegerPointsIn(solution.Region, x1lo, x1hi, x2lo, x2hi, IntegerDotCap);
         canvas_.Pen.Color = IntegerColor;
         canvas_.Brush.SetColor(IntegerColor);
         for (const TLatticePoint& p : dots.Points) {
@@ -1002,25 +1072,30 @@ void TRenderer::DrawIntegerOptimum(const TSolution& solution, const TTarget& tar
               IntegerColor);
 }
 
-void TRenderer::DrawBranchNode(const TExactRegion& sub, const TBranchNode& node) {
-    const TCanvasSaver saver(canvas_);
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node) {
+    const TCanvasSaver saver(canvas);
     if (sub.Kind != TRegionKind::Empty) {
-        canvas_.Pen.Color = IntegerColor;
-        canvas_.Brush.SetColor(BranchShade);
-        const TPoly shade = RegionPixels(sub, frame_);
-        if (!shade.empty()) canvas_.Polygon(shade);
+        canvas.Pen.Color = IntegerColor;
+        canvas.Brush.SetColor(BranchShade);
+        const TPoly shade = RegionPixels(sub, frame);
+        if (!shade.empty()) canvas.Polygon(shade);
     }
     for (const TCondition& c : BoundConditions(node))
-        if (const auto line = ConditionLineAcross(c, frame_)) {
-            canvas_.Pen.Color = clRed;
-            DashedLine(canvas_, Nearest(line->first), Nearest(line->second), 0);
+        if (const auto line = ConditionLineAcross(c, frame)) {
+            canvas.Pen.Color = clRed;
+            DashedLine(canvas, Nearest(line->first), Nearest(line->second), 0);
         }
     if (node.LpOptimum) {
-        const TPoint p = Nearest(ToPixels(*node.LpOptimum, frame_));
-        canvas_.Pen.Color = clBlack;
-        canvas_.Brush.SetColor(clRed);
-        canvas_.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
+        const TPoint p = Nearest(ToPixels(*node.LpOptimum, frame));
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.SetColor(clRed);
+        canvas.Rectangle(p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
     }
+}
+
+void TRenderer::DrawBranchNode(const TExactRegion& sub, const TBranchNode& node) {
+    tesselo::DrawBranchNode(canvas_, frame_, sub, node);
 }
 
 } // namespace tesselo

@@ -35,6 +35,11 @@ constexpr double IntegerDotSpacing = 6;
 constexpr TColor IntegerColor = RGB(0, 0, 160);    // dots, hull and the integer optimum
 constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's sub-region
 
+// A node of a branch-and-bound tree over a picture: its sub-region shaded, its bounds' lines
+// dashed red, its LP optimum a red square (detail mode's stops, and the mixed-integer ones).
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node);
+
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
@@ -67,11 +72,19 @@ class TRenderer {
     // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
     // picture's size they give Picture() again; a vector device paints the same shapes.
     TShapeList Shapes() const;
+    // Whether the shapes are kept (on at first). A caller that wants the pixels alone (a PNG)
+    // turns it off before drawing: the shapes of 1,000,000 sides took 1.3 GB. Shapes() is then
+    // empty.
+    void SetRecording(bool on);
     // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
     // has 2): text and lines with extras grow by it, the plain picture stays as it is.
     void SetPictureSize(int w, int h, double ratio = 1);
     const TBitmap& Brick() const { return brick_; }
     const TFrame& Frame() const { return frame_; }
+    // The part of the plane the pictures from the next Layout on show (ChooseViewFrame), or
+    // none: the whole problem, in the frame Layout chooses for it.
+    void SetView(const std::optional<TViewWindow>& view) { view_ = view; }
+    const std::optional<TViewWindow>& View() const { return view_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
     const TShowOptions& Show() const { return show_; }
     // False when the last drawing found no room for a frame and left the picture white.
@@ -174,6 +187,8 @@ class TRenderer {
     void DrawLegend();
     void DrawRegionSides();
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
+    // On the picture, and in a view within the quadrant its axes bound.
+    bool InView(TPoint p) const;
     void DrawAxisNames();
     void DrawVertexLabels();
     bool HidesALabel(int x, int y, const std::string& text) const;
@@ -188,12 +203,17 @@ class TRenderer {
     std::vector<TShape> markShapes_;
     std::size_t shownMarks_ = 0;
     std::vector<TShape> overShapes_;
+    bool recording_ = true;
+    std::vector<TShape>* Recording(std::vector<TShape>& list) {
+        return recording_ ? &list : nullptr;
+    }
     void CopyBackground();
 
     TBitmap picture_;
     TOwnCanvas canvas_{picture_, &stillShapes_};
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
+    std::optional<TViewWindow> view_;
     bool frameDrawn_ = false;
     TShowOptions show_;
     TPoly region_;

@@ -102,6 +102,7 @@ void TSolver::DrawFinal(const TDrawingInputs& in) {
 void TSolver::Draw(const TDrawingInputs& in, bool stepByStep) {
     const std::span<const TCondition> conds = in.Conds;
     written_.reset();
+    reported_ = false;
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable(nullptr);
@@ -156,6 +157,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     renderer_ = std::move(still.renderer_);
     still.renderer_ = std::move(replaced);
     std::swap(written_, still.written_);
+    reported_ = false;
     if (!still.stillDrawn_) return;
     if (!still.swept_) {
         GoOn(conds, stepByStep);
@@ -189,6 +191,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
         host_.AppendReport(Tr("Report", NoFeasibleText));
         for (const std::string& line : NeverHoldsLines(conds, renderer_.Show().Names()))
             host_.AppendReport(line);
+        reported_ = true;
         host_.ReportWritten();
         break;
     case TRegionKind::Point:
@@ -239,7 +242,31 @@ std::int64_t TSolver::RunTicks(std::int64_t ticks) {
     return n;
 }
 
-void TSolver::EndSweep() {
+void TSolver::ShowView(std::span<const TCondition> conds, const std::optional<TViewWindow>& view) {
+    renderer_.SetView(view);
+    host_.SetTimerEnabled(false);
+    stop_ = {};
+    // The extras and covered parts of the drawing it shows again.
+    if (!renderer_.Layout(conds, solution_, TShowOptions(renderer_.Show()), target_)) return;
+    DrawStillPicture(conds, covered_);
+    switch (solution_.Region.Kind) {
+    case TRegionKind::Empty:
+        if (!reported_) GoOn(conds, false);
+        break;
+    case TRegionKind::Point:
+        renderer_.DrawIntegerOptimum(solution_, target_);
+        if (!reported_) WriteReport();
+        break;
+    default:
+        sweep_.Start();
+        renderer_.StartSweep(target_);
+        renderer_.EndWithoutSweep(renderer_.Show().OptimumLine &&
+                                  solution_.Optimum.Value.has_value());
+        EndSweep(!reported_);
+    }
+}
+
+void TSolver::EndSweep(bool report) {
     host_.SetTimerEnabled(false);
     const TExactOptimum& optimum = solution_.Optimum;
     if (renderer_.Show().OptimumLine && optimum.Value)
@@ -251,7 +278,7 @@ void TSolver::EndSweep() {
         sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame())[optimum.Optimal.front()]);
     }
     renderer_.DrawIntegerOptimum(solution_, target_);
-    WriteReport();
+    if (report) WriteReport();
 }
 
 // Ascending numbers as runs: "3, 5-9, 12".
@@ -270,6 +297,7 @@ std::string RangesText(const std::vector<std::size_t>& numbers) {
 }
 
 void TSolver::WriteReport() {
+    reported_ = true;
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
     if (written_) {
@@ -282,9 +310,10 @@ void TSolver::WriteReport() {
     if (!renderer_.VerticesLeftOut().empty())
         host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
                                 {RangesText(renderer_.VerticesLeftOut())}));
-    host_.ReportTable(
-        written_ ? written_->Rows
-                 : std::make_shared<const std::vector<TReportRow>>(ReportRows(region, optimum)));
+    if (host_.ShowsReportTable())
+        host_.ReportTable(written_ ? written_->Rows
+                                   : std::make_shared<const std::vector<TReportRow>>(
+                                         ReportRows(region, optimum)));
     host_.ReportWritten();
 }
 

@@ -47,6 +47,9 @@ class TSolverHost {
     // Whether anything shows or prints the sensitivity besides the fan (which asks for it
     // itself): a window's report does; a tool that prints the plain report does not.
     virtual bool ShowsSensitivity() const { return true; }
+    // Whether anything shows the report's table (ReportTable): a window does; a tool that
+    // prints the report's lines does not, and the table of 1,000,000 vertices took 740 MB.
+    virtual bool ShowsReportTable() const { return true; }
 };
 
 // What a drawing is made from, fixed when it is asked for: the solver reads none of it back
@@ -73,10 +76,16 @@ class TSolver {
     const TBitmap& Picture() const { return renderer_.Picture(); }
     // The same picture as the shapes that drew it, for SVG, PDF and the printer.
     TShapeList PictureShapes() const { return renderer_.Shapes(); }
+    // Whether the shapes are kept for PictureShapes (TRenderer::SetRecording).
+    void SetRecordingShapes(bool on) { renderer_.SetRecording(on); }
     // ratio: the picture's pixels per pixel of the screen (TRenderer::SetPictureSize).
     void SetPictureSize(int w, int h, double ratio = 1) { renderer_.SetPictureSize(w, h, ratio); }
     const TBitmap& Brick() const { return renderer_.Brick(); }
     const TFrame& Frame() const { return renderer_.Frame(); }
+    // The part of the plane the pictures show from the next drawing on; none: the whole
+    // problem. A solver drawing off the thread is given the window's before DrawStill.
+    void SetView(const std::optional<TViewWindow>& view) { renderer_.SetView(view); }
+    const std::optional<TViewWindow>& View() const { return renderer_.View(); }
     // False when the last drawing found no room for a frame and left the picture white.
     bool FrameDrawn() const { return renderer_.FrameDrawn(); }
     // The region in pixels, clipped to the picture, and the exact region and optimum.
@@ -132,6 +141,12 @@ class TSolver {
     // report, the sweep. A sweep run there goes on from where it stands, or has its report
     // written when it ended. `still` is left with this solver's solution and picture before.
     void Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep);
+    // The same problem in another view (a zoom, a pan, the whole problem again): the solution
+    // kept, the picture drawn again in the view's frame as the sweep's end leaves it (the
+    // level line through the optimum, the optimal edge and vertices, the integer optimum), the
+    // report left as it stands. A sweep under way or paused ends there, with its report: its
+    // line's place was in pixels of the old frame. conds: those of the last drawing.
+    void ShowView(std::span<const TCondition> conds, const std::optional<TViewWindow>& view);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Up to `ticks` ticks at once (INT64_MAX: to the sweep's end), as the timer would run them,
@@ -153,7 +168,7 @@ class TSolver {
     void GoOn(std::span<const TCondition> conds, bool stepByStep);
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
-    void EndSweep();
+    void EndSweep(bool report = true);
     void WriteReport();
 
     TSolverHost& host_;
@@ -162,6 +177,7 @@ class TSolver {
     TTarget target_;
     TSweep sweep_{renderer_.Frame(), renderer_.Region(), solution_, target_};
     bool drawEveryTick_ = true;
+    bool reported_ = false; // the report of the solution in place is written
     TDetailStop stop_;
     std::vector<TLabelBox> covered_; // the drawing's, for the stops of branch and bound
     bool stillDrawn_ = false;        // DrawStill found room for a frame

@@ -35,8 +35,9 @@ TPixelPoint Improving(const TTarget& t) {
 }
 
 bool TSweep::Classic() const {
+    // A view's axes need not meet at the origin, where the classic line's ends start.
     return !target_.Minimize && target_.C1 >= 1 && target_.C2 >= 1 &&
-           solution_.Optimum.Kind != TOptimumKind::Unbounded;
+           solution_.Optimum.Kind != TOptimumKind::Unbounded && !frame_.View;
 }
 
 void TSweep::SetStep(double step) {

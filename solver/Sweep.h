@@ -51,9 +51,9 @@ class TSweep : private TSweepPosition {
     TSweep(const TSweep&) = delete;
     TSweep& operator=(const TSweep&) = delete;
 
-    // Max with both coefficients at least 1 and an optimum: the line's ends run out along the
-    // axes from the origin, as the method is taught. Any other target moves the line at right
-    // angles to itself from the picture's corner of worst value.
+    // Max with both coefficients at least 1 and an optimum, in a frame that is not a view: the
+    // line's ends run out along the axes from the origin, as the method is taught. Any other target
+    // moves the line at right angles to itself from the picture's corner of worst value.
     bool Classic() const;
 
     // Pixels a tick; the classic line's ends share them out by the coefficients.

@@ -4,6 +4,7 @@
 #include "Cuts.h"
 #include "ExactJson.h"
 #include "FileIo.h"
+#include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
@@ -13,6 +14,7 @@
 #include "Translate.h"
 #include <QJsonArray>
 #include <QJsonObject>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -245,6 +247,12 @@ std::string ProductText(const TFraction& a, const TFraction& b) {
     return MakeFraction(n, d).Text();
 }
 
+// Condition i's dual variable: y3, or y_cap after a file's row cap.
+std::string DualName(const TChapterProblem& p, std::size_t i) {
+    return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
+                                                           : "y" + std::to_string(i + 1);
+}
+
 void PrintDual(const TChapterProblem& p) {
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
     print(Tr("Chapter", "The dual problem:"));
@@ -259,10 +267,7 @@ void PrintDual(const TChapterProblem& p) {
                   : Tr("Chapter", " The primal has no feasible point: the dual has no optimum."));
         return;
     }
-    auto y = [&](std::size_t i) {
-        return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
-                                                               : "y" + std::to_string(i + 1);
-    };
+    auto y = [&](std::size_t i) { return DualName(p, i); };
     std::string ys;
     for (std::size_t i = 0; i < d->Y.size(); ++i)
         ys += (i ? ", " : "") + y(i) + " = " + d->Y[i].Text();
@@ -444,7 +449,108 @@ QJsonObject MixedJson(const TChapterProblem& p, int variable) {
             {"tree_cut", a.Tree.Cut}};
 }
 
+// The basis of a right-hand side's piece: its variables, all but the two tight lines' (as a
+// simplex stop has them; an "=" row's artificial stays basic at 0 where its line is not one).
+std::vector<std::string> BasisNames(const TChapterProblem& p, const TRhsPiece& piece) {
+    const TStandardForm form = StandardForm(p.Conds, TSimplexMethod::Primal, p.RowNames);
+    const bool tight[2] = {piece.Lines[0] == AxisX1 || piece.Lines[1] == AxisX1,
+                           piece.Lines[0] == AxisX2 || piece.Lines[1] == AxisX2};
+    std::vector<std::string> names;
+    for (int j = 0; j < 2; ++j)
+        if (!tight[j]) names.push_back(form.Variables[std::size_t(j)].Name);
+    for (std::size_t i = 0; i < form.Rows.size(); ++i) {
+        if (piece.Lines[0] == int(i) || piece.Lines[1] == int(i)) continue;
+        const std::vector<int>& vars = form.Rows[i].Variables;
+        int v = vars.back();
+        for (const int u : vars)
+            if (form.Variables[std::size_t(u)].Kind != TVariableKind::Artificial) v = u;
+        names.push_back(form.Variables[std::size_t(v)].Name);
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& part : parts)
+        s += (s.empty() ? "" : ", ") + part;
+    return s;
+}
+
+std::string OptionalPointText(const std::optional<TExactPoint>& p) {
+    return p ? PointText(*p) : "";
+}
+
+void PrintRhsParametric(const TChapterProblem& p, const TParametricRange& range) {
+    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    const TRhsParametricAnswer a =
+        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
+    const std::string b = "b" + std::to_string(range.Row + 1);
+    print(Fill(Tr("Chapter", "Parametric analysis: the right-hand side %1 of condition %2 from %3 "
+                             "to %4:"),
+               {b, std::to_string(range.Row + 1), range.Low.Text(), range.High.Text()}));
+    const bool basis = p.Conds.size() <= TableauLimit;
+    print(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat the end\t"
+                             "optimal value\tshadow price"),
+               {b}) +
+          (basis ? Tr("Chapter", "\tbasis") : ""));
+    for (const TRhsPiece& piece : a.Pieces) {
+        std::string line = "   " + piece.From.Text() + "\t" + piece.To.Text() + "\t";
+        if (piece.Kind == TPieceKind::Vertex) {
+            line += LineName(piece.Lines[0], p.Names) + ", " + LineName(piece.Lines[1], p.Names) +
+                    "\t" + OptionalPointText(piece.PointFrom) + "\t" +
+                    OptionalPointText(piece.PointTo) + "\t" + piece.Slope.Text() + " " + b + " + " +
+                    piece.Intercept.Text() + "\t" + piece.Slope.Text();
+            if (basis) line += "\t" + Joined(BasisNames(p, piece));
+        } else {
+            line += piece.Kind == TPieceKind::Unbounded ? Tr("Chapter", "none: unbounded")
+                                                        : Tr("Chapter", "none: no feasible point");
+        }
+        print(line);
+    }
+    std::string breaks;
+    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
+        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
+    print(
+        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
+}
+
+QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& range) {
+    const TRhsParametricAnswer a =
+        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
+    static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
+    auto line = [](int l) {
+        return l < 0 ? QJsonValue(l == AxisX1 ? "x1" : "x2") : QJsonValue(l + 1);
+    };
+    QJsonArray pieces;
+    for (const TRhsPiece& piece : a.Pieces) {
+        QJsonObject j{{"kind", kinds[int(piece.Kind)]},
+                      {"from", FractionJson(piece.From)},
+                      {"to", FractionJson(piece.To)}};
+        if (piece.Kind == TPieceKind::Vertex) {
+            QJsonArray basis;
+            for (const std::string& name : BasisNames(p, piece))
+                basis.append(Q(name));
+            j["tight"] = QJsonArray{line(piece.Lines[0]), line(piece.Lines[1])};
+            j["basis"] = basis;
+            j["condition_tight"] = piece.Tight;
+            j["point_from"] = OptionalPoint(piece.PointFrom);
+            j["point_to"] = OptionalPoint(piece.PointTo);
+            j["shadow_price"] = FractionJson(piece.Slope);
+            j["intercept"] = FractionJson(piece.Intercept);
+            j["value_from"] = OptionalJson(piece.ValueFrom);
+            j["value_to"] = OptionalJson(piece.ValueTo);
+        }
+        pieces.append(j);
+    }
+    return {{"parameter", "rhs"},
+            {"condition", double(range.Row + 1)},
+            {"from", FractionJson(range.Low)},
+            {"to", FractionJson(range.High)},
+            {"pieces", pieces}};
+}
+
 void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
+    if (range.Which == 0) return PrintRhsParametric(p, range);
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
     const TParametricAnswer a =
         ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
@@ -480,6 +586,7 @@ void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
 }
 
 QJsonObject ParametricJson(const TChapterProblem& p, const TParametricRange& range) {
+    if (range.Which == 0) return RhsParametricJson(p, range);
     const TParametricAnswer a =
         ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
     static const char* const kinds[] = {"vertex", "unbounded", "infeasible"};
@@ -511,23 +618,36 @@ TFraction Bound(const std::string& text, char separator) {
 } // namespace
 
 TParametricRange ParseParametric(const std::string& value, char separator) {
+    const std::string expected =
+        Tr("Chapter", "--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1");
     const auto a = value.find(':'), b = value.rfind(':');
-    if (a == std::string::npos || a == b)
-        throw std::invalid_argument(
-            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
+    if (a == std::string::npos || a == b) throw std::invalid_argument(Fill(expected, {value}));
     TParametricRange s;
     const std::string which = value.substr(0, a);
-    if (which == "c1")
+    std::size_t low = a + 1;
+    if (which == "c1") {
         s.Which = 1;
-    else if (which == "c2")
+    } else if (which == "c2") {
         s.Which = 2;
-    else if (which.rfind("rhs", 0) == 0)
-        throw std::invalid_argument(
-            Tr("Chapter", "--parametric: a right-hand side's analysis is not there yet; c1 or c2"));
-    else
-        throw std::invalid_argument(
-            Fill(Tr("Chapter", "--parametric: expected c1:LO:HI or c2:LO:HI: %1"), {value}));
-    s.Low = Bound(value.substr(a + 1, b - a - 1), separator);
+    } else if (which == "rhs") {
+        // rhs:N:LO:HI, N a condition's number from 1.
+        s.Which = 0;
+        const auto n = value.find(':', a + 1);
+        if (n == b) throw std::invalid_argument(Fill(expected, {value}));
+        const std::string number = value.substr(a + 1, n - a - 1);
+        std::size_t row = 0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), row);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+            row == 0)
+            throw std::invalid_argument(
+                Fill(Tr("Chapter", "--parametric: not a condition's number: %1"), {number}));
+        s.Row = row - 1;
+        low = n + 1;
+    } else {
+        throw std::invalid_argument(Fill(expected, {value}));
+    }
+    s.Low = Bound(value.substr(low, b - low), separator);
     s.High = Bound(value.substr(b + 1), separator);
     if (CompareFractions(s.Low.Num, s.Low.Den, s.High.Num, s.High.Den) >= 0)
         throw std::invalid_argument(
@@ -535,10 +655,21 @@ TParametricRange ParseParametric(const std::string& value, char separator) {
     return s;
 }
 
+std::string CheckParametric(const TParametricRange& range, std::size_t conditions) {
+    if (range.Which != 0 || range.Row < conditions) return {};
+    return Fill(Tr("Chapter", "--parametric: there is no condition %1 (the problem has %2)"),
+                {std::to_string(range.Row + 1), std::to_string(conditions)});
+}
+
 int ParseMixed(const std::string& value, const TVariableNames& names) {
     if (value == "x1" || value == names.Name1) return 1;
     if (value == "x2" || value == names.Name2) return 2;
     throw std::invalid_argument(Fill(Tr("Chapter", "--mixed: not x1 or x2: %1"), {value}));
+}
+
+int MixedVariable(const TChapterOptions& o, const TChapterProblem& p) {
+    // A file that marks one variable alone asks for the same answer.
+    return o.Mixed ? o.Mixed : p.Target.Integer ? 0 : p.Target.MarkedAlone;
 }
 
 void PrintChapter(const TChapterOptions& o, const TChapterProblem& p) {
@@ -559,11 +690,7 @@ void AddChapterMembers(std::vector<TJsonWriter::TMember>& m, const TChapterOptio
         m.push_back({"dual_simplex", [o, p](TPart w) { w.Value(SimplexJson(o, p, true)); }});
     if (o.Dual) m.push_back({"dual", [p](TPart w) { w.Value(DualJson(p)); }});
     if (o.Cuts) m.push_back({"cuts", [p](TPart w) { w.Value(CutsJson(p)); }});
-    // A file that marks one variable alone asks for the same answer.
-    if (const int v = o.Mixed            ? o.Mixed
-                      : p.Target.Integer ? 0
-                                         : p.Target.MarkedAlone;
-        v == 1 || v == 2)
+    if (const int v = MixedVariable(o, p); v == 1 || v == 2)
         m.push_back({"mixed", [v, p](TPart w) { w.Value(MixedJson(p, v)); }});
     if (o.Parametric)
         m.push_back({"parametric", [o, p](TPart w) { w.Value(ParametricJson(p, *o.Parametric)); }});
@@ -600,6 +727,48 @@ bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, co
             DrawOptimalityCone(canvas, solver.Frame(), *d, p.Target);
             save(b, "dual.png");
         }
+    }
+    if (o.Dual) {
+        // The dual's own picture, by the same method, when it has two variables.
+        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target)) {
+            THeadlessHost host;
+            host.Goal = plane->Target;
+            host.Extras = solver.Extras();
+            host.Extras.Name1 = (plane->Negated[0] ? "-" : "") + DualName(p, 0);
+            host.Extras.Name2 = (plane->Negated[1] ? "-" : "") + DualName(p, 1);
+            host.SensitivityShown = false;
+            TSolver dual(host);
+            dual.SetDrawEveryTick(false);
+            dual.SetPictureSize(solver.Picture().Width(), solver.Picture().Height());
+            dual.DrawFinal(host.Inputs(plane->Conds));
+            if (dual.FrameDrawn()) save(dual.Picture(), "dual-problem.png");
+        }
+    }
+    if (const int v = MixedVariable(o, p); v == 1 || v == 2) {
+        const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, v);
+        const TExactRegion region = ExactRegion(p.Conds);
+        TBitmap lines = solver.Picture();
+        TCanvas canvas(lines);
+        DrawWholeLines(canvas, solver.Frame(), region, v);
+        save(lines, "mixed-0.png");
+        for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i) {
+            TBitmap b = solver.Picture();
+            TCanvas c(b);
+            DrawMixedNode(c, solver.Frame(), p.Conds, a.Tree, i, v);
+            save(b, "mixed-" + std::to_string(i + 1) + ".png");
+        }
+    }
+    if (o.Parametric) {
+        const TParametricRange& r = *o.Parametric;
+        const std::vector<TPlotPiece> pieces =
+            r.Which == 0 ? PlotPieces(ParametricRhs(p.Conds, p.Target, r.Row, r.Low, r.High))
+                         : PlotPieces(ParametricTarget(p.Conds, p.Target, r.Which, r.Low, r.High));
+        TBitmap b(solver.Picture().Width(), solver.Picture().Height());
+        TCanvas canvas(b);
+        DrawParametricPlot(canvas, pieces,
+                           r.Which == 0 ? "b" + std::to_string(r.Row + 1)
+                                        : "c" + std::to_string(r.Which));
+        save(b, "parametric.png");
     }
     if (o.Cuts) {
         const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);

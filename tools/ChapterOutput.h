@@ -16,7 +16,8 @@ namespace tesselo {
 class TSolver;
 
 struct TParametricRange {
-    int Which = 1; // 1: c1, 2: c2
+    int Which = 1;       // 1: c1, 2: c2, 0: a condition's right-hand side
+    std::size_t Row = 0; // Which 0: the condition's index (from 0)
     TFraction Low, High;
 };
 
@@ -32,9 +33,13 @@ struct TChapterOptions {
     }
 };
 
-// "c1:LO:HI" or "c2:LO:HI", LO below HI, each a whole number, a decimal or a fraction within the
-// target's limits; throws std::invalid_argument with the words for the person.
+// "c1:LO:HI", "c2:LO:HI" or "rhs:N:LO:HI" (condition N's right-hand side, N from 1), LO below
+// HI, each a whole number, a decimal or a fraction within the target's limits; throws
+// std::invalid_argument with the words for the person. N is held against the conditions by
+// CheckParametric once they are loaded.
 TParametricRange ParseParametric(const std::string& value, char separator);
+// Empty, or the words for a right-hand side's condition that the problem does not have.
+std::string CheckParametric(const TParametricRange& range, std::size_t conditions);
 // "x1" or "x2" (or the file's names for them); throws std::invalid_argument.
 int ParseMixed(const std::string& value, const TVariableNames& names);
 
@@ -45,12 +50,17 @@ struct TChapterProblem {
     TVariableNames Names;
 };
 
+// The variable whole alone: --mixed's, or a file's one marker (0 for none).
+int MixedVariable(const TChapterOptions& options, const TChapterProblem& problem);
+
 // The text after the report.
 void PrintChapter(const TChapterOptions& options, const TChapterProblem& problem);
 // The JSON members "simplex", "dual", "cuts", "mixed", "parametric" (those asked for).
 void AddChapterMembers(std::vector<TJsonWriter::TMember>& members, const TChapterOptions& options,
                        const TChapterProblem& problem);
-// Each stop over the solver's final picture: DIR/simplex-N.png, DIR/cut-N.png, DIR/dual.png.
+// Each stop over the solver's final picture: DIR/simplex-N.png, DIR/cut-N.png, DIR/dual.png
+// (the optimality cone), DIR/dual-problem.png (the dual's own picture, for two conditions),
+// DIR/mixed-0.png (the lines x_v = k) and mixed-N.png (each node), DIR/parametric.png.
 // False when a file cannot be written (its name goes to standard error).
 bool WriteChapterPictures(const TChapterOptions& options, const TChapterProblem& problem,
                           const TSolver& solver, const std::string& dir);

@@ -384,8 +384,10 @@ const std::vector<TOptionRow>& OptionTable() {
          "VAR",
          [](TOptions& o, const std::string& v, char) { o.Chapter.MixedName = v; }},
         {{"parametric"},
-         TESSELO_TR_NOOP("Tool", "The optimal value as c1 (or c2) runs from LO to HI: breakpoints "
-                                 "and optimal vertices."),
+         TESSELO_TR_NOOP("Tool",
+                         "The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N's "
+                         "right-hand side) runs from LO to HI: breakpoints and optimal "
+                         "vertices (or bases)."),
          "c1:LO:HI",
          [](TOptions& o, const std::string& v, char separator) {
              try {
@@ -1015,6 +1017,14 @@ int Solve(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.Chapter.Parametric) {
+        if (const std::string wrong =
+                CheckParametric(*options.Chapter.Parametric, doc.Store().Conds.size());
+            !wrong.empty()) {
+            std::cerr << "tesselo-solve: " << wrong << '\n';
+            return 2;
+        }
+    }
     if (!options.Chapter.MixedName.empty()) {
         try {
             options.Chapter.Mixed = ParseMixed(options.Chapter.MixedName, doc.Names());
@@ -1071,6 +1081,7 @@ int Solve(int argc, char** argv) {
         host.Detail = options.Detail;
         host.StopsSeen = !options.StepsDir.empty();
         host.SensitivityShown = options.Json || options.Ranges;
+        host.TableShown = false; // the report is printed from its lines
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.
@@ -1087,6 +1098,8 @@ int Solve(int argc, char** argv) {
             return true;
         };
         solver.SetDrawEveryTick(false);
+        // SVG and PDF are painted from the picture's shapes; a PNG needs its pixels alone.
+        solver.SetRecordingShapes(!options.Svg.empty() || !options.Pdf.empty());
         solver.SetPictureSize(options.W, options.H);
         solver.SetStep(options.StepPosition);
         solver.DrawLines(host.Inputs(store.Conds));

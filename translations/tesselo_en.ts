@@ -212,20 +212,44 @@
         <translation>--parametric: not a number within the target&apos;s limits: %1</translation>
     </message>
     <message>
-        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
-        <translation>--parametric: expected c1:LO:HI or c2:LO:HI: %1</translation>
-    </message>
-    <message>
-        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
-        <translation>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</translation>
-    </message>
-    <message>
         <source>--parametric: LO must be below HI: %1</source>
         <translation>--parametric: LO must be below HI: %1</translation>
     </message>
     <message>
         <source>--mixed: not x1 or x2: %1</source>
         <translation>--mixed: not x1 or x2: %1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</source>
+        <translation>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</source>
+        <translation>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</translation>
+    </message>
+    <message>
+        <source>	basis</source>
+        <translation>	basis</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</source>
+        <translation>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: not a condition&apos;s number: %1</source>
+        <translation>--parametric: not a condition&apos;s number: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: there is no condition %1 (the problem has %2)</source>
+        <translation>--parametric: there is no condition %1 (the problem has %2)</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>no feasible point</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1371,165 @@
     </message>
 </context>
 <context>
+    <name>TExercisesDialog</name>
+    <message>
+        <source>Folder for the exercises</source>
+        <translation>Folder for the exercises</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Exercise sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Number of exercises:</source>
+        <translation>&amp;Number of exercises:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same files, byte for byte.</source>
+        <translation>The same seed and choices give the same files, byte for byte.</translation>
+    </message>
+    <message>
+        <source>New s&amp;eed</source>
+        <translation>New s&amp;eed</translation>
+    </message>
+    <message>
+        <source>The problems hold</source>
+        <translation>The problems hold</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Conditions with &lt;=</source>
+        <translation>Conditions with &lt;=</translation>
+    </message>
+    <message>
+        <source>Conditions with &gt;=</source>
+        <translation>Conditions with &gt;=</translation>
+    </message>
+    <message>
+        <source>Conditions with =</source>
+        <translation>Conditions with =</translation>
+    </message>
+    <message>
+        <source>a unique optimum</source>
+        <translation>a unique optimum</translation>
+    </message>
+    <message>
+        <source>a degenerate optimum</source>
+        <translation>a degenerate optimum</translation>
+    </message>
+    <message>
+        <source>an optimal edge</source>
+        <translation>an optimal edge</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>infeasible</translation>
+    </message>
+    <message>
+        <source>in whole numbers</source>
+        <translation>in whole numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Writing the exercises</source>
+        <translation>Writing the exercises</translation>
+    </message>
+    <message>
+        <source>Choose Max, Min or both.</source>
+        <translation>Choose Max, Min or both.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of condition: &lt;=, &gt;= or =.</source>
+        <translation>Choose at least one kind of condition: &lt;=, &gt;= or =.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of answer.</source>
+        <translation>Choose at least one kind of answer.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>The seed is a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the files.</source>
+        <translation>Choose a folder for the files.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>The folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Writing the sheet, the key and the LP files...</source>
+        <translation>Writing the sheet, the key and the LP files...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Written in %1: %2; the problems as LP files: %3.</source>
+        <translation>Written in %1: %2; the problems as LP files: %3.</translation>
+    </message>
+    <message>
+        <source>Written in %1: the problems as LP files: %2.</source>
+        <translation>Written in %1: the problems as LP files: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF: %1.</source>
+        <translation>No PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Exercise s&amp;heet...</source>
+        <translation>Exercise s&amp;heet...</translation>
+    </message>
+    <message>
+        <source>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</source>
+        <translation>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</translation>
+    </message>
+</context>
+<context>
     <name>TFractionEdit</name>
     <message>
         <source>Type %1</source>
@@ -2048,6 +2231,30 @@ Do you want to replace it?</translation>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Worked solution</translation>
+    </message>
+    <message>
+        <source>report.txt</source>
+        <translation>report.txt</translation>
+    </message>
+    <message>
+        <source>Parts of the report</source>
+        <translation>Parts of the report</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>Close the report</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2156,6 +2363,17 @@ reduced cost of %4: %5; of %6: %7</translation>
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>The numbers would need more than 127 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Lar&amp;ger text</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>S&amp;maller text</translation>
     </message>
 </context>
 <context>
@@ -2501,12 +2719,12 @@ the claim is right and 1 when it is wrong.
         <translation>Only this variable (x1 or x2) in whole numbers: branch and bound on it.</translation>
     </message>
     <message>
-        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
-        <translation>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</translation>
-    </message>
-    <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
+        <translation>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</translation>
     </message>
     <message>
         <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>

@@ -212,20 +212,44 @@
         <translation>--parametric: nem a cél korlátain belüli szám: %1</translation>
     </message>
     <message>
-        <source>--parametric: expected c1:LO:HI or c2:LO:HI: %1</source>
-        <translation>--parametric: c1:LO:HI vagy c2:LO:HI alakot vár: %1</translation>
-    </message>
-    <message>
-        <source>--parametric: a right-hand side&apos;s analysis is not there yet; c1 or c2</source>
-        <translation>--parametric: jobb oldal elemzése még nincs; c1 vagy c2</translation>
-    </message>
-    <message>
         <source>--parametric: LO must be below HI: %1</source>
         <translation>--parametric: LO legyen kisebb HI-nál: %1</translation>
     </message>
     <message>
         <source>--mixed: not x1 or x2: %1</source>
         <translation>--mixed: nem x1 és nem x2: %1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis: the right-hand side %1 of condition %2 from %3 to %4:</source>
+        <translation>Paraméteres elemzés: a(z) %2. feltétel %1 jobb oldala %3-tól %4-ig:</translation>
+    </message>
+    <message>
+        <source>   %1 from	to	tight	optimal point at the start	at the end	optimal value	shadow price</source>
+        <translation>   %1 ettől	eddig	szoros	optimális pont az elején	a végén	optimális érték	árnyékár</translation>
+    </message>
+    <message>
+        <source>	basis</source>
+        <translation>	bázis</translation>
+    </message>
+    <message>
+        <source>--parametric: expected c1:LO:HI, c2:LO:HI or rhs:N:LO:HI: %1</source>
+        <translation>--parametric: c1:LO:HI, c2:LO:HI vagy rhs:N:LO:HI alakot vár: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: not a condition&apos;s number: %1</source>
+        <translation>--parametric: nem egy feltétel sorszáma: %1</translation>
+    </message>
+    <message>
+        <source>--parametric: there is no condition %1 (the problem has %2)</source>
+        <translation>--parametric: nincs %1. feltétel (a feladatnak %2 van)</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>nincs lehetséges pont</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1371,165 @@
     </message>
 </context>
 <context>
+    <name>TExercisesDialog</name>
+    <message>
+        <source>Folder for the exercises</source>
+        <translation>A feladatok mappája</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Feladatlap</translation>
+    </message>
+    <message>
+        <source>&amp;Number of exercises:</source>
+        <translation>A feladatok &amp;száma:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Mag:</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same files, byte for byte.</source>
+        <translation>Ugyanaz a mag és választás bájtra ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>New s&amp;eed</source>
+        <translation>Új m&amp;ag</translation>
+    </message>
+    <message>
+        <source>The problems hold</source>
+        <translation>A feladatokban</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Conditions with &lt;=</source>
+        <translation>&lt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with &gt;=</source>
+        <translation>&gt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with =</source>
+        <translation>= feltételek</translation>
+    </message>
+    <message>
+        <source>a unique optimum</source>
+        <translation>egyetlen optimum</translation>
+    </message>
+    <message>
+        <source>a degenerate optimum</source>
+        <translation>degenerált optimum</translation>
+    </message>
+    <message>
+        <source>an optimal edge</source>
+        <translation>optimális él</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>nincs megoldás</translation>
+    </message>
+    <message>
+        <source>in whole numbers</source>
+        <translation>egészértékű</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Ma&amp;ppa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Tallózás...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Írás</translation>
+    </message>
+    <message>
+        <source>Writing the exercises</source>
+        <translation>A feladatok írása</translation>
+    </message>
+    <message>
+        <source>Choose Max, Min or both.</source>
+        <translation>Válassza a Max, a Min vagy mindkettő lehetőséget.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of condition: &lt;=, &gt;= or =.</source>
+        <translation>Válasszon legalább egyféle feltételt: &lt;=, &gt;= vagy =.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of answer.</source>
+        <translation>Válasszon legalább egyféle választ.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>A mag egész szám 0 és %1 között.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the files.</source>
+        <translation>Válasszon mappát a fájloknak.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>A(z) %1 mappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Writing the sheet, the key and the LP files...</source>
+        <translation>A feladatlap, a megoldókulcs és az LP-fájlok írása...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Written in %1: %2; the problems as LP files: %3.</source>
+        <translation>Elkészült a(z) %1 mappában: %2; a feladatok LP-fájlként: %3.</translation>
+    </message>
+    <message>
+        <source>Written in %1: the problems as LP files: %2.</source>
+        <translation>Elkészült a(z) %1 mappában: a feladatok LP-fájlként: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF: %1.</source>
+        <translation>Nincs PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nem készült el: %1</translation>
+    </message>
+    <message>
+        <source>Exercise s&amp;heet...</source>
+        <translation>&amp;Feladatlap...</translation>
+    </message>
+    <message>
+        <source>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</source>
+        <translation>Új feladatok, mindegyik üres koordináta-hálóval, és a megoldókulcsuk PDF-ként és LaTeX-ként; a feladatok LP-fájlként</translation>
+    </message>
+</context>
+<context>
     <name>TFractionEdit</name>
     <message>
         <source>Type %1</source>
@@ -2048,6 +2231,30 @@ Lecseréli?</translation>
         <source>Text files (*.txt)</source>
         <translation>Szövegfájlok (*.txt)</translation>
     </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Csúcsok</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Érzékenység</translation>
+    </message>
+    <message>
+        <source>Worked solution</source>
+        <translation>Levezetés</translation>
+    </message>
+    <message>
+        <source>report.txt</source>
+        <translation>jelentes.txt</translation>
+    </message>
+    <message>
+        <source>Parts of the report</source>
+        <translation>A jelentés részei</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>A jelentés bezárása</translation>
+    </message>
 </context>
 <context>
     <name>TSensitivityPart</name>
@@ -2156,6 +2363,17 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     <message>
         <source>The numbers would need more than 127 bits.</source>
         <translation>A számokhoz 127 bitnél több kellene.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextSize</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Na&amp;gyobb betű</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>&amp;Kisebb betű</translation>
     </message>
 </context>
 <context>
@@ -2501,12 +2719,12 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
         <translation>Csak ez a változó (x1 vagy x2) egész: korlátozás és szétválasztás rá.</translation>
     </message>
     <message>
-        <source>The optimal value as c1 (or c2) runs from LO to HI: breakpoints and optimal vertices.</source>
-        <translation>Az optimális érték, miközben c1 (vagy c2) LO-tól HI-ig fut: töréspontok és optimális csúcsok.</translation>
-    </message>
-    <message>
         <source>no fonts are installed: the picture&apos;s letters will be empty boxes (Debian: fonts-liberation)</source>
         <translation>nincs telepített betűkészlet: a kép betűi üres négyzetek lesznek (Debian: fonts-liberation)</translation>
+    </message>
+    <message>
+        <source>The optimal value as c1 (or c2, or with rhs:N:LO:HI condition N&apos;s right-hand side) runs from LO to HI: breakpoints and optimal vertices (or bases).</source>
+        <translation>Az optimális érték, miközben c1 (vagy c2, vagy rhs:N:LO:HI alakban az N. feltétel jobb oldala) LO-tól HI-ig fut: töréspontok és optimális csúcsok (vagy bázisok).</translation>
     </message>
     <message>
         <source>pdflatex is not installed (Debian: texlive-latex-base, texlive-latex-recommended, texlive-pictures, lmodern); the LaTeX files are written</source>

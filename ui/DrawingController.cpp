@@ -27,6 +27,8 @@ struct TStillJob {
 
 TDrawingController::TDrawingController(TMainWindow& window, TDocument& doc)
     : window_(window), doc_(doc), store_(doc.Store()) {
+    since_.start();
+    Clock = [this] { return since_.elapsed(); };
     Timer.setInterval(15);
     Timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&Timer, &QTimer::timeout, &Timer, [this] { TimerTicked(); });
@@ -334,7 +336,7 @@ double TDrawingController::SetStep(int position) {
 // As many ticks as the time since the sweep started asks for, drawn once: the sweep lasts
 // what the slider says however large the picture and however long a tick takes to draw.
 void TDrawingController::TimerTicked() {
-    const std::int64_t due = sweepBase_ + std::llround(double(sweepClock_.elapsed()) * ticksPerMs_);
+    const std::int64_t due = sweepBase_ + std::llround(double(Clock() - sweepStart_) * ticksPerMs_);
     ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
     window_.ShowDrawn();
 }
@@ -343,7 +345,7 @@ void TDrawingController::PaceSweep() {
     crossing_ = Solver.SweepCrossingTicks();
     ticksPerMs_ = crossing_ / (SweepSeconds(window_.StepSlider->value()) * 1000.0);
     sweepBase_ = ticks_;
-    sweepClock_.start();
+    sweepStart_ = Clock();
 }
 
 void TDrawingController::SetTimerEnabled(bool enabled) {

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,9 @@ class TDrawingController : public TSolverHost {
     TSolver Solver{*this};
     // A tick a frame of the screen; the sweep's pace comes from the clock.
     QTimer Timer;
+    // The sweep's clock, in milliseconds: the time since the controller was made. A test that
+    // must not depend on the machine's speed keeps its own.
+    std::function<std::int64_t()> Clock;
 
     // The one entry point: every drawing, of whatever kind, goes through here. While a detail
     // stop waits, only the drawing under way draws; it is drawn again when it ends.
@@ -109,6 +113,9 @@ class TDrawingController : public TSolverHost {
     }
     // A drawing is being made off the window's thread.
     bool OffThread() const { return state_ == TDrawingState::OffThread; }
+    // Waits until the drawing under way off the thread is made; it is taken over at the
+    // event loop's next turn.
+    void WaitOffThread() const { offThread_.WaitUntilDone(); }
     // The ticks the sweep shown has run.
     std::int64_t SweepTicks() const { return ticks_; }
     // The conditions of the drawing shown (the committed ones, or a dragged slider's).
@@ -174,9 +181,10 @@ class TDrawingController : public TSolverHost {
     TAfterStop afterStop_ = TAfterStop::Nothing;
     // The kind of the drawing being made or taken over, for the host's questions meanwhile.
     TDrawKind kind_ = TDrawKind::Sweep;
-    std::int64_t ticks_ = 0; // the sweep's ticks since the drawing started
-    QElapsedTimer sweepClock_;
-    std::int64_t sweepBase_ = 0; // the ticks run when the clock started
+    std::int64_t ticks_ = 0;      // the sweep's ticks since the drawing started
+    QElapsedTimer since_;         // Clock's time, unless a test keeps its own
+    std::int64_t sweepStart_ = 0; // Clock's time when the sweep's pace was last set
+    std::int64_t sweepBase_ = 0;  // the ticks run then
     double ticksPerMs_ = 1;
     double crossing_ = 0; // the ticks to cross the picture at the size drawn
     // The conditions of the drawing shown, when it owns them (a dragged slider's).

@@ -64,6 +64,12 @@ template <class T> class TBackgroundJob {
     bool Busy() const { return wanted_ != nullptr || queued_.has_value(); }
     // A job is still running, wanted or dropped.
     bool Running() const { return !running_.empty(); }
+    // Waits until the jobs under way are done; their results still come back through the
+    // event loop, at its next turn (so that a test decides when).
+    void WaitUntilDone() const {
+        for (QFutureWatcher<T>* w : running_)
+            w->waitForFinished();
+    }
 
   private:
     void Launch(TWork work, TDone done) {

@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 #include "FileIo.h"
 #include "Fonts.h"
+#include "IntegerReport.h"
 #include <QClipboard>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -9,9 +10,17 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,8 +29,7 @@ namespace tesselo {
 
 namespace {
 
-constexpr int TableHeight = 150;
-constexpr int SensitivityHeight = 190;
+const char* const SplitKey = "report/split";
 
 } // namespace
 
@@ -36,6 +44,13 @@ void TReportWindow::RetranslateUi() {
     // The pane that holds the report carries its title.
     if (auto* pane = qobject_cast<QDockWidget*>(parentWidget()))
         pane->setWindowTitle(windowTitle());
+    Parts->setTabText(Parts->indexOf(Table), tr("Vertices"));
+    Parts->setTabText(Parts->indexOf(Sensitivity), tr("Sensitivity"));
+    Parts->setTabText(Parts->indexOf(Teacher), tr("Worked solution"));
+    // For a screen reader: what the tabs hold, and which pane Close closes.
+    Parts->setAccessibleName(tr("Parts of the report"));
+    Parts->tabBar()->setAccessibleName(tr("Parts of the report"));
+    CloseButton->setAccessibleName(tr("Close the report"));
     CopyButton->setText(tr("Copy to clipboard"));
     SaveButton->setText(tr("Save report..."));
     CloseButton->setText(tr("Close"));
@@ -44,13 +59,43 @@ void TReportWindow::RetranslateUi() {
 void TReportWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    if (event->type() == QEvent::FontChange && Table) FitRows();
 }
 
+// Tab reads the pane from the top: the text, the tabs' names, the part shown, the buttons. Put
+// again when the pane is shown, after the window it is docked in has chained its own controls
+// into it.
+void TReportWindow::ChainTabs() {
+    // The tab widget stands for its bar (its focus proxy): chaining the bar itself would leave
+    // the tab widget a second stop that hands the focus back to the bar.
+    QWidget* const order[] = {
+        Memo,           Parts,      Table,      Sensitivity->Table, Teacher->Worked,
+        Teacher->Claim, CopyButton, SaveButton, CloseButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TReportWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ChainTabs();
+}
+
+void TReportWindow::FitRows() {
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+}
+
+// The report pane in two: the report's text above, where the answer stands, and its parts
+// below, one tab each (the vertices, the sensitivity, the worked solution and the answer
+// check), with a splitter between that the person may move. At 800x600 the four parts stacked
+// left the tables some 60 pixels each; a tab gives each part the whole lower half.
 void TReportWindow::CreateControls() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    Memo = new QPlainTextEdit(this);
+    Split = new QSplitter(Qt::Vertical, this);
+    Split->setChildrenCollapsible(false);
+    column->addWidget(Split, 1);
+    Memo = new QPlainTextEdit(Split);
     Memo->setReadOnly(true);
     // Nothing to undo in a report; the undo records of 100,000 lines fed in cost as much as
     // the lines.
@@ -58,25 +103,34 @@ void TReportWindow::CreateControls() {
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setMinimumHeight(80);
-    column->addWidget(Memo, 252);
+    Split->addWidget(Memo);
 
-    Table = new QTableView(this);
+    Parts = new QTabWidget(Split);
+    Parts->setDocumentMode(true);
+    // Every tab's name in view, cut short in a narrow pane, rather than scroll arrows that hide
+    // the last tab.
+    Parts->setUsesScrollButtons(false);
+    Parts->setElideMode(Qt::ElideRight);
+    Split->addWidget(Parts);
+    Table = new QTableView(Parts);
     Table->setModel(&rowsModel_);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Rows as tall as a line of text, so that a class sees most vertices at once.
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
-    Table->setMinimumHeight(60);
-    column->addWidget(Table, TableHeight);
-
-    Sensitivity = new TSensitivityPart(this);
-    Sensitivity->setMinimumHeight(60);
-    column->addWidget(Sensitivity, SensitivityHeight);
-
-    Teacher = new TTeacherPart(this);
-    column->addWidget(Teacher, SensitivityHeight);
+    FitRows();
+    Parts->addTab(Table, QString());
+    Sensitivity = new TSensitivityPart(Parts);
+    Parts->addTab(Sensitivity, QString());
+    Teacher = new TTeacherPart(Parts);
+    Parts->addTab(Teacher, QString());
+    // The text a little more than half, and as the person left it at the last start.
+    Split->setStretchFactor(0, 5);
+    Split->setStretchFactor(1, 4);
+    Split->restoreState(QSettings("Tesselo", "Tesselo").value(SplitKey).toByteArray());
+    connect(Split, &QSplitter::splitterMoved, this,
+            [this] { QSettings("Tesselo", "Tesselo").setValue(SplitKey, Split->saveState()); });
 
     ButtonPanel = new QFrame(this);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -90,6 +144,7 @@ void TReportWindow::CreateControls() {
     buttons->addWidget(SaveButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
+    ChainTabs();
     connect(SaveButton, &QPushButton::clicked, this, &TReportWindow::SaveClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TReportWindow::CopyClicked);
     connect(CloseButton, &QPushButton::clicked, this, &TReportWindow::CloseClicked);
@@ -255,7 +310,27 @@ void TReportWindow::FeedLines() {
         QTimer::singleShot(0, this, [this] { FeedLines(); });
     } else {
         Forget();
+        ShowAnswer();
     }
+}
+
+// The memo scrolls with the lines fed in and would end at the report's last line: with whole
+// numbers that is the bottom of the branch-and-bound tree, far below the answer. The whole-
+// number answer's heading goes to the top of the view, its optimum under it; a report without
+// one stays at its end, where the LP optimum is.
+void TReportWindow::ShowAnswer() {
+    QTextBlock answer;
+    for (QTextBlock b = Memo->document()->lastBlock(); b.isValid(); b = b.previous())
+        if (IsIntegerAnswerLine(b.text().toStdString())) {
+            answer = b;
+            break;
+        }
+    if (!answer.isValid()) return;
+    // The scroll bar counts the memo's lines; the cursor at the answer, then the bar at its
+    // first line, puts it on top.
+    QTextCursor at(answer);
+    Memo->setTextCursor(at);
+    Memo->verticalScrollBar()->setValue(answer.firstLineNumber());
 }
 
 void TReportWindow::FlushLines() const {
@@ -277,9 +352,9 @@ void TReportWindow::CopyClicked() {
 }
 
 void TReportWindow::SaveClicked() {
-    const auto path =
-        prompts_.AskSaveAs(this, tr("Save report").toStdString(),
-                           tr("Text files (*.txt)").toStdString(), "txt", "report.txt");
+    const auto path = prompts_.AskSaveAs(this, tr("Save report").toStdString(),
+                                         tr("Text files (*.txt)").toStdString(), "txt",
+                                         tr("report.txt").toStdString());
     if (!path) {
         if (OnDone) OnDone();
         return;

@@ -18,6 +18,8 @@
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class QSplitter;
+class QTabWidget;
 class QTableView;
 
 namespace tesselo {
@@ -52,10 +54,12 @@ class TReportWindow : public QWidget {
   public:
     explicit TReportWindow(TPrompts& prompts);
 
+    QSplitter* Split; // the report's text above, its parts below
     QPlainTextEdit* Memo;
-    QTableView* Table;             // the vertices as exact fractions and decimals
-    TSensitivityPart* Sensitivity; // below the table: ranges and shadow prices
-    TTeacherPart* Teacher;         // below: the worked solution and the answer check
+    QTabWidget* Parts;             // one tab a part:
+    QTableView* Table = nullptr;   // the vertices as exact fractions and decimals
+    TSensitivityPart* Sensitivity; // ranges and shadow prices
+    TTeacherPart* Teacher;         // the worked solution and the answer check
     QFrame* ButtonPanel;
     QPushButton* CopyButton;  // "Copy to clipboard"
     QPushButton* CloseButton; // "Close"
@@ -93,11 +97,16 @@ class TReportWindow : public QWidget {
   protected:
     // A language chosen: the window's own texts anew (the report itself comes from the drawing).
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     TPrompts& prompts_;
+    void ChainTabs();
     void CreateControls();
     void RetranslateUi();
+    void FitRows(); // the table's rows as tall as its text
+    // The report just written, scrolled to its whole-number answer when it has one.
+    void ShowAnswer();
     TReportRowsModel rowsModel_;
     // Lines written since the memo was last filled, as written (the first fed_ of them are in
     // the memo): a report of many vertices goes into the memo a piece at a time, as the event

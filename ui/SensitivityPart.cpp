@@ -46,6 +46,14 @@ void TSensitivityPart::RetranslateUi() {
 void TSensitivityPart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    // A larger or smaller text: the heading keeps its bold, the rows and columns fit anew.
+    if (event->type() == QEvent::FontChange && Table) {
+        QFont bold = font();
+        bold.setBold(true);
+        Heading->setFont(bold);
+        Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+        FitColumns();
+    }
 }
 
 TSensitivityTable TSensitivityPart::SetTable(TSensitivityTable table) {

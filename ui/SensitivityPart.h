@@ -35,9 +35,9 @@ class TSensitivityPart : public QWidget {
   public:
     explicit TSensitivityPart(QWidget* parent);
 
-    QLabel* Heading;   // "Sensitivity at the vertex (2, 6)", or why there is none
-    QTableView* Table; // the conditions' rows
-    QLabel* Target;    // the ranges of c1, c2 and c1 : c2, the reduced costs
+    QLabel* Heading;             // "Sensitivity at the vertex (2, 6)", or why there is none
+    QTableView* Table = nullptr; // the conditions' rows
+    QLabel* Target;              // the ranges of c1, c2 and c1 : c2, the reduced costs
 
     // Shows the table; an empty table (no report yet) empties the part.
     TSensitivityTable SetTable(TSensitivityTable table); // returns the table replaced

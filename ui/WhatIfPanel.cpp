@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 #include <algorithm>
 #include <climits>
@@ -28,6 +29,35 @@ TSpinEdit* MakeField(QWidget* parent, int minimum, int maximum, int width) {
     f->setButtonSymbols(QAbstractSpinBox::NoButtons);
     f->setFixedWidth(width);
     return f;
+}
+
+// The condition beside the right-hand side's slider: as long as the variables' names make it
+// ("3 wooden_chairs + 2 oak_tables <="), it takes what the slider leaves and is cut with "..."
+// where it must, the whole text in its tooltip. Shown whole, long names squeezed the slider to
+// some 15 pixels.
+class TElidedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("3x1 + \u2026")),
+                QLabel::minimumSizeHint().height()};
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(area, int(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+// A slider keeps room for a person to point at a value: some twelve characters' width of the
+// panel's text, whatever the labels and the condition beside it take.
+void KeepUsable(QSlider* slider) {
+    slider->setMinimumWidth(12 * slider->fontMetrics().averageCharWidth());
 }
 
 } // namespace
@@ -57,8 +87,8 @@ TWhatIfPanel::TWhatIfPanel(QWidget* parent) : QFrame(parent) {
     RhsLabel = new QLabel(this);
     ConditionField = MakeField(this, 1, 1, 44);
     RhsLabel->setBuddy(ConditionField);
-    ConditionText = new QLabel(this);
-    ConditionText->setMinimumWidth(90);
+    ConditionText = new TElidedLabel(this);
+    ConditionText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     RhsSlider = MakeSlider(this);
     RhsField = MakeField(this, 0, 0, 84); // any signed 32-bit number, as every condition's
     rhs->addWidget(RhsLabel);
@@ -67,6 +97,9 @@ TWhatIfPanel::TWhatIfPanel(QWidget* parent) : QFrame(parent) {
     rhs->addWidget(RhsSlider, 1);
     rhs->addWidget(RhsField);
     rows->addLayout(rhs);
+
+    for (QSlider* slider : {C1Slider, C2Slider, RhsSlider})
+        KeepUsable(slider);
 
     News = new QLabel(this);
     News->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -117,6 +150,9 @@ void TWhatIfPanel::RetranslateUi() {
 void TWhatIfPanel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    if (event->type() == QEvent::FontChange && RhsSlider)
+        for (QSlider* slider : {C1Slider, C2Slider, RhsSlider})
+            KeepUsable(slider);
 }
 
 void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds, int condition,
@@ -155,6 +191,7 @@ void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds,
         const char* rel = RelationText(c.Rel);
         ConditionText->setText(
             QString::fromStdString(LinearText(c.X1, c.X2, " ", names) + " " + (*rel ? rel : "<=")));
+        ConditionText->setToolTip(ConditionText->text());
         std::optional<TFraction> low, high;
         if (own) {
             const TConditionSensitivity cs = s->Condition(std::size_t(condition_));
@@ -164,6 +201,7 @@ void TWhatIfPanel::Put(const TTarget& target, std::span<const TCondition> conds,
         PutRow(RhsSlider, RhsField, c.Rhs, range(c.Rhs, low, high, INT_MAX));
     } else {
         ConditionText->clear();
+        ConditionText->setToolTip(QString());
     }
     putting_ = false;
 }

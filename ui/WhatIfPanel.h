@@ -31,8 +31,10 @@ class TWhatIfPanel : public QFrame {
     TSpinEdit* C2Field;
     QLabel* RhsLabel;          // "rhs of"
     TSpinEdit* ConditionField; // the number of the condition whose right-hand side moves
-    QLabel* ConditionText;     // "3x1 + 2x2 <=", the condition without its right-hand side
-    QSlider* RhsSlider;
+    // "3x1 + 2x2 <=", the condition without its right-hand side; cut short with "..." where
+    // the slider needs the room, whole in its tooltip.
+    QLabel* ConditionText;
+    QSlider* RhsSlider = nullptr;
     TSpinEdit* RhsField;
     QLabel* News; // what the last change did to the optimal vertex
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace tesselo;
@@ -226,6 +227,54 @@ TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
         ADD_FAILURE() << f;
 }
 
+// 3,000 sides on a small picture put many vertices on each pixel of the region's rim: one
+// number to a pixel at most, plain or with extras (the first vertex there), and with extras
+// every vertex without a number is in the report.
+TEST_F(LabelTest, CrowdedVerticesOnOnePixelHaveOneNumber) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < 3000; ++k) {
+        const double t = 2 * 3.14159265358979 * k / 3000;
+        const auto a = std::int32_t(std::lround(100000 * std::cos(t)));
+        const auto b = std::int32_t(std::lround(100000 * std::sin(t)));
+        conds.push_back(Le(a, b, 4000000 + 50 * a + 50 * b)); // tangent round (50, 50)
+    }
+    for (const bool extras : {false, true}) {
+        Draw(conds, Max(1, 1), 418, 282, false);
+        if (!extras) {
+            Host.Extras = TShowOptions::None();
+            Solver.DrawLines(Host.Inputs(conds));
+            RunSweep();
+        }
+        const std::vector<TPoint> pixels = VertexPixels(Solver.Exact(), Solver.Frame());
+        ASSERT_GT(pixels.size(), 1000u);
+        std::map<std::pair<int, int>, std::size_t> numbered; // pixel: the vertex numbered
+        for (const TLabelBox& b : Solver.Labels())
+            if ((!extras || b.Color == LabelRed) && !b.Text.empty() &&
+                std::all_of(b.Text.begin(), b.Text.end(), ::isdigit)) { // not the axes' numbers
+                const std::size_t i = std::stoul(b.Text);
+                ASSERT_LT(i, pixels.size());
+                EXPECT_TRUE(numbered.insert({{pixels[i].X, pixels[i].Y}, i}).second)
+                    << "two numbers on the pixel of vertex " << i << (extras ? " (extras)" : "");
+            }
+        ASSERT_FALSE(numbered.empty());
+        std::set<std::pair<int, int>> seen;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const auto at = numbered.find({pixels[i].X, pixels[i].Y});
+            // The first vertex on a pixel is the one numbered there.
+            if (seen.insert({pixels[i].X, pixels[i].Y}).second && at != numbered.end()) {
+                EXPECT_EQ(at->second, i);
+            }
+            // The plain picture numbers the first vertex of every pixel.
+            if (!extras && Solver.Picture().Contains(pixels[i].X, pixels[i].Y)) {
+                EXPECT_NE(at, numbered.end()) << "vertex " << i;
+            }
+        }
+        if (extras) {
+            EXPECT_EQ(Solver.VerticesLeftOut().size() + numbered.size(), pixels.size());
+        }
+    }
+}
+
 TEST(RangesTextTest, RunsOfNumbers) {
     struct Case {
         std::vector<std::size_t> numbers;
@@ -240,18 +289,23 @@ TEST(RangesTextTest, RunsOfNumbers) {
 }
 
 // Text with extras: 2% of the shorter side, never below the plain picture's 11 pixels on the
-// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2.
+// screen, which are 22 of the picture's pixels on a screen of pixel ratio 2; the person's text
+// size scales that, rounded to the pixel, and Presentation doubles the result.
 TEST(LabelSizeTest, FollowsThePictureAndTheScreen) {
     struct Case {
         int w, h;
         bool presentation;
         double ratio;
+        int percent;
         int height;
-    } cases[] = {{418, 282, false, 1, 11},  {800, 600, false, 1, 12}, {1920, 1080, false, 1, 22},
-                 {1920, 1080, true, 1, 44}, {836, 564, false, 2, 22}, {3840, 2160, false, 2, 43}};
+    } cases[] = {{418, 282, false, 1, 100, 11},   {800, 600, false, 1, 100, 12},
+                 {1920, 1080, false, 1, 100, 22}, {1920, 1080, true, 1, 100, 44},
+                 {836, 564, false, 2, 100, 22},   {3840, 2160, false, 2, 100, 43},
+                 {418, 282, false, 1, 150, 17},   {800, 600, true, 1, 125, 30},
+                 {418, 282, false, 1, 80, 9},     {418, 282, false, 1, 1, 1}};
     for (const Case& k : cases)
-        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio), k.height)
-            << k.w << "x" << k.h << " ratio " << k.ratio;
+        EXPECT_EQ(LabelTextHeight(k.w, k.h, k.presentation, k.ratio, k.percent), k.height)
+            << k.w << "x" << k.h << " ratio " << k.ratio << " percent " << k.percent;
 }
 
 TEST(AxisStepTest, NumbersAreExactDecimals) {

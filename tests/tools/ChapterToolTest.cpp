@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -83,6 +84,42 @@ TEST(ChapterToolTest, IntegerExampleCutsEndAtTheWholeOptimum) {
     EXPECT_NE(hu.Out.find("Egészértékű optimum (0, 5), z = 40"), std::string::npos) << hu.Out;
 }
 
+TEST(ChapterToolTest, EachChapterWritesItsPictures) {
+    // Two conditions draw the dual's own picture; a file marking x1 alone a stop per node of
+    // its tree after the lines x1 = k; a parametric run its plot.
+    TempDir dir;
+    struct TCase {
+        const char* Lp;
+        const char* Options;
+        std::vector<const char*> Files;
+    };
+    const TCase cases[] = {
+        {"Maximize\n z: 3 x1 + 2 x2\nSubject To\n x1 + x2 <= 4\n x1 + 3 x2 <= 6\nEnd\n",
+         "--dual",
+         {"dual-problem.png", "dual.png"}},
+        {"Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n 5 x1 + 9 x2 <= 45\n"
+         "General\n x1\nEnd\n",
+         "",
+         {"mixed-0.png", "mixed-1.png", "mixed-2.png", "mixed-3.png"}},
+        {TextbookLp, "--parametric rhs:3:-6:30", {"parametric.png"}},
+        {TextbookLp, "--dual", {"dual.png"}},
+    };
+    int k = 0;
+    for (const TCase& c : cases) {
+        const std::string lp = Write(dir, "p" + std::to_string(k) + ".lp", c.Lp);
+        const std::string steps = dir.File("steps" + std::to_string(k++));
+        std::filesystem::create_directory(steps);
+        const RunResult r =
+            RunSolve(std::string(c.Options) + " --steps-dir " + steps + " " + lp, dir);
+        ASSERT_EQ(r.Exit, 0) << r.Err;
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(steps))
+            files.push_back(e.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, std::vector<std::string>(c.Files.begin(), c.Files.end())) << c.Options;
+    }
+}
+
 TEST(ChapterToolTest, ParametricTableAndItsErrors) {
     TempDir dir;
     const std::string lp = Write(dir, "textbook.lp", TextbookLp);
@@ -91,7 +128,18 @@ TEST(ChapterToolTest, ParametricTableAndItsErrors) {
     EXPECT_NE(r.Out.find("0\t15/2\t(2, 6)\t2 c1 + 30\t30\t45"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("15/2\t10\t(4, 3)\t4 c1 + 15\t45\t55"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("Breakpoints: 15/2"), std::string::npos);
-    for (const char* bad : {"c3:0:1", "c1:5:1", "c1:x:1", "c1:0"}) {
+    // The third condition's right-hand side: no point below 0, then the bases in turn.
+    const RunResult b = RunSolve("--parametric rhs:3:-6:30 " + lp, dir);
+    ASSERT_EQ(b.Exit, 0) << b.Err;
+    for (const char* row :
+         {"-6\t0\tnone: no feasible point",
+          "0\t12\tcondition 3, x1 = 0\t(0, 0)\t(0, 6)\t5/2 b3 + 0\t5/2\tx2, s1, s2",
+          "12\t24\tcondition 3, condition 2\t(0, 6)\t(4, 6)\t1 b3 + 18\t1",
+          "24\t30\tcondition 1, condition 2\t(4, 6)\t(4, 6)\t0 b3 + 42\t0",
+          "Breakpoints: 0, 12, 24"})
+        EXPECT_NE(b.Out.find(row), std::string::npos) << row << "\n" << b.Out;
+    for (const char* bad :
+         {"c3:0:1", "c1:5:1", "c1:x:1", "c1:0", "rhs:0:0:1", "rhs:4:0:1", "rhs:x:0:1", "rhs:1:0"}) {
         const RunResult e = RunSolve(std::string("--parametric ") + bad + " " + lp, dir);
         EXPECT_EQ(e.Exit, 2) << bad;
         EXPECT_NE(e.Err.find("--parametric"), std::string::npos) << e.Err;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -155,9 +157,12 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
         return seen;
     };
     TMainWindow& m = Main();
+    // On the drawing page the report's parts are tabs: Tab reaches the one shown.
+    QWidget* tabs = Report().Parts->tabBar();
     const struct {
         const char* page;
         std::vector<QWidget*> order;
+        int part = 0; // the report's tab shown
     } pages[] = {
         {"list",
          {m.ListBox, m.AddButton, m.EditButton, m.DeleteButton, m.DeleteAllButton, m.LoadButton,
@@ -165,9 +170,20 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
           m.NextButton, m.ExitButton}},
         {"drawing",
          {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton,
-          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, Report().Table,
-          Report().Sensitivity->Table, Report().Teacher->Worked, Report().Teacher->Claim,
-          Report().CopyButton, Report().SaveButton, Report().CloseButton}},
+          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, tabs,
+          Report().Table, Report().CopyButton, Report().SaveButton, Report().CloseButton}},
+        {"drawing, sensitivity",
+         {Report().Memo, tabs, Report().Sensitivity->Table, Report().CopyButton,
+          Report().SaveButton, Report().CloseButton, m.RepaintButton, m.PauseButton, m.StepSlider,
+          m.ShowButton, m.SavePicture, m.PrintButton, m.IntegerBox, m.DetailBox, m.NextButton,
+          m.ExitButton},
+         1},
+        {"drawing, worked solution",
+         {Report().Memo, tabs, Report().Teacher->Worked, Report().Teacher->Claim,
+          Report().CopyButton, Report().SaveButton, Report().CloseButton, m.RepaintButton,
+          m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton, m.IntegerBox,
+          m.DetailBox, m.NextButton, m.ExitButton},
+         2},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
@@ -175,6 +191,12 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
             Press(Qt::Key_F5);
             ASSERT_TRUE(Main().OnDrawingPage());
         }
+        // Ctrl+Tab in the pane goes to the next part, as in any tabs.
+        for (int n = 0; n < 3 && Report().Parts->currentIndex() != p.part; ++n) {
+            tabs->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+        }
+        ASSERT_EQ(Report().Parts->currentIndex(), p.part);
         EXPECT_EQ(round(p.order.front()), p.order);
         // and back: Shift+Tab from the first reaches the last
         p.order.front()->setFocus(Qt::TabFocusReason);

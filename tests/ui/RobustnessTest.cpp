@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace tesselo;
@@ -58,6 +59,17 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     for (int i = 0; i < TDrawingController::BackgroundFrom + 500; ++i)
         many.push_back(Cond(1 + i % 13, 1 + i % 7, RelLessEqual, 1000 + i));
     WriteBytes(Dir.File("many.tsc"), FileOf(many));
+    // The walk does not depend on the machine's speed: the sweep moves only by the walk's own
+    // ticks, on a clock of the walk's (15 ms a tick), and a drawing made off the thread is
+    // taken over only where the walk waits for it (below), so that one seed is one walk.
+    std::int64_t now = 0;
+    Main().Drawing.Clock = [&] { return now; };
+    Main().Drawing.Timer.setInterval(std::numeric_limits<int>::max());
+    // The drawing under way off the thread made and taken over, before the event loop turns.
+    auto settle = [&] {
+        Main().Drawing.WaitOffThread();
+        QApplication::processEvents();
+    };
     int historySteps = 0; // moves of the undo history, by changes, undo and redo
     App->Doc.History().OnIndexChanged = [&] { ++historySteps; };
     std::mt19937 rng(4242);
@@ -108,7 +120,14 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         Prompts.OpenAnswers.assign(1, Dir.File(file));
         Main().Document.Open();
     };
-    auto tick = [&] { FinishSweep(50); };
+    auto tick = [&] {
+        settle();
+        for (int n = 0; n < 50 && Main().Drawing.Timer.isActive(); ++n) {
+            now += 15;
+            Main().Drawing.TimerTicked();
+        }
+        settle();
+    };
     int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
     int keysPages = 0;      // F1 answered: the keys reach the window's shortcuts
     int offThread = 0;      // steps after which a drawing was under way off the thread
@@ -333,8 +352,12 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         action->Run();
         trail.push_back(std::string(action->Name) + (said.empty() ? "" : ": " + said));
         ASSERT_FALSE(HasFatalFailure()) << walked();
-        QApplication::processEvents();
-        offThread += Main().Drawing.OffThread();
+        // A drawing off the thread is left under way into the next steps (some eight of them,
+        // as a large drawing lasts while the person clicks on), or made and taken over now, as
+        // the seed says; the event loop turns only once it is made.
+        const bool under = Main().Drawing.OffThread();
+        offThread += under;
+        if (!under || pick(8) == 0) settle();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
         ASSERT_EQ(Conditions().PendingLabel->text(),
                   "Pending: " + QString::number(App->Store.NewCount()))
@@ -344,6 +367,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     // The whole history back and forth again, in one piece: as many redos as undos come back
     // to where the walk ended (after its own undos, maybe below the top of the history); the
     // redos beyond go on to the top.
+    settle();
     if (Main().OnDrawingPage()) Main().ExitOrBackClicked();
     Conditions().CancelClicked();
     const std::vector<TCondition> reached = App->Store.Conds;

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <fstream>
 
 using namespace tesselo;
@@ -72,6 +74,35 @@ TEST_F(WhatIfTest, IntegerBoxIsAChangeOfTheDocument) {
     EXPECT_FALSE(ReportHas("Integer optimum")) << Report().Text();
     EXPECT_TRUE(ReportHas("Optimális megoldás:")) << Report().Text();
     EXPECT_FALSE(App->Doc.Target().Integer);
+}
+
+// The report of a whole-number problem ends with its branch-and-bound tree; the pane opens at
+// the answer above it, "Integer optimum:" and its z = 40 in view, in a window of 800x600 as in
+// one of the room's size.
+TEST_F(WhatIfTest, IntegerReportOpensAtItsAnswer) {
+    const auto def = Records({{1, 1, 1, 6}, {5, 9, 1, 45}});
+    Start(&def);
+    Type(Main().C1Edit, "5");
+    Type(Main().C2Edit, "8");
+    Main().IntegerBox->click();
+    for (const QSize size : {QSize(800, 600), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        Main().resize(size);
+        Main().NextClicked();
+        ASSERT_TRUE(FinishSweep());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Report().Feeding(); }));
+        QApplication::processEvents();
+        QPlainTextEdit* memo = Report().Memo;
+        ASSERT_TRUE(ReportHas("Branch and bound:")) << Report().Text();
+        for (const char* text : {"Integer optimum:", "z = 40"}) {
+            const QTextCursor at = memo->document()->find(text);
+            ASSERT_FALSE(at.isNull()) << text;
+            EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect(at)))
+                << text << " at " << memo->cursorRect(at).y() << " of "
+                << memo->viewport()->height();
+        }
+        Main().ExitOrBackClicked();
+    }
 }
 
 // An LP or MPS file that marks both variables whole ticks the box; undoing the load unticks it,
@@ -242,3 +273,41 @@ TEST_F(WhatIfTest, NoSensitivitySaysWhy) {
 }
 
 } // namespace
+
+// Long variables' names make the condition beside the right-hand side's slider long; in a
+// picture's width at 800x600 the slider still gets room to point at a value, the condition is
+// cut with "..." and is whole in its tooltip. Shown whole, it left the slider some 15 pixels.
+TEST(WhatIfPanelTest, SlidersKeepAUsableWidth) {
+    const TVariableNames longNames{"wooden_chairs_from_the_workshop",
+                                   "oak_tables_from_the_workshop"};
+    const struct {
+        const char* what;
+        TVariableNames names;
+        int width;
+        const char* condition; // as the panel writes it
+    } cases[] = {
+        {"plain names, the picture's width at 800x600", {}, 418, "3x1 + 2x2 <="},
+        {"long names, 800x600", longNames, 418,
+         "3 wooden_chairs_from_the_workshop + 2 oak_tables_from_the_workshop <="},
+        {"long names, a narrow window", longNames, 340,
+         "3 wooden_chairs_from_the_workshop + 2 oak_tables_from_the_workshop <="},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        TWhatIfPanel panel(nullptr);
+        TTarget target;
+        target.C1 = 3;
+        target.C2 = 5;
+        const std::vector<TCondition> conds = {{0, 1, 1, 4}, {2, 0, 1, 12}, {2, 3, 1, 18}};
+        panel.Put(target, conds, 2, TSolution{}, false, k.names);
+        panel.resize(k.width, panel.sizeHint().height());
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        const int usable = 10 * panel.fontMetrics().averageCharWidth();
+        for (const QSlider* s : {panel.C1Slider, panel.C2Slider, panel.RhsSlider})
+            EXPECT_GE(s->width(), usable) << s->width() << " px of " << k.width;
+        EXPECT_LE(panel.RhsField->geometry().right(), panel.contentsRect().right());
+        EXPECT_EQ(panel.ConditionText->text().toStdString(), k.condition);
+        EXPECT_EQ(panel.ConditionText->toolTip().toStdString(), k.condition);
+    }
+}
