@@ -3,6 +3,7 @@
 #include "Cuts.h"
 #include "Translate.h"
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 // Sizes. A standard row has |A|, |B|, |C| <= 2^31 (a condition's 32-bit numbers, negated at
@@ -862,6 +863,48 @@ std::vector<std::string> DualProblemLines(std::span<const TCondition> conds, con
     if (!nonpos.empty()) lines.push_back(nonpos + " <= 0");
     if (!free.empty()) lines.push_back(Fill(Tr("Simplex", "%1 free"), {free}));
     return lines;
+}
+
+std::optional<TDualPlane> DualPlane(std::span<const TCondition> conds, const TTarget& target,
+                                    TDualPlaneRefusal* refusal) {
+    auto refuse = [&](TDualPlaneRefusal why) -> std::optional<TDualPlane> {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    if (refusal) *refusal = TDualPlaneRefusal::None;
+    if (conds.size() != 2) return refuse(TDualPlaneRefusal::NotTwoConditions);
+    TDualPlane d;
+    std::int64_t b[2] = {0, 0}, a[2][2] = {{0, 0}, {0, 0}}; // a[i][j]: row i, variable j
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TCondition& c = conds[i];
+        if (c.Rel == RelEqual) return refuse(TDualPlaneRefusal::FreeVariable);
+        // y_i >= 0 for a Max's "<=" and a Min's ">=", else y_i <= 0, drawn as -y_i.
+        d.Negated[i] = (c.Rel == RelGreaterEqual) != target.Minimize;
+        const std::int64_t s = d.Negated[i] ? -1 : 1;
+        b[i] = s * c.Rhs;
+        a[i][0] = s * c.X1;
+        a[i][1] = s * c.X2;
+        if (b[i] > TargetLimit || b[i] < -TargetLimit) return refuse(TDualPlaneRefusal::TooLarge);
+    }
+    d.Target.C1 = std::int32_t(b[0]);
+    d.Target.C2 = std::int32_t(b[1]);
+    d.Target.Minimize = !target.Minimize;
+    d.Target.ConstNum = target.ConstNum;
+    d.Target.ConstDen = target.ConstDen;
+    const std::int64_t c[2] = {target.C1, target.C2};
+    for (int j = 0; j < 2; ++j) {
+        // Den·(a1j·y1 + a2j·y2) >= C_j (Max primal) or <= (Min): |Den·a| <= 2^30·2^31.
+        const std::int64_t p = target.Den * a[0][j], q = target.Den * a[1][j];
+        if (p > INT32_MAX || p < -INT32_MAX || q > INT32_MAX || q < -INT32_MAX)
+            return refuse(TDualPlaneRefusal::TooLarge);
+        TCondition row;
+        row.X1 = std::int32_t(p);
+        row.X2 = std::int32_t(q);
+        row.Rel = target.Minimize ? RelLessEqual : RelGreaterEqual;
+        row.Rhs = std::int32_t(c[j]);
+        d.Conds.push_back(row);
+    }
+    return d;
 }
 
 // The cut of Chvátal and Gomory from the row of basic variable v = beta - sum a_j·q_j (q_j

@@ -171,6 +171,26 @@ std::vector<std::string> DualProblemLines(std::span<const TCondition> conds, con
                                           std::span<const std::string> rowNames = {},
                                           const TVariableNames& names = PlainNames());
 
+// The dual of a problem of exactly two conditions as a problem of its own in y1, y2, for the
+// same graphical method: Min b1·y1 + b2·y2 (Max for a Min) with one condition per variable,
+// Den·(a1j·y1 + a2j·y2) >= C_j (<= for a Min). A dual variable that must be <= 0 (a ">=" in a
+// Max, a "<=" in a Min) is drawn as its negative, -y_i >= 0: Negated says so, and its
+// condition's numbers are negated in the conditions and the target. The target's constant
+// stays, so the optimal values agree.
+struct TDualPlane {
+    std::vector<TCondition> Conds;
+    TTarget Target;
+    bool Negated[2] = {false, false};
+};
+
+enum class TDualPlaneRefusal { None, NotTwoConditions, FreeVariable, TooLarge };
+
+// Empty, with why in refusal, unless conds has exactly two conditions, none "=" (its dual
+// variable would be free, outside the quadrant the method draws), and the numbers fit:
+// |b_i| within the target's limits, Den·a_ij within 32 bits.
+std::optional<TDualPlane> DualPlane(std::span<const TCondition> conds, const TTarget& target,
+                                    TDualPlaneRefusal* refusal = nullptr);
+
 // Exact order of n1/d1 and n2/d2 (d1, d2 > 0) without forming a product: -1, 0 or 1. Euclid's
 // steps on the two fractions, so any 128-bit values compare.
 int CompareFractions(TInt128 n1, TInt128 d1, TInt128 n2, TInt128 d2);

@@ -329,9 +329,347 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
 
 namespace tesselo::detail {
 
-std::optional<TProblemRead> QuickLp(std::string_view, const std::string&, const TMpsSense&,
-                                    const TTargetGiven&) {
-    return std::nullopt;
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// The characters besides letters and digits that GLPK's LP reader allows in a name.
+bool IsNameSign(char c) {
+    return c != '\0' && std::strchr("!\"#$%&()/,.;?@_`'{}|~", c) != nullptr;
+}
+
+char Lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The tokens of an LP file as GLPK's LP reader finds them, for the forms the quick reading
+// takes; Unknown for anything else (which GLPK then reads, or refuses with its reason).
+class TLpTokens {
+  public:
+    enum class TKind {
+        End, // of the text
+        Minimize,
+        Maximize,
+        SubjectTo,
+        General, // "general" or "integer" and their short forms
+        EndWord, // "end"
+        Name,
+        Number,
+        Plus,
+        Minus,
+        Colon,
+        Le,
+        Ge,
+        Eq,
+        Unknown
+    };
+    explicit TLpTokens(std::string_view text) : text_(text) { Next(); }
+
+    TKind Kind = TKind::End;
+    std::string_view Image; // of a name or a number
+
+    // The character after the token and the blanks that follow it ('\n' at a line's end and at
+    // the text's end), as GLPK looks at it.
+    char After() const { return at_ < text_.size() ? text_[at_] : '\n'; }
+
+    void Next() {
+        Kind = Scan();
+        while (at_ < text_.size() && text_[at_] == ' ')
+            ++at_;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+
+    TKind Scan() {
+        while (true) {
+            while (at_ < text_.size() && text_[at_] == ' ')
+                ++at_;
+            if (at_ == text_.size()) return TKind::End;
+            const char c = text_[at_];
+            if (c == '\n') {
+                ++at_;
+                // A name that starts a line with a letter may be a keyword.
+                if (at_ < text_.size() && IsLetter(text_[at_])) return Word(true);
+                continue;
+            }
+            if (c == '\\') {
+                // A comment, to the line's end; its characters are checked as GLPK reads them.
+                for (; at_ < text_.size() && text_[at_] != '\n'; ++at_)
+                    if (!Plain(text_[at_])) return TKind::Unknown;
+                continue;
+            }
+            if (IsLetter(c) || (c != '.' && IsNameSign(c))) return Word(at_ == 0 && IsLetter(c));
+            if (IsDigit(c) || c == '.') return NumberToken();
+            ++at_;
+            switch (c) {
+            case '+':
+                return TKind::Plus;
+            case '-':
+                return TKind::Minus;
+            case ':':
+                return TKind::Colon;
+            case '<':
+                if (at_ < text_.size() && text_[at_] == '=') ++at_;
+                return TKind::Le;
+            case '>':
+                if (at_ < text_.size() && text_[at_] == '=') ++at_;
+                return TKind::Ge;
+            case '=':
+                if (at_ < text_.size() && text_[at_] == '<') return ++at_, TKind::Le;
+                if (at_ < text_.size() && text_[at_] == '>') return ++at_, TKind::Ge;
+                return TKind::Eq;
+            default:
+                return TKind::Unknown;
+            }
+        }
+    }
+
+    // A character GLPK reads as itself: no control character, tab or carriage return (GLPK
+    // reads those as blanks or refuses them), nothing beyond ASCII.
+    static bool Plain(char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x7F;
+    }
+
+    TKind Word(bool keyword) {
+        const std::size_t start = at_;
+        while (at_ < text_.size() &&
+               (IsLetter(text_[at_]) || IsDigit(text_[at_]) || IsNameSign(text_[at_])))
+            ++at_;
+        Image = text_.substr(start, at_ - start);
+        if (Image.size() > 255) return TKind::Unknown;
+        if (!keyword) return TKind::Name;
+        // At a line's start GLPK takes any beginning of a keyword ("m", "maxi") for it: the
+        // whole words are taken here, any other beginning is left to GLPK.
+        static constexpr std::string_view Words[] = {
+            "minimize", "minimum",  "min", "maximize", "maximum",  "max",     "subject",  "such",
+            "st",       "s.t.",     "st.", "bounds",   "bound",    "general", "generals", "gen",
+            "integer",  "integers", "int", "binary",   "binaries", "bin",     "end"};
+        bool beginning = false;
+        for (const std::string_view w : Words) {
+            bool same = Image.size() <= w.size();
+            for (std::size_t k = 0; same && k < Image.size(); ++k)
+                same = Lowered(Image[k]) == w[k];
+            beginning = beginning || same;
+        }
+        if (!beginning) return TKind::Name;
+        std::string lower(Image);
+        for (char& ch : lower)
+            ch = Lowered(ch);
+        if (lower == "minimize" || lower == "minimum" || lower == "min") return TKind::Minimize;
+        if (lower == "maximize" || lower == "maximum" || lower == "max") return TKind::Maximize;
+        if (lower == "st" || lower == "s.t." || lower == "st.") return TKind::SubjectTo;
+        if (lower == "subject" && text_.substr(at_, 3).size() == 3 && text_[at_] == ' ' &&
+            Lowered(text_[at_ + 1]) == 't' && Lowered(text_[at_ + 2]) == 'o' &&
+            (at_ + 3 == text_.size() || !IsLetter(text_[at_ + 3]))) {
+            at_ += 3;
+            return TKind::SubjectTo;
+        }
+        if (lower == "general" || lower == "generals" || lower == "gen" || lower == "integer" ||
+            lower == "integers" || lower == "int")
+            return TKind::General;
+        if (lower == "end") return TKind::EndWord;
+        return TKind::Unknown; // bounds, binaries, "such that", and any other beginning
+    }
+
+    TKind NumberToken() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_]))
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            if (at_ - start == 1 && (at_ == text_.size() || !IsDigit(text_[at_])))
+                return TKind::Unknown; // a point alone: refused
+            while (at_ < text_.size() && IsDigit(text_[at_]))
+                ++at_;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+            if (at_ == text_.size() || !IsDigit(text_[at_])) return TKind::Unknown;
+            while (at_ < text_.size() && IsDigit(text_[at_]))
+                ++at_;
+        }
+        Image = text_.substr(start, at_ - start);
+        return Image.size() > 255 ? TKind::Unknown : TKind::Number;
+    }
+};
+
+using TKind = TLpTokens::TKind;
+
+} // namespace
+
+std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& path,
+                                    const TMpsSense& sense, const TTargetGiven& given) {
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    TLpTokens t(text);
+    std::string_view columns[2];
+    int columnCount = 0;
+    bool integer[2] = {false, false};
+    // The column of a name, a new one for a name not seen before; -1 for a third one.
+    auto column = [&](std::string_view name) {
+        for (int j = 0; j < columnCount; ++j)
+            if (columns[j] == name) return j;
+        if (columnCount == 2) return -1;
+        columns[columnCount] = name;
+        return columnCount++;
+    };
+    // A linear form: [sign] [number] name, joined by signs; each variable once. Its
+    // coefficients go to form[column]; false for anything the quick reading does not take.
+    auto linearForm = [&](TDecimal form[2]) {
+        bool used[2] = {false, false};
+        form[0] = form[1] = TDecimal{};
+        do {
+            bool negative = false;
+            if (t.Kind == TKind::Plus || t.Kind == TKind::Minus) {
+                negative = t.Kind == TKind::Minus;
+                t.Next();
+            }
+            TDecimal coefficient;
+            coefficient.Digits = 1;
+            if (t.Kind == TKind::Number) {
+                const std::optional<TDecimal> d = QuickNumber(t.Image);
+                if (!d) return false;
+                coefficient = *d;
+                t.Next();
+            }
+            if (t.Kind != TKind::Name) return false;
+            const int j = column(t.Image);
+            if (j < 0 || used[j]) return false;
+            used[j] = true;
+            if (negative && coefficient.Digits != 0) coefficient.Negative = !coefficient.Negative;
+            form[j] = coefficient;
+            t.Next();
+        } while (t.Kind == TKind::Plus || t.Kind == TKind::Minus);
+        return true;
+    };
+    auto label = [&]() -> std::string_view {
+        if (t.Kind != TKind::Name || t.After() != ':') return {};
+        const std::string_view name = t.Image;
+        t.Next(); // the name
+        t.Next(); // the colon
+        return name;
+    };
+
+    if (t.Kind != TKind::Minimize && t.Kind != TKind::Maximize) return std::nullopt;
+    TFileTarget file;
+    file.FileMinimizes = t.Kind == TKind::Minimize;
+    t.Next();
+    std::string_view objective = label();
+    TDecimal own[2];
+    if (!linearForm(own)) return std::nullopt;
+    if (t.Kind != TKind::SubjectTo) return std::nullopt;
+    t.Next();
+
+    struct TRow {
+        TPacked A[2], Rhs;
+        std::uint32_t NameAt = 0;
+        std::uint8_t NameLength = 0; // 0: no label (GLPK makes up "r.<line>")
+        std::uint8_t Rel = 0;
+    };
+    std::vector<TRow> rows;
+    do {
+        TRow row;
+        const std::string_view name = label();
+        // A label of the form GLPK makes up for rows without one could meet such a row's.
+        if (name.size() > 2 && name.substr(0, 2) == "r." &&
+            name.find_first_not_of("0123456789", 2) == std::string_view::npos)
+            return std::nullopt;
+        if (!name.empty()) row.NameAt = std::uint32_t(name.data() - text.data());
+        row.NameLength = std::uint8_t(name.size());
+        TDecimal form[2];
+        if (!linearForm(form)) return std::nullopt;
+        row.A[0] = TPacked::Of(form[0]);
+        row.A[1] = TPacked::Of(form[1]);
+        if (t.Kind == TKind::Le)
+            row.Rel = RelLessEqual;
+        else if (t.Kind == TKind::Ge)
+            row.Rel = RelGreaterEqual;
+        else if (t.Kind == TKind::Eq)
+            row.Rel = RelEqual;
+        else
+            return std::nullopt;
+        t.Next();
+        bool negative = false;
+        if (t.Kind == TKind::Plus || t.Kind == TKind::Minus) {
+            negative = t.Kind == TKind::Minus;
+            t.Next();
+        }
+        if (t.Kind != TKind::Number) return std::nullopt;
+        std::optional<TDecimal> rhs = QuickNumber(t.Image);
+        if (!rhs) return std::nullopt;
+        if (negative && rhs->Digits != 0) rhs->Negative = !rhs->Negative;
+        row.Rhs = TPacked::Of(*rhs);
+        if (t.After() != '\n') return std::nullopt; // the rest of the line must be empty
+        t.Next();
+        rows.push_back(row);
+    } while (t.Kind == TKind::Plus || t.Kind == TKind::Minus || t.Kind == TKind::Number ||
+             t.Kind == TKind::Name);
+    while (t.Kind == TKind::General) {
+        t.Next();
+        for (; t.Kind == TKind::Name; t.Next()) {
+            const int j = column(t.Image);
+            if (j < 0) return std::nullopt;
+            integer[j] = true;
+        }
+    }
+    if (t.Kind == TKind::EndWord) t.Next();
+    if (t.Kind != TKind::End || columnCount != 2) return std::nullopt;
+
+    // Every label once: GLPK refuses a constraint defined twice.
+    {
+        std::size_t size = 16;
+        while (size < 2 * rows.size())
+            size *= 2;
+        std::vector<std::uint32_t> slots(size, 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].NameLength == 0) continue;
+            const std::string_view name = text.substr(rows[i].NameAt, rows[i].NameLength);
+            for (std::size_t s = NameHash(name) & (size - 1);; s = (s + 1) & (size - 1)) {
+                if (slots[s] == 0) {
+                    slots[s] = std::uint32_t(i + 1);
+                    break;
+                }
+                const TRow& other = rows[slots[s] - 1];
+                if (text.substr(other.NameAt, other.NameLength) == name) return std::nullopt;
+            }
+        }
+    }
+
+    TProblemRead read;
+    TProblem& problem = read.Problem;
+    int axis[2] = {0, 1};
+    if (AxesSwapped(columns[0], columns[1])) std::swap(axis[0], axis[1]);
+    problem.Name1 = std::string(columns[axis[0]]);
+    problem.Name2 = std::string(columns[axis[1]]);
+    problem.Conds.reserve(rows.size());
+    read.RowNames.reserve(rows.size());
+    TConditionsRead conditions{read};
+    for (const TRow& row : rows) {
+        const std::optional<TCondition> c = RowCondition(
+            row.A[axis[0]].Decimal(), row.A[axis[1]].Decimal(), row.Rel, row.Rhs.Decimal());
+        if (!c) return std::nullopt; // GLPK's reading says which row does not fit
+        conditions.Add(*c, std::string(text.substr(row.NameAt, row.NameLength)));
+    }
+    rows.clear();
+    rows.shrink_to_fit();
+
+    for (int j = 0; j < 2; ++j) {
+        TDecimal o = own[axis[j]];
+        if (sense.Negated && o.Digits != 0) o.Negative = !o.Negative;
+        file.Own[j] = o;
+        if (integer[axis[j]]) ++file.Marked, file.Alone = std::uint8_t(j + 1);
+    }
+    file.Constant = sense.LpConstant;
+    file.ObjectiveName = objective.empty() ? std::string_view("obj") : objective;
+    FinishProblem(conditions, file, path, TProblemFormat::Lp, sense, given);
+    return read;
 }
 
 } // namespace tesselo::detail

@@ -1,5 +1,10 @@
 #include "ChapterPicture.h"
 #include "Decorations.h"
+#include "LatticeMath.h"
+#include "Picture.h"
+#include "Renderer.h"
+#include "Translate.h"
+#include <algorithm>
 #include <cmath>
 
 namespace tesselo {
@@ -112,6 +117,183 @@ void DrawOptimalityCone(TCanvas& canvas, const TFrame& frame, const TDualAnswer&
         const double w = t.Weight.ToDouble();
         if (w == 0) continue;
         Arrow(canvas, at, to(w * double(t.Normal1), w * double(t.Normal2)), PathColor);
+    }
+}
+
+void DrawWholeLines(TCanvas& canvas, const TFrame& frame, const TExactRegion& region,
+                    int variable) {
+    if (region.Kind == TRegionKind::Empty) return;
+    const bool across = variable == 2; // lines x2 = k run across the picture
+    const lattice::TChains chains = lattice::Chains(region, std::nullopt, across);
+    if (chains.Upper.empty() && chains.Lower.empty()) return;
+    // The whole values the picture shows, and a step that keeps the lines 3 pixels apart.
+    const double far = across ? frame.Units(frame.AxisY()) : frame.Units(frame.W - frame.Ox);
+    const lattice::i128 first = std::max<lattice::i128>(chains.First, 0);
+    const lattice::i128 last = std::min<lattice::i128>(chains.Last, lattice::i128(std::floor(far)));
+    const double apart = frame.PixelDistance(1);
+    const auto step = lattice::i128(apart >= 3 ? 1 : std::ceil(3 / std::max(apart, 1e-9)));
+    const TCanvasSaver saver(canvas);
+    canvas.Pen.Color = IntegerColor;
+    const double top = across ? frame.Units(frame.W - frame.Ox) : frame.Units(frame.AxisY());
+    for (lattice::i128 k = first + (step - first % step) % step; k <= last; k += step) {
+        const std::optional<lattice::TSpan> span = lattice::SpanAt(chains, k);
+        if (!span) continue;
+        const double lo = span->Low.ToDouble();
+        const double hi = span->High ? std::min(span->High->ToDouble(), top + 1) : top + 1;
+        if (hi < lo) continue;
+        const double kd = double(k);
+        const TPoint a =
+            across ? TPoint{frame.X(lo), frame.Y(kd)} : TPoint{frame.X(kd), frame.Y(lo)};
+        const TPoint b =
+            across ? TPoint{frame.X(hi), frame.Y(kd)} : TPoint{frame.X(kd), frame.Y(hi)};
+        if (a == b)
+            Dot(canvas, a, 1, IntegerColor, true);
+        else
+            canvas.Line(a, b);
+    }
+}
+
+void DrawMixedNode(TCanvas& canvas, const TFrame& frame, std::span<const TCondition> conds,
+                   const TBranchTree& tree, std::size_t node, int variable) {
+    std::vector<TCondition> sub(conds.begin(), conds.end());
+    const std::vector<TCondition> bounds = BoundConditions(tree.Nodes[node]);
+    sub.insert(sub.end(), bounds.begin(), bounds.end());
+    DrawBranchNode(canvas, frame, ExactRegion(sub), tree.Nodes[node]);
+    DrawWholeLines(canvas, frame, ExactRegion(conds), variable);
+    // The best point with x_v whole found up to this node.
+    std::optional<TExactPoint> best;
+    for (std::size_t i = 0; i <= node; ++i)
+        if (tree.Nodes[i].Status == TBranchStatus::IntegerNewBest) best = tree.Nodes[i].LpOptimum;
+    if (best) {
+        Dot(canvas, Pixel(frame, *best), 6, IntegerColor, false);
+        Dot(canvas, Pixel(frame, *best), 2, IntegerColor, true);
+    }
+}
+
+namespace {
+
+std::vector<TPlotPiece> Pieces(auto const& answer) {
+    std::vector<TPlotPiece> out;
+    for (const auto& p : answer.Pieces)
+        out.push_back({p.Kind, p.From, p.To, p.Slope, p.Intercept});
+    return out;
+}
+
+double ValueAt(const TPlotPiece& p, double t) {
+    return p.Slope.ToDouble() * t + p.Intercept.ToDouble();
+}
+
+} // namespace
+
+std::vector<TPlotPiece> PlotPieces(const TParametricAnswer& answer) {
+    return Pieces(answer);
+}
+
+std::vector<TPlotPiece> PlotPieces(const TRhsParametricAnswer& answer) {
+    return Pieces(answer);
+}
+
+void DrawParametricPlot(TCanvas& canvas, std::span<const TPlotPiece> pieces,
+                        const std::string& parameter, std::optional<double> at) {
+    TBitmap& b = canvas.Bitmap();
+    const TCanvasSaver saver(canvas);
+    canvas.Brush.SetColor(clWhite);
+    canvas.Pen.Color = clWhite;
+    canvas.FillRect(0, 0, b.Width(), b.Height());
+    if (pieces.empty()) return;
+    const int textH = canvas.TextHeight("0");
+    const int left = 8 + canvas.TextWidth("-000000"), right = b.Width() - 12;
+    const int top = 10 + textH, bottom = b.Height() - 2 * textH - 14;
+    if (right - left < 40 || bottom - top < 40) return;
+    const double lo = pieces.front().From.ToDouble(), hi = pieces.back().To.ToDouble();
+    // The values' range over the pieces that have one, with a margin.
+    double vmin = 0, vmax = 0;
+    bool any = false;
+    for (const TPlotPiece& p : pieces) {
+        if (p.Kind != TPieceKind::Vertex) continue;
+        for (const double v : {ValueAt(p, p.From.ToDouble()), ValueAt(p, p.To.ToDouble())}) {
+            vmin = any ? std::min(vmin, v) : v;
+            vmax = any ? std::max(vmax, v) : v;
+            any = true;
+        }
+    }
+    if (vmax - vmin < 1e-9) vmin -= 1, vmax += 1;
+    const double margin = (vmax - vmin) * 0.08;
+    vmin -= margin, vmax += margin;
+    auto px = [&](double t) {
+        return int(std::lround(left + (t - lo) / (hi - lo) * (right - left)));
+    };
+    auto py = [&](double v) {
+        return int(std::lround(bottom - (v - vmin) / (vmax - vmin) * (bottom - top)));
+    };
+    // Stretches without an optimum first, under everything.
+    canvas.Font.Color = RGB(90, 90, 90);
+    for (const TPlotPiece& p : pieces) {
+        if (p.Kind == TPieceKind::Vertex) continue;
+        const int x0 = px(p.From.ToDouble()), x1 = px(p.To.ToDouble());
+        canvas.Pen.Color = RGB(225, 225, 225);
+        canvas.Brush.SetColor(RGB(238, 238, 238));
+        canvas.Rectangle(x0, top, std::max(x1, x0 + 1), bottom);
+        const std::string word = p.Kind == TPieceKind::Infeasible
+                                     ? Tr("Chapter", "no feasible point")
+                                     : Tr("Chapter", "unbounded");
+        if (canvas.TextWidth(word) + 4 <= x1 - x0) {
+            canvas.Brush.SetStyle(TBrushStyle::Clear);
+            canvas.TextOut((x0 + x1 - canvas.TextWidth(word)) / 2, (top + bottom - textH) / 2,
+                           word);
+        }
+    }
+    // The axes' box, the value's marks at its ends, the parameter's name.
+    canvas.Brush.SetStyle(TBrushStyle::Clear);
+    canvas.Pen.Color = clBlack;
+    canvas.Font.Color = clBlack;
+    canvas.Line({left, top}, {left, bottom});
+    canvas.Line({left, bottom}, {right, bottom});
+    auto valueText = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", v);
+        return std::string(text);
+    };
+    canvas.TextOut(2, top - textH / 2, valueText(vmax - margin));
+    canvas.TextOut(2, py(vmin + margin) - textH / 2, valueText(vmin + margin));
+    canvas.TextOut(left + 4, 2, "z");
+    canvas.TextOut(right - canvas.TextWidth(parameter), bottom + textH + 8, parameter);
+    // The breakpoints' names below the axis, where they do not overlap.
+    int lastEnd = -1000;
+    auto mark = [&](const TFraction& t) {
+        const int x = px(t.ToDouble());
+        canvas.Line({x, bottom}, {x, bottom + 4});
+        const std::string text = t.Text();
+        const int w = canvas.TextWidth(text), x0 = std::max(0, x - w / 2);
+        if (x0 <= lastEnd + 4) return;
+        canvas.TextOut(x0, bottom + 5, text);
+        lastEnd = x0 + w;
+    };
+    mark(pieces.front().From);
+    for (const TPlotPiece& p : pieces)
+        mark(p.To);
+    // The pieces and their ends.
+    const TColor curve = RGB(20, 60, 170);
+    for (const TPlotPiece& p : pieces) {
+        if (p.Kind != TPieceKind::Vertex) continue;
+        const double t0 = p.From.ToDouble(), t1 = p.To.ToDouble();
+        const TPoint a{px(t0), py(ValueAt(p, t0))}, c{px(t1), py(ValueAt(p, t1))};
+        canvas.Pen.Color = curve;
+        canvas.Line(a, c);
+        canvas.Line({a.X, a.Y + 1}, {c.X, c.Y + 1});
+        Dot(canvas, a, 3, curve, true);
+        Dot(canvas, c, 3, curve, true);
+    }
+    if (at && *at >= lo && *at <= hi) {
+        const int x = px(*at);
+        canvas.Pen.Color = GradientColor;
+        canvas.Line({x, top}, {x, bottom});
+        for (const TPlotPiece& p : pieces)
+            if (p.Kind == TPieceKind::Vertex && p.From.ToDouble() <= *at &&
+                *at <= p.To.ToDouble()) {
+                Dot(canvas, {x, py(ValueAt(p, *at))}, 6, GradientColor, false);
+                break;
+            }
     }
 }
 

@@ -8,8 +8,13 @@
 #include "Canvas.h"
 #include "Cuts.h"
 #include "Frame.h"
+#include "Integer.h"
+#include "Parametric.h"
 #include "Simplex.h"
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace tesselo {
 
@@ -26,5 +31,31 @@ void DrawGomoryCut(TCanvas& canvas, const TFrame& frame, std::span<const TCondit
 // value, as arrows from the vertex (scaled to the same pixel length for the gradient).
 void DrawOptimalityCone(TCanvas& canvas, const TFrame& frame, const TDualAnswer& dual,
                         const TTarget& target);
+
+// One variable alone whole: the lines x_v = k (k whole) where they cross the region, in place
+// of the lattice's dots; where they stand closer than a few pixels, every so many of them.
+void DrawWholeLines(TCanvas& canvas, const TFrame& frame, const TExactRegion& region, int variable);
+
+// A stop of branch and bound on one variable: the lines, then the node (its sub-region, its
+// bounds, its LP optimum) as detail mode draws a node, and the best point found so far.
+void DrawMixedNode(TCanvas& canvas, const TFrame& frame, std::span<const TCondition> conds,
+                   const TBranchTree& tree, std::size_t node, int variable);
+
+// A parametric answer's pieces for the plot: c1 (c2) or a right-hand side against the optimal
+// value. The exact numbers name the plot's marks; the doubles are only where they go.
+struct TPlotPiece {
+    TPieceKind Kind = TPieceKind::Vertex;
+    TFraction From, To;
+    TFraction Slope, Intercept; // Vertex: the value is Slope·t + Intercept
+};
+std::vector<TPlotPiece> PlotPieces(const TParametricAnswer& answer);
+std::vector<TPlotPiece> PlotPieces(const TRhsParametricAnswer& answer);
+
+// The plot over the whole bitmap: the parameter across, the optimal value up, each piece a
+// segment and each breakpoint a dot with its value named below the axis; stretches without a
+// point or without an optimum shaded and named. `at`: where the what-if slider stands, a
+// vertical line with a ring on the value there.
+void DrawParametricPlot(TCanvas& canvas, std::span<const TPlotPiece> pieces,
+                        const std::string& parameter, std::optional<double> at = std::nullopt);
 
 } // namespace tesselo

@@ -36,6 +36,11 @@ constexpr TColor IntegerColor = RGB(0, 0, 160);         // dots, hull and the in
 constexpr TColor SelectedRowShade = RGB(255, 240, 170); // the picked condition's legend row
 constexpr TColor BranchShade = RGB(200, 210, 255);      // a branch-and-bound node's sub-region
 
+// A node of a branch-and-bound tree over a picture: its sub-region shaded, its bounds' lines
+// dashed red, its LP optimum a red square (detail mode's stops, and the mixed-integer ones).
+void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& sub,
+                    const TBranchNode& node);
+
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
 
@@ -68,6 +73,10 @@ class TRenderer {
     // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
     // picture's size they give Picture() again; a vector device paints the same shapes.
     TShapeList Shapes() const;
+    // Whether the shapes are kept (on at first). A caller that wants the pixels alone (a PNG)
+    // turns it off before drawing: the shapes of 1,000,000 sides took 1.3 GB. Shapes() is then
+    // empty.
+    void SetRecording(bool on);
     // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
     // has 2): text and lines with extras grow by it, the plain picture stays as it is.
     void SetPictureSize(int w, int h, double ratio = 1);
@@ -200,6 +209,10 @@ class TRenderer {
     std::vector<TShape> markShapes_;
     std::size_t shownMarks_ = 0;
     std::vector<TShape> overShapes_;
+    bool recording_ = true;
+    std::vector<TShape>* Recording(std::vector<TShape>& list) {
+        return recording_ ? &list : nullptr;
+    }
     void CopyBackground();
 
     TBitmap picture_;

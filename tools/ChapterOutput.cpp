@@ -4,6 +4,7 @@
 #include "Cuts.h"
 #include "ExactJson.h"
 #include "FileIo.h"
+#include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
@@ -246,6 +247,12 @@ std::string ProductText(const TFraction& a, const TFraction& b) {
     return MakeFraction(n, d).Text();
 }
 
+// Condition i's dual variable: y3, or y_cap after a file's row cap.
+std::string DualName(const TChapterProblem& p, std::size_t i) {
+    return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
+                                                           : "y" + std::to_string(i + 1);
+}
+
 void PrintDual(const TChapterProblem& p) {
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
     print(Tr("Chapter", "The dual problem:"));
@@ -260,10 +267,7 @@ void PrintDual(const TChapterProblem& p) {
                   : Tr("Chapter", " The primal has no feasible point: the dual has no optimum."));
         return;
     }
-    auto y = [&](std::size_t i) {
-        return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
-                                                               : "y" + std::to_string(i + 1);
-    };
+    auto y = [&](std::size_t i) { return DualName(p, i); };
     std::string ys;
     for (std::size_t i = 0; i < d->Y.size(); ++i)
         ys += (i ? ", " : "") + y(i) + " = " + d->Y[i].Text();
@@ -663,6 +667,11 @@ int ParseMixed(const std::string& value, const TVariableNames& names) {
     throw std::invalid_argument(Fill(Tr("Chapter", "--mixed: not x1 or x2: %1"), {value}));
 }
 
+int MixedVariable(const TChapterOptions& o, const TChapterProblem& p) {
+    // A file that marks one variable alone asks for the same answer.
+    return o.Mixed ? o.Mixed : p.Target.Integer ? 0 : p.Target.MarkedAlone;
+}
+
 void PrintChapter(const TChapterOptions& o, const TChapterProblem& p) {
     if (o.Simplex) PrintSimplex(o, p, false);
     if (o.DualSimplex) PrintSimplex(o, p, true);
@@ -681,11 +690,7 @@ void AddChapterMembers(std::vector<TJsonWriter::TMember>& m, const TChapterOptio
         m.push_back({"dual_simplex", [o, p](TPart w) { w.Value(SimplexJson(o, p, true)); }});
     if (o.Dual) m.push_back({"dual", [p](TPart w) { w.Value(DualJson(p)); }});
     if (o.Cuts) m.push_back({"cuts", [p](TPart w) { w.Value(CutsJson(p)); }});
-    // A file that marks one variable alone asks for the same answer.
-    if (const int v = o.Mixed            ? o.Mixed
-                      : p.Target.Integer ? 0
-                                         : p.Target.MarkedAlone;
-        v == 1 || v == 2)
+    if (const int v = MixedVariable(o, p); v == 1 || v == 2)
         m.push_back({"mixed", [v, p](TPart w) { w.Value(MixedJson(p, v)); }});
     if (o.Parametric)
         m.push_back({"parametric", [o, p](TPart w) { w.Value(ParametricJson(p, *o.Parametric)); }});
@@ -722,6 +727,48 @@ bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, co
             DrawOptimalityCone(canvas, solver.Frame(), *d, p.Target);
             save(b, "dual.png");
         }
+    }
+    if (o.Dual) {
+        // The dual's own picture, by the same method, when it has two variables.
+        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target)) {
+            THeadlessHost host;
+            host.Goal = plane->Target;
+            host.Extras = solver.Extras();
+            host.Extras.Name1 = (plane->Negated[0] ? "-" : "") + DualName(p, 0);
+            host.Extras.Name2 = (plane->Negated[1] ? "-" : "") + DualName(p, 1);
+            host.SensitivityShown = false;
+            TSolver dual(host);
+            dual.SetDrawEveryTick(false);
+            dual.SetPictureSize(solver.Picture().Width(), solver.Picture().Height());
+            dual.DrawFinal(plane->Conds);
+            if (dual.FrameDrawn()) save(dual.Picture(), "dual-problem.png");
+        }
+    }
+    if (const int v = MixedVariable(o, p); v == 1 || v == 2) {
+        const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, v);
+        const TExactRegion region = ExactRegion(p.Conds);
+        TBitmap lines = solver.Picture();
+        TCanvas canvas(lines);
+        DrawWholeLines(canvas, solver.Frame(), region, v);
+        save(lines, "mixed-0.png");
+        for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i) {
+            TBitmap b = solver.Picture();
+            TCanvas c(b);
+            DrawMixedNode(c, solver.Frame(), p.Conds, a.Tree, i, v);
+            save(b, "mixed-" + std::to_string(i + 1) + ".png");
+        }
+    }
+    if (o.Parametric) {
+        const TParametricRange& r = *o.Parametric;
+        const std::vector<TPlotPiece> pieces =
+            r.Which == 0 ? PlotPieces(ParametricRhs(p.Conds, p.Target, r.Row, r.Low, r.High))
+                         : PlotPieces(ParametricTarget(p.Conds, p.Target, r.Which, r.Low, r.High));
+        TBitmap b(solver.Picture().Width(), solver.Picture().Height());
+        TCanvas canvas(b);
+        DrawParametricPlot(canvas, pieces,
+                           r.Which == 0 ? "b" + std::to_string(r.Row + 1)
+                                        : "c" + std::to_string(r.Which));
+        save(b, "parametric.png");
     }
     if (o.Cuts) {
         const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);

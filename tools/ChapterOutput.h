@@ -50,12 +50,17 @@ struct TChapterProblem {
     TVariableNames Names;
 };
 
+// The variable whole alone: --mixed's, or a file's one marker (0 for none).
+int MixedVariable(const TChapterOptions& options, const TChapterProblem& problem);
+
 // The text after the report.
 void PrintChapter(const TChapterOptions& options, const TChapterProblem& problem);
 // The JSON members "simplex", "dual", "cuts", "mixed", "parametric" (those asked for).
 void AddChapterMembers(std::vector<TJsonWriter::TMember>& members, const TChapterOptions& options,
                        const TChapterProblem& problem);
-// Each stop over the solver's final picture: DIR/simplex-N.png, DIR/cut-N.png, DIR/dual.png.
+// Each stop over the solver's final picture: DIR/simplex-N.png, DIR/cut-N.png, DIR/dual.png
+// (the optimality cone), DIR/dual-problem.png (the dual's own picture, for two conditions),
+// DIR/mixed-0.png (the lines x_v = k) and mixed-N.png (each node), DIR/parametric.png.
 // False when a file cannot be written (its name goes to standard error).
 bool WriteChapterPictures(const TChapterOptions& options, const TChapterProblem& problem,
                           const TSolver& solver, const std::string& dir);

@@ -5,6 +5,7 @@
 #include "Cuts.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
+#include "Simplex.h"
 #include "Solve.h"
 #include <gtest/gtest.h>
 #include <sstream>
@@ -177,6 +178,54 @@ std::pair<TCondition, TFraction> LineOf(const std::vector<TCondition>& conds, in
     if (l == AxisX2) return {{1, 0, RelEqual, 0}, {0, 1}};
     const TCondition& c = conds[std::size_t(l)];
     return {c, std::size_t(l) == row ? t : TFraction{c.Rhs, 1}};
+}
+
+TEST(DualPlaneTest, SolvedByTheSameMethodItMeetsThePrimal) {
+    // Strong duality through the dual's own picture: its optimum is the primal's, its point
+    // the shadow prices (negated where the dual variable is <= 0); an unbounded primal leaves
+    // the dual without a point.
+    TRng rng(3240);
+    int optimal = 0, unbounded = 0;
+    for (int k = 0; k < 1500; ++k) {
+        std::vector<TCondition> conds;
+        for (int i = 0; i < 2; ++i) {
+            const auto a = std::int32_t(Uniform(rng, -3, 9)), b = std::int32_t(Uniform(rng, -3, 9));
+            const auto r = std::int32_t(Uniform(rng, -4, 30));
+            conds.push_back(Uniform(rng, 0, 3) ? Le(a, b, r) : Ge(a, b, r));
+        }
+        TTarget t = k % 2
+                        ? Max(std::int32_t(Uniform(rng, -4, 8)), std::int32_t(Uniform(rng, 1, 8)))
+                        : Min(std::int32_t(Uniform(rng, -4, 8)), std::int32_t(Uniform(rng, 1, 8)));
+        if (k % 5 == 0) t.Den = 3;
+        const std::optional<TDualPlane> d = DualPlane(conds, t);
+        ASSERT_TRUE(d) << CaseText(conds, t);
+        const TSolution primal = Solve(conds, t), dual = Solve(d->Conds, d->Target);
+        const std::string where = CaseText(conds, t);
+        if (primal.Optimum.Kind == TOptimumKind::Unbounded) {
+            ++unbounded;
+            EXPECT_EQ(dual.Optimum.Kind, TOptimumKind::Infeasible) << where;
+            continue;
+        }
+        if (!primal.Optimum.Value) continue;
+        ++optimal;
+        ASSERT_TRUE(dual.Optimum.Value) << where;
+        EXPECT_EQ(*dual.Optimum.Value, *primal.Optimum.Value) << where;
+        if (dual.Optimum.Kind != TOptimumKind::Vertex) continue;
+        const TExactPoint& y = dual.Region.Vertices[dual.Optimum.Optimal.front()];
+        const std::optional<TDualAnswer> a = DualAnswer(conds, RunSimplex(conds, t));
+        ASSERT_TRUE(a) << where;
+        const TFraction y1 = d->Negated[0] ? TFraction{-y.X1.Num, y.X1.Den} : y.X1;
+        const TFraction y2 = d->Negated[1] ? TFraction{-y.X2.Num, y.X2.Den} : y.X2;
+        EXPECT_EQ(y1, a->Y[0]) << where;
+        EXPECT_EQ(y2, a->Y[1]) << where;
+    }
+    EXPECT_GT(optimal, 500);
+    EXPECT_GT(unbounded, 100);
+    TDualPlaneRefusal why{};
+    EXPECT_FALSE(DualPlane(std::vector<TCondition>{Le(1, 1, 4), Eq(1, 3, 6)}, Max(3, 2), &why));
+    EXPECT_EQ(why, TDualPlaneRefusal::FreeVariable);
+    EXPECT_FALSE(DualPlane(std::vector<TCondition>{Le(1, 1, 4)}, Max(3, 2), &why));
+    EXPECT_EQ(why, TDualPlaneRefusal::NotTwoConditions);
 }
 
 TEST(ParametricRhsTest, TextbookThirdCondition) {

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -81,6 +82,42 @@ TEST(ChapterToolTest, IntegerExampleCutsEndAtTheWholeOptimum) {
     EXPECT_NE(r.Out.find("Whole optimum (0, 5), z = 40"), std::string::npos) << r.Out;
     const RunResult hu = RunSolve("--cuts --lang hu " + lp, dir);
     EXPECT_NE(hu.Out.find("Egészértékű optimum (0, 5), z = 40"), std::string::npos) << hu.Out;
+}
+
+TEST(ChapterToolTest, EachChapterWritesItsPictures) {
+    // Two conditions draw the dual's own picture; a file marking x1 alone a stop per node of
+    // its tree after the lines x1 = k; a parametric run its plot.
+    TempDir dir;
+    struct TCase {
+        const char* Lp;
+        const char* Options;
+        std::vector<const char*> Files;
+    };
+    const TCase cases[] = {
+        {"Maximize\n z: 3 x1 + 2 x2\nSubject To\n x1 + x2 <= 4\n x1 + 3 x2 <= 6\nEnd\n",
+         "--dual",
+         {"dual-problem.png", "dual.png"}},
+        {"Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n 5 x1 + 9 x2 <= 45\n"
+         "General\n x1\nEnd\n",
+         "",
+         {"mixed-0.png", "mixed-1.png", "mixed-2.png", "mixed-3.png"}},
+        {TextbookLp, "--parametric rhs:3:-6:30", {"parametric.png"}},
+        {TextbookLp, "--dual", {"dual.png"}},
+    };
+    int k = 0;
+    for (const TCase& c : cases) {
+        const std::string lp = Write(dir, "p" + std::to_string(k) + ".lp", c.Lp);
+        const std::string steps = dir.File("steps" + std::to_string(k++));
+        std::filesystem::create_directory(steps);
+        const RunResult r =
+            RunSolve(std::string(c.Options) + " --steps-dir " + steps + " " + lp, dir);
+        ASSERT_EQ(r.Exit, 0) << r.Err;
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(steps))
+            files.push_back(e.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, std::vector<std::string>(c.Files.begin(), c.Files.end())) << c.Options;
+    }
 }
 
 TEST(ChapterToolTest, ParametricTableAndItsErrors) {
