@@ -1,10 +1,10 @@
 #include "ChapterOutput.h"
 #include "ChapterPicture.h"
+#include "ChapterText.h"
 #include "ConsoleText.h"
 #include "Cuts.h"
 #include "ExactJson.h"
 #include "FileIo.h"
-#include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
@@ -26,10 +26,6 @@ namespace {
 // Tableaux of more conditions than this are left out of the text (each has a row per condition
 // and a column per variable: quadratic in the conditions); the pivots are printed all the same.
 constexpr std::size_t TableauLimit = 40;
-
-std::string PointText(const TExactPoint& p) {
-    return "(" + p.X1.Text() + ", " + p.X2.Text() + ")";
-}
 
 const std::string& VarName(const TSimplexRun& run, int v) {
     return run.Form.Variables[std::size_t(v)].Name;
@@ -80,30 +76,14 @@ TSimplexRun Run(const TChapterOptions& o, const TChapterProblem& p, bool dualMet
                       p.RowNames);
 }
 
-std::string LineName(int l, const TVariableNames& names) {
-    if (l == AxisX1) return names.Name1 + " = 0";
-    if (l == AxisX2) return names.Name2 + " = 0";
-    return Fill(Tr("Chapter", "condition %1"), {std::to_string(l + 1)});
-}
-
 void PrintSimplex(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
     const TSimplexRun run = Run(o, p, dualMethod);
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    print(dualMethod ? Tr("Chapter", "The dual simplex method:")
-                     : (o.Bland ? Tr("Chapter", "The simplex method (Bland's rule):")
-                                : Tr("Chapter", "The simplex method (Dantzig's rule):")));
-    if (run.Status == TSimplexStatus::NotDualFeasible) {
-        print(Tr("Chapter", " The dual simplex method starts where no variable's increase improves "
-                            "the target (a Min with c1, c2 >= 0, or a Max with both <= 0); "
-                            "this target does not: use --simplex."));
-        return;
-    }
-    if (run.Status == TSimplexStatus::Unsupported) {
-        print(dualMethod ? Tr("Chapter", " The dual simplex method takes no \"=\" condition: use "
-                                         "--simplex.")
-                         : Tr("Chapter", " Too many conditions for the simplex method."));
-        return;
-    }
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
+    print(SimplexTitle(dualMethod, o.Bland));
+    if (const std::string refusal = SimplexRefusal(run, dualMethod); !refusal.empty())
+        return print(refusal);
     print(Tr("Chapter", " Standard form:"));
     for (const std::string& l : StandardFormLines(run))
         print("   " + l);
@@ -112,65 +92,18 @@ void PrintSimplex(const TChapterOptions& o, const TChapterProblem& p, bool dualM
         print(Fill(Tr("Chapter", " (tableaux left out: more than %1 conditions)"),
                    {std::to_string(TableauLimit)}));
     for (std::size_t k = 0; k < run.Stops.size(); ++k) {
-        const TSimplexStop& s = run.Stops[k];
-        std::string head =
-            run.PhaseOneStops == 0
-                ? Fill(Tr("Chapter", "Stop %1: basic solution %2"),
-                       {std::to_string(k + 1), PointText(s.Point)})
-                : Fill(Tr("Chapter", "Stop %1 (Phase %2): basic solution %3"),
-                       {std::to_string(k + 1), s.Phase == 1 ? "I" : "II", PointText(s.Point)});
-        if (!s.Feasible) head += Tr("Chapter", ", outside the region");
-        head += (s.Phase == 1 ? ", w = " : ", z = ") + s.Value.Text();
-        head += Fill(Tr("Chapter", "; tight: %1, %2"),
-                     {LineName(s.Lines[0], p.Names), LineName(s.Lines[1], p.Names)});
-        print(head);
+        print(SimplexStopHeading(run, k, p.Names));
         if (tables) {
             const TTableau t = TableauAt(p.Conds, run, k);
             for (const std::string& l :
                  o.Dictionary ? DictionaryLines(run, t) : TableauLines(run, t))
                 print("   " + l);
-            if (s.Entering && dualMethod) {
-                std::string ratios;
-                for (std::size_t c = 0; c < t.Columns.size(); ++c)
-                    if (t.DualRatios[c])
-                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Columns[c]) + " " +
-                                  t.DualRatios[c]->Text();
-                if (!ratios.empty()) print(Fill(Tr("Chapter", "   dual ratio test: %1"), {ratios}));
-            } else if (s.Entering) {
-                std::string ratios;
-                for (std::size_t r = 0; r < t.Basic.size(); ++r)
-                    if (t.Ratios[r])
-                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Basic[r]) + " " +
-                                  t.Ratios[r]->Text();
-                if (!ratios.empty()) print(Fill(Tr("Chapter", "   ratio test: %1"), {ratios}));
-            }
+            print(RatioTestText(run, t));
         }
-        if (s.Entering)
-            print(Fill(Tr("Chapter", "   %1 enters, %2 leaves"),
-                       {VarName(run, *s.Entering), VarName(run, *s.Leaving)}) +
-                  (s.Degenerate ? Tr("Chapter", " (degenerate: the point stays, the basis changes)")
-                                : ""));
-        if (run.PhaseOneStops && k + 1 == run.PhaseOneStops &&
-            run.Status != TSimplexStatus::Infeasible)
-            print(Tr("Chapter", "   Phase I ends with w = 0: the point lies in the region; Phase "
-                                "II starts from its basis."));
+        print(PivotText(run, k));
+        print(PhaseEndText(run, k));
     }
-    const TSimplexStop& last = run.Stops.back();
-    switch (run.Status) {
-    case TSimplexStatus::Optimal:
-        print(Fill(Tr("Chapter", "Optimal after %1 pivots: %2, z = %3."),
-                   {std::to_string(run.Pivots()), PointText(last.Point), last.Value.Text()}));
-        break;
-    case TSimplexStatus::Unbounded:
-        print(Fill(Tr("Chapter", "No optimum: the target improves without bound along (%1, %2)."),
-                   {std::to_string(run.Ray->DX1), std::to_string(run.Ray->DX2)}));
-        break;
-    default:
-        print(dualMethod ? Tr("Chapter", "No feasible point: the leaving row has no entering "
-                                         "variable.")
-                         : Fill(Tr("Chapter", "No feasible point: Phase I ends with w = %1 > 0."),
-                                {last.Value.Text()}));
-    }
+    print(SimplexEndText(run, dualMethod));
 }
 
 QJsonObject SimplexJson(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
@@ -449,71 +382,6 @@ QJsonObject MixedJson(const TChapterProblem& p, int variable) {
             {"tree_cut", a.Tree.Cut}};
 }
 
-// The basis of a right-hand side's piece: its variables, all but the two tight lines' (as a
-// simplex stop has them; an "=" row's artificial stays basic at 0 where its line is not one).
-std::vector<std::string> BasisNames(const TChapterProblem& p, const TRhsPiece& piece) {
-    const TStandardForm form = StandardForm(p.Conds, TSimplexMethod::Primal, p.RowNames);
-    const bool tight[2] = {piece.Lines[0] == AxisX1 || piece.Lines[1] == AxisX1,
-                           piece.Lines[0] == AxisX2 || piece.Lines[1] == AxisX2};
-    std::vector<std::string> names;
-    for (int j = 0; j < 2; ++j)
-        if (!tight[j]) names.push_back(form.Variables[std::size_t(j)].Name);
-    for (std::size_t i = 0; i < form.Rows.size(); ++i) {
-        if (piece.Lines[0] == int(i) || piece.Lines[1] == int(i)) continue;
-        const std::vector<int>& vars = form.Rows[i].Variables;
-        int v = vars.back();
-        for (const int u : vars)
-            if (form.Variables[std::size_t(u)].Kind != TVariableKind::Artificial) v = u;
-        names.push_back(form.Variables[std::size_t(v)].Name);
-    }
-    return names;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string s;
-    for (const std::string& part : parts)
-        s += (s.empty() ? "" : ", ") + part;
-    return s;
-}
-
-std::string OptionalPointText(const std::optional<TExactPoint>& p) {
-    return p ? PointText(*p) : "";
-}
-
-void PrintRhsParametric(const TChapterProblem& p, const TParametricRange& range) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TRhsParametricAnswer a =
-        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
-    const std::string b = "b" + std::to_string(range.Row + 1);
-    print(Fill(Tr("Chapter", "Parametric analysis: the right-hand side %1 of condition %2 from %3 "
-                             "to %4:"),
-               {b, std::to_string(range.Row + 1), range.Low.Text(), range.High.Text()}));
-    const bool basis = p.Conds.size() <= TableauLimit;
-    print(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat the end\t"
-                             "optimal value\tshadow price"),
-               {b}) +
-          (basis ? Tr("Chapter", "\tbasis") : ""));
-    for (const TRhsPiece& piece : a.Pieces) {
-        std::string line = "   " + piece.From.Text() + "\t" + piece.To.Text() + "\t";
-        if (piece.Kind == TPieceKind::Vertex) {
-            line += LineName(piece.Lines[0], p.Names) + ", " + LineName(piece.Lines[1], p.Names) +
-                    "\t" + OptionalPointText(piece.PointFrom) + "\t" +
-                    OptionalPointText(piece.PointTo) + "\t" + piece.Slope.Text() + " " + b + " + " +
-                    piece.Intercept.Text() + "\t" + piece.Slope.Text();
-            if (basis) line += "\t" + Joined(BasisNames(p, piece));
-        } else {
-            line += piece.Kind == TPieceKind::Unbounded ? Tr("Chapter", "none: unbounded")
-                                                        : Tr("Chapter", "none: no feasible point");
-        }
-        print(line);
-    }
-    std::string breaks;
-    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
-        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
-    print(
-        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
-}
-
 QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& range) {
     const TRhsParametricAnswer a =
         ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
@@ -528,7 +396,7 @@ QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& 
                       {"to", FractionJson(piece.To)}};
         if (piece.Kind == TPieceKind::Vertex) {
             QJsonArray basis;
-            for (const std::string& name : BasisNames(p, piece))
+            for (const std::string& name : BasisNames(p.Conds, p.RowNames, piece))
                 basis.append(Q(name));
             j["tight"] = QJsonArray{line(piece.Lines[0]), line(piece.Lines[1])};
             j["basis"] = basis;
@@ -550,39 +418,20 @@ QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& 
 }
 
 void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
-    if (range.Which == 0) return PrintRhsParametric(p, range);
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TParametricAnswer a =
-        ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
-    const std::string c = range.Which == 1 ? "c1" : "c2";
-    const TFraction fixed =
-        MakeFraction(range.Which == 1 ? p.Target.C2 : p.Target.C1, p.Target.Den);
-    print(Fill(
-        Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
-        {c, range.Low.Text(), range.High.Text(), range.Which == 1 ? "c2" : "c1", fixed.Text()}));
-    print(Fill(
-        Tr("Chapter", "   %1 from\tto\toptimal vertex\toptimal value\tat the start\tat the end"),
-        {c}));
-    for (const TParametricPiece& piece : a.Pieces) {
-        std::string vertex, value, from, to;
-        if (piece.Kind == TPieceKind::Vertex) {
-            vertex = PointText(*piece.Point);
-            value = piece.Slope.Text() + " " + c + " + " + piece.Intercept.Text();
-            from = piece.ValueFrom ? piece.ValueFrom->Text() : "";
-            to = piece.ValueTo ? piece.ValueTo->Text() : "";
-        } else if (piece.Kind == TPieceKind::Unbounded) {
-            vertex = Tr("Chapter", "none: unbounded");
-        } else {
-            vertex = Tr("Chapter", "none: no feasible point");
-        }
-        print("   " + piece.From.Text() + "\t" + piece.To.Text() + "\t" + vertex + "\t" + value +
-              "\t" + from + "\t" + to);
-    }
-    std::string breaks;
-    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
-        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
-    print(
-        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
+    const TParametricTable t =
+        ParametricTable(p.Conds, p.Target, p.RowNames, p.Names, range, TableauLimit);
+    print(t.Title);
+    auto joined = [](const std::vector<std::string>& cells) {
+        std::string s;
+        for (const std::string& c : cells)
+            s += (s.empty() ? "   " : "\t") + c;
+        return s;
+    };
+    print(joined(t.Header));
+    for (const std::vector<std::string>& row : t.Rows)
+        print(joined(row));
+    print(t.Breakpoints);
 }
 
 QJsonObject ParametricJson(const TChapterProblem& p, const TParametricRange& range) {
@@ -730,19 +579,12 @@ bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, co
     }
     if (o.Dual) {
         // The dual's own picture, by the same method, when it has two variables.
-        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target)) {
-            THeadlessHost host;
-            host.Goal = plane->Target;
-            host.Extras = solver.Extras();
-            host.Extras.Name1 = (plane->Negated[0] ? "-" : "") + DualName(p, 0);
-            host.Extras.Name2 = (plane->Negated[1] ? "-" : "") + DualName(p, 1);
-            host.SensitivityShown = false;
-            TSolver dual(host);
-            dual.SetDrawEveryTick(false);
-            dual.SetPictureSize(solver.Picture().Width(), solver.Picture().Height());
-            dual.DrawFinal(plane->Conds);
-            if (dual.FrameDrawn()) save(dual.Picture(), "dual-problem.png");
-        }
+        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target))
+            if (const std::optional<TBitmap> b = DualPicture(
+                    *plane, solver.Extras(), (plane->Negated[0] ? "-" : "") + DualName(p, 0),
+                    (plane->Negated[1] ? "-" : "") + DualName(p, 1), solver.Picture().Width(),
+                    solver.Picture().Height()))
+                save(*b, "dual-problem.png");
     }
     if (const int v = MixedVariable(o, p); v == 1 || v == 2) {
         const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, v);
