@@ -1,4 +1,5 @@
 #include "ChapterText.h"
+#include "IntegerReport.h"
 #include "Translate.h"
 
 namespace tesselo {
@@ -20,7 +21,30 @@ std::string Joined(const std::vector<std::string>& parts) {
     return s;
 }
 
-std::vector<std::string> Cells(const std::string& tabbed) {
+// a·b exactly, or "not 0" when a product of both ends would leave 128 bits (never at an
+// optimum, where one of the two is 0).
+std::string ProductText(const TFraction& a, const TFraction& b) {
+    if (a.Num == 0 || b.Num == 0) return "0";
+    TInt128 n, d;
+    if (__builtin_mul_overflow(a.Num, b.Num, &n) || __builtin_mul_overflow(a.Den, b.Den, &d))
+        return Tr("Chapter", "not 0");
+    return MakeFraction(n, d).Text();
+}
+
+std::string CutLineText(const TCondition& c, const TVariableNames& names) {
+    return LinearText(c.X1, c.X2, " ", names) + " <= " + std::to_string(c.Rhs);
+}
+
+std::string CutFromText(const TGomoryCut& c) {
+    std::string s;
+    for (std::size_t j = 0; j < c.F.size(); ++j)
+        if (c.F[j].Num != 0) s += (s.empty() ? "" : " + ") + c.F[j].Text() + " " + c.Nonbasic[j];
+    return (s.empty() ? "0" : s) + " >= " + c.F0.Text();
+}
+
+} // namespace
+
+std::vector<std::string> TabbedCells(const std::string& tabbed) {
     std::vector<std::string> cells;
     std::size_t from = tabbed.find_first_not_of(' ');
     if (from == std::string::npos) return cells;
@@ -32,7 +56,116 @@ std::vector<std::string> Cells(const std::string& tabbed) {
     }
 }
 
-} // namespace
+std::string DualVariableName(std::span<const std::string> rowNames, std::size_t i) {
+    return i < rowNames.size() && !rowNames[i].empty() ? "y_" + rowNames[i]
+                                                       : "y" + std::to_string(i + 1);
+}
+
+TDualText DualText(std::span<const TCondition> conds, const TTarget& target,
+                   std::span<const std::string> rowNames, const TVariableNames& names,
+                   const TSimplexRun& run) {
+    TDualText t;
+    t.Problem = DualProblemLines(conds, target, rowNames, names);
+    const std::optional<TDualAnswer> d = DualAnswer(conds, run);
+    if (!d) {
+        t.Optimum =
+            run.Status == TSimplexStatus::Unbounded
+                ? Tr("Chapter", " The primal is unbounded: the dual has no feasible point.")
+                : Tr("Chapter", " The primal has no feasible point: the dual has no optimum.");
+        return t;
+    }
+    t.Solved = true;
+    std::string ys;
+    for (std::size_t i = 0; i < d->Y.size(); ++i)
+        ys += (i ? ", " : "") + DualVariableName(rowNames, i) + " = " + d->Y[i].Text();
+    t.Optimum = Fill(Tr("Chapter", " Dual optimum (the shadow prices): %1; value %2 = the primal "
+                                   "optimum %3."),
+                     {ys, d->Value.Text(), run.Stops.back().Value.Text()});
+    t.Slackness.Header =
+        TabbedCells(Tr("Chapter", "   condition\tslack\tdual value\tslack x dual"));
+    for (std::size_t i = 0; i < d->Y.size(); ++i)
+        t.Slackness.Rows.push_back({std::to_string(i + 1), d->Slacks[i].Text(), d->Y[i].Text(),
+                                    ProductText(d->Slacks[i], d->Y[i])});
+    t.ReducedCosts.Header =
+        TabbedCells(Tr("Chapter", "   variable\tvalue\treduced cost\tvalue x reduced cost"));
+    const TExactPoint& x = d->Primal;
+    const TFraction r[2] = {d->ReducedCost1, d->ReducedCost2};
+    const TFraction v[2] = {x.X1, x.X2};
+    for (int j = 0; j < 2; ++j)
+        t.ReducedCosts.Rows.push_back({j == 0 ? names.Name1 : names.Name2, v[j].Text(), r[j].Text(),
+                                       ProductText(v[j], r[j])});
+    std::string cone = "(" + MakeFraction(target.C1, target.Den).Text() + ", " +
+                       MakeFraction(target.C2, target.Den).Text() + ") =";
+    bool first = true;
+    for (const auto& term : d->Cone) {
+        cone += (first ? " " : " + ") + term.Weight.Text() + "·(" + std::to_string(term.Normal1) +
+                ", " + std::to_string(term.Normal2) + ")";
+        first = false;
+    }
+    t.Cone = Fill(Tr("Chapter", " Optimality cone at %1: %2"), {PointText(x), cone});
+    return t;
+}
+
+TCutsText CutsText(const TCutLoop& loop, const TVariableNames& names) {
+    TCutsText t;
+    if (loop.FirstOptimum)
+        t.First = Fill(Tr("Chapter", " LP optimum %1, z = %2"),
+                       {PointText(*loop.FirstOptimum), loop.FirstValue->Text()});
+    for (std::size_t i = 0; i < loop.Steps.size(); ++i) {
+        const TCutStep& s = loop.Steps[i];
+        std::string cut =
+            Fill(Tr("Chapter", " Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5"),
+                 {std::to_string(i + 1), s.Cut.Source, s.Cut.SourceValue.Text(), CutFromText(s.Cut),
+                  CutLineText(s.Cut.Line, names)});
+        std::string result;
+        if (s.Optimum)
+            result = Fill(Tr("Chapter", "   it removes %1; the new LP optimum is %2, z = %3"),
+                          {PointText(s.Cut.CutOff), PointText(*s.Optimum), s.Value->Text()});
+        t.Cuts.push_back({cut, result});
+    }
+    switch (loop.End) {
+    case TCutsEnd::Integer:
+        t.End =
+            Fill(Tr("Chapter", "Whole optimum %1, z = %2, after %3 cuts."),
+                 {PointText(*loop.Point), loop.Value->Text(), std::to_string(loop.Steps.size())});
+        break;
+    case TCutsEnd::Infeasible:
+        t.End = Tr("Chapter", "No point with whole numbers lies in the region.");
+        break;
+    case TCutsEnd::Unbounded:
+        t.End = Tr("Chapter", "The LP relaxation has no optimum: the cuts need one.");
+        break;
+    case TCutsEnd::LimitReached:
+        t.End = Fill(Tr("Chapter", "The cuts stop after %1 without a whole optimum (the limit)."),
+                     {std::to_string(GomoryCutLimit)});
+        break;
+    case TCutsEnd::TooLarge:
+        t.End = Tr("Chapter", "The next cut needs numbers beyond 32 bits: the cuts stop here.");
+        break;
+    }
+    return t;
+}
+
+TMixedText MixedText(const TMixedAnswer& a, const TVariableNames& names) {
+    TMixedText t;
+    const std::string& name = a.Variable == 1 ? names.Name1 : names.Name2;
+    const std::string& other = a.Variable == 1 ? names.Name2 : names.Name1;
+    t.Title =
+        Fill(Tr("Chapter", "%1 whole, %2 any number: branch and bound on %1:"), {name, other});
+    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
+        t.Nodes.push_back(NodeText(a.Tree.Nodes, i, names));
+    if (a.Status == TIntegerStatus::Optimal)
+        t.End = Fill(Tr("Chapter", "Optimum with %1 whole: %2, z = %3."),
+                     {name, PointText(*a.Point), a.Value->Text()});
+    else if (a.Status == TIntegerStatus::Unbounded)
+        t.End = Tr("Chapter", "The LP relaxation is unbounded: no optimum.");
+    else
+        t.End = Fill(Tr("Chapter", "No point of the region has %1 whole."), {name});
+    if (a.Tree.Cut)
+        t.Early =
+            Tr("Chapter", "The tree stopped early (its node limit, or a bound beyond 32 bits).");
+    return t;
+}
 
 std::string LineName(int l, const TVariableNames& names) {
     if (l == AxisX1) return names.Name1 + " = 0";
@@ -159,10 +292,11 @@ TParametricTable ParametricTable(std::span<const TCondition> conds, const TTarge
                                      "from %3 to %4:"),
                        {b, std::to_string(range.Row + 1), range.Low.Text(), range.High.Text()});
         const bool basis = conds.size() <= basisLimit;
-        t.Header = Cells(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat "
-                                            "the end\toptimal value\tshadow price"),
-                              {b}) +
-                         (basis ? Tr("Chapter", "\tbasis") : ""));
+        t.Header =
+            TabbedCells(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat "
+                                           "the end\toptimal value\tshadow price"),
+                             {b}) +
+                        (basis ? Tr("Chapter", "\tbasis") : ""));
         for (const TRhsPiece& piece : a.Pieces) {
             std::vector<std::string> row{piece.From.Text(), piece.To.Text()};
             if (piece.Kind == TPieceKind::Vertex) {
@@ -190,7 +324,7 @@ TParametricTable ParametricTable(std::span<const TCondition> conds, const TTarge
         t.Title = Fill(
             Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
             {c, range.Low.Text(), range.High.Text(), range.Which == 1 ? "c2" : "c1", fixed.Text()});
-        t.Header = Cells(
+        t.Header = TabbedCells(
             Fill(Tr("Chapter",
                     "   %1 from\tto\toptimal vertex\toptimal value\tat the start\tat the end"),
                  {c}));

@@ -2,6 +2,8 @@
 // The next chapter's words, the same for the tool's text and the window's pane: a simplex
 // stop's heading, its ratio test and pivot, how a run ends, and the parametric table. Cells
 // and lines as plain text; the tool joins a table's cells with tabs, the window makes HTML.
+#include "Cuts.h"
+#include "MixedInteger.h"
 #include "Parametric.h"
 #include "Simplex.h"
 #include "WhatIf.h" // PointText
@@ -36,6 +38,49 @@ std::string PivotText(const TSimplexRun& run, std::size_t stop);
 std::string PhaseEndText(const TSimplexRun& run, std::size_t stop);
 // "Optimal after 2 pivots: (2, 6), z = 36.", unbounded or infeasible.
 std::string SimplexEndText(const TSimplexRun& run, bool dualMethod);
+
+// A table's header and rows as cells.
+struct TTextTable {
+    std::vector<std::string> Header;
+    std::vector<std::vector<std::string>> Rows;
+};
+// A translated header written with tabs, as cells.
+std::vector<std::string> TabbedCells(const std::string& tabbed);
+
+// Condition i's dual variable: y3, or y_cap after a file's row cap.
+std::string DualVariableName(std::span<const std::string> rowNames, std::size_t i);
+
+// The dual read off the simplex's last basis: the problem written out; the optimum with the
+// shadow prices (or why there is none); complementary slackness, condition by condition and
+// variable by variable; the optimality cone.
+struct TDualText {
+    std::vector<std::string> Problem;
+    std::string Optimum;
+    bool Solved = false;
+    TTextTable Slackness, ReducedCosts;
+    std::string Cone;
+};
+TDualText DualText(std::span<const TCondition> conds, const TTarget& target,
+                   std::span<const std::string> rowNames, const TVariableNames& names,
+                   const TSimplexRun& run);
+
+// Gomory's cuts in words: the LP optimum, each cut with where it comes from and what it
+// leaves, and how the loop ends.
+struct TCutsText {
+    std::string First;
+    std::vector<std::pair<std::string, std::string>> Cuts;
+    std::string End;
+};
+TCutsText CutsText(const TCutLoop& loop, const TVariableNames& names);
+
+// Branch and bound on one variable in words: its title, a line per node, its end, and a word
+// when the tree stopped early (else empty).
+struct TMixedText {
+    std::string Title;
+    std::vector<std::string> Nodes;
+    std::string End, Early;
+};
+TMixedText MixedText(const TMixedAnswer& answer, const TVariableNames& names);
 
 // The parametric analysis as a table: its title, the header's cells, a row per piece, and the
 // breakpoints' line. Bases are named in their own column up to `basisLimit` conditions.

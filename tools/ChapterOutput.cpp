@@ -170,66 +170,36 @@ QJsonObject SimplexJson(const TChapterOptions& o, const TChapterProblem& p, bool
     return j;
 }
 
-// a·b exactly, or "not 0" when a product of both ends would leave 128 bits (never at an
-// optimum, where one of the two is 0).
-std::string ProductText(const TFraction& a, const TFraction& b) {
-    if (a.Num == 0 || b.Num == 0) return "0";
-    TInt128 n, d;
-    if (__builtin_mul_overflow(a.Num, b.Num, &n) || __builtin_mul_overflow(a.Den, b.Den, &d))
-        return Tr("Chapter", "not 0");
-    return MakeFraction(n, d).Text();
+std::string DualName(const TChapterProblem& p, std::size_t i) {
+    return DualVariableName(p.RowNames, i);
 }
 
-// Condition i's dual variable: y3, or y_cap after a file's row cap.
-std::string DualName(const TChapterProblem& p, std::size_t i) {
-    return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
-                                                           : "y" + std::to_string(i + 1);
+void PrintTable(const TTextTable& t) {
+    auto joined = [](const std::vector<std::string>& cells) {
+        std::string s;
+        for (const std::string& c : cells)
+            s += (s.empty() ? "   " : "\t") + c;
+        return s;
+    };
+    std::cout << ConsoleText(joined(t.Header)) << '\n';
+    for (const std::vector<std::string>& row : t.Rows)
+        std::cout << ConsoleText(joined(row)) << '\n';
 }
 
 void PrintDual(const TChapterProblem& p) {
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    print(Tr("Chapter", "The dual problem:"));
-    for (const std::string& l : DualProblemLines(p.Conds, p.Target, p.RowNames, p.Names))
-        print("   " + l);
     const TSimplexRun run = RunSimplex(p.Conds, p.Target, TSimplexMethod::Primal,
                                        TPivotRule::Dantzig, TLeavingTie::Lowest, p.RowNames);
-    const std::optional<TDualAnswer> d = DualAnswer(p.Conds, run);
-    if (!d) {
-        print(run.Status == TSimplexStatus::Unbounded
-                  ? Tr("Chapter", " The primal is unbounded: the dual has no feasible point.")
-                  : Tr("Chapter", " The primal has no feasible point: the dual has no optimum."));
-        return;
-    }
-    auto y = [&](std::size_t i) { return DualName(p, i); };
-    std::string ys;
-    for (std::size_t i = 0; i < d->Y.size(); ++i)
-        ys += (i ? ", " : "") + y(i) + " = " + d->Y[i].Text();
-    print(Fill(Tr("Chapter", " Dual optimum (the shadow prices): %1; value %2 = the primal optimum "
-                             "%3."),
-               {ys, d->Value.Text(), run.Stops.back().Value.Text()}));
+    const TDualText d = DualText(p.Conds, p.Target, p.RowNames, p.Names, run);
+    print(Tr("Chapter", "The dual problem:"));
+    for (const std::string& l : d.Problem)
+        print("   " + l);
+    print(d.Optimum);
+    if (!d.Solved) return;
     print(Tr("Chapter", " Complementary slackness (each product is 0):"));
-    print(Tr("Chapter", "   condition\tslack\tdual value\tslack x dual"));
-    for (std::size_t i = 0; i < d->Y.size(); ++i) {
-        print("   " + std::to_string(i + 1) + "\t" + d->Slacks[i].Text() + "\t" + d->Y[i].Text() +
-              "\t" + ProductText(d->Slacks[i], d->Y[i]));
-    }
-    print(Tr("Chapter", "   variable\tvalue\treduced cost\tvalue x reduced cost"));
-    const TExactPoint& x = d->Primal;
-    const TFraction r[2] = {d->ReducedCost1, d->ReducedCost2};
-    const TFraction v[2] = {x.X1, x.X2};
-    for (int j = 0; j < 2; ++j) {
-        print("   " + (j == 0 ? p.Names.Name1 : p.Names.Name2) + "\t" + v[j].Text() + "\t" +
-              r[j].Text() + "\t" + ProductText(v[j], r[j]));
-    }
-    std::string cone = "(" + MakeFraction(p.Target.C1, p.Target.Den).Text() + ", " +
-                       MakeFraction(p.Target.C2, p.Target.Den).Text() + ") =";
-    bool first = true;
-    for (const auto& t : d->Cone) {
-        cone += (first ? " " : " + ") + t.Weight.Text() + "·(" + std::to_string(t.Normal1) + ", " +
-                std::to_string(t.Normal2) + ")";
-        first = false;
-    }
-    print(Fill(Tr("Chapter", " Optimality cone at %1: %2"), {PointText(x), cone}));
+    PrintTable(d.Slackness);
+    PrintTable(d.ReducedCosts);
+    print(d.Cone);
 }
 
 QJsonObject DualJson(const TChapterProblem& p) {
@@ -259,53 +229,19 @@ QJsonObject DualJson(const TChapterProblem& p) {
     return j;
 }
 
-std::string CutLineText(const TCondition& c, const TVariableNames& names) {
-    return LinearText(c.X1, c.X2, " ", names) + " <= " + std::to_string(c.Rhs);
-}
-
-std::string CutFromText(const TGomoryCut& c) {
-    std::string s;
-    for (std::size_t j = 0; j < c.F.size(); ++j)
-        if (c.F[j].Num != 0) s += (s.empty() ? "" : " + ") + c.F[j].Text() + " " + c.Nonbasic[j];
-    return (s.empty() ? "0" : s) + " >= " + c.F0.Text();
-}
-
 void PrintCuts(const TChapterProblem& p) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
+    const TCutsText t =
+        CutsText(GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames), p.Names);
     print(Tr("Chapter", "Gomory's fractional cuts:"));
-    if (loop.FirstOptimum)
-        print(Fill(Tr("Chapter", " LP optimum %1, z = %2"),
-                   {PointText(*loop.FirstOptimum), loop.FirstValue->Text()}));
-    for (std::size_t i = 0; i < loop.Steps.size(); ++i) {
-        const TCutStep& s = loop.Steps[i];
-        print(Fill(Tr("Chapter", " Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5"),
-                   {std::to_string(i + 1), s.Cut.Source, s.Cut.SourceValue.Text(),
-                    CutFromText(s.Cut), CutLineText(s.Cut.Line, p.Names)}));
-        if (s.Optimum)
-            print(Fill(Tr("Chapter", "   it removes %1; the new LP optimum is %2, z = %3"),
-                       {PointText(s.Cut.CutOff), PointText(*s.Optimum), s.Value->Text()}));
+    print(t.First);
+    for (const auto& [cut, result] : t.Cuts) {
+        print(cut);
+        print(result);
     }
-    switch (loop.End) {
-    case TCutsEnd::Integer:
-        print(
-            Fill(Tr("Chapter", "Whole optimum %1, z = %2, after %3 cuts."),
-                 {PointText(*loop.Point), loop.Value->Text(), std::to_string(loop.Steps.size())}));
-        break;
-    case TCutsEnd::Infeasible:
-        print(Tr("Chapter", "No point with whole numbers lies in the region."));
-        break;
-    case TCutsEnd::Unbounded:
-        print(Tr("Chapter", "The LP relaxation has no optimum: the cuts need one."));
-        break;
-    case TCutsEnd::LimitReached:
-        print(Fill(Tr("Chapter", "The cuts stop after %1 without a whole optimum (the limit)."),
-                   {std::to_string(GomoryCutLimit)}));
-        break;
-    case TCutsEnd::TooLarge:
-        print(Tr("Chapter", "The next cut needs numbers beyond 32 bits: the cuts stop here."));
-        break;
-    }
+    print(t.End);
 }
 
 QJsonObject CutsJson(const TChapterProblem& p) {
@@ -339,23 +275,16 @@ QJsonObject CutsJson(const TChapterProblem& p) {
 }
 
 void PrintMixed(const TChapterProblem& p, int variable) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
     const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, variable);
-    const std::string& name = variable == 1 ? p.Names.Name1 : p.Names.Name2;
-    const std::string& other = variable == 1 ? p.Names.Name2 : p.Names.Name1;
-    print(Fill(Tr("Chapter", "%1 whole, %2 any number: branch and bound on %1:"), {name, other}));
-    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
-        print(std::string(std::size_t(2 + 2 * a.Tree.Nodes[i].Depth), ' ') +
-              NodeText(a.Tree.Nodes, i, p.Names));
-    if (a.Status == TIntegerStatus::Optimal)
-        print(Fill(Tr("Chapter", "Optimum with %1 whole: %2, z = %3."),
-                   {name, PointText(*a.Point), a.Value->Text()}));
-    else if (a.Status == TIntegerStatus::Unbounded)
-        print(Tr("Chapter", "The LP relaxation is unbounded: no optimum."));
-    else
-        print(Fill(Tr("Chapter", "No point of the region has %1 whole."), {name}));
-    if (a.Tree.Cut)
-        print(Tr("Chapter", "The tree stopped early (its node limit, or a bound beyond 32 bits)."));
+    const TMixedText t = MixedText(a, p.Names);
+    print(t.Title);
+    for (std::size_t i = 0; i < t.Nodes.size(); ++i)
+        print(std::string(std::size_t(2 + 2 * a.Tree.Nodes[i].Depth), ' ') + t.Nodes[i]);
+    print(t.End);
+    print(t.Early);
 }
 
 QJsonObject MixedJson(const TChapterProblem& p, int variable) {
