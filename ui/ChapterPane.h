@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ class TChapterPane : public QWidget {
     void RangeEdited();
     std::optional<double> ValueShown() const;
 
+    QLabel* rowLabel_;
+    QLabel* fromLabel_;
+    QLabel* toLabel_;
     QMenu* menu_ = nullptr;
     std::vector<QAction*> actions_;
     QAction* nextAction_ = nullptr;
