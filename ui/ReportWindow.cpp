@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -46,6 +47,10 @@ void TReportWindow::RetranslateUi() {
     Parts->setTabText(Parts->indexOf(Table), tr("Vertices"));
     Parts->setTabText(Parts->indexOf(Sensitivity), tr("Sensitivity"));
     Parts->setTabText(Parts->indexOf(Teacher), tr("Worked solution"));
+    // For a screen reader: what the tabs hold, and which pane Close closes.
+    Parts->setAccessibleName(tr("Parts of the report"));
+    Parts->tabBar()->setAccessibleName(tr("Parts of the report"));
+    CloseButton->setAccessibleName(tr("Close the report"));
     CopyButton->setText(tr("Copy to clipboard"));
     SaveButton->setText(tr("Save report..."));
     CloseButton->setText(tr("Close"));
@@ -102,6 +107,10 @@ void TReportWindow::CreateControls() {
 
     Parts = new QTabWidget(Split);
     Parts->setDocumentMode(true);
+    // Every tab's name in view, cut short in a narrow pane, rather than scroll arrows that hide
+    // the last tab.
+    Parts->setUsesScrollButtons(false);
+    Parts->setElideMode(Qt::ElideRight);
     Split->addWidget(Parts);
     Table = new QTableView(Parts);
     Table->setModel(&rowsModel_);
@@ -343,9 +352,9 @@ void TReportWindow::CopyClicked() {
 }
 
 void TReportWindow::SaveClicked() {
-    const auto path =
-        prompts_.AskSaveAs(this, tr("Save report").toStdString(),
-                           tr("Text files (*.txt)").toStdString(), "txt", "report.txt");
+    const auto path = prompts_.AskSaveAs(this, tr("Save report").toStdString(),
+                                         tr("Text files (*.txt)").toStdString(), "txt",
+                                         tr("report.txt").toStdString());
     if (!path) {
         if (OnDone) OnDone();
         return;
