@@ -8,6 +8,7 @@
 // names them in order, reaches that pace; everything else in a file (and every file GLPK
 // refuses, with its reasons) stays GLPK's.
 #include "ProblemReadParts.h"
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -40,6 +41,26 @@ struct TPacked {
 // most 15 significant digits, and a magnitude from 10^-11 (GLPK's MPS reader makes anything
 // below 10^-12 a zero) to 10^300. Nothing for anything else.
 std::optional<TDecimal> QuickNumber(std::string_view s) {
+    // Whole numbers of up to 15 digits, by far the most common, at once.
+    if (!s.empty() && s.size() <= 15) {
+        std::uint64_t v = 0;
+        std::size_t k = s[0] == '-' || s[0] == '+' ? 1 : 0;
+        bool digits = k < s.size();
+        for (std::size_t i = k; i < s.size() && digits; ++i) {
+            const unsigned d = unsigned(s[i]) - '0';
+            digits = d <= 9;
+            v = v * 10 + d;
+        }
+        if (digits) {
+            TDecimal d;
+            if (v == 0) return d;
+            while (v % 10 == 0)
+                v /= 10, ++d.Exponent;
+            d.Digits = v;
+            d.Negative = s[0] == '-';
+            return d;
+        }
+    }
     std::size_t k = 0;
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) k = 1;
@@ -97,24 +118,39 @@ std::uint64_t NameHash(std::string_view name) {
     return h;
 }
 
-// The words of a free MPS data line, split at blanks; false for a line with a character that
-// GLPK reads otherwise (a control character or tab, a "$" comment, anything beyond ASCII) or
-// with more than `most` words.
-bool Words(std::string_view line, std::string_view* words, int most, int& count) {
+// The words of the free MPS line at text[at], split at blanks, up to its '\n' (at end) or the
+// text's end; false for a line with a character that GLPK reads otherwise (a control character
+// or tab, a "$" comment, anything beyond ASCII) or with more than `most` words. One pass over the
+// characters: the line's end is found on the way.
+bool LineWords(std::string_view text, std::size_t at, std::string_view* words, int most, int& count,
+               std::size_t& end) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
     count = 0;
-    std::size_t k = 0;
-    while (true) {
-        while (k < line.size() && line[k] == ' ')
+    for (std::size_t k = at;;) {
+        while (k < n && p[k] == ' ')
             ++k;
-        if (k == line.size()) return true;
+        if (k == n || p[k] == '\n') {
+            end = k;
+            return true;
+        }
         const std::size_t start = k;
-        for (; k < line.size() && line[k] != ' '; ++k) {
-            const auto c = static_cast<unsigned char>(line[k]);
+        for (; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(p[k]);
+            if (c == ' ' || c == '\n') break;
             if (c < 0x21 || c > 0x7E || c == '$') return false;
         }
         if (count == most || k - start > 255) return false;
-        words[count++] = line.substr(start, k - start);
+        words[count++] = std::string_view(p + start, k - start);
     }
+}
+
+// Names are short: compared here rather than through a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
 }
 
 // The rows of an MPS file with their names (in the text), looked up by name: where the file
@@ -155,10 +191,10 @@ class TRowIndex {
     }
     // The row named name, the one after `next` first; -1 for none. Moves next past it.
     std::ptrdiff_t Find(std::string_view name, std::size_t& next) const {
-        if (next < Rows.size() && Name(Rows[next]) == name) return std::ptrdiff_t(next++);
+        if (next < Rows.size() && SameName(Name(Rows[next]), name)) return std::ptrdiff_t(next++);
         for (std::size_t s = NameHash(name) & mask_;; s = (s + 1) & mask_) {
             if (slots_[s] == 0) return -1;
-            if (Name(Rows[slots_[s] - 1]) == name) {
+            if (SameName(Name(Rows[slots_[s] - 1]), name)) {
                 next = slots_[s];
                 return std::ptrdiff_t(slots_[s] - 1);
             }
@@ -184,7 +220,67 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
     std::string_view rhsName;
     std::size_t next = 0;
     std::string_view words[5];
+    // One data line of the section, its words in words: false for anything the quick reading
+    // does not take.
+    auto DataLine = [&](int count) {
+        switch (section) {
+        case TSection::Rows: {
+            if (count != 2 || words[0].size() != 1) return false;
+            const char type = words[0][0];
+            if (type != 'N' && type != 'L' && type != 'G' && type != 'E') return false;
+            TRowIndex::TRow row;
+            row.NameAt = std::uint32_t(words[1].data() - text.data());
+            row.NameLength = std::uint8_t(words[1].size());
+            row.Type = type;
+            index.Rows.push_back(row);
+            return true;
+        }
+        case TSection::Columns:
+        case TSection::Rhs: {
+            if (count != 3 && count != 5) return false;
+            int slot = 2; // the right-hand side
+            if (section == TSection::Columns) {
+                // The columns come one after the other, each once: a third one is no problem
+                // of two variables, and GLPK says so.
+                if (columnCount == 0 || words[0] != columns[columnCount - 1]) {
+                    if (columnCount == 2) return false;
+                    columns[columnCount++] = words[0];
+                    next = 0;
+                }
+                slot = columnCount - 1;
+            } else {
+                if (rhsName.empty()) rhsName = words[0];
+                if (words[0] != rhsName) return false; // one vector only
+            }
+            const std::uint8_t bit = std::uint8_t(1u << slot);
+            for (int f = 1; f < count; f += 2) {
+                if (words[f] == "'MARKER'") return false; // GLPK's integer markers
+                const std::ptrdiff_t i = index.Find(words[f], next);
+                if (i < 0) return false;
+                TRowIndex::TRow& row = index.Rows[std::size_t(i)];
+                if ((row.Seen & bit) != 0) return false; // given twice
+                row.Seen |= bit;
+                const std::optional<TDecimal> value = QuickNumber(words[f + 1]);
+                if (!value) return false;
+                values[slot][std::size_t(i)] = TPacked::Of(*value);
+            }
+            return true;
+        }
+        default:
+            return false; // data before NAME's or ROWS' line
+        }
+        return false;
+    };
     for (std::size_t at = 0; at < text.size() && section != TSection::End;) {
+        if (text[at] == ' ') {
+            // A data line, by far the most common: its words and its end in one pass.
+            std::size_t end = 0;
+            int count = 0;
+            if (!LineWords(text, at, words, 5, count, end)) return std::nullopt;
+            at = end + 1;
+            if (!DataLine(count)) return std::nullopt;
+            continue;
+        }
         const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
         const std::size_t end =
             found ? std::size_t(static_cast<const char*>(found) - text.data()) : text.size();
@@ -203,7 +299,10 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
             if (section == TSection::Start && line.substr(0, 4) == "NAME" &&
                 (line.size() == 4 || line[4] == ' ')) {
                 int count = 0;
-                if (!Words(line.substr(4), words, 5, count)) return std::nullopt;
+                std::size_t lineEnd = 0;
+                if (!LineWords(text, std::size_t(line.data() - text.data()) + 4, words, 5, count,
+                               lineEnd))
+                    return std::nullopt;
                 next = TSection::Name;
             } else if (section == TSection::Name && line == "ROWS") {
                 next = TSection::Rows;
@@ -223,54 +322,7 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
             section = next;
             continue;
         }
-        int count = 0;
-        if (!Words(line, words, 5, count)) return std::nullopt;
-        switch (section) {
-        case TSection::Rows: {
-            if (count != 2 || words[0].size() != 1) return std::nullopt;
-            const char type = words[0][0];
-            if (type != 'N' && type != 'L' && type != 'G' && type != 'E') return std::nullopt;
-            TRowIndex::TRow row;
-            row.NameAt = std::uint32_t(words[1].data() - text.data());
-            row.NameLength = std::uint8_t(words[1].size());
-            row.Type = type;
-            index.Rows.push_back(row);
-            break;
-        }
-        case TSection::Columns:
-        case TSection::Rhs: {
-            if (count != 3 && count != 5) return std::nullopt;
-            int slot = 2; // the right-hand side
-            if (section == TSection::Columns) {
-                // The columns come one after the other, each once: a third one is no problem
-                // of two variables, and GLPK says so.
-                if (columnCount == 0 || words[0] != columns[columnCount - 1]) {
-                    if (columnCount == 2) return std::nullopt;
-                    columns[columnCount++] = words[0];
-                    next = 0;
-                }
-                slot = columnCount - 1;
-            } else {
-                if (rhsName.empty()) rhsName = words[0];
-                if (words[0] != rhsName) return std::nullopt; // one vector only
-            }
-            const std::uint8_t bit = std::uint8_t(1u << slot);
-            for (int f = 1; f < count; f += 2) {
-                if (words[f] == "'MARKER'") return std::nullopt; // GLPK's integer markers
-                const std::ptrdiff_t i = index.Find(words[f], next);
-                if (i < 0) return std::nullopt;
-                TRowIndex::TRow& row = index.Rows[std::size_t(i)];
-                if ((row.Seen & bit) != 0) return std::nullopt; // given twice
-                row.Seen |= bit;
-                const std::optional<TDecimal> value = QuickNumber(words[f + 1]);
-                if (!value) return std::nullopt;
-                values[slot][std::size_t(i)] = TPacked::Of(*value);
-            }
-            break;
-        }
-        default:
-            return std::nullopt; // data before NAME's or ROWS' line
-        }
+        return std::nullopt; // a line that starts with a blank is handled above
     }
     if (section != TSection::End || columnCount != 2) return std::nullopt;
 
@@ -329,9 +381,353 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
 
 namespace tesselo::detail {
 
-std::optional<TProblemRead> QuickLp(std::string_view, const std::string&, const TMpsSense&,
-                                    const TTargetGiven&) {
-    return std::nullopt;
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// The characters besides letters and digits that GLPK's LP reader allows in a name.
+bool IsNameSign(char c) {
+    static constexpr auto Table = [] {
+        std::array<bool, 256> table{};
+        for (const char* p = "!\"#$%&()/,.;?@_`'{}|~"; *p != '\0'; ++p)
+            table[static_cast<unsigned char>(*p)] = true;
+        return table;
+    }();
+    return Table[static_cast<unsigned char>(c)];
+}
+
+char Lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The tokens of an LP file as GLPK's LP reader finds them, for the forms the quick reading
+// takes; Unknown for anything else (which GLPK then reads, or refuses with its reason).
+class TLpTokens {
+  public:
+    enum class TKind {
+        End, // of the text
+        Minimize,
+        Maximize,
+        SubjectTo,
+        General, // "general" or "integer" and their short forms
+        EndWord, // "end"
+        Name,
+        Number,
+        Plus,
+        Minus,
+        Colon,
+        Le,
+        Ge,
+        Eq,
+        Unknown
+    };
+    explicit TLpTokens(std::string_view text) : text_(text) { Next(); }
+
+    TKind Kind = TKind::End;
+    std::string_view Image; // of a name or a number
+
+    // The character after the token and the blanks that follow it ('\n' at a line's end and at
+    // the text's end), as GLPK looks at it.
+    char After() const { return at_ < text_.size() ? text_[at_] : '\n'; }
+
+    void Next() {
+        Kind = Scan();
+        while (at_ < text_.size() && text_[at_] == ' ')
+            ++at_;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+
+    TKind Scan() {
+        while (true) {
+            while (at_ < text_.size() && text_[at_] == ' ')
+                ++at_;
+            if (at_ == text_.size()) return TKind::End;
+            const char c = text_[at_];
+            if (c == '\n') {
+                ++at_;
+                // A name that starts a line with a letter may be a keyword.
+                if (at_ < text_.size() && IsLetter(text_[at_])) return Word(true);
+                continue;
+            }
+            if (c == '\\') {
+                // A comment, to the line's end; its characters are checked as GLPK reads them.
+                for (; at_ < text_.size() && text_[at_] != '\n'; ++at_)
+                    if (!Plain(text_[at_])) return TKind::Unknown;
+                continue;
+            }
+            if (IsLetter(c) || (c != '.' && IsNameSign(c))) return Word(at_ == 0 && IsLetter(c));
+            if (IsDigit(c) || c == '.') return NumberToken();
+            ++at_;
+            switch (c) {
+            case '+':
+                return TKind::Plus;
+            case '-':
+                return TKind::Minus;
+            case ':':
+                return TKind::Colon;
+            case '<':
+                if (at_ < text_.size() && text_[at_] == '=') ++at_;
+                return TKind::Le;
+            case '>':
+                if (at_ < text_.size() && text_[at_] == '=') ++at_;
+                return TKind::Ge;
+            case '=':
+                if (at_ < text_.size() && text_[at_] == '<') return ++at_, TKind::Le;
+                if (at_ < text_.size() && text_[at_] == '>') return ++at_, TKind::Ge;
+                return TKind::Eq;
+            default:
+                return TKind::Unknown;
+            }
+        }
+    }
+
+    // A character GLPK reads as itself: no control character, tab or carriage return (GLPK
+    // reads those as blanks or refuses them), nothing beyond ASCII.
+    static bool Plain(char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x7F;
+    }
+
+    TKind Word(bool keyword) {
+        const std::size_t start = at_;
+        while (at_ < text_.size() &&
+               (IsLetter(text_[at_]) || IsDigit(text_[at_]) || IsNameSign(text_[at_])))
+            ++at_;
+        Image = text_.substr(start, at_ - start);
+        if (Image.size() > 255) return TKind::Unknown;
+        if (!keyword) return TKind::Name;
+        // At a line's start GLPK takes any beginning of a keyword ("m", "maxi") for it: the
+        // whole words are taken here, any other beginning is left to GLPK.
+        static constexpr std::string_view Words[] = {
+            "minimize", "minimum",  "min", "maximize", "maximum",  "max",     "subject",  "such",
+            "st",       "s.t.",     "st.", "bounds",   "bound",    "general", "generals", "gen",
+            "integer",  "integers", "int", "binary",   "binaries", "bin",     "end"};
+        bool beginning = false;
+        for (const std::string_view w : Words) {
+            bool same = Image.size() <= w.size();
+            for (std::size_t k = 0; same && k < Image.size(); ++k)
+                same = Lowered(Image[k]) == w[k];
+            beginning = beginning || same;
+        }
+        if (!beginning) return TKind::Name;
+        std::string lower(Image);
+        for (char& ch : lower)
+            ch = Lowered(ch);
+        if (lower == "minimize" || lower == "minimum" || lower == "min") return TKind::Minimize;
+        if (lower == "maximize" || lower == "maximum" || lower == "max") return TKind::Maximize;
+        if (lower == "st" || lower == "s.t." || lower == "st.") return TKind::SubjectTo;
+        if (lower == "subject" && text_.substr(at_, 3).size() == 3 && text_[at_] == ' ' &&
+            Lowered(text_[at_ + 1]) == 't' && Lowered(text_[at_ + 2]) == 'o' &&
+            (at_ + 3 == text_.size() || !IsLetter(text_[at_ + 3]))) {
+            at_ += 3;
+            return TKind::SubjectTo;
+        }
+        if (lower == "general" || lower == "generals" || lower == "gen" || lower == "integer" ||
+            lower == "integers" || lower == "int")
+            return TKind::General;
+        if (lower == "end") return TKind::EndWord;
+        return TKind::Unknown; // bounds, binaries, "such that", and any other beginning
+    }
+
+    TKind NumberToken() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_]))
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            if (at_ - start == 1 && (at_ == text_.size() || !IsDigit(text_[at_])))
+                return TKind::Unknown; // a point alone: refused
+            while (at_ < text_.size() && IsDigit(text_[at_]))
+                ++at_;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+            if (at_ == text_.size() || !IsDigit(text_[at_])) return TKind::Unknown;
+            while (at_ < text_.size() && IsDigit(text_[at_]))
+                ++at_;
+        }
+        Image = text_.substr(start, at_ - start);
+        return Image.size() > 255 ? TKind::Unknown : TKind::Number;
+    }
+};
+
+using TKind = TLpTokens::TKind;
+
+} // namespace
+
+std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& path,
+                                    const TMpsSense& sense, const TTargetGiven& given) {
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    TLpTokens t(text);
+    std::string_view columns[2];
+    int columnCount = 0;
+    bool integer[2] = {false, false};
+    // The column of a name, a new one for a name not seen before; -1 for a third one.
+    auto column = [&](std::string_view name) {
+        for (int j = 0; j < columnCount; ++j)
+            if (columns[j] == name) return j;
+        if (columnCount == 2) return -1;
+        columns[columnCount] = name;
+        return columnCount++;
+    };
+    // A linear form: [sign] [number] name, joined by signs; each variable once. Its
+    // coefficients go to form[column]; false for anything the quick reading does not take.
+    auto linearForm = [&](TDecimal form[2]) {
+        bool used[2] = {false, false};
+        form[0] = form[1] = TDecimal{};
+        do {
+            bool negative = false;
+            if (t.Kind == TKind::Plus || t.Kind == TKind::Minus) {
+                negative = t.Kind == TKind::Minus;
+                t.Next();
+            }
+            TDecimal coefficient;
+            coefficient.Digits = 1;
+            if (t.Kind == TKind::Number) {
+                const std::optional<TDecimal> d = QuickNumber(t.Image);
+                if (!d) return false;
+                coefficient = *d;
+                t.Next();
+            }
+            if (t.Kind != TKind::Name) return false;
+            const int j = column(t.Image);
+            if (j < 0 || used[j]) return false;
+            used[j] = true;
+            if (negative && coefficient.Digits != 0) coefficient.Negative = !coefficient.Negative;
+            form[j] = coefficient;
+            t.Next();
+        } while (t.Kind == TKind::Plus || t.Kind == TKind::Minus);
+        return true;
+    };
+    auto label = [&]() -> std::string_view {
+        if (t.Kind != TKind::Name || t.After() != ':') return {};
+        const std::string_view name = t.Image;
+        t.Next(); // the name
+        t.Next(); // the colon
+        return name;
+    };
+
+    if (t.Kind != TKind::Minimize && t.Kind != TKind::Maximize) return std::nullopt;
+    TFileTarget file;
+    file.FileMinimizes = t.Kind == TKind::Minimize;
+    t.Next();
+    std::string_view objective = label();
+    TDecimal own[2];
+    if (!linearForm(own)) return std::nullopt;
+    if (t.Kind != TKind::SubjectTo) return std::nullopt;
+    t.Next();
+
+    struct TRow {
+        TPacked A[2], Rhs;
+        std::uint32_t NameAt = 0;
+        std::uint8_t NameLength = 0; // 0: no label (GLPK makes up "r.<line>")
+        std::uint8_t Rel = 0;
+    };
+    std::vector<TRow> rows;
+    do {
+        TRow row;
+        const std::string_view name = label();
+        // A label of the form GLPK makes up for rows without one could meet such a row's.
+        if (name.size() > 2 && name.substr(0, 2) == "r." &&
+            name.find_first_not_of("0123456789", 2) == std::string_view::npos)
+            return std::nullopt;
+        if (!name.empty()) row.NameAt = std::uint32_t(name.data() - text.data());
+        row.NameLength = std::uint8_t(name.size());
+        TDecimal form[2];
+        if (!linearForm(form)) return std::nullopt;
+        row.A[0] = TPacked::Of(form[0]);
+        row.A[1] = TPacked::Of(form[1]);
+        if (t.Kind == TKind::Le)
+            row.Rel = RelLessEqual;
+        else if (t.Kind == TKind::Ge)
+            row.Rel = RelGreaterEqual;
+        else if (t.Kind == TKind::Eq)
+            row.Rel = RelEqual;
+        else
+            return std::nullopt;
+        t.Next();
+        bool negative = false;
+        if (t.Kind == TKind::Plus || t.Kind == TKind::Minus) {
+            negative = t.Kind == TKind::Minus;
+            t.Next();
+        }
+        if (t.Kind != TKind::Number) return std::nullopt;
+        std::optional<TDecimal> rhs = QuickNumber(t.Image);
+        if (!rhs) return std::nullopt;
+        if (negative && rhs->Digits != 0) rhs->Negative = !rhs->Negative;
+        row.Rhs = TPacked::Of(*rhs);
+        if (t.After() != '\n') return std::nullopt; // the rest of the line must be empty
+        t.Next();
+        rows.push_back(row);
+    } while (t.Kind == TKind::Plus || t.Kind == TKind::Minus || t.Kind == TKind::Number ||
+             t.Kind == TKind::Name);
+    while (t.Kind == TKind::General) {
+        t.Next();
+        for (; t.Kind == TKind::Name; t.Next()) {
+            const int j = column(t.Image);
+            if (j < 0) return std::nullopt;
+            integer[j] = true;
+        }
+    }
+    if (t.Kind == TKind::EndWord) t.Next();
+    if (t.Kind != TKind::End || columnCount != 2) return std::nullopt;
+
+    // Every label once: GLPK refuses a constraint defined twice.
+    {
+        std::size_t size = 16;
+        while (size < 2 * rows.size())
+            size *= 2;
+        std::vector<std::uint32_t> slots(size, 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].NameLength == 0) continue;
+            const std::string_view name = text.substr(rows[i].NameAt, rows[i].NameLength);
+            for (std::size_t s = NameHash(name) & (size - 1);; s = (s + 1) & (size - 1)) {
+                if (slots[s] == 0) {
+                    slots[s] = std::uint32_t(i + 1);
+                    break;
+                }
+                const TRow& other = rows[slots[s] - 1];
+                if (text.substr(other.NameAt, other.NameLength) == name) return std::nullopt;
+            }
+        }
+    }
+
+    TProblemRead read;
+    TProblem& problem = read.Problem;
+    int axis[2] = {0, 1};
+    if (AxesSwapped(columns[0], columns[1])) std::swap(axis[0], axis[1]);
+    problem.Name1 = std::string(columns[axis[0]]);
+    problem.Name2 = std::string(columns[axis[1]]);
+    problem.Conds.reserve(rows.size());
+    read.RowNames.reserve(rows.size());
+    TConditionsRead conditions{read};
+    for (const TRow& row : rows) {
+        const std::optional<TCondition> c = RowCondition(
+            row.A[axis[0]].Decimal(), row.A[axis[1]].Decimal(), row.Rel, row.Rhs.Decimal());
+        if (!c) return std::nullopt; // GLPK's reading says which row does not fit
+        conditions.Add(*c, std::string(text.substr(row.NameAt, row.NameLength)));
+    }
+    rows.clear();
+    rows.shrink_to_fit();
+
+    for (int j = 0; j < 2; ++j) {
+        TDecimal o = own[axis[j]];
+        if (sense.Negated && o.Digits != 0) o.Negative = !o.Negative;
+        file.Own[j] = o;
+        if (integer[axis[j]]) ++file.Marked, file.Alone = std::uint8_t(j + 1);
+    }
+    file.Constant = sense.LpConstant;
+    file.ObjectiveName = objective.empty() ? std::string_view("obj") : objective;
+    FinishProblem(conditions, file, path, TProblemFormat::Lp, sense, given);
+    return read;
 }
 
 } // namespace tesselo::detail

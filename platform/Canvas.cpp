@@ -18,6 +18,25 @@ Box NormalBox(int x1, int y1, int x2, int y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+// The points without those that repeat the point before them (and, round a polygon, the last
+// one that repeats the first): a line from a point to itself paints nothing and bounds
+// nothing, so the picture is the same. A region of 1,000,000 vertices at 800 x 600 has a few
+// thousand different pixels among them. The span is the points themselves when none repeats.
+std::span<const TPoint> WithoutRepeats(std::span<const TPoint> points, bool closed,
+                                       std::vector<TPoint>& kept) {
+    std::size_t n = points.size();
+    while (closed && n > 1 && points[n - 1] == points[0])
+        --n;
+    bool repeats = n < points.size();
+    for (std::size_t i = 1; i < n && !repeats; ++i)
+        repeats = points[i] == points[i - 1];
+    if (!repeats) return points;
+    kept.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        if (kept.empty() || points[i] != kept.back()) kept.push_back(points[i]);
+    return kept;
+}
+
 } // namespace
 
 // A line steps along its major axis; the minor coordinate at step i is the exact one rounded
@@ -108,8 +127,10 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = {x, y};
 }
 
-void TCanvas::Polyline(std::span<const TPoint> points) {
-    if (points.empty()) return;
+void TCanvas::Polyline(std::span<const TPoint> input) {
+    if (input.empty()) return;
+    std::vector<TPoint> kept;
+    const std::span<const TPoint> points = WithoutRepeats(input, false, kept);
     if (Recorder != nullptr) {
         TShape s = Shape(TShapeKind::Polyline);
         s.Points.assign(points.begin(), points.end());
@@ -124,8 +145,10 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 // y + 0.5 crosses the edge from a to b (a.Y != b.Y) when min(a.Y, b.Y) <= y < max(a.Y, b.Y):
 // the edges are taken in order of their top row and dropped past their bottom one, so that a
 // row looks at the edges that cross it, not at every edge of a polygon of thousands.
-void TCanvas::Polygon(std::span<const TPoint> points) {
-    if (points.empty()) return;
+void TCanvas::Polygon(std::span<const TPoint> input) {
+    if (input.empty()) return;
+    std::vector<TPoint> kept;
+    const std::span<const TPoint> points = WithoutRepeats(input, true, kept);
     if (Recorder != nullptr) {
         TShape s = Shape(TShapeKind::Polygon);
         s.Points.assign(points.begin(), points.end());

@@ -49,6 +49,14 @@ class TCanvas {
     void Tint(const TCone& cone, TColor shade);
 
     void TextOut(int x, int y, std::string_view text);
+    // Texts one after another, as TextOut draws each, in the same pen, brush and font. Width:
+    // the text's width as TextWidth measures it, or -1 to measure it here.
+    struct TTextAt {
+        int X = 0, Y = 0;
+        std::string_view Text;
+        int Width = -1;
+    };
+    void TextOut(std::span<const TTextAt> texts);
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 

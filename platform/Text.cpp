@@ -63,35 +63,53 @@ int TCanvas::TextHeight(std::string_view) const {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
+    const TTextAt one{x, y, text};
+    TextOut(std::span<const TTextAt>(&one, 1));
+}
+
+// One painter for all the texts: the plain picture of 100,000 vertices writes as many numbers
+// in a row, and a painter and a measure for each took half of its time.
+void TCanvas::TextOut(std::span<const TTextAt> texts) {
+    if (texts.empty()) return;
     const QFontMetrics& m = MetricsOf(Font);
     const QFont& font = *last.QtFont;
-    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const int w = m.horizontalAdvance(s), h = m.height();
-    if (Recorder != nullptr) {
-        TShape shape = Shape(TShapeKind::Text, {x, y});
-        shape.Font = Font;
-        shape.Text = text;
-        shape.TextWidth = w;
-        shape.TextHeight = h;
-        shape.Ascent = m.ascent();
-        Record(std::move(shape));
+    const int h = m.height();
+    std::optional<QImage> image;
+    std::optional<QPainter> painter;
+    for (const TTextAt& t : texts) {
+        const int x = t.X, y = t.Y;
+        const QString s = QString::fromUtf8(t.Text.data(), qsizetype(t.Text.size()));
+        const int w = t.Width >= 0 ? t.Width : m.horizontalAdvance(s);
+        if (Recorder != nullptr) {
+            TShape shape = Shape(TShapeKind::Text, {x, y});
+            shape.Font = Font;
+            shape.Text = t.Text;
+            shape.TextWidth = w;
+            shape.TextHeight = h;
+            shape.Ascent = m.ascent();
+            Record(std::move(shape));
+        }
+        // Text that would not touch the bitmap is not painted at all.
+        if (bitmap_->Empty() || x >= bitmap_->Width() || y >= bitmap_->Height() ||
+            std::int64_t{x} + w <= 0 || std::int64_t{y} + h <= 0)
+            continue;
+        if (Brush.Style() != TBrushStyle::Clear) {
+            const TColor box = Brush.Color(); // a patterned brush has white as its colour
+            TBrush plain;
+            plain.SetColor(box);
+            // Straight into the pixels, which the raster painter draws on without a copy.
+            for (int yy = std::max(y, 0); yy < std::min(y + h, bitmap_->Height()); ++yy)
+                plain.FillSpan(bitmap_->Row(yy), yy, std::max(x, 0),
+                               std::min(x + w, bitmap_->Width()));
+        }
+        if (!painter) {
+            image.emplace(ImageOf(*bitmap_));
+            painter.emplace(&*image);
+            painter->setFont(font);
+            painter->setPen(QColor::fromRgb(0xFF000000u | Font.Color));
+        }
+        painter->drawText(x, y + m.ascent(), s);
     }
-    // Text that would not touch the bitmap is not painted at all.
-    if (bitmap_->Empty() || x >= bitmap_->Width() || y >= bitmap_->Height() ||
-        std::int64_t{x} + w <= 0 || std::int64_t{y} + h <= 0)
-        return;
-    if (Brush.Style() != TBrushStyle::Clear) {
-        const TColor box = Brush.Color(); // a patterned brush has white as its colour
-        TBrush plain;
-        plain.SetColor(box);
-        for (int yy = std::max(y, 0); yy < std::min(y + h, bitmap_->Height()); ++yy)
-            plain.FillSpan(bitmap_->Row(yy), yy, std::max(x, 0), std::min(x + w, bitmap_->Width()));
-    }
-    QImage image = ImageOf(*bitmap_);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(0xFF000000u | Font.Color));
-    painter.drawText(x, y + m.ascent(), s);
 }
 
 } // namespace tesselo

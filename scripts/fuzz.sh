@@ -14,14 +14,14 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 declare -A seeds=([FuzzLoad]=load [FuzzGeometry]=geometry [FuzzSolver]=solver [FuzzExact]=exact
                   [FuzzInteger]=integer [FuzzLp]=lp [FuzzMps]=mps [FuzzTyped]=typed
-                  [FuzzDecimal]=decimal)
+                  [FuzzDecimal]=decimal [FuzzQuickRead]=quick)
 # The readers must not leak: leaks are looked for in them (the drawing targets hold caches).
-declare -A leaks=([FuzzLp]=1 [FuzzMps]=1 [FuzzTyped]=1 [FuzzDecimal]=1)
+declare -A leaks=([FuzzLp]=1 [FuzzMps]=1 [FuzzTyped]=1 [FuzzDecimal]=1 [FuzzQuickRead]=1)
 # A typed condition or a row of numbers needs no more than a line.
 declare -A lengths=([FuzzTyped]=256 [FuzzDecimal]=256)
 status=0
 for target in FuzzLoad FuzzGeometry FuzzSolver FuzzExact FuzzInteger FuzzLp FuzzMps FuzzTyped \
-              FuzzDecimal; do
+              FuzzDecimal FuzzQuickRead; do
   corpus="$work/${seeds[$target]}"
   mkdir -p "$corpus"
   cp "$root/fuzz/corpus/${seeds[$target]}/"* "$corpus/"

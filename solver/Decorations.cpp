@@ -3,6 +3,8 @@
 #include "Picture.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace tesselo {
 
@@ -255,15 +257,63 @@ std::optional<std::pair<TPixelPoint, TPixelPoint>> InQuadrant(TPixelPoint a, TPi
 void DrawConditionLines(TCanvas& canvas, const TFrame& f, std::span<const TCondition> conds,
                         int width) {
     const TCanvasSaver saver(canvas);
+    struct TDrawn {
+        TPoint P, Q;
+        std::size_t Index;
+    };
+    std::vector<TDrawn> lines;
+    lines.reserve(conds.size());
     for (std::size_t i = 0; i < conds.size(); ++i) {
         const auto across = ConditionLineAcross(conds[i], f);
         if (!across) continue;
         const auto seg = InQuadrant(across->first, across->second, f);
         if (!seg) continue;
-        const TPoint p = Nearest(seg->first), q = Nearest(seg->second);
-        const TLineStyle style = ConditionStyle(i);
+        lines.push_back({Nearest(seg->first), Nearest(seg->second), i});
+    }
+    // A line on the same pixels in the same style as a later one is left out: the later one
+    // paints the same pixels over whatever lay between, so the picture is the same pixel for
+    // pixel. 1,000,000 sides at 800 x 600 have about 200,000 different ones, and drawing every
+    // line was a fifth of the picture's time. The later lines are looked up in a table of
+    // their places, open addressing with linear probing (a set of nodes took as long as
+    // drawing the lines it saved).
+    auto same = [&](const TDrawn& a, const TDrawn& b) {
+        const TLineStyle sa = ConditionStyle(a.Index), sb = ConditionStyle(b.Index);
+        return a.P == b.P && a.Q == b.Q && sa.Color == sb.Color && sa.Dash == sb.Dash &&
+               sa.Width == sb.Width;
+    };
+    auto hash = [&](const TDrawn& d) {
+        const TLineStyle st = ConditionStyle(d.Index);
+        std::uint64_t h = 0xcbf29ce484222325u;
+        auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001B3u; };
+        mix(std::uint64_t(std::uint32_t(d.P.X)) << 32 | std::uint32_t(d.P.Y));
+        mix(std::uint64_t(std::uint32_t(d.Q.X)) << 32 | std::uint32_t(d.Q.Y));
+        mix(std::uint64_t(st.Color) << 8 | std::uint32_t(st.Width));
+        for (int r = 0; r < st.Dash.Count; ++r)
+            mix(std::uint64_t(std::uint32_t(st.Dash.Runs[r])));
+        return h ^ h >> 31;
+    };
+    std::vector<bool> drawn(lines.size(), true);
+    if (lines.size() > 1) {
+        std::size_t size = 2;
+        while (size < 2 * lines.size())
+            size *= 2;
+        constexpr std::size_t empty = SIZE_MAX;
+        std::vector<std::size_t> table(size, empty);
+        for (std::size_t k = lines.size(); k-- > 0;) {
+            std::size_t at = hash(lines[k]) & (size - 1);
+            while (table[at] != empty && !same(lines[table[at]], lines[k]))
+                at = (at + 1) & (size - 1);
+            if (table[at] == empty)
+                table[at] = k;
+            else
+                drawn[k] = false;
+        }
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!drawn[k]) continue;
+        const TLineStyle style = ConditionStyle(lines[k].Index);
         canvas.Pen.Color = style.Color;
-        StyledLine(canvas, p, q, style.Dash, width * style.Width);
+        StyledLine(canvas, lines[k].P, lines[k].Q, style.Dash, width * style.Width);
     }
 }
 

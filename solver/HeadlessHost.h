@@ -12,6 +12,7 @@ class THeadlessHost : public TSolverHost {
     bool Detail = false;
     bool StopsSeen = true;        // someone looks at the picture at each detail stop
     bool SensitivityShown = true; // something prints the sensitivity
+    bool TableShown = true;       // something reads Table
     TTarget Goal;
     TShowOptions Extras;
     char Separator = '.';
@@ -41,6 +42,7 @@ class THeadlessHost : public TSolverHost {
     }
     TShowOptions Show() const override { return Extras; }
     bool ShowsSensitivity() const override { return SensitivityShown; }
+    bool ShowsReportTable() const override { return TableShown; }
 };
 
 // Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.

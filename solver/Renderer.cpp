@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace tesselo {
@@ -52,8 +53,17 @@ std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame
     return v;
 }
 
+namespace {
+
+// A pixel as one number, for sets of pixels.
+std::uint64_t PixelKey(TPoint p) {
+    return std::uint64_t(std::uint32_t(p.X)) << 32 | std::uint32_t(p.Y);
+}
+
+} // namespace
+
 TRenderer::TRenderer() {
-    backgroundCanvas_.Recorder = &markShapes_;
+    backgroundCanvas_.Recorder = Recording(markShapes_);
 }
 
 TShapeList TRenderer::Shapes() const {
@@ -64,6 +74,12 @@ TShapeList TRenderer::Shapes() const {
     return list;
 }
 
+void TRenderer::SetRecording(bool on) {
+    recording_ = on;
+    canvas_.Recorder = Recording(stillShapes_);
+    backgroundCanvas_.Recorder = Recording(markShapes_);
+}
+
 void TRenderer::SetPictureSize(int w, int h, double ratio) {
     ratio_ = std::max(ratio, 1.0);
     picture_.SetSize(w, h); // white: no shapes
@@ -71,7 +87,7 @@ void TRenderer::SetPictureSize(int w, int h, double ratio) {
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &stillShapes_;
+    canvas_.Recorder = Recording(stillShapes_);
 }
 
 // The picture becomes the background again, and so do its shapes.
@@ -90,7 +106,7 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &stillShapes_;
+    canvas_.Recorder = Recording(stillShapes_);
     const int w = picture_.Width(), h = picture_.Height();
     // The plain picture keeps its 11 pixels; with extras text grows with the picture.
     canvas_.Font.PixelHeight =
@@ -278,8 +294,17 @@ void TRenderer::DrawVertexCircles(const std::vector<TPoint>& vertices) {
         canvas_.Brush.SetColor(clWhite);
     else
         canvas_.Brush.SetPattern(brick_);
-    for (const TPoint& v : vertices)
-        if (!frame_.View || InView(v)) canvas_.Ellipse(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
+    // A circle on the same pixel as a later one is left out: the later one paints the same
+    // pixels over whatever lay between, so the picture stays the same pixel for pixel
+    // (1,000,000 vertices at 800 x 600 stand on a few thousand pixels).
+    std::unordered_set<std::uint64_t> later;
+    std::vector<bool> drawn(vertices.size());
+    for (std::size_t i = vertices.size(); i-- > 0;)
+        drawn[i] = later.insert(PixelKey(vertices[i])).second;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        if (drawn[i] && (!frame_.View || InView(vertices[i])))
+            canvas_.Ellipse(vertices[i].X - 3, vertices[i].Y - 3, vertices[i].X + 3,
+                            vertices[i].Y + 3);
 }
 
 // The axes' names again, on white, so that they stay readable over a region that reaches them.
@@ -650,9 +675,18 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     notes_.clear();
     legendRows_.clear();
     const std::span<const TCondition> conds = std::exchange(conds_, {});
+    // A region of many vertices has more numbers than room. There, a vertex on the same pixel
+    // as one whose number was looked for already goes without: the two are one point on the
+    // picture, and the second number could only stand on or beside the first. 1,000,000
+    // vertices at 800 x 600 stand on a few thousand pixels; looking for room for every number
+    // was a third of the picture's time with extras, and writing 600 numbers over each other
+    // on the plain picture two thirds of its time, for a red blot where nothing reads.
+    const bool crowded = vertices.size() > 64;
+    std::unordered_set<std::uint64_t> tried;
     if (!show_.Any()) {
         const int th = canvas_.TextHeight("0");
         for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (crowded && !tried.insert(PixelKey(vertices[i])).second) continue;
             const std::string t = std::to_string(i);
             vertexLabels_.push_back({t, Held(std::int64_t{vertices[i].X} + 5), vertices[i].Y,
                                      canvas_.TextWidth(t), th});
@@ -712,11 +746,14 @@ void TRenderer::PlaceLabels(const TSolution& solution, const TTarget& target) {
     for (const TPoint& p : region_)
         cx += p.X, cy += p.Y;
     if (!region_.empty()) cx /= double(region_.size()), cy /= double(region_.size());
-    // A region of many vertices has more numbers than room: each number then goes only where
-    // it is free, outward from the middle, and the ones that find no room are left out.
-    const bool crowded = vertices.size() > 64;
+    // With many vertices each number goes only where it is free, outward from the middle,
+    // and the ones that find no room are left out.
     placer_.SetColor(LabelRed);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (crowded && !tried.insert(PixelKey(vertices[i])).second) {
+            if (!frame_.View || InView(vertices[i])) leftOut_.push_back(i);
+            continue;
+        }
         const std::string t = std::to_string(i);
         const TPixelPoint v{double(vertices[i].X), double(vertices[i].Y)};
         const TPixelPoint out{v.X - cx, v.Y - cy};
@@ -833,13 +870,13 @@ void TRenderer::StartSweep(const TTarget& target) {
     lastMark_ = {INT32_MIN, INT32_MIN};
     // Whatever the picture holds is the still picture from here on.
     if (!markShapes_.empty() || !overShapes_.empty()) stillShapes_ = Shapes().Shapes;
-    backgroundCanvas_ = TCanvas(background_, &markShapes_);
+    backgroundCanvas_ = TCanvas(background_, Recording(markShapes_));
     backgroundCanvas_.Brush.SetColor(clBlack);
     // From here on the picture is the background with the sweep over it.
     markShapes_.clear();
     overShapes_.clear();
     shownMarks_ = 0;
-    canvas_.Recorder = &overShapes_;
+    canvas_.Recorder = Recording(overShapes_);
 }
 
 // The vertex numbers in red, on the picture without a box (with extras, on one where they
@@ -858,8 +895,11 @@ void TRenderer::DrawVertexLabels() {
     const TCanvasSaver saver(canvas_);
     canvas_.Font.Color = clRed;
     canvas_.Brush.SetStyle(TBrushStyle::Clear);
+    std::vector<TCanvas::TTextAt> texts;
+    texts.reserve(vertexLabels_.size());
     for (const TLabelBox& b : vertexLabels_)
-        canvas_.TextOut(b.X, b.Y, b.Text);
+        texts.push_back({b.X, b.Y, b.Text, b.W}); // measured in this font when placed
+    canvas_.TextOut(texts);
 }
 
 void TRenderer::EndWithoutSweep(bool optimumLineFollows) {

@@ -72,6 +72,10 @@ class TRenderer {
     // The picture as it stands, as the shapes that drew it: replayed on a white bitmap of the
     // picture's size they give Picture() again; a vector device paints the same shapes.
     TShapeList Shapes() const;
+    // Whether the shapes are kept (on at first). A caller that wants the pixels alone (a PNG)
+    // turns it off before drawing: the shapes of 1,000,000 sides took 1.3 GB. Shapes() is then
+    // empty.
+    void SetRecording(bool on);
     // ratio: the picture's pixels per pixel of the screen it is shown on (a high-DPI screen
     // has 2): text and lines with extras grow by it, the plain picture stays as it is.
     void SetPictureSize(int w, int h, double ratio = 1);
@@ -199,6 +203,10 @@ class TRenderer {
     std::vector<TShape> markShapes_;
     std::size_t shownMarks_ = 0;
     std::vector<TShape> overShapes_;
+    bool recording_ = true;
+    std::vector<TShape>* Recording(std::vector<TShape>& list) {
+        return recording_ ? &list : nullptr;
+    }
     void CopyBackground();
 
     TBitmap picture_;

@@ -305,9 +305,10 @@ void TSolver::WriteReport() {
     if (!renderer_.VerticesLeftOut().empty())
         host_.AppendReport(Fill(Tr("Report", "Vertex numbers without room on the picture: %1"),
                                 {RangesText(renderer_.VerticesLeftOut())}));
-    host_.ReportTable(
-        written_ ? written_->Rows
-                 : std::make_shared<const std::vector<TReportRow>>(ReportRows(region, optimum)));
+    if (host_.ShowsReportTable())
+        host_.ReportTable(written_ ? written_->Rows
+                                   : std::make_shared<const std::vector<TReportRow>>(
+                                         ReportRows(region, optimum)));
     host_.ReportWritten();
 }
 

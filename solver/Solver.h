@@ -53,6 +53,9 @@ class TSolverHost {
     // Whether anything shows or prints the sensitivity besides the fan (which asks for it
     // itself): a window's report does; a tool that prints the plain report does not.
     virtual bool ShowsSensitivity() const { return true; }
+    // Whether anything shows the report's table (ReportTable): a window does; a tool that
+    // prints the report's lines does not, and the table of 1,000,000 vertices took 740 MB.
+    virtual bool ShowsReportTable() const { return true; }
 };
 
 // Ascending numbers as runs: "3, 5-9, 12".
@@ -68,6 +71,8 @@ class TSolver {
     const TBitmap& Picture() const { return renderer_.Picture(); }
     // The same picture as the shapes that drew it, for SVG, PDF and the printer.
     TShapeList PictureShapes() const { return renderer_.Shapes(); }
+    // Whether the shapes are kept for PictureShapes (TRenderer::SetRecording).
+    void SetRecordingShapes(bool on) { renderer_.SetRecording(on); }
     // ratio: the picture's pixels per pixel of the screen (TRenderer::SetPictureSize).
     void SetPictureSize(int w, int h, double ratio = 1) { renderer_.SetPictureSize(w, h, ratio); }
     const TBitmap& Brick() const { return renderer_.Brick(); }

@@ -1081,6 +1081,7 @@ int Solve(int argc, char** argv) {
         host.Detail = options.Detail;
         host.StopsSeen = !options.StepsDir.empty();
         host.SensitivityShown = options.Json || options.Ranges;
+        host.TableShown = false; // the report is printed from its lines
         host.Separator = separator;
         TSolver solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.
@@ -1097,6 +1098,8 @@ int Solve(int argc, char** argv) {
             return true;
         };
         solver.SetDrawEveryTick(false);
+        // SVG and PDF are painted from the picture's shapes; a PNG needs its pixels alone.
+        solver.SetRecordingShapes(!options.Svg.empty() || !options.Pdf.empty());
         solver.SetPictureSize(options.W, options.H);
         solver.SetStep(options.StepPosition);
         solver.DrawLines(store.Conds);

@@ -1349,6 +1349,165 @@
     </message>
 </context>
 <context>
+    <name>TExercisesDialog</name>
+    <message>
+        <source>Folder for the exercises</source>
+        <translation>Folder for the exercises</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Exercise sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Number of exercises:</source>
+        <translation>&amp;Number of exercises:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same files, byte for byte.</source>
+        <translation>The same seed and choices give the same files, byte for byte.</translation>
+    </message>
+    <message>
+        <source>New s&amp;eed</source>
+        <translation>New s&amp;eed</translation>
+    </message>
+    <message>
+        <source>The problems hold</source>
+        <translation>The problems hold</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Conditions with &lt;=</source>
+        <translation>Conditions with &lt;=</translation>
+    </message>
+    <message>
+        <source>Conditions with &gt;=</source>
+        <translation>Conditions with &gt;=</translation>
+    </message>
+    <message>
+        <source>Conditions with =</source>
+        <translation>Conditions with =</translation>
+    </message>
+    <message>
+        <source>a unique optimum</source>
+        <translation>a unique optimum</translation>
+    </message>
+    <message>
+        <source>a degenerate optimum</source>
+        <translation>a degenerate optimum</translation>
+    </message>
+    <message>
+        <source>an optimal edge</source>
+        <translation>an optimal edge</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>infeasible</translation>
+    </message>
+    <message>
+        <source>in whole numbers</source>
+        <translation>in whole numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Writing the exercises</source>
+        <translation>Writing the exercises</translation>
+    </message>
+    <message>
+        <source>Choose Max, Min or both.</source>
+        <translation>Choose Max, Min or both.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of condition: &lt;=, &gt;= or =.</source>
+        <translation>Choose at least one kind of condition: &lt;=, &gt;= or =.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of answer.</source>
+        <translation>Choose at least one kind of answer.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>The seed is a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the files.</source>
+        <translation>Choose a folder for the files.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>The folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Writing the sheet, the key and the LP files...</source>
+        <translation>Writing the sheet, the key and the LP files...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Written in %1: %2; the problems as LP files: %3.</source>
+        <translation>Written in %1: %2; the problems as LP files: %3.</translation>
+    </message>
+    <message>
+        <source>Written in %1: the problems as LP files: %2.</source>
+        <translation>Written in %1: the problems as LP files: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF: %1.</source>
+        <translation>No PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Exercise s&amp;heet...</source>
+        <translation>Exercise s&amp;heet...</translation>
+    </message>
+    <message>
+        <source>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</source>
+        <translation>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</translation>
+    </message>
+</context>
+<context>
     <name>TFractionEdit</name>
     <message>
         <source>Type %1</source>

@@ -1349,6 +1349,165 @@
     </message>
 </context>
 <context>
+    <name>TExercisesDialog</name>
+    <message>
+        <source>Folder for the exercises</source>
+        <translation>A feladatok mappája</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Feladatlap</translation>
+    </message>
+    <message>
+        <source>&amp;Number of exercises:</source>
+        <translation>A feladatok &amp;száma:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Mag:</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same files, byte for byte.</source>
+        <translation>Ugyanaz a mag és választás bájtra ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>New s&amp;eed</source>
+        <translation>Új m&amp;ag</translation>
+    </message>
+    <message>
+        <source>The problems hold</source>
+        <translation>A feladatokban</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Conditions with &lt;=</source>
+        <translation>&lt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with &gt;=</source>
+        <translation>&gt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with =</source>
+        <translation>= feltételek</translation>
+    </message>
+    <message>
+        <source>a unique optimum</source>
+        <translation>egyetlen optimum</translation>
+    </message>
+    <message>
+        <source>a degenerate optimum</source>
+        <translation>degenerált optimum</translation>
+    </message>
+    <message>
+        <source>an optimal edge</source>
+        <translation>optimális él</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>nincs megoldás</translation>
+    </message>
+    <message>
+        <source>in whole numbers</source>
+        <translation>egészértékű</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Ma&amp;ppa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Tallózás...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Írás</translation>
+    </message>
+    <message>
+        <source>Writing the exercises</source>
+        <translation>A feladatok írása</translation>
+    </message>
+    <message>
+        <source>Choose Max, Min or both.</source>
+        <translation>Válassza a Max, a Min vagy mindkettő lehetőséget.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of condition: &lt;=, &gt;= or =.</source>
+        <translation>Válasszon legalább egyféle feltételt: &lt;=, &gt;= vagy =.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of answer.</source>
+        <translation>Válasszon legalább egyféle választ.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>A mag egész szám 0 és %1 között.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the files.</source>
+        <translation>Válasszon mappát a fájloknak.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>A(z) %1 mappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Writing the sheet, the key and the LP files...</source>
+        <translation>A feladatlap, a megoldókulcs és az LP-fájlok írása...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Written in %1: %2; the problems as LP files: %3.</source>
+        <translation>Elkészült a(z) %1 mappában: %2; a feladatok LP-fájlként: %3.</translation>
+    </message>
+    <message>
+        <source>Written in %1: the problems as LP files: %2.</source>
+        <translation>Elkészült a(z) %1 mappában: a feladatok LP-fájlként: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF: %1.</source>
+        <translation>Nincs PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nem készült el: %1</translation>
+    </message>
+    <message>
+        <source>Exercise s&amp;heet...</source>
+        <translation>&amp;Feladatlap...</translation>
+    </message>
+    <message>
+        <source>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</source>
+        <translation>Új feladatok, mindegyik üres koordináta-hálóval, és a megoldókulcsuk PDF-ként és LaTeX-ként; a feladatok LP-fájlként</translation>
+    </message>
+</context>
+<context>
     <name>TFractionEdit</name>
     <message>
         <source>Type %1</source>

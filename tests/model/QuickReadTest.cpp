@@ -61,6 +61,18 @@ const TCase Taken[] = {
      "r 1\nRHS\n R r 4\nENDATA\n"},
     {"no RHS section: every right-hand side 0", Mps,
      "NAME\nROWS\n N z\n G r\n L s\nCOLUMNS\n x1 z 1 r 1\n x1 s 1\n x2 z 1 r -1\nENDATA\n"},
+    {"the textbook problem as GLPK writes it", Lp,
+     "\\* Problem: Unknown *\\\n\nMaximize\n obj: + 3 x1 + 5 x2\n\nSubject To\n r_1: + x1 <= "
+     "4\n r_2: + 2 x2 <= 12\n r_3: + 3 x1 + 2 x2 <= 18\n\nEnd\n"},
+    {"rows without labels, signs, decimals, zeros, x2 first, a constant and no End", Lp,
+     "\\* constant term = -2.5 *\\\nminimize\n cost: -1.5 X2 - x1\nst\n x1 + X2 >= -3\n -2 x1 "
+     "+ 0 X2 = 0.5\n a1: 3x1 - .5 X2 =< +7\n b: 0 x1 >= 1\n c: 0 x1 <= 1\n"},
+    {"the objective on the sense's line, a row over two lines, comments between", Lp,
+     "Max z: 2 a + 3 b\n\\ a comment\nsubject to\n c1: a\n + b <= 4\n c2: a => 1\nend"},
+    {"both variables general", Lp,
+     "Maximize\n obj: x1 + x2\nSubject To\n c: 2 x1 + 2 x2 <= 7\nGenerals\n x1\n x2\nEnd\n"},
+    {"one variable integer, named only there", Lp,
+     "Maximize\n obj: x1\nSubject To\n c: 2 x1 <= 7\nInteger\n y\nEnd\n"},
 };
 
 TEST(QuickReadTest, TakesTheCommonFormsAsGlpkReadsThem) {
@@ -77,6 +89,26 @@ TEST(QuickReadTest, TakesTheCommonFormsAsGlpkReadsThem) {
         const TOutcome glpkGiven = ReadWith(c.Text, c.Format, TReaderChoice::GlpkOnly, given);
         ASSERT_TRUE(quickGiven.Read && glpkGiven.Read);
         ExpectSame(*quickGiven.Read, *glpkGiven.Read);
+    }
+}
+
+// Texts of the common form whose target Tesselo cannot use: refused with GLPK's reading's words.
+const TCase TargetRefused[] = {
+    {"a coefficient out of range", Mps,
+     "NAME\nROWS\n N z\n L r\nCOLUMNS\n x1 z 1e7 r 1\n x2 r 1\nENDATA\n"},
+    {"a coefficient too fine", Lp,
+     "Maximize\n obj: 0.0000000001 x1 + x2\nSubject To\n c: x1 <= 4\n"},
+    {"a target of 0", Lp, "Maximize\n obj: 0 x1 + 0 x2\nSubject To\n c: x1 + x2 <= 4\n"},
+};
+
+TEST(QuickReadTest, RefusesATargetAsGlpkReadingDoes) {
+    for (const TCase& c : TargetRefused) {
+        SCOPED_TRACE(c.What);
+        const TOutcome quick = ReadWith(c.Text, c.Format, TReaderChoice::QuickOnly);
+        const TOutcome glpk = ReadWith(c.Text, c.Format, TReaderChoice::GlpkOnly);
+        EXPECT_FALSE(quick.Read);
+        EXPECT_FALSE(quick.Refusal.empty());
+        EXPECT_EQ(quick.Refusal, glpk.Refusal);
     }
 }
 
@@ -119,6 +151,25 @@ const TCase LeftToGlpk[] = {
     {"a lower-case row type", Mps, "NAME\nROWS\n N z\n l r\nCOLUMNS\n x1 r 1\n x2 r 1\nENDATA\n"},
     {"a row name of 256 characters", Mps,
      "NAME\nROWS\n N z\n L " + std::string(256, 'r') + "\nCOLUMNS\n x1 z 1\n x2 z 1\nENDATA\n"},
+    {"bounds", Lp,
+     "Maximize\n obj: x1 + x2\nSubject To\n c: x1 + x2 <= 4\nBounds\n x1 <= 3\nEnd\n"},
+    {"binaries", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 + x2 <= 4\nBinary\n x1\nEnd\n"},
+    {"a keyword's beginning", Lp, "Maxi\n obj: x1 + x2\nSubject To\n c: x1 + x2 <= 4\n"},
+    {"a label twice", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 <= 4\n c: x2 <= 4\n"},
+    {"a label GLPK could make up", Lp, "Maximize\n obj: x1 + x2\nSubject To\n r.4: x1 <= 4\n"},
+    {"a variable twice in a row", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 + x1 <= 4\n"},
+    {"three variables", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 + x3 <= 4\n"},
+    {"something after the right-hand side", Lp,
+     "Maximize\n obj: x1 + x2\nSubject To\n c: x1 <= 4 \\ four\n"},
+    {"no constraints", Lp, "Maximize\n obj: x1 + x2\nEnd\n"},
+    {"something after End", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 <= 4\nEnd\n x2\n"},
+    {"a tab", Lp, "Maximize\n obj: x1 +\tx2\nSubject To\n c: x1 <= 4\n"},
+    {"a character GLPK does not know", Lp,
+     "Maximize\n obj: x1 + x2\nSubject To\n c: x1 <= 4 * 2\n"},
+    {"a number beyond 15 digits", Lp,
+     "Maximize\n obj: x1 + x2\nSubject To\n c: 1.0000000000000001 x1 <= 4\n"},
+    {"such that", Lp, "Maximize\n obj: x1 + x2\nsuch that\n c: x1 + x2 <= 4\n"},
+    {"a row beyond 32 bits", Lp, "Maximize\n obj: x1 + x2\nSubject To\n c: x1 + x2 <= 1e12\n"},
 };
 
 TEST(QuickReadTest, LeavesTheRestToGlpk) {

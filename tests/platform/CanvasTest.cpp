@@ -3,6 +3,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using namespace tesselo;
 
@@ -243,3 +244,71 @@ TEST(CanvasSaverTest, PutsPenBrushAndFontBack) {
 }
 
 } // namespace
+
+// Points that repeat the point before them (and a last one that repeats the first) are left
+// out of polygons and polylines, in the pixels and in the shape recorded: the pixels are those
+// of the points without repeats, and the shape holds those points.
+TEST(CanvasShapeTest, RepeatedPointsPaintAsWithoutThem) {
+    const std::vector<TPoint> once = {{2, 2}, {17, 3}, {15, 16}, {3, 12}};
+    const struct {
+        const char* what;
+        std::vector<TPoint> points;
+    } cases[] = {
+        {"a point twice", {{2, 2}, {17, 3}, {17, 3}, {15, 16}, {3, 12}}},
+        {"the first again at the end", {{2, 2}, {17, 3}, {15, 16}, {3, 12}, {2, 2}}},
+        {"runs of repeats",
+         {{2, 2}, {2, 2}, {17, 3}, {17, 3}, {17, 3}, {15, 16}, {3, 12}, {3, 12}}},
+    };
+    for (const bool polygon : {true, false})
+        for (const auto& k : cases) {
+            TBitmap want(20, 20), got(20, 20);
+            TCanvas w(want), g(got);
+            std::vector<TShape> shapes;
+            g.Recorder = &shapes;
+            for (TCanvas* c : {&w, &g})
+                c->Brush.SetColor(clRed);
+            if (polygon) {
+                w.Polygon(once);
+                g.Polygon(k.points);
+            } else {
+                // A polyline keeps its end even where it is its start.
+                std::vector<TPoint> open = once;
+                if (k.points.back() == k.points.front()) open.push_back(once.front());
+                w.Polyline(open);
+                g.Polyline(k.points);
+            }
+            EXPECT_EQ(Painted(got), Painted(want)) << k.what << (polygon ? " (polygon)" : "");
+            EXPECT_TRUE(got == want) << k.what;
+            ASSERT_EQ(shapes.size(), 1u);
+            for (std::size_t i = 1; i < shapes[0].Points.size(); ++i)
+                EXPECT_NE(shapes[0].Points[i], shapes[0].Points[i - 1]) << k.what;
+        }
+}
+
+// Texts written in one call are the texts written one by one, pixel for pixel and shape for
+// shape, whether the width is given or measured, on an opaque box or bare, and off the bitmap.
+TEST(CanvasTextTest, ManyTextsAtOnceAsOneByOne) {
+    for (const bool boxed : {true, false}) {
+        TBitmap one(90, 40, clBlue), many(90, 40, clBlue);
+        TCanvas a(one), b(many);
+        std::vector<TShape> oneShapes, manyShapes;
+        a.Recorder = &oneShapes;
+        b.Recorder = &manyShapes;
+        for (TCanvas* c : {&a, &b}) {
+            c->Font.Color = clRed;
+            if (boxed)
+                c->Brush.SetColor(RGB(255, 255, 0));
+            else
+                c->Brush.SetStyle(TBrushStyle::Clear);
+        }
+        const std::vector<TCanvas::TTextAt> texts = {
+            {3, 4, "12", -1}, {10, 6, "345", a.TextWidth("345")}, {-200, 5, "6"}, {60, 30, "789"}};
+        for (const TCanvas::TTextAt& t : texts)
+            a.TextOut(t.X, t.Y, t.Text);
+        b.TextOut(texts);
+        EXPECT_TRUE(one == many) << (boxed ? "boxed" : "bare");
+        ASSERT_EQ(manyShapes.size(), oneShapes.size());
+        for (std::size_t i = 0; i < oneShapes.size(); ++i)
+            EXPECT_TRUE(manyShapes[i] == oneShapes[i]) << i;
+    }
+}

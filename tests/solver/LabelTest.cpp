@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace tesselo;
@@ -224,6 +225,54 @@ TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
     EXPECT_NE(std::find(Host.Report.begin(), Host.Report.end(), line), Host.Report.end());
     for (const std::string& f : Faults())
         ADD_FAILURE() << f;
+}
+
+// 3,000 sides on a small picture put many vertices on each pixel of the region's rim: one
+// number to a pixel at most, plain or with extras (the first vertex there), and with extras
+// every vertex without a number is in the report.
+TEST_F(LabelTest, CrowdedVerticesOnOnePixelHaveOneNumber) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < 3000; ++k) {
+        const double t = 2 * 3.14159265358979 * k / 3000;
+        const auto a = std::int32_t(std::lround(100000 * std::cos(t)));
+        const auto b = std::int32_t(std::lround(100000 * std::sin(t)));
+        conds.push_back(Le(a, b, 4000000 + 50 * a + 50 * b)); // tangent round (50, 50)
+    }
+    for (const bool extras : {false, true}) {
+        Draw(conds, Max(1, 1), 418, 282, false);
+        if (!extras) {
+            Host.Extras = TShowOptions::None();
+            Solver.DrawLines(conds);
+            RunSweep();
+        }
+        const std::vector<TPoint> pixels = VertexPixels(Solver.Exact(), Solver.Frame());
+        ASSERT_GT(pixels.size(), 1000u);
+        std::map<std::pair<int, int>, std::size_t> numbered; // pixel: the vertex numbered
+        for (const TLabelBox& b : Solver.Labels())
+            if ((!extras || b.Color == LabelRed) && !b.Text.empty() &&
+                std::all_of(b.Text.begin(), b.Text.end(), ::isdigit)) { // not the axes' numbers
+                const std::size_t i = std::stoul(b.Text);
+                ASSERT_LT(i, pixels.size());
+                EXPECT_TRUE(numbered.insert({{pixels[i].X, pixels[i].Y}, i}).second)
+                    << "two numbers on the pixel of vertex " << i << (extras ? " (extras)" : "");
+            }
+        ASSERT_FALSE(numbered.empty());
+        std::set<std::pair<int, int>> seen;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const auto at = numbered.find({pixels[i].X, pixels[i].Y});
+            // The first vertex on a pixel is the one numbered there.
+            if (seen.insert({pixels[i].X, pixels[i].Y}).second && at != numbered.end()) {
+                EXPECT_EQ(at->second, i);
+            }
+            // The plain picture numbers the first vertex of every pixel.
+            if (!extras && Solver.Picture().Contains(pixels[i].X, pixels[i].Y)) {
+                EXPECT_NE(at, numbered.end()) << "vertex " << i;
+            }
+        }
+        if (extras) {
+            EXPECT_EQ(Solver.VerticesLeftOut().size() + numbered.size(), pixels.size());
+        }
+    }
 }
 
 TEST(RangesTextTest, RunsOfNumbers) {

@@ -1,6 +1,8 @@
 // The picture's shapes replayed on a white bitmap give the picture itself, pixel for pixel,
 // whichever way the picture came about: so one list of shapes serves the raster picture and
 // the vector files alike, and nothing reaches the picture past the canvas.
+#include "Cases.h"
+#include "Decorations.h"
 #include "SolverFixture.h"
 #include <gtest/gtest.h>
 
@@ -103,6 +105,33 @@ TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
                 }
 }
 
+// Without recording (a PNG alone) the picture is the same and no shapes are kept; without
+// the report's table the report's lines are the same and no table is made.
+TEST_F(PictureShapesTest, PixelsAloneAndLinesAlone) {
+    for (const Problem& p : Problems())
+        for (const TShowOptions& show : {Plain, All}) {
+            Store.Conds = p.conds;
+            Host.Goal = p.target;
+            Host.Extras = show;
+            Solver.SetRecordingShapes(true);
+            Host.TableShown = true;
+            Solver.DrawFinal(Store.Conds);
+            const TBitmap picture = Solver.Picture();
+            const std::vector<std::string> report = Host.Report;
+            ASSERT_FALSE(Solver.PictureShapes().Shapes.empty()) << p.name;
+            Solver.SetRecordingShapes(false);
+            Host.TableShown = false;
+            Host.Table.clear();
+            Solver.DrawFinal(Store.Conds);
+            EXPECT_TRUE(Solver.Picture() == picture)
+                << p.name << ": " << FirstDifference(Solver.Picture(), picture);
+            EXPECT_TRUE(Solver.PictureShapes().Shapes.empty()) << p.name;
+            EXPECT_EQ(Host.Report, report) << p.name;
+            EXPECT_TRUE(Host.Table.empty()) << p.name;
+        }
+    Solver.SetRecordingShapes(true);
+}
+
 // Halfway through the sweep the picture is the background, its contact marks up to the last
 // copy, and the moving line over them: the shapes follow each step.
 TEST_F(PictureShapesTest, ReplayFollowsTheSweep) {
@@ -163,6 +192,44 @@ TEST_F(PictureShapesTest, NewSizeStartsFromWhite) {
     RunSweep();
     EXPECT_FALSE(Solver.PictureShapes().Shapes.empty());
     ExpectReplayed("drawn again");
+}
+
+} // namespace
+
+namespace {
+
+// Condition lines that come again on the same pixels, in the same style (64 conditions on)
+// and in another, over one another in every order: drawn once each, the picture is that of
+// every line drawn in turn, and a recording keeps fewer shapes where copies were left out.
+TEST(ConditionLinesTest, CopiesOnTheSamePixelsDrawAsEveryLine) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < 200; ++k) {
+        // Three lines, each in many scaled copies (the same line): k % 3 picks the line.
+        const int s = 1 + k / 3;
+        const TCondition lines[] = {Le(s, s, 6 * s), Le(s, 2 * s, 8 * s), Ge(3 * s, s, 9 * s)};
+        conds.push_back(lines[k % 3]);
+    }
+    TFrame frame;
+    ASSERT_TRUE(ChooseFrame(conds, {}, false, 300, 200, frame));
+    for (const int width : {1, 2}) {
+        TBitmap want(300, 200), got(300, 200);
+        TCanvas every(want);
+        for (std::size_t i = 0; i < conds.size(); ++i) {
+            const auto across = ConditionLineAcross(conds[i], frame);
+            ASSERT_TRUE(across);
+            const auto seg = InQuadrant(across->first, across->second, frame);
+            ASSERT_TRUE(seg);
+            const TLineStyle style = ConditionStyle(i);
+            every.Pen.Color = style.Color;
+            StyledLine(every, Nearest(seg->first), Nearest(seg->second), style.Dash,
+                       width * style.Width);
+        }
+        std::vector<TShape> shapes;
+        TCanvas once(got, &shapes);
+        DrawConditionLines(once, frame, conds, width);
+        EXPECT_TRUE(got == want) << "width " << width << ": " << FirstDifference(got, want);
+        EXPECT_LT(shapes.size(), conds.size() * std::size_t(width));
+    }
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+Maximize
+ obj: x + y
+Subject To

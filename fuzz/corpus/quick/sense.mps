@@ -1,0 +1,11 @@
+NAME
+OBJSENSE MAXIMIZE
+ROWS
+ N obj
+ L c1
+COLUMNS
+ a obj 1 c1 1
+ b obj 1 c1 2
+RHS
+ rhs c1 4
+ENDATA

@@ -1,0 +1,5 @@
+Maximize
+ obj: x + y + z
+Subject To
+ c: x + y + z <= 4
+End
