@@ -2334,6 +2334,10 @@
         <source>sweep: %1 s</source>
         <translation>sweep: %1 s</translation>
     </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>

@@ -2334,6 +2334,10 @@
         <source>sweep: %1 s</source>
         <translation>söprés: %1 mp</translation>
     </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 mentése...</translation>
+    </message>
 </context>
 <context>
     <name>TQtPrompts</name>
