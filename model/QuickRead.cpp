@@ -242,7 +242,7 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
             if (section == TSection::Columns) {
                 // The columns come one after the other, each once: a third one is no problem
                 // of two variables, and GLPK says so.
-                if (columnCount == 0 || words[0] != columns[columnCount - 1]) {
+                if (columnCount == 0 || !SameName(words[0], columns[columnCount - 1])) {
                     if (columnCount == 2) return false;
                     columns[columnCount++] = words[0];
                     next = 0;
@@ -250,11 +250,11 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
                 slot = columnCount - 1;
             } else {
                 if (rhsName.empty()) rhsName = words[0];
-                if (words[0] != rhsName) return false; // one vector only
+                if (!SameName(words[0], rhsName)) return false; // one vector only
             }
             const std::uint8_t bit = std::uint8_t(1u << slot);
             for (int f = 1; f < count; f += 2) {
-                if (words[f] == "'MARKER'") return false; // GLPK's integer markers
+                if (SameName(words[f], "'MARKER'")) return false; // GLPK's integer markers
                 const std::ptrdiff_t i = index.Find(words[f], next);
                 if (i < 0) return false;
                 TRowIndex::TRow& row = index.Rows[std::size_t(i)];
