@@ -110,6 +110,19 @@ std::string Segment(const std::pair<std::pair<double, double>, std::pair<double,
     return At(s.first.first, s.first.second) + " -- " + At(s.second.first, s.second.second);
 }
 
+// Where a condition's number goes on its line, as the picture puts it (PlaceConditionNumbers):
+// at the end farther from the origin (the axes have one scale, so units measure as the
+// picture's pixels do), on the side of the box's middle, so that it stays inside the box,
+// which clips whatever crosses its edge.
+std::string NumberPlace(const std::pair<std::pair<double, double>, std::pair<double, double>>& s,
+                        double X, double Y) {
+    const bool second =
+        std::hypot(s.second.first, s.second.second) > std::hypot(s.first.first, s.first.second);
+    const auto [x, y] = second ? s.second : s.first;
+    return std::string("pos=") + (second ? "1" : "0") +
+           ", anchor=" + (y > Y / 2 ? "north " : "south ") + (x > X / 2 ? "east" : "west");
+}
+
 // The axis with its box, size and numbers; grid for an empty grid to draw on.
 std::string AxisStart(const TBox& box, const TVariableNames& names, const TTikzOptions& o,
                       bool grid, const TMathText& m) {
@@ -255,10 +268,10 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
             if (c.X1 == 0 && c.X2 == 0) continue;
             const auto seg = SegmentInBox(c.X1, c.X2, c.Rhs, X, Y);
             if (!seg) continue;
-            out += "\\draw[" + style(i) + "] " + Segment(*seg) +
-                   " node[pos=0.97, anchor=south west, "
-                   "font=\\scriptsize, text=" +
-                   ColorName(ConditionColor(i)) + "] {" + ConditionNumberText(i) + "};\n";
+            out += "\\draw[" + style(i) + "] " + Segment(*seg) + " node[" +
+                   NumberPlace(*seg, X, Y) +
+                   ", font=\\scriptsize, text=" + ColorName(ConditionColor(i)) + "] {" +
+                   ConditionNumberText(i) + "};\n";
         }
 
     // The integer points, their hull and the integer optimum.
