@@ -86,6 +86,15 @@ int main() {
              1000, solve);
     }
     {
+        // The first condition's right-hand side over 2,000,000 round its own.
+        const TFraction lo{circle[0].Rhs - 1000000, 1}, hi{circle[0].Rhs + 1000000, 1};
+        const TRhsParametricAnswer a = ParametricRhs(circle, max, 0, lo, hi);
+        std::printf("  parametric b1 from %s to %s: %zu pieces\n", lo.Text().c_str(),
+                    hi.Text().c_str(), a.Pieces.size());
+        Line("parametric analysis over b1",
+             MedianMs(5, [&] { ParametricRhs(circle, max, 0, lo, hi); }), 1000, solve);
+    }
+    {
         const TCutLoop loop = GomoryCuts(circle, max);
         TTarget whole = max;
         whole.Integer = true;
