@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -278,6 +279,10 @@ void TInputFile::ReadExactly(void* bytes, std::size_t n) {
 
 std::string TInputFile::ReadRest() {
     std::string text;
+    // A regular file's size is known: held at once, rather than copied each time the text
+    // grows (a 62 MB file was copied 11 times, in twice its size at the end).
+    if (!stream_ && size_ > 0 && size_ < std::uint64_t(std::numeric_limits<std::ptrdiff_t>::max()))
+        text.reserve(std::size_t(size_));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, sizeof buffer);

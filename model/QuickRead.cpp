@@ -8,6 +8,7 @@
 // names them in order, reaches that pace; everything else in a file (and every file GLPK
 // refuses, with its reasons) stays GLPK's.
 #include "ProblemReadParts.h"
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -40,6 +41,26 @@ struct TPacked {
 // most 15 significant digits, and a magnitude from 10^-11 (GLPK's MPS reader makes anything
 // below 10^-12 a zero) to 10^300. Nothing for anything else.
 std::optional<TDecimal> QuickNumber(std::string_view s) {
+    // Whole numbers of up to 15 digits, by far the most common, at once.
+    if (!s.empty() && s.size() <= 15) {
+        std::uint64_t v = 0;
+        std::size_t k = s[0] == '-' || s[0] == '+' ? 1 : 0;
+        bool digits = k < s.size();
+        for (std::size_t i = k; i < s.size() && digits; ++i) {
+            const unsigned d = unsigned(s[i]) - '0';
+            digits = d <= 9;
+            v = v * 10 + d;
+        }
+        if (digits) {
+            TDecimal d;
+            if (v == 0) return d;
+            while (v % 10 == 0)
+                v /= 10, ++d.Exponent;
+            d.Digits = v;
+            d.Negative = s[0] == '-';
+            return d;
+        }
+    }
     std::size_t k = 0;
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) k = 1;
@@ -97,24 +118,39 @@ std::uint64_t NameHash(std::string_view name) {
     return h;
 }
 
-// The words of a free MPS data line, split at blanks; false for a line with a character that
-// GLPK reads otherwise (a control character or tab, a "$" comment, anything beyond ASCII) or
-// with more than `most` words.
-bool Words(std::string_view line, std::string_view* words, int most, int& count) {
+// The words of the free MPS line at text[at], split at blanks, up to its '\n' (at end) or the
+// text's end; false for a line with a character that GLPK reads otherwise (a control character
+// or tab, a "$" comment, anything beyond ASCII) or with more than `most` words. One pass over the
+// characters: the line's end is found on the way.
+bool LineWords(std::string_view text, std::size_t at, std::string_view* words, int most, int& count,
+               std::size_t& end) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
     count = 0;
-    std::size_t k = 0;
-    while (true) {
-        while (k < line.size() && line[k] == ' ')
+    for (std::size_t k = at;;) {
+        while (k < n && p[k] == ' ')
             ++k;
-        if (k == line.size()) return true;
+        if (k == n || p[k] == '\n') {
+            end = k;
+            return true;
+        }
         const std::size_t start = k;
-        for (; k < line.size() && line[k] != ' '; ++k) {
-            const auto c = static_cast<unsigned char>(line[k]);
+        for (; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(p[k]);
+            if (c == ' ' || c == '\n') break;
             if (c < 0x21 || c > 0x7E || c == '$') return false;
         }
         if (count == most || k - start > 255) return false;
-        words[count++] = line.substr(start, k - start);
+        words[count++] = std::string_view(p + start, k - start);
     }
+}
+
+// Names are short: compared here rather than through a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
 }
 
 // The rows of an MPS file with their names (in the text), looked up by name: where the file
@@ -155,10 +191,10 @@ class TRowIndex {
     }
     // The row named name, the one after `next` first; -1 for none. Moves next past it.
     std::ptrdiff_t Find(std::string_view name, std::size_t& next) const {
-        if (next < Rows.size() && Name(Rows[next]) == name) return std::ptrdiff_t(next++);
+        if (next < Rows.size() && SameName(Name(Rows[next]), name)) return std::ptrdiff_t(next++);
         for (std::size_t s = NameHash(name) & mask_;; s = (s + 1) & mask_) {
             if (slots_[s] == 0) return -1;
-            if (Name(Rows[slots_[s] - 1]) == name) {
+            if (SameName(Name(Rows[slots_[s] - 1]), name)) {
                 next = slots_[s];
                 return std::ptrdiff_t(slots_[s] - 1);
             }
@@ -184,7 +220,67 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
     std::string_view rhsName;
     std::size_t next = 0;
     std::string_view words[5];
+    // One data line of the section, its words in words: false for anything the quick reading
+    // does not take.
+    auto DataLine = [&](int count) {
+        switch (section) {
+        case TSection::Rows: {
+            if (count != 2 || words[0].size() != 1) return false;
+            const char type = words[0][0];
+            if (type != 'N' && type != 'L' && type != 'G' && type != 'E') return false;
+            TRowIndex::TRow row;
+            row.NameAt = std::uint32_t(words[1].data() - text.data());
+            row.NameLength = std::uint8_t(words[1].size());
+            row.Type = type;
+            index.Rows.push_back(row);
+            return true;
+        }
+        case TSection::Columns:
+        case TSection::Rhs: {
+            if (count != 3 && count != 5) return false;
+            int slot = 2; // the right-hand side
+            if (section == TSection::Columns) {
+                // The columns come one after the other, each once: a third one is no problem
+                // of two variables, and GLPK says so.
+                if (columnCount == 0 || words[0] != columns[columnCount - 1]) {
+                    if (columnCount == 2) return false;
+                    columns[columnCount++] = words[0];
+                    next = 0;
+                }
+                slot = columnCount - 1;
+            } else {
+                if (rhsName.empty()) rhsName = words[0];
+                if (words[0] != rhsName) return false; // one vector only
+            }
+            const std::uint8_t bit = std::uint8_t(1u << slot);
+            for (int f = 1; f < count; f += 2) {
+                if (words[f] == "'MARKER'") return false; // GLPK's integer markers
+                const std::ptrdiff_t i = index.Find(words[f], next);
+                if (i < 0) return false;
+                TRowIndex::TRow& row = index.Rows[std::size_t(i)];
+                if ((row.Seen & bit) != 0) return false; // given twice
+                row.Seen |= bit;
+                const std::optional<TDecimal> value = QuickNumber(words[f + 1]);
+                if (!value) return false;
+                values[slot][std::size_t(i)] = TPacked::Of(*value);
+            }
+            return true;
+        }
+        default:
+            return false; // data before NAME's or ROWS' line
+        }
+        return false;
+    };
     for (std::size_t at = 0; at < text.size() && section != TSection::End;) {
+        if (text[at] == ' ') {
+            // A data line, by far the most common: its words and its end in one pass.
+            std::size_t end = 0;
+            int count = 0;
+            if (!LineWords(text, at, words, 5, count, end)) return std::nullopt;
+            at = end + 1;
+            if (!DataLine(count)) return std::nullopt;
+            continue;
+        }
         const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
         const std::size_t end =
             found ? std::size_t(static_cast<const char*>(found) - text.data()) : text.size();
@@ -203,7 +299,10 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
             if (section == TSection::Start && line.substr(0, 4) == "NAME" &&
                 (line.size() == 4 || line[4] == ' ')) {
                 int count = 0;
-                if (!Words(line.substr(4), words, 5, count)) return std::nullopt;
+                std::size_t lineEnd = 0;
+                if (!LineWords(text, std::size_t(line.data() - text.data()) + 4, words, 5, count,
+                               lineEnd))
+                    return std::nullopt;
                 next = TSection::Name;
             } else if (section == TSection::Name && line == "ROWS") {
                 next = TSection::Rows;
@@ -223,54 +322,7 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
             section = next;
             continue;
         }
-        int count = 0;
-        if (!Words(line, words, 5, count)) return std::nullopt;
-        switch (section) {
-        case TSection::Rows: {
-            if (count != 2 || words[0].size() != 1) return std::nullopt;
-            const char type = words[0][0];
-            if (type != 'N' && type != 'L' && type != 'G' && type != 'E') return std::nullopt;
-            TRowIndex::TRow row;
-            row.NameAt = std::uint32_t(words[1].data() - text.data());
-            row.NameLength = std::uint8_t(words[1].size());
-            row.Type = type;
-            index.Rows.push_back(row);
-            break;
-        }
-        case TSection::Columns:
-        case TSection::Rhs: {
-            if (count != 3 && count != 5) return std::nullopt;
-            int slot = 2; // the right-hand side
-            if (section == TSection::Columns) {
-                // The columns come one after the other, each once: a third one is no problem
-                // of two variables, and GLPK says so.
-                if (columnCount == 0 || words[0] != columns[columnCount - 1]) {
-                    if (columnCount == 2) return std::nullopt;
-                    columns[columnCount++] = words[0];
-                    next = 0;
-                }
-                slot = columnCount - 1;
-            } else {
-                if (rhsName.empty()) rhsName = words[0];
-                if (words[0] != rhsName) return std::nullopt; // one vector only
-            }
-            const std::uint8_t bit = std::uint8_t(1u << slot);
-            for (int f = 1; f < count; f += 2) {
-                if (words[f] == "'MARKER'") return std::nullopt; // GLPK's integer markers
-                const std::ptrdiff_t i = index.Find(words[f], next);
-                if (i < 0) return std::nullopt;
-                TRowIndex::TRow& row = index.Rows[std::size_t(i)];
-                if ((row.Seen & bit) != 0) return std::nullopt; // given twice
-                row.Seen |= bit;
-                const std::optional<TDecimal> value = QuickNumber(words[f + 1]);
-                if (!value) return std::nullopt;
-                values[slot][std::size_t(i)] = TPacked::Of(*value);
-            }
-            break;
-        }
-        default:
-            return std::nullopt; // data before NAME's or ROWS' line
-        }
+        return std::nullopt; // a line that starts with a blank is handled above
     }
     if (section != TSection::End || columnCount != 2) return std::nullopt;
 
@@ -339,7 +391,13 @@ bool IsDigit(char c) {
 }
 // The characters besides letters and digits that GLPK's LP reader allows in a name.
 bool IsNameSign(char c) {
-    return c != '\0' && std::strchr("!\"#$%&()/,.;?@_`'{}|~", c) != nullptr;
+    static constexpr auto Table = [] {
+        std::array<bool, 256> table{};
+        for (const char* p = "!\"#$%&()/,.;?@_`'{}|~"; *p != '\0'; ++p)
+            table[static_cast<unsigned char>(*p)] = true;
+        return table;
+    }();
+    return Table[static_cast<unsigned char>(c)];
 }
 
 char Lowered(char c) {

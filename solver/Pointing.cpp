@@ -3,6 +3,8 @@
 #include "Picture.h"
 #include "Translate.h"
 #include "WhatIf.h"
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +57,20 @@ std::string PointedText(const TPointed& at, const TSolution& solution,
                      LinearText(c.X1, c.X2, " ", names) + " = " + std::to_string(c.Rhs), point});
     }
     return point;
+}
+
+std::int32_t DraggedRhs(const TCondition& c, const TFrame& frame, TPixelPoint from, TPixelPoint to,
+                        std::int32_t step) {
+    step = std::max(step, 1);
+    // The travel in the problem's units (pixels run downward), and across the line:
+    // a·dx1 + b·dx2 is how much a·x1 + b·x2 changes on the way.
+    const double unit = frame.Units(1);
+    const double change =
+        double(c.X1) * (to.X - from.X) * unit + double(c.X2) * (from.Y - to.Y) * unit;
+    if (!std::isfinite(change)) return c.Rhs;
+    const double steps = std::round(change / step);
+    const double rhs = double(c.Rhs) + steps * double(step);
+    return std::int32_t(std::clamp(rhs, double(INT32_MIN), double(INT32_MAX)));
 }
 
 std::string PictureDescription(const TSolution& s, std::span<const TCondition> conds,

@@ -31,6 +31,18 @@ std::string PointedText(const TPointed& at, const TSolution& solution,
                         std::span<const TCondition> conds, const TVariableNames& names,
                         char separator);
 
+// The right-hand side a condition's line takes when the pointer drags it from pixel `from` to
+// `to`: moved parallel by the pointer's travel across the line, in whole steps of `step` (at
+// least 1) from the value it had when grabbed, held within the 32-bit range. The pointer only
+// chooses the number; the answer for it is solved exactly as for any other.
+std::int32_t DraggedRhs(const TCondition& grabbed, const TFrame& frame, TPixelPoint from,
+                        TPixelPoint to, std::int32_t step = 1);
+
+// How far the wheel and the keys may zoom: from a twentieth of the whole problem's scale to a
+// hundred thousand times it (a view's numbers keep their decimals there), so that a picture
+// never shrinks to a dot or spans less than a pixel's worth of the doubles that place it.
+constexpr double MinZoom = 0.05, MaxZoom = 1e5;
+
 // The picture in words, for a screen reader: the target, the conditions' count, the region and
 // the answer, exactly ("Max z = 3x1 + 5x2 under 3 conditions. The feasible region has 5
 // vertices. The optimum is vertex 3 at (2, 6), z = 36.").

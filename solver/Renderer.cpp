@@ -250,6 +250,7 @@ void TRenderer::DrawRegion(std::span<const TCondition> conds, const TSolution& s
     conds_ = conds;
     if (show_.ConditionLines) {
         DrawConditionLines(canvas_, frame_, conds, lineWidth_);
+        DrawSelectedLine(conds);
         DrawRegionSides();
     }
     DrawVertexCircles(VertexPixels(solution.Region, frame_));
@@ -262,6 +263,25 @@ void TRenderer::DrawRegion(std::span<const TCondition> conds, const TSolution& s
             if (solution.Sensitivity->Condition(i).Binding)
                 if (const auto line = ConditionLineAcross(conds[i], frame_))
                     bindingLines_.emplace_back(Nearest(line->first), Nearest(line->second));
+}
+
+// The condition picked, its line again in its own colour and dash, three times as wide: it
+// stands out from the others in colour and in greyscale alike.
+void TRenderer::DrawSelectedLine(std::span<const TCondition> conds) {
+    if (!selected_ || *selected_ >= conds.size()) return;
+    const auto across = ConditionLineAcross(conds[*selected_], frame_);
+    const auto seg = across ? InQuadrant(across->first, across->second, frame_) : std::nullopt;
+    if (!seg) return;
+    const TCanvasSaver saver(canvas_);
+    const TLineStyle style = ConditionStyle(*selected_);
+    canvas_.Pen.Color = style.Color;
+    const TPoint a = Nearest(seg->first), b = Nearest(seg->second);
+    // Centred on the line: one width to each side of it.
+    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
+    const int w = lineWidth_ * style.Width;
+    const TPoint back = steep ? TPoint{-w, 0} : TPoint{0, -w};
+    StyledLine(canvas_, {a.X + back.X, a.Y + back.Y}, {b.X + back.X, b.Y + back.Y}, style.Dash,
+               3 * w);
 }
 
 // The region's own sides over the conditions' lines, two pixels wide.
@@ -565,7 +585,7 @@ void TRenderer::BuildLegend(std::span<const TCondition> conds, const TTarget& ta
     const std::size_t shown = conds.size() + 1 <= most ? conds.size() : most - 2;
     for (std::size_t i = 0; i < shown; ++i)
         legendRows_.push_back({ConditionNumberText(i) + " " + LegendConditionText(conds[i], names),
-                               ConditionColor(i), true, ConditionStyle(i)});
+                               ConditionColor(i), true, ConditionStyle(i), selected_ == i});
     if (shown < conds.size())
         legendRows_.push_back({Fill(Tr("Picture", "... and %1 more conditions"),
                                     {std::to_string(conds.size() - shown)}),
@@ -648,6 +668,12 @@ void TRenderer::DrawLegend() {
     int y = legend_.Y + 3;
     for (const TLegendRow& r : legendRows_) {
         int x = legend_.X + 4;
+        if (r.Selected) { // a light band behind the picked condition's row, framed in its colour
+            const TCanvasSaver band(canvas_);
+            canvas_.Pen.Color = r.Color;
+            canvas_.Brush.SetColor(SelectedRowShade);
+            canvas_.Rectangle(legend_.X + 1, y - 1, legend_.X + legend_.W - 1, y + rowH + 1);
+        }
         if (r.Sample) {
             const int my = y + rowH / 2;
             LineInStyle(canvas_, {x, my}, {x + sample - 1, my}, r.Style, lineWidth_);

@@ -32,8 +32,9 @@ std::string LevelLineLabel(const TTarget& target, const TVariableNames& names = 
 
 // Whole-number points are drawn only this many pixels apart or more.
 constexpr double IntegerDotSpacing = 6;
-constexpr TColor IntegerColor = RGB(0, 0, 160);    // dots, hull and the integer optimum
-constexpr TColor BranchShade = RGB(200, 210, 255); // a branch-and-bound node's sub-region
+constexpr TColor IntegerColor = RGB(0, 0, 160);         // dots, hull and the integer optimum
+constexpr TColor SelectedRowShade = RGB(255, 240, 170); // the picked condition's legend row
+constexpr TColor BranchShade = RGB(200, 210, 255);      // a branch-and-bound node's sub-region
 
 // A node of a branch-and-bound tree over a picture: its sub-region shaded, its bounds' lines
 // dashed red, its LP optimum a red square (detail mode's stops, and the mixed-integer ones).
@@ -85,6 +86,10 @@ class TRenderer {
     // none: the whole problem, in the frame Layout chooses for it.
     void SetView(const std::optional<TViewWindow>& view) { view_ = view; }
     const std::optional<TViewWindow>& View() const { return view_; }
+    // The condition the person picked (its index), drawn from the next Layout on with its line
+    // wider than the others and its legend row marked; none: no condition stands out.
+    void SetSelected(std::optional<std::size_t> condition) { selected_ = condition; }
+    std::optional<std::size_t> Selected() const { return selected_; }
     // The extras as drawn: the axes' numbers are left out when the picture has no room.
     const TShowOptions& Show() const { return show_; }
     // False when the last drawing found no room for a frame and left the picture white.
@@ -186,6 +191,7 @@ class TRenderer {
     void PlaceLegend(std::span<const TCondition> conds, const TTarget& target);
     void DrawLegend();
     void DrawRegionSides();
+    void DrawSelectedLine(std::span<const TCondition> conds);
     void DrawVertexCircles(const std::vector<TPoint>& vertices);
     // On the picture, and in a view within the quadrant its axes bound.
     bool InView(TPoint p) const;
@@ -214,6 +220,7 @@ class TRenderer {
     TBitmap brick_ = MakeBrickPattern();
     TFrame frame_;
     std::optional<TViewWindow> view_;
+    std::optional<std::size_t> selected_;
     bool frameDrawn_ = false;
     TShowOptions show_;
     TPoly region_;
@@ -227,8 +234,9 @@ class TRenderer {
     struct TLegendRow {
         std::string Text;
         TColor Color;
-        bool Sample;      // a line's sample before the text
-        TLineStyle Style; // the sample's
+        bool Sample;           // a line's sample before the text
+        TLineStyle Style;      // the sample's
+        bool Selected = false; // the condition the person picked: its row marked
     };
     std::vector<TLegendRow> legendRows_;
     TLabelBox legend_;

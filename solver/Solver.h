@@ -81,6 +81,9 @@ class TSolver {
     // problem. A solver drawing off the thread is given the window's before DrawStill.
     void SetView(const std::optional<TViewWindow>& view) { renderer_.SetView(view); }
     const std::optional<TViewWindow>& View() const { return renderer_.View(); }
+    // The condition picked on the picture (TRenderer::SetSelected), from the next drawing on.
+    void SetSelected(std::optional<std::size_t> condition) { renderer_.SetSelected(condition); }
+    std::optional<std::size_t> Selected() const { return renderer_.Selected(); }
     // False when the last drawing found no room for a frame and left the picture white.
     bool FrameDrawn() const { return renderer_.FrameDrawn(); }
     // The region in pixels, clipped to the picture, and the exact region and optimum.

@@ -1251,6 +1251,201 @@
     </message>
 </context>
 <context>
+    <name>TChapterPane</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Módszer</translation>
+    </message>
+    <message>
+        <source>&amp;Simplex method (Dantzig&apos;s rule)</source>
+        <translation>&amp;Szimplex módszer (Dantzig-szabály)</translation>
+    </message>
+    <message>
+        <source>Simplex method (&amp;Bland&apos;s rule)</source>
+        <translation>Szimplex módszer (&amp;Bland-szabály)</translation>
+    </message>
+    <message>
+        <source>D&amp;ual simplex method</source>
+        <translation>D&amp;uál szimplex módszer</translation>
+    </message>
+    <message>
+        <source>The &amp;dual and complementary slackness</source>
+        <translation>A &amp;duális feladat és a komplementaritás</translation>
+    </message>
+    <message>
+        <source>&amp;Gomory&apos;s cutting planes</source>
+        <translation>&amp;Gomory-féle vágósíkok</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a &amp;right-hand side</source>
+        <translation>Paraméteres elemzés: egy &amp;jobb oldal</translation>
+    </message>
+    <message>
+        <source>&amp;Next stop</source>
+        <translation>&amp;Következő megállás</translation>
+    </message>
+    <message>
+        <source>&amp;Previous stop</source>
+        <translation>E&amp;lőző megállás</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Vissza</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Tovább</translation>
+    </message>
+    <message>
+        <source>The stop before (Shift+F8)</source>
+        <translation>Az előző megállás (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>The next stop (F8)</source>
+        <translation>A következő megállás (F8)</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Szimplex tábla</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Szótár</translation>
+    </message>
+    <message>
+        <source>right-hand side</source>
+        <translation>jobb oldal</translation>
+    </message>
+    <message>
+        <source>of &amp;condition</source>
+        <translation>&amp;feltételé:</translation>
+    </message>
+    <message>
+        <source>&amp;from</source>
+        <translation>&amp;ettől</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>e&amp;ddig</translation>
+    </message>
+    <message>
+        <source>Method pane</source>
+        <translation>Módszer panel</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Módszer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Megállás</translation>
+    </message>
+    <message>
+        <source>Back to the stop before</source>
+        <translation>Vissza az előző megálláshoz</translation>
+    </message>
+    <message>
+        <source>On to the next stop</source>
+        <translation>Tovább a következő megálláshoz</translation>
+    </message>
+    <message>
+        <source>Tableau or dictionary</source>
+        <translation>Tábla vagy szótár</translation>
+    </message>
+    <message>
+        <source>What runs over the range</source>
+        <translation>Ami a tartományon végigfut</translation>
+    </message>
+    <message>
+        <source>The condition whose right-hand side runs</source>
+        <translation>A feltétel, amelynek jobb oldala végigfut</translation>
+    </message>
+    <message>
+        <source>The range&apos;s start</source>
+        <translation>A tartomány eleje</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end</source>
+        <translation>A tartomány vége</translation>
+    </message>
+    <message>
+        <source>The stop&apos;s tableau and words</source>
+        <translation>A megállás táblája és szövege</translation>
+    </message>
+    <message>
+        <source>The parametric plot</source>
+        <translation>A paraméteres grafikon</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture</source>
+        <translation>A duális feladat saját képe</translation>
+    </message>
+    <message>
+        <source>On the picture: the target&apos;s gradient (orange) and each binding condition&apos;s normal times its dual value (blue), from the optimal vertex.</source>
+        <translation>A képen: a célfüggvény gradiense (narancs) és minden éles feltétel normálisa a duál értékével szorozva (kék), az optimális csúcsból.</translation>
+    </message>
+    <message>
+        <source>Below: the dual&apos;s own picture, by the same method.</source>
+        <translation>Lent: a duális feladat saját képe, ugyanazzal a módszerrel.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture needs exactly two conditions.</source>
+        <translation>A duális feladat saját képéhez pontosan két feltétel kell.</translation>
+    </message>
+    <message>
+        <source>An &quot;=&quot; condition has a dual variable of any sign, which the picture&apos;s first quadrant cannot show: no picture of the dual.</source>
+        <translation>Egy &quot;=&quot; feltétel duál változója tetszőleges előjelű, ezt a kép első síknegyede nem tudja mutatni: a duálisnak nincs képe.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s numbers are too large for its own picture.</source>
+        <translation>A duális feladat számai túl nagyok a saját képéhez.</translation>
+    </message>
+    <message>
+        <source>The lines %1 = k through the region: the points with %1 whole.</source>
+        <translation>Az %1 = k egyenesek a tartományon át: azok a pontok, ahol %1 egész.</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a right-hand side</source>
+        <translation>Egy jobb oldal paraméteres elemzése</translation>
+    </message>
+    <message>
+        <source>The problem has no condition.</source>
+        <translation>A feladatnak nincs feltétele.</translation>
+    </message>
+    <message>
+        <source>The plot below: the optimal value as %1 runs; the orange line is where the problem shown stands (the what-if panel moves it).</source>
+        <translation>Lent a grafikon: az optimális érték, miközben %1 végigfut; a narancs vonal mutatja, hol áll a látható feladat (a „Mi lenne, ha” panel mozgatja).</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end must lie above its start.</source>
+        <translation>A tartomány vége legyen nagyobb az elejénél.</translation>
+    </message>
+    <message>
+        <source>Stop %1 of %2</source>
+        <translation>%1. megállás / %2</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed integer: x1 whole</source>
+        <translation>&amp;Vegyes egészértékű: x1 egész</translation>
+    </message>
+    <message>
+        <source>Mi&amp;xed integer: x2 whole</source>
+        <translation>V&amp;egyes egészértékű: x2 egész</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of &amp;c1</source>
+        <translation>Paraméteres elemzés: &amp;c1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of c&amp;2</source>
+        <translation>Paraméteres elemzés: c&amp;2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose the method</source>
+        <translation>A módszer be&amp;zárása</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -1346,6 +1541,165 @@
     <message>
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Egész feltételt, például 3x1 + 2x2 &lt;= 18, az alatta lévő sorba írjon.</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesDialog</name>
+    <message>
+        <source>Folder for the exercises</source>
+        <translation>A feladatok mappája</translation>
+    </message>
+    <message>
+        <source>Exercise sheet</source>
+        <translation>Feladatlap</translation>
+    </message>
+    <message>
+        <source>&amp;Number of exercises:</source>
+        <translation>A feladatok &amp;száma:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Mag:</translation>
+    </message>
+    <message>
+        <source>The same seed and choices give the same files, byte for byte.</source>
+        <translation>Ugyanaz a mag és választás bájtra ugyanazokat a fájlokat adja.</translation>
+    </message>
+    <message>
+        <source>New s&amp;eed</source>
+        <translation>Új m&amp;ag</translation>
+    </message>
+    <message>
+        <source>The problems hold</source>
+        <translation>A feladatokban</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Conditions with &lt;=</source>
+        <translation>&lt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with &gt;=</source>
+        <translation>&gt;= feltételek</translation>
+    </message>
+    <message>
+        <source>Conditions with =</source>
+        <translation>= feltételek</translation>
+    </message>
+    <message>
+        <source>a unique optimum</source>
+        <translation>egyetlen optimum</translation>
+    </message>
+    <message>
+        <source>a degenerate optimum</source>
+        <translation>degenerált optimum</translation>
+    </message>
+    <message>
+        <source>an optimal edge</source>
+        <translation>optimális él</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>nem korlátos</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>nincs megoldás</translation>
+    </message>
+    <message>
+        <source>in whole numbers</source>
+        <translation>egészértékű</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Ma&amp;ppa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Tallózás...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Írás</translation>
+    </message>
+    <message>
+        <source>Writing the exercises</source>
+        <translation>A feladatok írása</translation>
+    </message>
+    <message>
+        <source>Choose Max, Min or both.</source>
+        <translation>Válassza a Max, a Min vagy mindkettő lehetőséget.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of condition: &lt;=, &gt;= or =.</source>
+        <translation>Válasszon legalább egyféle feltételt: &lt;=, &gt;= vagy =.</translation>
+    </message>
+    <message>
+        <source>Choose at least one kind of answer.</source>
+        <translation>Válasszon legalább egyféle választ.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to %1.</source>
+        <translation>A mag egész szám 0 és %1 között.</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the files.</source>
+        <translation>Válasszon mappát a fájloknak.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>A(z) %1 mappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Writing the sheet, the key and the LP files...</source>
+        <translation>A feladatlap, a megoldókulcs és az LP-fájlok írása...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Written in %1: %2; the problems as LP files: %3.</source>
+        <translation>Elkészült a(z) %1 mappában: %2; a feladatok LP-fájlként: %3.</translation>
+    </message>
+    <message>
+        <source>Written in %1: the problems as LP files: %2.</source>
+        <translation>Elkészült a(z) %1 mappában: a feladatok LP-fájlként: %2.</translation>
+    </message>
+    <message>
+        <source>No PDF: %1.</source>
+        <translation>Nincs PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nem készült el: %1</translation>
+    </message>
+    <message>
+        <source>Exercise s&amp;heet...</source>
+        <translation>&amp;Feladatlap...</translation>
+    </message>
+    <message>
+        <source>Fresh problems with an empty grid each, and their key, as PDF and LaTeX; the problems as LP files</source>
+        <translation>Új feladatok, mindegyik üres koordináta-hálóval, és a megoldókulcsuk PDF-ként és LaTeX-ként; a feladatok LP-fájlként</translation>
     </message>
 </context>
 <context>

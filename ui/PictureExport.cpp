@@ -1,10 +1,15 @@
 #include "PictureExport.h"
+#include "BitmapImage.h"
 #include "PictureFile.h"
 #include "Prompts.h"
 #include "ShapePainter.h"
 #include "TikzPicture.h"
 #include "Translate.h"
+#include "VectorFile.h"
 #include "WorkedSolution.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,6 +51,16 @@ void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
     } catch (const std::bad_alloc&) {
         prompts.ShowError(FileErrorText(TFileAction::Save, *path, OutOfMemory()));
     }
+}
+
+void CopyPicture(const TSolver& solver) {
+    if (solver.Picture().Empty()) return;
+    auto* data = new QMimeData; // the clipboard takes it over
+    data->setImageData(ImageOf(solver.Picture()).copy());
+    const std::string svg =
+        SvgBytes(solver.PictureShapes(), PictureTitle(solver.Target(), solver.Names()));
+    data->setData(SvgMimeType, QByteArray(svg.data(), qsizetype(svg.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {

@@ -22,6 +22,13 @@ QString PictureFilter();
 void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
                    std::span<const TCondition> conds);
 
+// Edit > Copy picture: the picture as shown (the view too) on the clipboard, as an image and
+// as SVG (image/svg+xml) for the programs that take vector pictures; nothing without one.
+// The clipboard's image is the picture's pixels; the SVG is the same shapes, as saved.
+void CopyPicture(const TSolver& solver);
+// The clipboard's type of the SVG copy.
+inline constexpr const char* SvgMimeType = "image/svg+xml";
+
 // The picture on the printer's page, as large as the printable area allows, in proportion;
 // false when the printer cannot be painted on.
 bool PrintPicture(QPrinter& printer, const TShapeList& shapes);

@@ -4,6 +4,7 @@
 #include "ConditionStore.h"
 #include "ConditionWindow.h"
 #include "Document.h"
+#include "ExercisesDialog.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ReportWindow.h"
@@ -26,6 +27,7 @@ class TTesselo {
     TMainWindow MainWindow; // loads "def.tsc" while it is created, before the other two exist
     TConditionWindow ConditionWindow;
     TReportWindow ReportWindow;
+    TExercisesDialog* Exercises; // a child of the main window, in its File menu
 };
 
 } // namespace tesselo

@@ -121,3 +121,29 @@ TEST(PictureDescriptionTest, SaysTheAnswer) {
 }
 
 } // namespace
+
+// Dragging a line moves its right-hand side by the pointer's travel across it, in whole steps
+// from where it was grabbed; travel along the line changes nothing, and the value stays within
+// the 32-bit range however far the pointer goes.
+TEST_F(PointingTest, DraggingALineMovesItsRightHandSide) {
+    const TCondition three = Textbook[2]; // 3x1 + 2x2 <= 18
+    const struct {
+        double fromX1, fromX2, toX1, toX2;
+        std::int32_t step, rhs;
+    } cases[] = {
+        {2, 6, 8.0 / 3, 6, 1, 20}, // right by 2/3: 3 · 2/3 = 2
+        {2, 6, 2, 6.5, 1, 19},     // up by 1/2: 2 · 1/2 = 1
+        {2, 6, 2.1, 6, 1, 18},     // 0.3 rounds to no step
+        {2, 6, 4, 3, 1, 18},       // along the line itself
+        {2, 6, 1, 6, 1, 15},       // left by 1
+        {2, 6, 2.6, 6, 5, 18},     // 1.8, less than half a step of 5
+        {2, 6, 3.5, 6, 5, 23},     // 4.5 is nearest one step of 5
+        {2, 6, 2 + 1e9, 6, 1, INT32_MAX},
+        {2, 6, 2 - 1e9, 6, 1, INT32_MIN},
+    };
+    for (const auto& k : cases) {
+        const std::int32_t rhs =
+            DraggedRhs(three, Frame, At(k.fromX1, k.fromX2), At(k.toX1, k.toX2), k.step);
+        EXPECT_EQ(rhs, k.rhs) << k.toX1 << ", " << k.toX2;
+    }
+}

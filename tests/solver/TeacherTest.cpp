@@ -4,6 +4,7 @@
 #include "Cases.h"
 #include "CheckAnswer.h"
 #include "Exercises.h"
+#include "TikzPicture.h"
 #include "WorkedSolution.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -368,3 +369,73 @@ TEST(Exercises, SameSeedSameProblemsAndTheMixIsRead) {
 
 } // namespace
 } // namespace tesselo
+
+namespace tesselo::testing {
+namespace {
+
+// Each condition's and each vertex's number on the TikZ picture lies within the axis box, which
+// clips whatever crosses its edge: a condition's, up to "(99)" in \scriptsize (0.7 cm by 0.35
+// cm with its padding), held from where the picture puts it, on the side its anchor says.
+TEST(TikzPicture, NumbersStayInsideTheBox) {
+    std::vector<TExercise> problems = {
+        {{Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)}, TTarget{3, 5, false, false, 1}, {}}};
+    TExerciseMix mix;
+    ASSERT_EQ(ReadExerciseMix("unique,degenerate,edge,unbounded,infeasible,integer,eq,le,ge", mix),
+              "");
+    for (TExercise& e : MakeExercises(100, 2027, mix))
+        problems.push_back(std::move(e));
+    const std::regex axis(R"(width=([0-9.]+)cm, height=[0-9.]+cm,\n  xmin=0, xmax=([0-9.]+), )"
+                          R"(ymin=0, ymax=([0-9.]+),)");
+    const std::regex number(R"(\(([-0-9.e]+),([-0-9.e]+)\) -- \(([-0-9.e]+),([-0-9.e]+)\) )"
+                            R"(node\[pos=([01]), anchor=(north|south) (east|west), )"
+                            R"(font=\\scriptsize, text=[^\]]*\] \{\((\d+)\)\})");
+    const std::regex vertex(R"(\\node\[anchor=(north|south) (east|west), text=[^,]*, )"
+                            R"(font=\\tiny, inner sep=1.5pt\] at \(([-0-9.e]+),([-0-9.e]+)\) )"
+                            R"(\{(\d+)\})");
+    int numbers = 0, vertices = 0;
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+        const TExercise& e = problems[k];
+        const std::string tikz =
+            TikzPicture(e.Conds, e.Target, Solve(e.Conds, e.Target), PlainNames(), {});
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(tikz, m, axis)) << tikz;
+        const double cm = std::stod(m[1]), X = std::stod(m[2]), Y = std::stod(m[3]);
+        const double w = 0.7 * X / cm, h = 0.35 * X / cm; // the axes have one scale
+        for (auto it = std::sregex_iterator(tikz.begin(), tikz.end(), number);
+             it != std::sregex_iterator(); ++it, ++numbers) {
+            const std::smatch& n = *it;
+            const bool end = n[5] == "1";
+            const double x = std::stod(n[end ? 3 : 1]), y = std::stod(n[end ? 4 : 2]);
+            const double left = n[7] == "east" ? x - w : x, bottom = n[6] == "north" ? y - h : y;
+            const std::string where = "problem " + std::to_string(k) + ", condition " + n[8].str() +
+                                      " at (" + n[end ? 3 : 1].str() + ", " + n[end ? 4 : 2].str() +
+                                      ") " + n[6].str() + " " + n[7].str();
+            EXPECT_GE(left, -1e-9) << where;
+            EXPECT_LE(left + w, X + 1e-9) << where;
+            EXPECT_GE(bottom, -1e-9) << where;
+            EXPECT_LE(bottom + h, Y + 1e-9) << where;
+        }
+        // The vertices' numbers in \tiny, up to three digits: 0.35 cm by 0.3 cm.
+        const double vw = 0.35 * X / cm, vh = 0.3 * X / cm;
+        for (auto it = std::sregex_iterator(tikz.begin(), tikz.end(), vertex);
+             it != std::sregex_iterator(); ++it, ++vertices) {
+            const std::smatch& n = *it;
+            const double x = std::stod(n[3]), y = std::stod(n[4]);
+            const double left = n[2] == "east" ? x - vw : x, bottom = n[1] == "north" ? y - vh : y;
+            const std::string where = "problem " + std::to_string(k) + ", vertex " + n[5].str() +
+                                      " at (" + n[3].str() + ", " + n[4].str() + ") " + n[1].str() +
+                                      " " + n[2].str();
+            EXPECT_GE(left, -1e-9) << where;
+            EXPECT_LE(left + vw, X + 1e-9) << where;
+            EXPECT_GE(bottom, -1e-9) << where;
+            EXPECT_LE(bottom + vh, Y + 1e-9) << where;
+        }
+    }
+    // Every problem's lines were numbered, and the vertices of those with a region: the
+    // patterns matched what the writer writes.
+    EXPECT_GE(numbers, int(problems.size()) * 2);
+    EXPECT_GE(vertices, int(problems.size()) * 2);
+}
+
+} // namespace
+} // namespace tesselo::testing

@@ -162,3 +162,31 @@ TEST_F(ViewTest, AViewEndsASweepUnderWay) {
 }
 
 } // namespace
+
+namespace {
+
+// A condition picked on the picture stands out: its line several pixels wide in its own
+// colour, and its legend row on a band of its own; the others as they were.
+TEST_F(ViewTest, APickedConditionStandsOut) {
+    auto count = [&](TColor color) {
+        long n = 0;
+        const TBitmap& b = Solver.Picture();
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                n += (b.Pixel(x, y) & 0xFFFFFFu) == color;
+        return n;
+    };
+    Solver.DrawFinal(Store.Conds);
+    const long three = count(ConditionColor(2)), one = count(ConditionColor(0));
+    EXPECT_EQ(count(SelectedRowShade), 0);
+    Solver.SetSelected(2);
+    Solver.DrawFinal(Store.Conds);
+    EXPECT_GT(count(ConditionColor(2)), 2 * three);
+    EXPECT_EQ(count(ConditionColor(0)), one);
+    EXPECT_GT(count(SelectedRowShade), 100);
+    Solver.SetSelected(std::nullopt);
+    Solver.DrawFinal(Store.Conds);
+    EXPECT_EQ(count(ConditionColor(2)), three);
+}
+
+} // namespace

@@ -154,7 +154,11 @@ TEST_F(UiTest, DetailBoxAnswersAndStandsBeside) {
         QStringList buttons;
         bool modal = true;
         QTimer::singleShot(0, [&] {
-            QDialog* box = Main().findChild<QDialog*>();
+            // The box is the main window's one dialog shown (the exercise sheet's is there,
+            // hidden).
+            QDialog* box = nullptr;
+            for (QDialog* d : Main().findChildren<QDialog*>())
+                if (d->isVisible()) box = d;
             ASSERT_NE(box, nullptr);
             ASSERT_TRUE(box->isVisible());
             modal = box->isModal() || QApplication::activeModalWidget() != nullptr;
