@@ -1542,6 +1542,26 @@
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</translation>
     </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>The condition&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>The condition&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>The condition&apos;s relation</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>The condition&apos;s right-hand side</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>The condition typed</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>

@@ -1542,6 +1542,26 @@
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Egész feltételt, például 3x1 + 2x2 &lt;= 18, az alatta lévő sorba írjon.</translation>
     </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>A feltétel x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>A feltétel x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>A feltétel relációja</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>A feltétel jobb oldala</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>A begépelt feltétel</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>
