@@ -1564,6 +1564,28 @@
     </message>
 </context>
 <context>
+    <name>TDocumentActions</name>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>The target&apos;s coefficient %1 must be %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingController</name>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
+    </message>
+    <message>
+        <source>No optimum</source>
+        <translation>No optimum</translation>
+    </message>
+    <message>
+        <source>Optimum at %1, z = %2</source>
+        <translation>Optimum at %1, z = %2</translation>
+    </message>
+</context>
+<context>
     <name>TExercisesDialog</name>
     <message>
         <source>Folder for the exercises</source>
@@ -1981,10 +2003,6 @@
         <translation>Save picture...</translation>
     </message>
     <message>
-        <source>The target&apos;s coefficient %1 must be %2.</source>
-        <translation>The target&apos;s coefficient %1 must be %2.</translation>
-    </message>
-    <message>
         <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
         <translation>Finish adding first: Ok commits the new conditions, Cancel drops them.</translation>
     </message>
@@ -2135,10 +2153,6 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
-    </message>
-    <message>
-        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
     <message>
         <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
@@ -2315,14 +2329,6 @@
     <message>
         <source>Sensitivity of the conditions</source>
         <translation>Sensitivity of the conditions</translation>
-    </message>
-    <message>
-        <source>No optimum</source>
-        <translation>No optimum</translation>
-    </message>
-    <message>
-        <source>Optimum at %1, z = %2</source>
-        <translation>Optimum at %1, z = %2</translation>
     </message>
     <message>
         <source>sweep: %1 s</source>

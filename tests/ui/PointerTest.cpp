@@ -39,7 +39,7 @@ struct FakeWindow : TPictureHost {
         Host.Goal = Max(3, 5);
         View.resize(400, 300);
         Solver.SetPictureSize(400, 300);
-        Solver.DrawFinal(Conds);
+        Solver.DrawFinal(Host.Inputs(Conds));
         Shown();
         View.show();
     }
@@ -63,7 +63,7 @@ struct FakeWindow : TPictureHost {
     void MoveCondition(std::size_t condition, std::int32_t rhs, bool final) override {
         Moves.push_back({condition, rhs, final});
         Conds[condition].Rhs = rhs;
-        Solver.DrawFinal(Conds);
+        Solver.DrawFinal(Host.Inputs(Conds));
         Shown();
     }
     void HoldView(const std::optional<TViewWindow>& view) override { Solver.SetView(view); }
