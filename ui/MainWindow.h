@@ -42,6 +42,7 @@ class TReportWindow;
 class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
+class TExercisesDialog;
 
 // The seconds the sweep's level line takes from its start to the optimum (or across the whole
 // picture) at the step slider's position, whatever the picture's size.
@@ -127,7 +128,8 @@ class TMainWindow : public QMainWindow {
     QDockWidget* ReportDock = nullptr;
     // The menu bar's menus and their own entries (the others are the buttons' actions).
     QMenu* FileMenu;
-    QMenu* RecentMenu; // "Open Recent": the files opened or saved last
+    TExercisesDialog* Exercises; // "Exercise sheet..." in the File menu (ExercisesDialog.h)
+    QMenu* RecentMenu;           // "Open Recent": the files opened or saved last
     QMenu* ExamplesMenu;
     QMenu* EditMenu;
     QMenu* ViewMenu;
