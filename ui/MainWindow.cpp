@@ -125,6 +125,8 @@ void TMainWindow::DrawInBackground(std::shared_ptr<const TDrawRequest> request) 
     still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
                                  int(std::lround(size.height() * dpr)), dpr);
     still->Solver.SetStep(StepSlider->value()); // a replayed sweep moves as this one does
+    still->Solver.SetView(Solver.View());       // ... in the view shown
+    still->Solver.SetSelected(Solver.Selected());
     workerRunning_ = true;
     worker_ = std::thread([this, still, job = busyJob_, show = Show(), covered = CoveredAreas(),
                            separator = ReportSeparator] {
@@ -493,6 +495,7 @@ void TMainWindow::CreateDrawingPage() {
     Picture = new TPictureView(DrawingPanel);
     Picture->SetPicture(&Solver.Picture());
     Picture->OnResized = [this] { PictureResized(); };
+    pictureControl_ = std::make_unique<TPictureControl>(*Picture, *this);
     pictureColumn->addWidget(Picture, 1);
     row->addWidget(DrawingPanel, 1);
     // The picture's controls stand in a bar of their own at the page's right edge; the picture
@@ -629,9 +632,42 @@ void TMainWindow::CreateMenus() {
         report_->CopyClicked();
     });
 
-    // View: the Show menu's extras (the same actions), the report, the language.
+    // The picture as shown, on the clipboard as an image and as SVG.
+    CopyPictureAction = action(EditMenu, [this] {
+        if (OnDrawingPage())
+            CopyPicture(Solver);
+        else
+            SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
+    });
+    CopyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(CopyPictureAction);
+
+    // View: the Show menu's extras (the same actions), the picture's view, the report, the
+    // language.
     ViewMenu = menuBar()->addMenu(QString());
     ViewMenu->addActions(ShowButton->menu()->actions());
+    ViewMenu->addSeparator();
+    // Their keys work where the picture has the keyboard: elsewhere Home, + and - belong to
+    // the fields and the list.
+    auto onPicture = [&](QAction* a, QKeySequence key) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        Picture->addAction(a);
+    };
+    FitAction = action(ViewMenu, [this] { Picture->Fit(); });
+    onPicture(FitAction, QKeySequence(Qt::Key_Home));
+    ZoomInAction = action(ViewMenu, [this] {
+        Picture->ZoomAbout({Picture->width() * Picture->PixelRatio() / 2,
+                            Picture->height() * Picture->PixelRatio() / 2},
+                           TPictureView::ZoomStep);
+    });
+    onPicture(ZoomInAction, QKeySequence(Qt::Key_Plus));
+    ZoomOutAction = action(ViewMenu, [this] {
+        Picture->ZoomAbout({Picture->width() * Picture->PixelRatio() / 2,
+                            Picture->height() * Picture->PixelRatio() / 2},
+                           1 / TPictureView::ZoomStep);
+    });
+    onPicture(ZoomOutAction, QKeySequence(Qt::Key_Minus));
     ViewMenu->addSeparator();
     ViewMenu->addMenu(LanguageButton->menu());
 
@@ -660,6 +696,10 @@ void TMainWindow::RetranslateMenus() {
     DeleteAction->setText(tr("&Delete") + '\t' + KeyText(QKeySequence(Qt::Key_Delete)));
     DeleteAllAction->setText(tr("Delete a&ll"));
     CopyReportAction->setText(tr("&Copy report"));
+    CopyPictureAction->setText(tr("Copy &picture"));
+    FitAction->setText(tr("&Fit picture"));
+    ZoomInAction->setText(tr("Zoom &in"));
+    ZoomOutAction->setText(tr("Zoom &out"));
     ViewMenu->setTitle(tr("&View"));
     LanguageButton->menu()->setTitle(tr("&Language"));
     HelpMenu->setTitle(tr("&Help"));
@@ -935,16 +975,18 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,   EditButton, DeleteButton,   DeleteAllButton,
-                        LoadButton,    SaveButton,  SenseBox,   C1Edit,         C2Edit,
-                        RepaintButton, PauseButton, StepSlider, ShowButton,     SavePicture,
-                        PrintButton,   IntegerBox,  DetailBox,  ExamplesButton, NextButton,
-                        ExitButton,    CancelButton};
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton,  DeleteButton, DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,    C1Edit,       C2Edit,
+                        RepaintButton, PauseButton, StepSlider,  ShowButton,   SavePicture,
+                        PrintButton,   Picture,     IntegerBox,  DetailBox,    ExamplesButton,
+                        NextButton,    ExitButton,  CancelButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
          {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton})
         b->setFocusPolicy(Qt::StrongFocus);
+    // The picture after Print: its keys zoom, move and fit it, and move a picked condition.
+    Picture->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TMainWindow::F5Pressed() {
@@ -1090,6 +1132,9 @@ void TMainWindow::NextClicked() {
     KeepShownTarget();       // a field left by F5 without finishing it
     doc_.SetTarget(target_); // what is drawn is what the what-if panel changes from
     lastVertex_.reset();
+    // A new drawing from the list shows the whole problem, nothing picked.
+    Solver.SetView(std::nullopt);
+    Solver.SetSelected(std::nullopt);
     Notebook->setCurrentIndex(1);
     PutExitText();
     ReportDock->show();
@@ -1819,14 +1864,9 @@ void TMainWindow::ReportWritten() {
     if (!previewing_) lastVertex_ = vertex;
     PutWhatIf(!atOnce_);
     WhatIf->ShowNews(news);
-    // A screen reader says the answer the picture shows.
-    QString answer = tr("No optimum");
-    if (vertex && s.Optimum.Value)
-        answer =
-            tr("Optimum at %1, z = %2")
-                .arg(QString::fromStdString(PointText(*vertex)),
-                     QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
-    Picture->setAccessibleDescription(answer);
+    // A screen reader says what the picture shows: the problem, the region and the answer.
+    Picture->setAccessibleDescription(QString::fromStdString(PictureDescription(
+        s, drawn_ ? *drawn_ : store_.Conds, Solver.Target(), Solver.Names())));
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control

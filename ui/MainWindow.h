@@ -7,6 +7,7 @@
 #include "ConditionStore.h"
 #include "Disposal.h"
 #include "Document.h"
+#include "PictureControl.h"
 #include "PictureView.h"
 #include "Prompts.h"
 #include "SensitivityReport.h"
@@ -57,7 +58,7 @@ double SweepSeconds(int position);
 // The program's icon, the desktop entry's own picture.
 QIcon ProgramIcon();
 
-class TMainWindow : public QMainWindow, public TSolverHost {
+class TMainWindow : public QMainWindow, public TSolverHost, public TPictureHost {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
   public:
@@ -151,6 +152,10 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     QAction* DeleteAction;
     QAction* DeleteAllAction;
     QAction* CopyReportAction;
+    QAction* CopyPictureAction; // Edit > Copy picture (Ctrl+Shift+C): image and SVG
+    QAction* FitAction;         // View > Fit picture (Home on the picture): the whole problem
+    QAction* ZoomInAction;      // View > Zoom in (+ on the picture), about its middle
+    QAction* ZoomOutAction;     // View > Zoom out (- on the picture)
     QAction* AboutAction;
     QTimer Timer;
     TWindowDrag* Drag;
@@ -235,6 +240,17 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     // is none.
     TSensitivityTable ReportSensitivity() const;
     std::vector<TLabelBox> CoveredAreas() const override;
+
+    // TPictureHost: the pointer on the picture (ui/PictureControl).
+    const TSolver* PointedSolver() const override;
+    std::span<const TCondition> DrawnConditions() const override;
+    char PointedSeparator() const override { return DecimalSeparator(); }
+    void ShowView(const std::optional<TViewWindow>& view) override;
+    void PickVertex(std::size_t vertex) override;
+    void PickCondition(std::optional<std::size_t> condition) override;
+    void MoveCondition(std::size_t condition, std::int32_t rhs, bool final) override;
+    void HoldView(const std::optional<TViewWindow>& view) override { Solver.SetView(view); }
+    void SayPointed(const QString& text) override;
     // Writes the picture as it stands, at the size shown, to a file of the person's choice.
     void SavePictureClicked();
     // Help, Keys (F1): the page that lists the keys.
@@ -418,6 +434,7 @@ class TMainWindow : public QMainWindow, public TSolverHost {
     void BackgroundDone(std::uint64_t job, std::shared_ptr<TStillJob> still);
 
     void ShowBusy(bool busy);
+    std::unique_ptr<TPictureControl> pictureControl_;
     // The Show menu as the picture drawn has it.
     void ShowExtrasDrawn();
     // A drawing made here and now supersedes the one off the thread.

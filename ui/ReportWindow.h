@@ -75,6 +75,8 @@ class TReportWindow : public QWidget {
     void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                   const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table);
+    // A vertex picked on the picture: the vertices' table shown, its row selected and in view.
+    void SelectVertex(int row);
     // Where the tables replaced go to be freed (a million rows each), when set: the main
     // window's disposal, off its thread.
     TDisposal* Disposal = nullptr;
