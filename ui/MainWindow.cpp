@@ -1865,8 +1865,8 @@ void TMainWindow::ReportWritten() {
     PutWhatIf(!atOnce_);
     WhatIf->ShowNews(news);
     // A screen reader says what the picture shows: the problem, the region and the answer.
-    Picture->setAccessibleDescription(QString::fromStdString(PictureDescription(
-        s, drawn_ ? *drawn_ : store_.Conds, Solver.Target(), Solver.Names())));
+    Picture->setAccessibleDescription(QString::fromStdString(
+        PictureDescription(s, drawn_ ? *drawn_ : store_.Conds, Solver.Target(), Solver.Names())));
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control
