@@ -10,14 +10,12 @@
 #include "Integer.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
+#include "Problems.h"
 #include "Simplex.h"
 #include "Solve.h"
 #include <algorithm>
-#include <chrono>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,42 +24,8 @@ using namespace tesselo::bench;
 
 namespace {
 
-TCondition Make(std::int64_t x1, std::int64_t x2, std::uint8_t rel, std::int64_t rhs) {
-    TCondition c;
-    c.X1 = std::int32_t(x1);
-    c.X2 = std::int32_t(x2);
-    c.Rel = rel;
-    c.Rhs = std::int32_t(rhs);
-    return c;
-}
-
-// As the integer benchmark: `count` lines touching the circle of radius r round (r, r), half
-// of them written as ">=", the region the polygon round the circle.
-std::vector<TCondition> Circle(std::size_t count, std::uint64_t seed, double r = 300) {
-    std::mt19937_64 rng(seed);
-    std::uniform_int_distribution<std::int64_t> coef(-1000, 1000);
-    std::vector<TCondition> conds;
-    while (conds.size() < count) {
-        const std::int64_t a = coef(rng), b = coef(rng);
-        if (a == 0 && b == 0) continue;
-        // Generating only: the answers are decided on the whole numbers that come out.
-        const std::int64_t c = std::int64_t(std::floor(r * double(a + b) + r * std::hypot(a, b)));
-        conds.push_back(conds.size() % 2 ? Make(-a, -b, RelGreaterEqual, -c)
-                                         : Make(a, b, RelLessEqual, c));
-    }
-    return conds;
-}
-
 template <typename F> double MedianMs(int runs, F&& f) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        t.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return MedianNs(runs, f) / 1e6;
 }
 
 void Line(const std::string& what, double ms, double target, double reference) {
@@ -74,7 +38,8 @@ void Line(const std::string& what, double ms, double target, double reference) {
 } // namespace
 
 int main() {
-    const std::vector<TCondition> circle = Circle(10000, 1);
+    // No right side left out (INT32_MAX): the problem this benchmark has always measured.
+    const std::vector<TCondition> circle = Circle(10000, 1, 300, INT32_MAX);
     const TTarget max{3, 7, false};
     const TTarget min{2, 5, true}; // c >= 0: the dual simplex method starts at the origin
     const double solve = MedianMs(5, [&] {
@@ -121,6 +86,15 @@ int main() {
              1000, solve);
     }
     {
+        // The first condition's right-hand side over 2,000,000 round its own.
+        const TFraction lo{circle[0].Rhs - 1000000, 1}, hi{circle[0].Rhs + 1000000, 1};
+        const TRhsParametricAnswer a = ParametricRhs(circle, max, 0, lo, hi);
+        std::printf("  parametric b1 from %s to %s: %zu pieces\n", lo.Text().c_str(),
+                    hi.Text().c_str(), a.Pieces.size());
+        Line("parametric analysis over b1",
+             MedianMs(5, [&] { ParametricRhs(circle, max, 0, lo, hi); }), 1000, solve);
+    }
+    {
         const TCutLoop loop = GomoryCuts(circle, max);
         TTarget whole = max;
         whole.Integer = true;
@@ -136,26 +110,9 @@ int main() {
         Line("mixed integer, x1 whole", MedianMs(5, [&] { MixedIntegerOptimum(circle, max, 1); }),
              1000, solve);
     }
-    // Thin strips near 2^31, as in the integer benchmark.
-    const std::int32_t top = 2147483647;
-    struct TThin {
-        const char* Name;
-        std::vector<TCondition> Conds;
-        TTarget Target;
-    } thin[] = {
-        {"strip 1 <= (2^31 - 2)(x1 - x2) <= 2^31 - 3",
-         {Make(top - 1, 1 - top, RelGreaterEqual, 1), Make(top - 1, 1 - top, RelLessEqual, top - 2),
-          Make(1, 0, RelLessEqual, top)},
-         {0, 1, false}},
-        {"sliver along x2 = (2^31 - 1) / (2^31 - 2) x1",
-         {Make(top, 1 - top, RelGreaterEqual, 0), Make(top, 1 - top, RelLessEqual, 1),
-          Make(1, 0, RelLessEqual, top - 2)},
-         {0, 1, false}},
-        {"2147483647 x1 - 2147483629 x2 = 1000, min x1",
-         {Make(top, 18 - top, RelEqual, 1000)},
-         {1, 0, true}},
-    };
-    for (const TThin& k : thin) {
+    // The bounded thin strips near 2^31 of the integer benchmark.
+    for (const TThinCase& k : ThinCases()) {
+        if (!k.Bounded) continue;
         const TCutLoop loop = GomoryCuts(k.Conds, k.Target);
         const TMixedAnswer m1 = MixedIntegerOptimum(k.Conds, k.Target, 1);
         std::printf("%s: %zu cuts, end %d; x1 whole: %zu nodes, %s\n", k.Name, loop.Steps.size(),

@@ -1,5 +1,6 @@
 #include "ChapterPicture.h"
 #include "Decorations.h"
+#include "HeadlessHost.h"
 #include "LatticeMath.h"
 #include "Picture.h"
 #include "Renderer.h"
@@ -168,6 +169,23 @@ void DrawMixedNode(TCanvas& canvas, const TFrame& frame, std::span<const TCondit
         Dot(canvas, Pixel(frame, *best), 6, IntegerColor, false);
         Dot(canvas, Pixel(frame, *best), 2, IntegerColor, true);
     }
+}
+
+std::optional<TBitmap> DualPicture(const TDualPlane& plane, TShowOptions extras,
+                                   const std::string& name1, const std::string& name2, int w,
+                                   int h) {
+    THeadlessHost host;
+    host.Goal = plane.Target;
+    host.Extras = std::move(extras);
+    host.Extras.Name1 = name1;
+    host.Extras.Name2 = name2;
+    host.SensitivityShown = false;
+    TSolver dual(host);
+    dual.SetDrawEveryTick(false);
+    dual.SetPictureSize(w, h);
+    dual.DrawFinal(host.Inputs(plane.Conds));
+    if (!dual.FrameDrawn()) return std::nullopt;
+    return dual.Picture();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // are the exact points turned into pixels, nothing is decided here.
 #include "Canvas.h"
 #include "Cuts.h"
+#include "Decorations.h"
 #include "Frame.h"
 #include "Integer.h"
 #include "Parametric.h"
@@ -40,6 +41,13 @@ void DrawWholeLines(TCanvas& canvas, const TFrame& frame, const TExactRegion& re
 // bounds, its LP optimum) as detail mode draws a node, and the best point found so far.
 void DrawMixedNode(TCanvas& canvas, const TFrame& frame, std::span<const TCondition> conds,
                    const TBranchTree& tree, std::size_t node, int variable);
+
+// The dual's own picture (DualPlane) by the same graphical method, w x h pixels, its final
+// picture with the extras given and the axes named name1 and name2 (-y1 where the picture's
+// variable is the dual one's negative); empty when no frame fits.
+std::optional<TBitmap> DualPicture(const TDualPlane& plane, TShowOptions extras,
+                                   const std::string& name1, const std::string& name2, int w,
+                                   int h);
 
 // A parametric answer's pieces for the plot: c1 (c2) or a right-hand side against the optimal
 // value. The exact numbers name the plot's marks; the doubles are only where they go.

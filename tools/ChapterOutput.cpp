@@ -1,10 +1,10 @@
 #include "ChapterOutput.h"
 #include "ChapterPicture.h"
+#include "ChapterText.h"
 #include "ConsoleText.h"
 #include "Cuts.h"
 #include "ExactJson.h"
 #include "FileIo.h"
-#include "HeadlessHost.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
@@ -26,10 +26,6 @@ namespace {
 // Tableaux of more conditions than this are left out of the text (each has a row per condition
 // and a column per variable: quadratic in the conditions); the pivots are printed all the same.
 constexpr std::size_t TableauLimit = 40;
-
-std::string PointText(const TExactPoint& p) {
-    return "(" + p.X1.Text() + ", " + p.X2.Text() + ")";
-}
 
 const std::string& VarName(const TSimplexRun& run, int v) {
     return run.Form.Variables[std::size_t(v)].Name;
@@ -80,30 +76,14 @@ TSimplexRun Run(const TChapterOptions& o, const TChapterProblem& p, bool dualMet
                       p.RowNames);
 }
 
-std::string LineName(int l, const TVariableNames& names) {
-    if (l == AxisX1) return names.Name1 + " = 0";
-    if (l == AxisX2) return names.Name2 + " = 0";
-    return Fill(Tr("Chapter", "condition %1"), {std::to_string(l + 1)});
-}
-
 void PrintSimplex(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
     const TSimplexRun run = Run(o, p, dualMethod);
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    print(dualMethod ? Tr("Chapter", "The dual simplex method:")
-                     : (o.Bland ? Tr("Chapter", "The simplex method (Bland's rule):")
-                                : Tr("Chapter", "The simplex method (Dantzig's rule):")));
-    if (run.Status == TSimplexStatus::NotDualFeasible) {
-        print(Tr("Chapter", " The dual simplex method starts where no variable's increase improves "
-                            "the target (a Min with c1, c2 >= 0, or a Max with both <= 0); "
-                            "this target does not: use --simplex."));
-        return;
-    }
-    if (run.Status == TSimplexStatus::Unsupported) {
-        print(dualMethod ? Tr("Chapter", " The dual simplex method takes no \"=\" condition: use "
-                                         "--simplex.")
-                         : Tr("Chapter", " Too many conditions for the simplex method."));
-        return;
-    }
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
+    print(SimplexTitle(dualMethod, o.Bland));
+    if (const std::string refusal = SimplexRefusal(run, dualMethod); !refusal.empty())
+        return print(refusal);
     print(Tr("Chapter", " Standard form:"));
     for (const std::string& l : StandardFormLines(run))
         print("   " + l);
@@ -112,65 +92,18 @@ void PrintSimplex(const TChapterOptions& o, const TChapterProblem& p, bool dualM
         print(Fill(Tr("Chapter", " (tableaux left out: more than %1 conditions)"),
                    {std::to_string(TableauLimit)}));
     for (std::size_t k = 0; k < run.Stops.size(); ++k) {
-        const TSimplexStop& s = run.Stops[k];
-        std::string head =
-            run.PhaseOneStops == 0
-                ? Fill(Tr("Chapter", "Stop %1: basic solution %2"),
-                       {std::to_string(k + 1), PointText(s.Point)})
-                : Fill(Tr("Chapter", "Stop %1 (Phase %2): basic solution %3"),
-                       {std::to_string(k + 1), s.Phase == 1 ? "I" : "II", PointText(s.Point)});
-        if (!s.Feasible) head += Tr("Chapter", ", outside the region");
-        head += (s.Phase == 1 ? ", w = " : ", z = ") + s.Value.Text();
-        head += Fill(Tr("Chapter", "; tight: %1, %2"),
-                     {LineName(s.Lines[0], p.Names), LineName(s.Lines[1], p.Names)});
-        print(head);
+        print(SimplexStopHeading(run, k, p.Names));
         if (tables) {
             const TTableau t = TableauAt(p.Conds, run, k);
             for (const std::string& l :
                  o.Dictionary ? DictionaryLines(run, t) : TableauLines(run, t))
                 print("   " + l);
-            if (s.Entering && dualMethod) {
-                std::string ratios;
-                for (std::size_t c = 0; c < t.Columns.size(); ++c)
-                    if (t.DualRatios[c])
-                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Columns[c]) + " " +
-                                  t.DualRatios[c]->Text();
-                if (!ratios.empty()) print(Fill(Tr("Chapter", "   dual ratio test: %1"), {ratios}));
-            } else if (s.Entering) {
-                std::string ratios;
-                for (std::size_t r = 0; r < t.Basic.size(); ++r)
-                    if (t.Ratios[r])
-                        ratios += (ratios.empty() ? "" : ", ") + VarName(run, t.Basic[r]) + " " +
-                                  t.Ratios[r]->Text();
-                if (!ratios.empty()) print(Fill(Tr("Chapter", "   ratio test: %1"), {ratios}));
-            }
+            print(RatioTestText(run, t));
         }
-        if (s.Entering)
-            print(Fill(Tr("Chapter", "   %1 enters, %2 leaves"),
-                       {VarName(run, *s.Entering), VarName(run, *s.Leaving)}) +
-                  (s.Degenerate ? Tr("Chapter", " (degenerate: the point stays, the basis changes)")
-                                : ""));
-        if (run.PhaseOneStops && k + 1 == run.PhaseOneStops &&
-            run.Status != TSimplexStatus::Infeasible)
-            print(Tr("Chapter", "   Phase I ends with w = 0: the point lies in the region; Phase "
-                                "II starts from its basis."));
+        print(PivotText(run, k));
+        print(PhaseEndText(run, k));
     }
-    const TSimplexStop& last = run.Stops.back();
-    switch (run.Status) {
-    case TSimplexStatus::Optimal:
-        print(Fill(Tr("Chapter", "Optimal after %1 pivots: %2, z = %3."),
-                   {std::to_string(run.Pivots()), PointText(last.Point), last.Value.Text()}));
-        break;
-    case TSimplexStatus::Unbounded:
-        print(Fill(Tr("Chapter", "No optimum: the target improves without bound along (%1, %2)."),
-                   {std::to_string(run.Ray->DX1), std::to_string(run.Ray->DX2)}));
-        break;
-    default:
-        print(dualMethod ? Tr("Chapter", "No feasible point: the leaving row has no entering "
-                                         "variable.")
-                         : Fill(Tr("Chapter", "No feasible point: Phase I ends with w = %1 > 0."),
-                                {last.Value.Text()}));
-    }
+    print(SimplexEndText(run, dualMethod));
 }
 
 QJsonObject SimplexJson(const TChapterOptions& o, const TChapterProblem& p, bool dualMethod) {
@@ -237,66 +170,36 @@ QJsonObject SimplexJson(const TChapterOptions& o, const TChapterProblem& p, bool
     return j;
 }
 
-// a·b exactly, or "not 0" when a product of both ends would leave 128 bits (never at an
-// optimum, where one of the two is 0).
-std::string ProductText(const TFraction& a, const TFraction& b) {
-    if (a.Num == 0 || b.Num == 0) return "0";
-    TInt128 n, d;
-    if (__builtin_mul_overflow(a.Num, b.Num, &n) || __builtin_mul_overflow(a.Den, b.Den, &d))
-        return Tr("Chapter", "not 0");
-    return MakeFraction(n, d).Text();
+std::string DualName(const TChapterProblem& p, std::size_t i) {
+    return DualVariableName(p.RowNames, i);
 }
 
-// Condition i's dual variable: y3, or y_cap after a file's row cap.
-std::string DualName(const TChapterProblem& p, std::size_t i) {
-    return i < p.RowNames.size() && !p.RowNames[i].empty() ? "y_" + p.RowNames[i]
-                                                           : "y" + std::to_string(i + 1);
+void PrintTable(const TTextTable& t) {
+    auto joined = [](const std::vector<std::string>& cells) {
+        std::string s;
+        for (const std::string& c : cells)
+            s += (s.empty() ? "   " : "\t") + c;
+        return s;
+    };
+    std::cout << ConsoleText(joined(t.Header)) << '\n';
+    for (const std::vector<std::string>& row : t.Rows)
+        std::cout << ConsoleText(joined(row)) << '\n';
 }
 
 void PrintDual(const TChapterProblem& p) {
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    print(Tr("Chapter", "The dual problem:"));
-    for (const std::string& l : DualProblemLines(p.Conds, p.Target, p.RowNames, p.Names))
-        print("   " + l);
     const TSimplexRun run = RunSimplex(p.Conds, p.Target, TSimplexMethod::Primal,
                                        TPivotRule::Dantzig, TLeavingTie::Lowest, p.RowNames);
-    const std::optional<TDualAnswer> d = DualAnswer(p.Conds, run);
-    if (!d) {
-        print(run.Status == TSimplexStatus::Unbounded
-                  ? Tr("Chapter", " The primal is unbounded: the dual has no feasible point.")
-                  : Tr("Chapter", " The primal has no feasible point: the dual has no optimum."));
-        return;
-    }
-    auto y = [&](std::size_t i) { return DualName(p, i); };
-    std::string ys;
-    for (std::size_t i = 0; i < d->Y.size(); ++i)
-        ys += (i ? ", " : "") + y(i) + " = " + d->Y[i].Text();
-    print(Fill(Tr("Chapter", " Dual optimum (the shadow prices): %1; value %2 = the primal optimum "
-                             "%3."),
-               {ys, d->Value.Text(), run.Stops.back().Value.Text()}));
+    const TDualText d = DualText(p.Conds, p.Target, p.RowNames, p.Names, run);
+    print(Tr("Chapter", "The dual problem:"));
+    for (const std::string& l : d.Problem)
+        print("   " + l);
+    print(d.Optimum);
+    if (!d.Solved) return;
     print(Tr("Chapter", " Complementary slackness (each product is 0):"));
-    print(Tr("Chapter", "   condition\tslack\tdual value\tslack x dual"));
-    for (std::size_t i = 0; i < d->Y.size(); ++i) {
-        print("   " + std::to_string(i + 1) + "\t" + d->Slacks[i].Text() + "\t" + d->Y[i].Text() +
-              "\t" + ProductText(d->Slacks[i], d->Y[i]));
-    }
-    print(Tr("Chapter", "   variable\tvalue\treduced cost\tvalue x reduced cost"));
-    const TExactPoint& x = d->Primal;
-    const TFraction r[2] = {d->ReducedCost1, d->ReducedCost2};
-    const TFraction v[2] = {x.X1, x.X2};
-    for (int j = 0; j < 2; ++j) {
-        print("   " + (j == 0 ? p.Names.Name1 : p.Names.Name2) + "\t" + v[j].Text() + "\t" +
-              r[j].Text() + "\t" + ProductText(v[j], r[j]));
-    }
-    std::string cone = "(" + MakeFraction(p.Target.C1, p.Target.Den).Text() + ", " +
-                       MakeFraction(p.Target.C2, p.Target.Den).Text() + ") =";
-    bool first = true;
-    for (const auto& t : d->Cone) {
-        cone += (first ? " " : " + ") + t.Weight.Text() + "·(" + std::to_string(t.Normal1) + ", " +
-                std::to_string(t.Normal2) + ")";
-        first = false;
-    }
-    print(Fill(Tr("Chapter", " Optimality cone at %1: %2"), {PointText(x), cone}));
+    PrintTable(d.Slackness);
+    PrintTable(d.ReducedCosts);
+    print(d.Cone);
 }
 
 QJsonObject DualJson(const TChapterProblem& p) {
@@ -326,53 +229,19 @@ QJsonObject DualJson(const TChapterProblem& p) {
     return j;
 }
 
-std::string CutLineText(const TCondition& c, const TVariableNames& names) {
-    return LinearText(c.X1, c.X2, " ", names) + " <= " + std::to_string(c.Rhs);
-}
-
-std::string CutFromText(const TGomoryCut& c) {
-    std::string s;
-    for (std::size_t j = 0; j < c.F.size(); ++j)
-        if (c.F[j].Num != 0) s += (s.empty() ? "" : " + ") + c.F[j].Text() + " " + c.Nonbasic[j];
-    return (s.empty() ? "0" : s) + " >= " + c.F0.Text();
-}
-
 void PrintCuts(const TChapterProblem& p) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TCutLoop loop = GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames);
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
+    const TCutsText t =
+        CutsText(GomoryCuts(p.Conds, p.Target, GomoryCutLimit, p.RowNames), p.Names);
     print(Tr("Chapter", "Gomory's fractional cuts:"));
-    if (loop.FirstOptimum)
-        print(Fill(Tr("Chapter", " LP optimum %1, z = %2"),
-                   {PointText(*loop.FirstOptimum), loop.FirstValue->Text()}));
-    for (std::size_t i = 0; i < loop.Steps.size(); ++i) {
-        const TCutStep& s = loop.Steps[i];
-        print(Fill(Tr("Chapter", " Cut %1, from the row of %2 = %3: %4, in x1 and x2: %5"),
-                   {std::to_string(i + 1), s.Cut.Source, s.Cut.SourceValue.Text(),
-                    CutFromText(s.Cut), CutLineText(s.Cut.Line, p.Names)}));
-        if (s.Optimum)
-            print(Fill(Tr("Chapter", "   it removes %1; the new LP optimum is %2, z = %3"),
-                       {PointText(s.Cut.CutOff), PointText(*s.Optimum), s.Value->Text()}));
+    print(t.First);
+    for (const auto& [cut, result] : t.Cuts) {
+        print(cut);
+        print(result);
     }
-    switch (loop.End) {
-    case TCutsEnd::Integer:
-        print(
-            Fill(Tr("Chapter", "Whole optimum %1, z = %2, after %3 cuts."),
-                 {PointText(*loop.Point), loop.Value->Text(), std::to_string(loop.Steps.size())}));
-        break;
-    case TCutsEnd::Infeasible:
-        print(Tr("Chapter", "No point with whole numbers lies in the region."));
-        break;
-    case TCutsEnd::Unbounded:
-        print(Tr("Chapter", "The LP relaxation has no optimum: the cuts need one."));
-        break;
-    case TCutsEnd::LimitReached:
-        print(Fill(Tr("Chapter", "The cuts stop after %1 without a whole optimum (the limit)."),
-                   {std::to_string(GomoryCutLimit)}));
-        break;
-    case TCutsEnd::TooLarge:
-        print(Tr("Chapter", "The next cut needs numbers beyond 32 bits: the cuts stop here."));
-        break;
-    }
+    print(t.End);
 }
 
 QJsonObject CutsJson(const TChapterProblem& p) {
@@ -406,23 +275,16 @@ QJsonObject CutsJson(const TChapterProblem& p) {
 }
 
 void PrintMixed(const TChapterProblem& p, int variable) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
+    auto print = [](const std::string& line) {
+        if (!line.empty()) std::cout << ConsoleText(line) << '\n';
+    };
     const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, variable);
-    const std::string& name = variable == 1 ? p.Names.Name1 : p.Names.Name2;
-    const std::string& other = variable == 1 ? p.Names.Name2 : p.Names.Name1;
-    print(Fill(Tr("Chapter", "%1 whole, %2 any number: branch and bound on %1:"), {name, other}));
-    for (std::size_t i = 0; i < a.Tree.Nodes.size(); ++i)
-        print(std::string(std::size_t(2 + 2 * a.Tree.Nodes[i].Depth), ' ') +
-              NodeText(a.Tree.Nodes, i, p.Names));
-    if (a.Status == TIntegerStatus::Optimal)
-        print(Fill(Tr("Chapter", "Optimum with %1 whole: %2, z = %3."),
-                   {name, PointText(*a.Point), a.Value->Text()}));
-    else if (a.Status == TIntegerStatus::Unbounded)
-        print(Tr("Chapter", "The LP relaxation is unbounded: no optimum."));
-    else
-        print(Fill(Tr("Chapter", "No point of the region has %1 whole."), {name}));
-    if (a.Tree.Cut)
-        print(Tr("Chapter", "The tree stopped early (its node limit, or a bound beyond 32 bits)."));
+    const TMixedText t = MixedText(a, p.Names);
+    print(t.Title);
+    for (std::size_t i = 0; i < t.Nodes.size(); ++i)
+        print(std::string(std::size_t(2 + 2 * a.Tree.Nodes[i].Depth), ' ') + t.Nodes[i]);
+    print(t.End);
+    print(t.Early);
 }
 
 QJsonObject MixedJson(const TChapterProblem& p, int variable) {
@@ -449,71 +311,6 @@ QJsonObject MixedJson(const TChapterProblem& p, int variable) {
             {"tree_cut", a.Tree.Cut}};
 }
 
-// The basis of a right-hand side's piece: its variables, all but the two tight lines' (as a
-// simplex stop has them; an "=" row's artificial stays basic at 0 where its line is not one).
-std::vector<std::string> BasisNames(const TChapterProblem& p, const TRhsPiece& piece) {
-    const TStandardForm form = StandardForm(p.Conds, TSimplexMethod::Primal, p.RowNames);
-    const bool tight[2] = {piece.Lines[0] == AxisX1 || piece.Lines[1] == AxisX1,
-                           piece.Lines[0] == AxisX2 || piece.Lines[1] == AxisX2};
-    std::vector<std::string> names;
-    for (int j = 0; j < 2; ++j)
-        if (!tight[j]) names.push_back(form.Variables[std::size_t(j)].Name);
-    for (std::size_t i = 0; i < form.Rows.size(); ++i) {
-        if (piece.Lines[0] == int(i) || piece.Lines[1] == int(i)) continue;
-        const std::vector<int>& vars = form.Rows[i].Variables;
-        int v = vars.back();
-        for (const int u : vars)
-            if (form.Variables[std::size_t(u)].Kind != TVariableKind::Artificial) v = u;
-        names.push_back(form.Variables[std::size_t(v)].Name);
-    }
-    return names;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string s;
-    for (const std::string& part : parts)
-        s += (s.empty() ? "" : ", ") + part;
-    return s;
-}
-
-std::string OptionalPointText(const std::optional<TExactPoint>& p) {
-    return p ? PointText(*p) : "";
-}
-
-void PrintRhsParametric(const TChapterProblem& p, const TParametricRange& range) {
-    auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TRhsParametricAnswer a =
-        ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
-    const std::string b = "b" + std::to_string(range.Row + 1);
-    print(Fill(Tr("Chapter", "Parametric analysis: the right-hand side %1 of condition %2 from %3 "
-                             "to %4:"),
-               {b, std::to_string(range.Row + 1), range.Low.Text(), range.High.Text()}));
-    const bool basis = p.Conds.size() <= TableauLimit;
-    print(Fill(Tr("Chapter", "   %1 from\tto\ttight\toptimal point at the start\tat the end\t"
-                             "optimal value\tshadow price"),
-               {b}) +
-          (basis ? Tr("Chapter", "\tbasis") : ""));
-    for (const TRhsPiece& piece : a.Pieces) {
-        std::string line = "   " + piece.From.Text() + "\t" + piece.To.Text() + "\t";
-        if (piece.Kind == TPieceKind::Vertex) {
-            line += LineName(piece.Lines[0], p.Names) + ", " + LineName(piece.Lines[1], p.Names) +
-                    "\t" + OptionalPointText(piece.PointFrom) + "\t" +
-                    OptionalPointText(piece.PointTo) + "\t" + piece.Slope.Text() + " " + b + " + " +
-                    piece.Intercept.Text() + "\t" + piece.Slope.Text();
-            if (basis) line += "\t" + Joined(BasisNames(p, piece));
-        } else {
-            line += piece.Kind == TPieceKind::Unbounded ? Tr("Chapter", "none: unbounded")
-                                                        : Tr("Chapter", "none: no feasible point");
-        }
-        print(line);
-    }
-    std::string breaks;
-    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
-        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
-    print(
-        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
-}
-
 QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& range) {
     const TRhsParametricAnswer a =
         ParametricRhs(p.Conds, p.Target, range.Row, range.Low, range.High);
@@ -528,7 +325,7 @@ QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& 
                       {"to", FractionJson(piece.To)}};
         if (piece.Kind == TPieceKind::Vertex) {
             QJsonArray basis;
-            for (const std::string& name : BasisNames(p, piece))
+            for (const std::string& name : BasisNames(p.Conds, p.RowNames, piece))
                 basis.append(Q(name));
             j["tight"] = QJsonArray{line(piece.Lines[0]), line(piece.Lines[1])};
             j["basis"] = basis;
@@ -550,39 +347,20 @@ QJsonObject RhsParametricJson(const TChapterProblem& p, const TParametricRange& 
 }
 
 void PrintParametric(const TChapterProblem& p, const TParametricRange& range) {
-    if (range.Which == 0) return PrintRhsParametric(p, range);
     auto print = [](const std::string& line) { std::cout << ConsoleText(line) << '\n'; };
-    const TParametricAnswer a =
-        ParametricTarget(p.Conds, p.Target, range.Which, range.Low, range.High);
-    const std::string c = range.Which == 1 ? "c1" : "c2";
-    const TFraction fixed =
-        MakeFraction(range.Which == 1 ? p.Target.C2 : p.Target.C1, p.Target.Den);
-    print(Fill(
-        Tr("Chapter", "Parametric analysis: %1 from %2 to %3, %4 = %5:"),
-        {c, range.Low.Text(), range.High.Text(), range.Which == 1 ? "c2" : "c1", fixed.Text()}));
-    print(Fill(
-        Tr("Chapter", "   %1 from\tto\toptimal vertex\toptimal value\tat the start\tat the end"),
-        {c}));
-    for (const TParametricPiece& piece : a.Pieces) {
-        std::string vertex, value, from, to;
-        if (piece.Kind == TPieceKind::Vertex) {
-            vertex = PointText(*piece.Point);
-            value = piece.Slope.Text() + " " + c + " + " + piece.Intercept.Text();
-            from = piece.ValueFrom ? piece.ValueFrom->Text() : "";
-            to = piece.ValueTo ? piece.ValueTo->Text() : "";
-        } else if (piece.Kind == TPieceKind::Unbounded) {
-            vertex = Tr("Chapter", "none: unbounded");
-        } else {
-            vertex = Tr("Chapter", "none: no feasible point");
-        }
-        print("   " + piece.From.Text() + "\t" + piece.To.Text() + "\t" + vertex + "\t" + value +
-              "\t" + from + "\t" + to);
-    }
-    std::string breaks;
-    for (std::size_t i = 1; i < a.Pieces.size(); ++i)
-        breaks += (breaks.empty() ? "" : ", ") + a.Pieces[i].From.Text();
-    print(
-        Fill(Tr("Chapter", " Breakpoints: %1"), {breaks.empty() ? Tr("Chapter", "none") : breaks}));
+    const TParametricTable t =
+        ParametricTable(p.Conds, p.Target, p.RowNames, p.Names, range, TableauLimit);
+    print(t.Title);
+    auto joined = [](const std::vector<std::string>& cells) {
+        std::string s;
+        for (const std::string& c : cells)
+            s += (s.empty() ? "   " : "\t") + c;
+        return s;
+    };
+    print(joined(t.Header));
+    for (const std::vector<std::string>& row : t.Rows)
+        print(joined(row));
+    print(t.Breakpoints);
 }
 
 QJsonObject ParametricJson(const TChapterProblem& p, const TParametricRange& range) {
@@ -730,19 +508,12 @@ bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, co
     }
     if (o.Dual) {
         // The dual's own picture, by the same method, when it has two variables.
-        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target)) {
-            THeadlessHost host;
-            host.Goal = plane->Target;
-            host.Extras = solver.Extras();
-            host.Extras.Name1 = (plane->Negated[0] ? "-" : "") + DualName(p, 0);
-            host.Extras.Name2 = (plane->Negated[1] ? "-" : "") + DualName(p, 1);
-            host.SensitivityShown = false;
-            TSolver dual(host);
-            dual.SetDrawEveryTick(false);
-            dual.SetPictureSize(solver.Picture().Width(), solver.Picture().Height());
-            dual.DrawFinal(plane->Conds);
-            if (dual.FrameDrawn()) save(dual.Picture(), "dual-problem.png");
-        }
+        if (const std::optional<TDualPlane> plane = DualPlane(p.Conds, p.Target))
+            if (const std::optional<TBitmap> b = DualPicture(
+                    *plane, solver.Extras(), (plane->Negated[0] ? "-" : "") + DualName(p, 0),
+                    (plane->Negated[1] ? "-" : "") + DualName(p, 1), solver.Picture().Width(),
+                    solver.Picture().Height()))
+                save(*b, "dual-problem.png");
     }
     if (const int v = MixedVariable(o, p); v == 1 || v == 2) {
         const TMixedAnswer a = MixedIntegerOptimum(p.Conds, p.Target, v);

@@ -3,6 +3,7 @@
 // --dictionary, --dual-simplex), the dual (--dual), Gomory's cuts (--cuts), one variable whole
 // (--mixed), parametric analysis (--parametric), as text in the chosen language and as JSON
 // members with every fraction exact, and their stops' pictures in the steps folder.
+#include "ChapterText.h"
 #include "Condition.h"
 #include "Exact.h"
 #include "JsonWriter.h"
@@ -14,12 +15,6 @@
 namespace tesselo {
 
 class TSolver;
-
-struct TParametricRange {
-    int Which = 1;       // 1: c1, 2: c2, 0: a condition's right-hand side
-    std::size_t Row = 0; // Which 0: the condition's index (from 0)
-    TFraction Low, High;
-};
 
 struct TChapterOptions {
     bool Simplex = false, Bland = false, Dictionary = false, DualSimplex = false;

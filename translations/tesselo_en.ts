@@ -1251,6 +1251,201 @@
     </message>
 </context>
 <context>
+    <name>TChapterPane</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Method</translation>
+    </message>
+    <message>
+        <source>&amp;Simplex method (Dantzig&apos;s rule)</source>
+        <translation>&amp;Simplex method (Dantzig&apos;s rule)</translation>
+    </message>
+    <message>
+        <source>Simplex method (&amp;Bland&apos;s rule)</source>
+        <translation>Simplex method (&amp;Bland&apos;s rule)</translation>
+    </message>
+    <message>
+        <source>D&amp;ual simplex method</source>
+        <translation>D&amp;ual simplex method</translation>
+    </message>
+    <message>
+        <source>The &amp;dual and complementary slackness</source>
+        <translation>The &amp;dual and complementary slackness</translation>
+    </message>
+    <message>
+        <source>&amp;Gomory&apos;s cutting planes</source>
+        <translation>&amp;Gomory&apos;s cutting planes</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a &amp;right-hand side</source>
+        <translation>Parametric analysis of a &amp;right-hand side</translation>
+    </message>
+    <message>
+        <source>&amp;Next stop</source>
+        <translation>&amp;Next stop</translation>
+    </message>
+    <message>
+        <source>&amp;Previous stop</source>
+        <translation>&amp;Previous stop</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>The stop before (Shift+F8)</source>
+        <translation>The stop before (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>The next stop (F8)</source>
+        <translation>The next stop (F8)</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>right-hand side</source>
+        <translation>right-hand side</translation>
+    </message>
+    <message>
+        <source>of &amp;condition</source>
+        <translation>of &amp;condition</translation>
+    </message>
+    <message>
+        <source>&amp;from</source>
+        <translation>&amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>Method pane</source>
+        <translation>Method pane</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back to the stop before</source>
+        <translation>Back to the stop before</translation>
+    </message>
+    <message>
+        <source>On to the next stop</source>
+        <translation>On to the next stop</translation>
+    </message>
+    <message>
+        <source>Tableau or dictionary</source>
+        <translation>Tableau or dictionary</translation>
+    </message>
+    <message>
+        <source>What runs over the range</source>
+        <translation>What runs over the range</translation>
+    </message>
+    <message>
+        <source>The condition whose right-hand side runs</source>
+        <translation>The condition whose right-hand side runs</translation>
+    </message>
+    <message>
+        <source>The range&apos;s start</source>
+        <translation>The range&apos;s start</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end</source>
+        <translation>The range&apos;s end</translation>
+    </message>
+    <message>
+        <source>The stop&apos;s tableau and words</source>
+        <translation>The stop&apos;s tableau and words</translation>
+    </message>
+    <message>
+        <source>The parametric plot</source>
+        <translation>The parametric plot</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture</source>
+        <translation>The dual&apos;s own picture</translation>
+    </message>
+    <message>
+        <source>On the picture: the target&apos;s gradient (orange) and each binding condition&apos;s normal times its dual value (blue), from the optimal vertex.</source>
+        <translation>On the picture: the target&apos;s gradient (orange) and each binding condition&apos;s normal times its dual value (blue), from the optimal vertex.</translation>
+    </message>
+    <message>
+        <source>Below: the dual&apos;s own picture, by the same method.</source>
+        <translation>Below: the dual&apos;s own picture, by the same method.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture needs exactly two conditions.</source>
+        <translation>The dual&apos;s own picture needs exactly two conditions.</translation>
+    </message>
+    <message>
+        <source>An &quot;=&quot; condition has a dual variable of any sign, which the picture&apos;s first quadrant cannot show: no picture of the dual.</source>
+        <translation>An &quot;=&quot; condition has a dual variable of any sign, which the picture&apos;s first quadrant cannot show: no picture of the dual.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s numbers are too large for its own picture.</source>
+        <translation>The dual&apos;s numbers are too large for its own picture.</translation>
+    </message>
+    <message>
+        <source>The lines %1 = k through the region: the points with %1 whole.</source>
+        <translation>The lines %1 = k through the region: the points with %1 whole.</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a right-hand side</source>
+        <translation>Parametric analysis of a right-hand side</translation>
+    </message>
+    <message>
+        <source>The problem has no condition.</source>
+        <translation>The problem has no condition.</translation>
+    </message>
+    <message>
+        <source>The plot below: the optimal value as %1 runs; the orange line is where the problem shown stands (the what-if panel moves it).</source>
+        <translation>The plot below: the optimal value as %1 runs; the orange line is where the problem shown stands (the what-if panel moves it).</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end must lie above its start.</source>
+        <translation>The range&apos;s end must lie above its start.</translation>
+    </message>
+    <message>
+        <source>Stop %1 of %2</source>
+        <translation>Stop %1 of %2</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed integer: x1 whole</source>
+        <translation>&amp;Mixed integer: x1 whole</translation>
+    </message>
+    <message>
+        <source>Mi&amp;xed integer: x2 whole</source>
+        <translation>Mi&amp;xed integer: x2 whole</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of &amp;c1</source>
+        <translation>Parametric analysis of &amp;c1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of c&amp;2</source>
+        <translation>Parametric analysis of c&amp;2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose the method</source>
+        <translation>C&amp;lose the method</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -1346,6 +1541,40 @@
     <message>
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>The condition&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>The condition&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>The condition&apos;s relation</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>The condition&apos;s right-hand side</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>The condition typed</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentActions</name>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>The target&apos;s coefficient %1 must be %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingController</name>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2039,6 @@
         <translation>Save picture...</translation>
     </message>
     <message>
-        <source>The target&apos;s coefficient %1 must be %2.</source>
-        <translation>The target&apos;s coefficient %1 must be %2.</translation>
-    </message>
-    <message>
         <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
         <translation>Finish adding first: Ok commits the new conditions, Cancel drops them.</translation>
     </message>
@@ -1964,10 +2189,6 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
-    </message>
-    <message>
-        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
     <message>
         <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>

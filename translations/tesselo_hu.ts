@@ -1251,6 +1251,201 @@
     </message>
 </context>
 <context>
+    <name>TChapterPane</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Módszer</translation>
+    </message>
+    <message>
+        <source>&amp;Simplex method (Dantzig&apos;s rule)</source>
+        <translation>&amp;Szimplex módszer (Dantzig-szabály)</translation>
+    </message>
+    <message>
+        <source>Simplex method (&amp;Bland&apos;s rule)</source>
+        <translation>Szimplex módszer (&amp;Bland-szabály)</translation>
+    </message>
+    <message>
+        <source>D&amp;ual simplex method</source>
+        <translation>D&amp;uál szimplex módszer</translation>
+    </message>
+    <message>
+        <source>The &amp;dual and complementary slackness</source>
+        <translation>A &amp;duális feladat és a komplementaritás</translation>
+    </message>
+    <message>
+        <source>&amp;Gomory&apos;s cutting planes</source>
+        <translation>&amp;Gomory-féle vágósíkok</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a &amp;right-hand side</source>
+        <translation>Paraméteres elemzés: egy &amp;jobb oldal</translation>
+    </message>
+    <message>
+        <source>&amp;Next stop</source>
+        <translation>&amp;Következő megállás</translation>
+    </message>
+    <message>
+        <source>&amp;Previous stop</source>
+        <translation>E&amp;lőző megállás</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Vissza</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Tovább</translation>
+    </message>
+    <message>
+        <source>The stop before (Shift+F8)</source>
+        <translation>Az előző megállás (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>The next stop (F8)</source>
+        <translation>A következő megállás (F8)</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Szimplex tábla</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Szótár</translation>
+    </message>
+    <message>
+        <source>right-hand side</source>
+        <translation>jobb oldal</translation>
+    </message>
+    <message>
+        <source>of &amp;condition</source>
+        <translation>&amp;feltételé:</translation>
+    </message>
+    <message>
+        <source>&amp;from</source>
+        <translation>&amp;ettől</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>e&amp;ddig</translation>
+    </message>
+    <message>
+        <source>Method pane</source>
+        <translation>Módszer panel</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Módszer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Megállás</translation>
+    </message>
+    <message>
+        <source>Back to the stop before</source>
+        <translation>Vissza az előző megálláshoz</translation>
+    </message>
+    <message>
+        <source>On to the next stop</source>
+        <translation>Tovább a következő megálláshoz</translation>
+    </message>
+    <message>
+        <source>Tableau or dictionary</source>
+        <translation>Tábla vagy szótár</translation>
+    </message>
+    <message>
+        <source>What runs over the range</source>
+        <translation>Ami a tartományon végigfut</translation>
+    </message>
+    <message>
+        <source>The condition whose right-hand side runs</source>
+        <translation>A feltétel, amelynek jobb oldala végigfut</translation>
+    </message>
+    <message>
+        <source>The range&apos;s start</source>
+        <translation>A tartomány eleje</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end</source>
+        <translation>A tartomány vége</translation>
+    </message>
+    <message>
+        <source>The stop&apos;s tableau and words</source>
+        <translation>A megállás táblája és szövege</translation>
+    </message>
+    <message>
+        <source>The parametric plot</source>
+        <translation>A paraméteres grafikon</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture</source>
+        <translation>A duális feladat saját képe</translation>
+    </message>
+    <message>
+        <source>On the picture: the target&apos;s gradient (orange) and each binding condition&apos;s normal times its dual value (blue), from the optimal vertex.</source>
+        <translation>A képen: a célfüggvény gradiense (narancs) és minden éles feltétel normálisa a duál értékével szorozva (kék), az optimális csúcsból.</translation>
+    </message>
+    <message>
+        <source>Below: the dual&apos;s own picture, by the same method.</source>
+        <translation>Lent: a duális feladat saját képe, ugyanazzal a módszerrel.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s own picture needs exactly two conditions.</source>
+        <translation>A duális feladat saját képéhez pontosan két feltétel kell.</translation>
+    </message>
+    <message>
+        <source>An &quot;=&quot; condition has a dual variable of any sign, which the picture&apos;s first quadrant cannot show: no picture of the dual.</source>
+        <translation>Egy &quot;=&quot; feltétel duál változója tetszőleges előjelű, ezt a kép első síknegyede nem tudja mutatni: a duálisnak nincs képe.</translation>
+    </message>
+    <message>
+        <source>The dual&apos;s numbers are too large for its own picture.</source>
+        <translation>A duális feladat számai túl nagyok a saját képéhez.</translation>
+    </message>
+    <message>
+        <source>The lines %1 = k through the region: the points with %1 whole.</source>
+        <translation>Az %1 = k egyenesek a tartományon át: azok a pontok, ahol %1 egész.</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of a right-hand side</source>
+        <translation>Egy jobb oldal paraméteres elemzése</translation>
+    </message>
+    <message>
+        <source>The problem has no condition.</source>
+        <translation>A feladatnak nincs feltétele.</translation>
+    </message>
+    <message>
+        <source>The plot below: the optimal value as %1 runs; the orange line is where the problem shown stands (the what-if panel moves it).</source>
+        <translation>Lent a grafikon: az optimális érték, miközben %1 végigfut; a narancs vonal mutatja, hol áll a látható feladat (a „Mi lenne, ha” panel mozgatja).</translation>
+    </message>
+    <message>
+        <source>The range&apos;s end must lie above its start.</source>
+        <translation>A tartomány vége legyen nagyobb az elejénél.</translation>
+    </message>
+    <message>
+        <source>Stop %1 of %2</source>
+        <translation>%1. megállás / %2</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed integer: x1 whole</source>
+        <translation>&amp;Vegyes egészértékű: x1 egész</translation>
+    </message>
+    <message>
+        <source>Mi&amp;xed integer: x2 whole</source>
+        <translation>V&amp;egyes egészértékű: x2 egész</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of &amp;c1</source>
+        <translation>Paraméteres elemzés: &amp;c1</translation>
+    </message>
+    <message>
+        <source>Parametric analysis of c&amp;2</source>
+        <translation>Paraméteres elemzés: c&amp;2</translation>
+    </message>
+    <message>
+        <source>C&amp;lose the method</source>
+        <translation>A módszer be&amp;zárása</translation>
+    </message>
+</context>
+<context>
     <name>TConditionListModel</name>
     <message>
         <source>pending</source>
@@ -1346,6 +1541,40 @@
     <message>
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Egész feltételt, például 3x1 + 2x2 &lt;= 18, az alatta lévő sorba írjon.</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>A feltétel x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>A feltétel x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>A feltétel relációja</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>A feltétel jobb oldala</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>A begépelt feltétel</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentActions</name>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>A célfüggvény %1 együtthatója %2 legyen.</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingController</name>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +2039,6 @@
         <translation>Kép mentése...</translation>
     </message>
     <message>
-        <source>The target&apos;s coefficient %1 must be %2.</source>
-        <translation>A célfüggvény %1 együtthatója %2 legyen.</translation>
-    </message>
-    <message>
         <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
         <translation>Előbb fejezze be a hozzáadást: a Rendben rögzíti az új feltételeket, a Mégse elveti őket.</translation>
     </message>
@@ -1964,10 +2189,6 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
-    </message>
-    <message>
-        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
     <message>
         <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>

@@ -13,6 +13,14 @@ namespace {
 const char* const StepKey = "view/textStep";
 const char* const PresentationKey = "view/presentation";
 
+// first, then the standard key's bindings that differ from it.
+QList<QKeySequence> KeysWith(const QKeySequence& first, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> keys{first};
+    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
+        if (!keys.contains(k)) keys += k;
+    return keys;
+}
+
 } // namespace
 
 TTextSize::TTextSize(QObject* parent) : QObject(parent) {
@@ -20,10 +28,13 @@ TTextSize::TTextSize(QObject* parent) : QObject(parent) {
     step_ = std::clamp(settings.value(StepKey, Usual).toInt(), 0, StepCount - 1);
     presentation_ = settings.value(PresentationKey, false).toBool();
     LargerAction = new QAction(this);
-    // Ctrl+= is the key a person presses for "+" without Shift; Ctrl++ is the platform's own.
-    LargerAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    // Ctrl+= is the key a person presses for "+" without Shift; the platform's zoom keys (Ctrl++,
+    // Ctrl+-) as well, each once: a key bound twice to one action is ambiguous and does nothing.
+    LargerAction->setShortcuts(
+        KeysWith(QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn));
     SmallerAction = new QAction(this);
-    SmallerAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
+    SmallerAction->setShortcuts(
+        KeysWith(QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut));
     connect(LargerAction, &QAction::triggered, this, [this] { Larger(); });
     connect(SmallerAction, &QAction::triggered, this, [this] { Smaller(); });
     RetranslateUi();
@@ -58,6 +69,7 @@ void TTextSize::SetStep(int step) {
     step_ = step;
     QSettings("Tesselo", "Tesselo").setValue(StepKey, step_);
     Apply();
+    if (OnChanged) OnChanged();
 }
 
 void TTextSize::SetPresentation(bool on) {
@@ -77,7 +89,6 @@ void TTextSize::Apply() {
     std::erase_if(followers_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     for (const QPointer<QWidget>& w : followers_)
         Put(w);
-    if (OnChanged) OnChanged();
 }
 
 } // namespace tesselo

@@ -37,8 +37,8 @@ class TTextSize : public QObject {
     // The pixel size of the windows' text at this size: 11 pixels at the usual step.
     int PixelSize() const;
 
-    // Each keeps the setting, puts the new size on the widgets that follow it and tells
-    // OnChanged; a step beyond either end is no change.
+    // Each keeps the setting and puts the new size on the widgets that follow it; a step
+    // beyond either end is no change.
     void SetStep(int step);
     void SetPresentation(bool on);
     void Larger() { SetStep(step_ + 1); }
@@ -46,7 +46,8 @@ class TTextSize : public QObject {
 
     // w's text follows the size from now on (its children's too, unless they set their own).
     void Follow(QWidget* w);
-    // After every change of the size: the picture is drawn again with its new labels.
+    // After a step up or down: the picture is drawn again with its new labels. (Presentation
+    // is the Show menu's own extra, whose toggle draws the picture again already.)
     std::function<void()> OnChanged;
 
     void RetranslateUi();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <glpk.h>
 #include <gtest/gtest.h>
+#include <span>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -105,6 +106,22 @@ class ProblemFileTest : public ::testing::Test {
         WriteFile(Dir.File(name), text);
         return Dir.File(name);
     }
+    // A file's text, written under its name and read in its format, gives the problem and
+    // the notes expected.
+    struct TReadCase {
+        const char* name;
+        TProblemFormat format;
+        std::string text;
+        TProblem expected;
+        std::vector<std::string> notes;
+    };
+    void ExpectReads(std::span<const TReadCase> cases) {
+        for (const TReadCase& k : cases) {
+            const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);
+            EXPECT_EQ(read.Problem, k.expected) << k.name;
+            EXPECT_EQ(read.Notes, k.notes) << k.name;
+        }
+    }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(Dir.Path))
@@ -185,13 +202,7 @@ TEST_F(ProblemFileTest, LpThroughMpsAndBackKeepsEverything) {
 TEST_F(ProblemFileTest, FilesOtherSolversWrite) {
     const std::string ranged = "1 ranged row read as two conditions each";
     const std::string rows = " c1: + x1 <= 4\n c3: + 3 x1 + 2 x2 <= 18\n";
-    struct Case {
-        const char* name;
-        TProblemFormat format;
-        std::string text;
-        TProblem expected;
-        std::vector<std::string> notes;
-    } cases[] = {
+    const TReadCase cases[] = {
         {"ranged.lp",
          Lp,
          "Minimize\n obj: - 3 x1 - 5 x2\n\nSubject To\n" + rows +
@@ -232,11 +243,7 @@ TEST_F(ProblemFileTest, FilesOtherSolversWrite) {
                  "x2", "profit"),
          {}},
     };
-    for (const auto& k : cases) {
-        const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);
-        EXPECT_EQ(read.Problem, k.expected) << k.name;
-        EXPECT_EQ(read.Notes, k.notes) << k.name;
-    }
+    ExpectReads(cases);
     EXPECT_THROW(ReadProblem(Put("three.lp", "Maximize\n obj: x1 + x2 + ~r_1\nSubject To\n"
                                              " r: x1 + x2 - ~r_1 = 1\nEnd\n"),
                              Lp),
@@ -303,13 +310,7 @@ std::string Fixed(const std::string& f1, const std::string& f2, const std::strin
 
 TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
     const std::string head = "Maximize\n obj: x + y\nSubject To\n";
-    struct Case {
-        const char* name;
-        TProblemFormat format;
-        std::string text;
-        TProblem expected;
-        std::vector<std::string> notes;
-    } cases[] = {
+    const TReadCase cases[] = {
         {"order.lp",
          Lp,
          "Maximize\n obj: 3.5 y + 2 x\nSubject To\n c1: 2 x + 3.5 y <= 7\n c2: y - x >= -2\n"
@@ -428,11 +429,7 @@ TEST_F(ProblemFileTest, ReadsWhatTesseloCanShowWithNotes) {
          Problem({Cond(1, 3, Le, 7)}, Whole(Target(1, 2, true)), "x", "y"),
          {SenseUnsaid}},
     };
-    for (const auto& k : cases) {
-        const TProblemRead read = ReadProblem(Put(k.name, k.text), k.format);
-        EXPECT_EQ(read.Problem, k.expected) << k.name;
-        EXPECT_EQ(read.Notes, k.notes) << k.name;
-    }
+    ExpectReads(cases);
 }
 
 const std::string FirstQuadrant =

@@ -47,7 +47,7 @@ TEST_F(TextSizeTest, FollowersGrowTogetherAndComeBackAtTheNextStart) {
             EXPECT_EQ(report.font().pixelSize(), s.pixels);
             EXPECT_EQ(list.font().pixelSize(), s.pixels);
         }
-        EXPECT_EQ(changes, 4);
+        EXPECT_EQ(changes, 3); // the steps; Presentation's own toggle draws the picture
     }
     // The next start: the same size, on the widgets that follow it then.
     TTextSize again(nullptr);
