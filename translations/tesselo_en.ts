@@ -3211,10 +3211,6 @@ the claim is right and 1 when it is wrong.
         <translation>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</translation>
     </message>
     <message>
-        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
-        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</translation>
-    </message>
-    <message>
         <source>Condition %1 alone leaves no point with %2.</source>
         <translation>Condition %1 alone leaves no point with %2.</translation>
     </message>
@@ -3373,6 +3369,10 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>every point of the segment from %1 to %2, %3</source>
         <translation>every point of the segment from %1 to %2, %3</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</source>
+        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</translation>
     </message>
 </context>
 </TS>

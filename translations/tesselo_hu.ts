@@ -3211,10 +3211,6 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
         <translation>A megtartott oldalak egy %1 csúcsú korlátos sokszöget hagynak: ez a lehetséges megoldások halmaza.</translation>
     </message>
     <message>
-        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
-        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: az 1. csúcsból a(z) %2, a(z) %1. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
-    </message>
-    <message>
         <source>Condition %1 alone leaves no point with %2.</source>
         <translation>A(z) %1 feltétel egymagában sem hagy pontot, ahol %2.</translation>
     </message>
@@ -3373,6 +3369,10 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>every point of the segment from %1 to %2, %3</source>
         <translation>a(z) %1 és %2 közötti szakasz minden pontja, %3</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: a 0. csúcsból a(z) %2, a(z) %4. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
     </message>
 </context>
 </TS>

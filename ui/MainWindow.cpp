@@ -3,6 +3,7 @@
 #include "ConditionWindow.h"
 #include "Dragging.h"
 #include "ExamplesMenu.h"
+#include "ExercisesDialog.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
 #include "GuiRuntime.h"
@@ -471,6 +472,9 @@ void TMainWindow::CreateMenus() {
             SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
     });
     FileMenu->addAction(PrintAction);
+    // The exercise sheet is files made, as a picture saved or printed is: after Print...
+    Exercises = new TExercisesDialog(this);
+    Exercises->AddTo(FileMenu, PrintAction);
     FileMenu->addSeparator();
     ExitAction = action(FileMenu, [this] { close(); });
 

@@ -43,6 +43,7 @@ class TReportWindow;
 class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
+class TExercisesDialog;
 
 // The seconds the sweep's level line takes from its start to the optimum (or across the whole
 // picture) at the step slider's position, whatever the picture's size.
@@ -128,7 +129,8 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     QDockWidget* ReportDock = nullptr;
     // The menu bar's menus and their own entries (the others are the buttons' actions).
     QMenu* FileMenu;
-    QMenu* RecentMenu; // "Open Recent": the files opened or saved last
+    TExercisesDialog* Exercises; // "Exercise sheet..." in the File menu (ExercisesDialog.h)
+    QMenu* RecentMenu;           // "Open Recent": the files opened or saved last
     QMenu* ExamplesMenu;
     QMenu* EditMenu;
     QMenu* ViewMenu;
