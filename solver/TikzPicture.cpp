@@ -304,8 +304,8 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
                    ", font=\\scriptsize\\bfseries] {$z = " + m.Number(*s.Integer->Value) + "$};\n";
     }
 
-    // The vertices' numbers, red as on the picture: outside the region, away from the middle
-    // of its vertices, but turned back where the number would cross the box's edge, which
+    // The vertices' numbers, red and from 0 as on the picture: outside the region, away from the
+    // middle of its vertices, but turned back where the number would cross the box's edge, which
     // clips it (a number of three digits in \\tiny with its padding: under 0.4 cm each way).
     const std::string red = ColorName(clRed);
     const double room = 0.4 * X / AxisWidthCm(box, o);
@@ -356,7 +356,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
             right = !valueRight;
         out += std::string("\\node[anchor=") + (above ? "south " : "north ") +
                (right ? "west" : "east") + ", text=" + red + ", font=\\tiny, inner sep=1.5pt] at " +
-               At(v) + " {" + std::to_string(i + 1) + "};\n";
+               At(v) + " {" + std::to_string(i) + "};\n";
     }
 
     // The optimum: the level line through it and its value; an edge drawn along; a ray's arrow.

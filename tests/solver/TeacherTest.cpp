@@ -118,7 +118,7 @@ TEST(WorkedSolution, VerticesValuesAndVerdictReadBackFromTheText) {
             EXPECT_TRUE(OnLine(conds, p, r.Vertices[i]) && OnLine(conds, q, r.Vertices[i])) << i;
             const auto [a1, b1] = Normal(conds, p);
             const auto [a2, b2] = Normal(conds, q);
-            EXPECT_NE(a1 * b2, a2 * b1) << "parallel lines named at vertex " << i + 1;
+            EXPECT_NE(a1 * b2, a2 * b1) << "parallel lines named at vertex " << i;
         }
         // The table: z at each vertex as the test works it out.
         ASSERT_EQ(r.Values.size(), r.Vertices.size());
@@ -169,7 +169,7 @@ TEST(WorkedSolution, MarkdownAndLatexSayTheSame) {
     TWorkedOptions md;
     md.Format = TTextFormat::Markdown;
     const std::string m = WorkedSolution(conds, target, s, PlainNames(), md);
-    EXPECT_NE(m.find("| 4 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"), std::string::npos) << m;
+    EXPECT_NE(m.find("| 3 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"), std::string::npos) << m;
     EXPECT_NE(m.find("Answer: (2, 6), z = 36."), std::string::npos);
     TWorkedOptions tex;
     tex.Format = TTextFormat::Latex;
@@ -185,7 +185,7 @@ TEST(WorkedSolution, MarkdownAndLatexSayTheSame) {
     const TTarget t2{3, 2, false, false, 1};
     const std::string plain = WorkedSolution(two, t2, Solve(two, t2), PlainNames(), {});
     EXPECT_NE(plain.find("2·(2) - 1·(1): 3x1 = 6  =>  x1 = 2"), std::string::npos) << plain;
-    EXPECT_NE(plain.find("Vertex 2 = (5/2, 0)"), std::string::npos);
+    EXPECT_NE(plain.find("Vertex 1 = (5/2, 0)"), std::string::npos);
 }
 
 TEST(WorkedSolution, SensitivityAndWholeNumbersInSentences) {

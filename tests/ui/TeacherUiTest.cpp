@@ -20,7 +20,7 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     ASSERT_TRUE(FinishSweep());
     TTeacherPart& part = *Report().Teacher;
     const std::string worked = part.WorkedText();
-    EXPECT_NE(worked.find("Vertex 4 = (2, 6) is where line (3) 3x1 + 2x2 = 18 meets line (2)"),
+    EXPECT_NE(worked.find("Vertex 3 = (2, 6) is where line (3) 3x1 + 2x2 = 18 meets line (2)"),
               std::string::npos)
         << worked;
     EXPECT_NE(worked.find("Answer: (2, 6), z = 36."), std::string::npos);
