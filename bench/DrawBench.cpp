@@ -31,12 +31,12 @@ int main() {
         store.AddCommitted(std::vector<TCondition>{{2, 3, 1, 12}, {1, 1, 1, 5}});
         TSolver solver(host);
         solver.SetPictureSize(w, h);
-        solver.DrawLines(store.Conds);
+        solver.DrawLines(host.Inputs(store.Conds));
         TBitmap copy;
         const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Picture()); });
         const double tick = BestNs(50, [&] {
             solver.Tick();
-            if (!host.Ticking) solver.DrawLines(store.Conds);
+            if (!host.Ticking) solver.DrawLines(host.Inputs(store.Conds));
         });
         std::printf("tick %.0f us, plain copy %.0f us\n", tick / 1e3, plainCopy / 1e3);
         Report("One sweep tick / one plain bitmap copy, 1920x1080", tick / plainCopy, "ratio", 1.5);
@@ -71,7 +71,7 @@ int main() {
                       {"all extras", {}}};
         for (const Extra& e : extras) {
             host.Extras = e.show;
-            const double ns = BestNs(5, [&] { solver.DrawLines(store.Conds); });
+            const double ns = BestNs(5, [&] { solver.DrawLines(host.Inputs(store.Conds)); });
             char name[96];
             std::snprintf(name, sizeof name, "DrawLines, 10,000 conditions, 1920x1080, %s", e.name);
             if (e.show == TShowOptions::None())

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         host.Goal = {3, 5, false, false};
         TSolver solver(host);
         solver.SetPictureSize(w, h);
-        solver.DrawFinal(conds);
+        solver.DrawFinal(host.Inputs(conds));
         const TSolution& s = solver.Solution();
         if (!s.Optimum.Value) {
             std::printf("the benchmark's problem has no optimum\n");
@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         report("Wheel step", wheelMedian, wheelBest);
         report("Drag step", dragMedian, dragBest);
         // The reference in the same run: the whole problem drawn at once, solved again.
-        const double whole = MedianNs(n > 10000 ? 3 : 11, [&] { solver.DrawFinal(conds); });
+        const double whole =
+            MedianNs(n > 10000 ? 3 : 11, [&] { solver.DrawFinal(host.Inputs(conds)); });
         std::printf("%-58s %12.2f ms\n", "  the whole problem solved and drawn (reference)",
                     whole / 1e6);
     }

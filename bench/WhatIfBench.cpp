@@ -20,7 +20,7 @@ int main() {
     host.Goal = {3, 5, false, false};
     TSolver solver(host);
     solver.SetPictureSize(w, h);
-    solver.DrawFinal(conds);
+    solver.DrawFinal(host.Inputs(conds));
     if (!solver.Solution().Sensitivity) {
         std::printf("the benchmark's problem has no sensitivity\n");
         return 1;
@@ -29,7 +29,7 @@ int main() {
     int c1 = 3;
     const double target = BestNs(30, [&] {
         host.Goal.C1 = c1 = c1 % 40 + 1; // another target each time
-        solver.DrawFinal(conds);
+        solver.DrawFinal(host.Inputs(conds));
     });
     Report("What-if update, c1 moved: 1,000 conditions, 1920x1080", target / 1e6, "ms", 16);
 
@@ -38,14 +38,14 @@ int main() {
     const double rhs = BestNs(30, [&] {
         dragged = conds; // the panel draws a dragged slider's conditions from a copy
         dragged[0].Rhs += (step = (step + 1) % 50) * 200;
-        solver.DrawFinal(dragged);
+        solver.DrawFinal(host.Inputs(dragged));
     });
     Report("What-if update, a right-hand side moved: 1,000 conditions", rhs / 1e6, "ms", 16);
 
     host.Extras.SensitivityFan = true;
     const double fan = BestNs(10, [&] {
         host.Goal.C1 = c1 = c1 % 40 + 1;
-        solver.DrawFinal(conds);
+        solver.DrawFinal(host.Inputs(conds));
     });
     std::printf("%-58s %12.2f ms\n", "What-if update with the sensitivity fan (no target)",
                 fan / 1e6);
@@ -53,7 +53,7 @@ int main() {
     host.Goal.Integer = true;
     const double whole = BestNs(10, [&] {
         host.Goal.C1 = c1 = c1 % 40 + 1;
-        solver.DrawFinal(conds);
+        solver.DrawFinal(host.Inputs(conds));
     });
     std::printf("%-58s %12.2f ms\n", "What-if update with whole numbers (no target)", whole / 1e6);
     return Verdict();

@@ -69,8 +69,8 @@ qint64 LongestStall(QApplication& app, TMainWindow& w, const char* what,
         if (late > 50 && std::getenv("WINDOW_BENCH_STALLS"))
             std::printf("%s: stall %lld ms at %lld ms: %s, %s\n", what,
                         static_cast<long long>(late), static_cast<long long>(sinceStart.elapsed()),
-                        w.Drawing() || w.Loading() ? "busy" : "not busy",
-                        w.Timer.isActive() ? "sweeping" : "not sweeping");
+                        w.Drawing.OffThread() || w.Document.Loading() ? "busy" : "not busy",
+                        w.Drawing.Timer.isActive() ? "sweeping" : "not sweeping");
         if (done()) {
             finished = true;
             app.exit(0); // not quit(), which would close the windows as well
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         w.C2Edit->SetValue(5);
         TReportWindow& reportWindow = tesselo.ReportWindow;
         auto written = [&] {
-            return !w.Timer.isActive() && !reportWindow.Feeding() &&
+            return !w.Drawing.Timer.isActive() && !reportWindow.Feeding() &&
                    reportWindow.Text().find("x2=6.00") != std::string::npos;
         };
         QElapsedTimer took;
@@ -192,17 +192,17 @@ int main(int argc, char** argv) {
         SaveConditions(AllRound(count), prompts.File);
         QElapsedTimer loaded;
         std::printf("Resident before the load: %.0f MiB\n", ResidentMiB());
-        report("Load",
-               LongestStall(
-                   app, w, "Load", [&] { w.LoadClicked(); },
-                   [&] {
-                       // Loaded, and a second more while the list lays out a long
-                       // list a part at a time.
-                       if (w.Loading() || tesselo.Store.CondCount() != static_cast<int>(count))
-                           return false;
-                       if (!loaded.isValid()) loaded.start();
-                       return loaded.elapsed() > 1000;
-                   }));
+        report("Load", LongestStall(
+                           app, w, "Load", [&] { w.Document.Open(); },
+                           [&] {
+                               // Loaded, and a second more while the list lays out a long
+                               // list a part at a time.
+                               if (w.Document.Loading() ||
+                                   tesselo.Store.CondCount() != static_cast<int>(count))
+                                   return false;
+                               if (!loaded.isValid()) loaded.start();
+                               return loaded.elapsed() > 1000;
+                           }));
         std::printf("Resident after the load: %.0f MiB\n", ResidentMiB());
         // The load undone and done again: the list emptied, then laid out anew. Undone, the
         // history holds the load's conditions with their lines, for a redo that writes none.
@@ -214,13 +214,14 @@ int main(int argc, char** argv) {
             };
         };
         loaded.invalidate();
-        report("Undo of the load", LongestStall(
-                                       app, w, "Undo of the load", [&] { w.Undo(); }, listed(0)));
+        report("Undo of the load",
+               LongestStall(
+                   app, w, "Undo of the load", [&] { w.Document.Undo(); }, listed(0)));
         loaded.invalidate();
         std::printf("Resident after its undo: %.0f MiB\n", ResidentMiB());
-        report("Redo of the load",
-               LongestStall(
-                   app, w, "Redo of the load", [&] { w.Redo(); }, listed(static_cast<int>(count))));
+        report("Redo of the load", LongestStall(
+                                       app, w, "Redo of the load", [&] { w.Document.Redo(); },
+                                       listed(static_cast<int>(count))));
         std::printf("Resident after its redo: %.0f MiB\n", ResidentMiB());
         return allDone ? Verdict() : 1;
     }
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
     tesselo.Store.AddCommitted(AllRound(count));
     TReportWindow& reportWindow = tesselo.ReportWindow;
     auto written = [&] {
-        return !w.Drawing() && !w.Timer.isActive() && !reportWindow.Feeding() &&
+        return !w.Drawing.OffThread() && !w.Drawing.Timer.isActive() && !reportWindow.Feeding() &&
                reportWindow.Memo->document()->blockCount() > 1;
     };
     report("Next", LongestStall(
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
     report("Edit", LongestStall(
                        app, w, "Edit", [&] { tesselo.Doc.Replace(0, moved); }, written));
     report("Undo", LongestStall(
-                       app, w, "Undo", [&] { w.Undo(); }, written));
+                       app, w, "Undo", [&] { w.Document.Undo(); }, written));
     report("Show menu at once",
            LongestStall(
                app, w, "Show menu at once", [&] { w.ShowLines->toggle(); }, written));

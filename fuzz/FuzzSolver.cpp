@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     solver.SetDrawEveryTick(false);
     solver.SetPictureSize(w, h);
     solver.SetStep(position);
-    solver.DrawLines(store.Conds);
+    solver.DrawLines(host.Inputs(store.Conds));
     // The region is clipped to the picture with two pixels to spare.
     for (const TPoint& v : solver.Region())
         if (v.X < -2 || v.Y < -2 || v.X > w + 1 || v.Y > h + 1) std::abort();

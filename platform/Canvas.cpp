@@ -395,36 +395,40 @@ void TCanvas::Replay(const std::vector<TShape>& shapes) {
     for (const TShape& s : shapes) {
         Pen = s.Pen;
         Brush = s.Brush;
-        switch (s.Kind) {
-        case TShapeKind::Line:
-            Line(s.A, s.B);
-            break;
-        case TShapeKind::DashedLine:
-            DashedLine(s.A, s.B, s.Dash);
-            break;
-        case TShapeKind::Polyline:
-            Polyline(s.Points);
-            break;
-        case TShapeKind::Polygon:
-            Polygon(s.Points);
-            break;
-        case TShapeKind::Rectangle:
-            Rectangle(s.A.X, s.A.Y, s.B.X, s.B.Y);
-            break;
-        case TShapeKind::Ellipse:
-            Ellipse(s.A.X, s.A.Y, s.B.X, s.B.Y);
-            break;
-        case TShapeKind::FillRect:
-            FillRect(s.A.X, s.A.Y, s.B.X, s.B.Y);
-            break;
-        case TShapeKind::Text:
-            Font = s.Font;
-            TextOut(s.A.X, s.A.Y, s.Text);
-            break;
-        case TShapeKind::Tint:
-            Tint(s.Cone, s.Shade);
-            break;
-        }
+        if (s.Kind == TShapeKind::Text) Font = s.Font;
+        Draw(s);
+    }
+}
+
+void TCanvas::Draw(const TShape& s) {
+    switch (s.Kind) {
+    case TShapeKind::Line:
+        Line(s.A, s.B);
+        break;
+    case TShapeKind::DashedLine:
+        DashedLine(s.A, s.B, s.Dash);
+        break;
+    case TShapeKind::Polyline:
+        Polyline(s.Points);
+        break;
+    case TShapeKind::Polygon:
+        Polygon(s.Points);
+        break;
+    case TShapeKind::Rectangle:
+        Rectangle(s.A.X, s.A.Y, s.B.X, s.B.Y);
+        break;
+    case TShapeKind::Ellipse:
+        Ellipse(s.A.X, s.A.Y, s.B.X, s.B.Y);
+        break;
+    case TShapeKind::FillRect:
+        FillRect(s.A.X, s.A.Y, s.B.X, s.B.Y);
+        break;
+    case TShapeKind::Text:
+        TextOut(s.A.X, s.A.Y, s.Text);
+        break;
+    case TShapeKind::Tint:
+        Tint(s.Cone, s.Shade);
+        break;
     }
 }
 

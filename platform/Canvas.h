@@ -63,6 +63,9 @@ class TCanvas {
     // Draws each shape as it was drawn, with its own pen, brush and font; the canvas's own
     // are put back afterwards. The shapes are not the canvas's own recorder, which grows.
     void Replay(const std::vector<TShape>& shapes);
+    // Draws the shape's figure (its points, box, text or cone) with the canvas's own pen,
+    // brush and font, not the shape's.
+    void Draw(const TShape& shape);
 
   private:
     void Record(TShape shape);

@@ -1,5 +1,6 @@
 #include "ShapePainter.h"
 #include "BitmapImage.h"
+#include "Canvas.h"
 #include "GuiRuntime.h"
 #include <QPainter>
 #include <QPainterPath>
@@ -286,10 +287,104 @@ std::vector<bool> PaintedOnce(const std::vector<TShape>& shapes) {
     return painted;
 }
 
+// Whether each shape shows on the picture at all: drawn on a raster of shape numbers, each
+// shape in the colour of its own number, a shape that no pixel ends with lies wholly under
+// the shapes after it. Tints and smooth text mix with what lies under them: they always show
+// and hide nothing. The 1,000,000 condition lines of a picture of as many sides at 800 x 600
+// are 200,000 different lines, and 190,000 of them are under later ones (375 MB of SVG); the
+// raster costs a drawing of the picture, which a picture of a few hundred shapes does not
+// need, so it is only made for many.
+constexpr std::size_t ManyShapes = 2000;
+
+// The steps of a line within the picture that its pen paints: all of a solid line's, the
+// painted runs' share of a dashed one's.
+double PaintedSteps(const TShape& s, int w, int h) {
+    const auto seg = Clipped(Middle(s.A), Middle(s.B), w, h);
+    if (!seg) return 0;
+    const double steps = std::max(std::fabs(seg->second.x() - seg->first.x()),
+                                  std::fabs(seg->second.y() - seg->first.y()));
+    if (s.Kind != TShapeKind::DashedLine || s.Dash.Solid() || s.Dash.Period() <= 0) return steps;
+    int painted = 0;
+    for (int r = 0; r < s.Dash.Count; r += 2)
+        painted += std::max(s.Dash.Runs[r], 0);
+    return steps * painted / s.Dash.Period();
+}
+
+// Shape numbers stay below this one, which marks a pixel no shape painted.
+constexpr TColor NoShape = 0xFFFFFFu;
+
+// Leaves out of painted the shapes that lie wholly under later ones; with scattered, also the
+// lines that do not show in nine tenths of the pixels they paint, whose pixels that show it
+// gets instead (0: none, else 0xFF000000 | colour). A line partly under others is painted
+// smooth, a little beside its pixels, and the lines under it that were left out would show
+// as white specks beside it; as pixels, the lines that cross each other everywhere on such a
+// picture are the raster's own.
+void KeepShown(const TShapeList& list, std::vector<bool>& painted,
+               std::vector<std::uint32_t>* scattered) {
+    const std::vector<TShape>& shapes = list.Shapes;
+    if (shapes.size() <= ManyShapes || shapes.size() >= NoShape) return;
+    TBitmap numbers(list.Width, list.Height, NoShape);
+    TCanvas canvas(numbers);
+    std::vector<bool> always(shapes.size(), false);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!painted[i]) continue;
+        const TShape& s = shapes[i];
+        if (s.Kind == TShapeKind::Tint || (s.Kind == TShapeKind::Text && s.Font.Smooth)) {
+            always[i] = true;
+            continue;
+        }
+        const auto number = TColor(i);
+        canvas.Pen.Color = number;
+        canvas.Brush = s.Brush;
+        if (s.Brush.Fills()) canvas.Brush.SetColor(number); // a pattern is opaque too
+        if (s.Kind == TShapeKind::Text) {
+            canvas.Font = s.Font;
+            canvas.Font.Color = number;
+        }
+        canvas.Draw(s);
+    }
+    std::vector<std::uint32_t> shown(shapes.size(), 0); // pixels, up to 2^32 - 1
+    for (int y = 0; y < numbers.Height(); ++y) {
+        const std::uint32_t* row = numbers.Row(y);
+        for (int x = 0; x < numbers.Width(); ++x)
+            if (const TColor n = row[x] & 0xFFFFFFu; n != NoShape && shown[n] != UINT32_MAX)
+                ++shown[n];
+    }
+    std::vector<bool> asPixels(shapes.size(), false);
+    bool anyAsPixels = false;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        painted[i] = painted[i] && (shown[i] > 0 || always[i]);
+        const TShape& s = shapes[i];
+        if (scattered != nullptr && painted[i] &&
+            (s.Kind == TShapeKind::Line || s.Kind == TShapeKind::DashedLine) &&
+            10.0 * shown[i] < 9.0 * PaintedSteps(s, list.Width, list.Height))
+            asPixels[i] = anyAsPixels = true, painted[i] = false;
+    }
+    if (scattered == nullptr || !anyAsPixels) return;
+    scattered->assign(std::size_t(list.Width) * std::size_t(list.Height), 0);
+    for (int y = 0; y < numbers.Height(); ++y) {
+        const std::uint32_t* row = numbers.Row(y);
+        for (int x = 0; x < numbers.Width(); ++x)
+            if (const TColor n = row[x] & 0xFFFFFFu; n != NoShape && asPixels[n])
+                (*scattered)[std::size_t(y) * std::size_t(list.Width) + std::size_t(x)] =
+                    0xFF000000u | shapes[n].Pen.Color;
+    }
+}
+
 } // namespace
 
-void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area,
-                 bool dashesAsLines) {
+TShapeList ShapesShown(const TShapeList& list, std::vector<std::uint32_t>* scattered) {
+    if (scattered != nullptr) scattered->clear();
+    std::vector<bool> painted = PaintedOnce(list.Shapes);
+    KeepShown(list, painted, scattered);
+    TShapeList shown{list.Width, list.Height, {}};
+    for (std::size_t i = 0; i < list.Shapes.size(); ++i)
+        if (painted[i]) shown.Shapes.push_back(list.Shapes[i]);
+    return shown;
+}
+
+void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area, bool dashesAsLines,
+                 bool allShown) {
     if (list.Width <= 0 || list.Height <= 0) return;
     EnsureGuiRuntime();
     const int w = list.Width, h = list.Height;
@@ -302,7 +397,11 @@ void PaintShapes(QPainter& painter, const TShapeList& list, const QRectF& area,
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(QRectF(0, 0, w, h));
     TBrushes brushes;
-    const std::vector<bool> painted = PaintedOnce(list.Shapes);
+    std::vector<bool> painted(list.Shapes.size(), true);
+    if (!allShown) {
+        painted = PaintedOnce(list.Shapes);
+        KeepShown(list, painted, nullptr);
+    }
     for (std::size_t i = 0; i < list.Shapes.size(); ++i)
         if (painted[i]) PaintShape(painter, list.Shapes[i], w, h, brushes, dashesAsLines);
     painter.restore();

@@ -37,10 +37,11 @@ bool EndsWith(std::string_view path, std::string_view ending) {
 
 // A picture is painted into memory first, so that a file that cannot be written is known and
 // nothing half-written is left behind.
+// The list is ShapesShown's.
 bool Paint(QPaintDevice& device, const TShapeList& list, bool dashesAsLines = false) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    PaintShapes(painter, list, QRectF(0, 0, list.Width, list.Height), dashesAsLines);
+    PaintShapes(painter, list, QRectF(0, 0, list.Width, list.Height), dashesAsLines, true);
     return painter.end();
 }
 
@@ -191,6 +192,45 @@ QByteArray AsSvg11(const QByteArray& svg, const std::vector<TStandIn>& standIns,
     return text.toUtf8();
 }
 
+// The pixels given (0: none, else 0xFF000000 | colour), row by row, as one path of runs for
+// each colour, over everything else: they are the pixels the picture ends with there. Each
+// run is a box one pixel high, its outline left open (a fill closes it) and begun from where
+// the last one's ended, its bottom-left corner ("m7-1h3v1h-3"): a third fewer bytes than
+// from the picture's corner. A move after a closed outline is taken from different points by
+// different renderers (ImageMagick's own), and strokes through the rows' middles, shorter
+// still, it leaves out.
+std::string PixelRuns(const std::vector<std::uint32_t>& pixels, int w) {
+    struct TPath {
+        std::string D;
+        std::int64_t X = 0, Y = 0; // where the last run ended: its bottom-left corner
+    };
+    std::map<std::uint32_t, TPath> paths;
+    const std::size_t width = std::size_t(w);
+    for (std::size_t y = 0; width > 0 && y < pixels.size() / width; ++y) {
+        const std::uint32_t* row = pixels.data() + y * width;
+        for (std::size_t x = 0; x < width;) {
+            const std::uint32_t c = row[x];
+            std::size_t end = x + 1;
+            while (end < width && row[end] == c)
+                ++end;
+            if (c != 0) {
+                TPath& p = paths[c];
+                const std::string n = std::to_string(end - x);
+                const std::int64_t dy = std::int64_t(y) - p.Y;
+                p.D += (p.D.empty() ? 'M' : 'm') + std::to_string(std::int64_t(x) - p.X) +
+                       (dy < 0 ? "" : " ") + std::to_string(dy) + 'h' + n + "v1h-" + n;
+                p.X = std::int64_t(x), p.Y = std::int64_t(y) + 1;
+            }
+            x = end;
+        }
+    }
+    std::string text;
+    for (const auto& [c, p] : paths)
+        text += "<path fill=\"" + ToQColor(c & 0xFFFFFFu).name().toStdString() +
+                "\" stroke=\"none\" d=\"" + p.D + "\"/>\n";
+    return text;
+}
+
 } // namespace
 
 std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
@@ -203,7 +243,9 @@ std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
 std::string SvgBytes(const TShapeList& list, const std::string& title) {
     if (list.Width <= 0 || list.Height <= 0) return {};
     EnsureGuiRuntime();
-    TShapeList plain = list;
+    // The stand-ins' shapes follow the painted ones one for one.
+    std::vector<std::uint32_t> scattered;
+    TShapeList plain = ShapesShown(list, &scattered);
     const std::vector<TStandIn> standIns = PutStandIns(plain);
     QByteArray bytes;
     {
@@ -218,7 +260,13 @@ std::string SvgBytes(const TShapeList& list, const std::string& title) {
         // Dashes as lines of their own: ImageMagick's renderer draws dashed strokes solid.
         if (!Paint(svg, plain, true)) return {};
     }
-    return AsSvg11(bytes, standIns, list.Width, list.Height).toStdString();
+    std::string svg = AsSvg11(bytes, standIns, list.Width, list.Height).toStdString();
+    if (!scattered.empty()) {
+        const std::size_t end = svg.rfind("</svg>");
+        if (end == std::string::npos) return {};
+        svg.insert(end, PixelRuns(scattered, list.Width));
+    }
+    return svg;
 }
 
 std::string PdfBytes(const TShapeList& list, const std::string& title) {
@@ -237,7 +285,7 @@ std::string PdfBytes(const TShapeList& list, const std::string& title) {
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(QString::fromStdString(title));
         pdf.setCreator("Tesselo");
-        if (!Paint(pdf, list)) return {};
+        if (!Paint(pdf, ShapesShown(list))) return {};
     }
     return bytes.toStdString();
 }

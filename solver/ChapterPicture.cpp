@@ -183,7 +183,7 @@ std::optional<TBitmap> DualPicture(const TDualPlane& plane, TShowOptions extras,
     TSolver dual(host);
     dual.SetDrawEveryTick(false);
     dual.SetPictureSize(w, h);
-    dual.DrawFinal(plane.Conds);
+    dual.DrawFinal(host.Inputs(plane.Conds));
     if (!dual.FrameDrawn()) return std::nullopt;
     return dual.Picture();
 }

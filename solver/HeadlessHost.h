@@ -13,6 +13,7 @@ class THeadlessHost : public TSolverHost {
     bool StopsSeen = true;        // someone looks at the picture at each detail stop
     bool SensitivityShown = true; // something prints the sensitivity
     bool TableShown = true;       // something reads Table
+    // What the driver draws: the target and the extras, handed to each drawing (Inputs).
     TTarget Goal;
     TShowOptions Extras;
     char Separator = '.';
@@ -33,15 +34,17 @@ class THeadlessHost : public TSolverHost {
         PauseTexts.push_back(text);
         return OnPause ? OnPause() : true;
     }
-    TTarget Target() const override { return Goal; }
     char DecimalSeparator() const override { return Separator; }
     void ClearReport() override { Report.clear(); }
     void AppendReport(const std::string& line) override { Report.push_back(line); }
     void ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) override {
         Table = rows ? *rows : std::vector<TReportRow>{};
     }
-    TShowOptions Show() const override { return Extras; }
     bool ShowsSensitivity() const override { return SensitivityShown; }
+    // A drawing of these conditions with the driver's target and extras.
+    TDrawingInputs Inputs(std::span<const TCondition> conds) const {
+        return {conds, Goal, Extras, {}};
+    }
     bool ShowsReportTable() const override { return TableShown; }
 };
 

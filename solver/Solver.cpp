@@ -78,7 +78,7 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
         const std::vector<TCondition> bounds = BoundConditions(nodes[i]);
         sub.resize(conds.size());
         sub.insert(sub.end(), bounds.begin(), bounds.end());
-        renderer_.DrawBackdrop(host_.CoveredAreas());
+        renderer_.DrawBackdrop(covered_);
         renderer_.DrawRegion(conds, solution_);
         renderer_.DrawBranchNode(ExactRegion(sub), nodes[i]);
         renderer_.DrawIntegerPoints(solution_);
@@ -87,32 +87,34 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
     }
 }
 
-void TSolver::DrawLines(std::span<const TCondition> conds) {
-    Draw(conds, true);
+void TSolver::DrawLines(const TDrawingInputs& in) {
+    Draw(in, true);
 }
 
 // The sweep's end without its ticks: the still picture becomes the background, and EndSweep
 // draws over it what the last tick would have left (the level line through the optimum, the
 // optimal edge and vertices, the integer optimum) and writes the report.
-void TSolver::DrawFinal(std::span<const TCondition> conds) {
+void TSolver::DrawFinal(const TDrawingInputs& in) {
     host_.SetTimerEnabled(false);
-    Draw(conds, false);
+    Draw(in, false);
 }
 
-void TSolver::Draw(std::span<const TCondition> conds, bool stepByStep) {
+void TSolver::Draw(const TDrawingInputs& in, bool stepByStep) {
+    const std::span<const TCondition> conds = in.Conds;
     written_.reset();
     reported_ = false;
     sweep_.Approach();
     host_.ClearReport();
     host_.ReportTable(nullptr);
-    target_ = host_.Target();
-    solution_ = Solve(conds, target_, {host_.ShowsSensitivity() || host_.Show().SensitivityFan});
-    if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
+    target_ = in.Target;
+    covered_ = in.Covered;
+    solution_ = Solve(conds, target_, {host_.ShowsSensitivity() || in.Show.SensitivityFan});
+    if (!renderer_.Layout(conds, solution_, in.Show, target_)) return;
     if (stepByStep) {
-        renderer_.DrawBackdrop(host_.CoveredAreas());
+        renderer_.DrawBackdrop(covered_);
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
     }
-    DrawStillPicture(conds, host_.CoveredAreas()); // wipes what detail mode drew
+    DrawStillPicture(conds, covered_); // wipes what detail mode drew
     GoOn(conds, stepByStep);
 }
 
@@ -124,16 +126,17 @@ void TSolver::DrawStillPicture(std::span<const TCondition> conds,
     renderer_.PlaceLabels(solution_, target_);
 }
 
-void TSolver::DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
-                        const std::vector<TLabelBox>& covered, char separator) {
-    target_ = target;
+void TSolver::DrawStill(const TDrawingInputs& in, char separator) {
+    const std::span<const TCondition> conds = in.Conds;
+    target_ = in.Target;
+    covered_ = in.Covered;
     solution_ = Solve(conds, target_);
-    stillDrawn_ = renderer_.Layout(conds, solution_, show, target_);
+    stillDrawn_ = renderer_.Layout(conds, solution_, in.Show, target_);
     if (!stillDrawn_) return;
-    DrawStillPicture(conds, covered);
+    DrawStillPicture(conds, covered_);
     TWrittenReport report;
     report.Lines = std::make_shared<const std::vector<std::string>>(
-        AllReportLines(solution_, target_, separator, show.Names()));
+        AllReportLines(solution_, target_, separator, in.Show.Names()));
     report.Rows = std::make_shared<const std::vector<TReportRow>>(
         ReportRows(solution_.Region, solution_.Optimum));
     written_ = std::move(report);
@@ -145,6 +148,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     host_.ClearReport();
     host_.ReportTable(nullptr);
     target_ = still.target_;
+    covered_ = still.covered_;
     // Swapped, not moved: the solution and picture replaced go to `still`, for its owner to
     // free where freeing a million vertices holds nobody up.
     std::swap(solution_, still.solution_);
@@ -242,8 +246,9 @@ void TSolver::ShowView(std::span<const TCondition> conds, const std::optional<TV
     renderer_.SetView(view);
     host_.SetTimerEnabled(false);
     stop_ = {};
-    if (!renderer_.Layout(conds, solution_, host_.Show(), target_)) return;
-    DrawStillPicture(conds, host_.CoveredAreas());
+    // The extras and covered parts of the drawing it shows again.
+    if (!renderer_.Layout(conds, solution_, TShowOptions(renderer_.Show()), target_)) return;
+    DrawStillPicture(conds, covered_);
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         if (!reported_) GoOn(conds, false);

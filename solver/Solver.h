@@ -29,8 +29,6 @@ class TSolverHost {
     // them a stop draws no shading of its condition's sides: the stops of 100,000 conditions
     // would each paint the whole picture and copy it back for nobody.
     virtual bool SeesStops() const { return true; }
-    // The target as the window holds it; read once at the start of every drawing.
-    virtual TTarget Target() const = 0;
     virtual char DecimalSeparator() const = 0;
     virtual void ClearReport() = 0;
     virtual void AppendReport(const std::string& line) = 0;
@@ -46,16 +44,23 @@ class TSolverHost {
     // The report of the drawing is complete (the solution is in place): also when the region
     // is empty and there is no table.
     virtual void ReportWritten() {}
-    // The picture's extras; read once at the start of every drawing.
-    virtual TShowOptions Show() const { return {}; }
-    // Parts of the picture that the window's own controls cover: no label goes there.
-    virtual std::vector<TLabelBox> CoveredAreas() const { return {}; }
     // Whether anything shows or prints the sensitivity besides the fan (which asks for it
     // itself): a window's report does; a tool that prints the plain report does not.
     virtual bool ShowsSensitivity() const { return true; }
     // Whether anything shows the report's table (ReportTable): a window does; a tool that
     // prints the report's lines does not, and the table of 1,000,000 vertices took 740 MB.
     virtual bool ShowsReportTable() const { return true; }
+};
+
+// What a drawing is made from, fixed when it is asked for: the solver reads none of it back
+// from its host.
+struct TDrawingInputs {
+    // The conditions, kept as they are until the drawing returns (detail stops included).
+    std::span<const TCondition> Conds;
+    TTarget Target;
+    TShowOptions Show; // the picture's extras
+    // Parts of the picture that the window's own controls cover: no label goes there.
+    std::vector<TLabelBox> Covered;
 };
 
 // Ascending numbers as runs: "3, 5-9, 12".
@@ -117,22 +122,19 @@ class TSolver {
     // that shows no intermediate picture gets the same final picture sooner.
     void SetDrawEveryTick(bool every) { drawEveryTick_ = every; }
 
-    // Solves the committed conditions for the host's target, draws them and starts the sweep.
-    // The caller stops the timer first, and keeps the conditions as they are until this
-    // returns (detail mode's stops included).
-    void DrawLines(std::span<const TCondition> conds);
+    // Solves the conditions for the target, draws them and starts the sweep. The caller stops
+    // the timer first.
+    void DrawLines(const TDrawingInputs& in);
     // The final picture and the report at once, without detail stops or a sweep: what the
     // what-if panel shows after each change (the level line stands through the optimum, no
     // marks of contact). The timer stays off.
-    void DrawFinal(std::span<const TCondition> conds);
+    void DrawFinal(const TDrawingInputs& in);
     // Long drawings on a thread of their own, in two halves. First, on a solver of that
     // thread's own, with copies of everything: the solve and the still picture (backdrop,
-    // region, lines, labels) for this target, extras, covered parts and the picture's size set
-    // before; the host is not asked anything.
-    // The report's lines and rows are written then too, with this decimal separator, so that
-    // the sweep's end only hands them over.
-    void DrawStill(std::span<const TCondition> conds, const TTarget& target, TShowOptions show,
-                   const std::vector<TLabelBox>& covered, char separator);
+    // region, lines, labels) of these inputs, at the picture's size set before; the host is
+    // not asked anything. The report's lines and rows are written then too, with this decimal
+    // separator, so that the sweep's end only hands them over.
+    void DrawStill(const TDrawingInputs& in, char separator);
     // Then, for a picture made again as a sweep had left it (the Show menu's extras changed),
     // still on that thread: starts the sweep and runs up to `ticks` of its ticks as RunTicks
     // does. Returns the ticks run.
@@ -163,7 +165,7 @@ class TSolver {
 
   private:
     // stepByStep: detail mode's stops, then the sweep on the timer; otherwise the end at once.
-    void Draw(std::span<const TCondition> conds, bool stepByStep);
+    void Draw(const TDrawingInputs& in, bool stepByStep);
     // The still picture once the frame is laid out, and what follows it.
     void DrawStillPicture(std::span<const TCondition> conds, const std::vector<TLabelBox>& covered);
     void GoOn(std::span<const TCondition> conds, bool stepByStep);
@@ -180,9 +182,10 @@ class TSolver {
     bool drawEveryTick_ = true;
     bool reported_ = false; // the report of the solution in place is written
     TDetailStop stop_;
-    bool stillDrawn_ = false; // DrawStill found room for a frame
-    bool swept_ = false;      // ... and SweepStill started the sweep on it
-    bool sweepEnded_ = false; // ... and ran it to its end
+    std::vector<TLabelBox> covered_; // the drawing's, for the stops of branch and bound
+    bool stillDrawn_ = false;        // DrawStill found room for a frame
+    bool swept_ = false;             // ... and SweepStill started the sweep on it
+    bool sweepEnded_ = false;        // ... and ran it to its end
     // The report written by DrawStill for the solution in place; none after Draw.
     struct TWrittenReport {
         std::shared_ptr<const std::vector<std::string>> Lines;

@@ -5,6 +5,7 @@
 #include "Translate.h"
 #include "WorkedSolution.h"
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -124,12 +125,18 @@ std::string NumberPlace(const std::pair<std::pair<double, double>, std::pair<dou
 }
 
 // The axis with its box, size and numbers; grid for an empty grid to draw on.
+// The axis box's width on the page, in cm: a tall problem keeps to the page (16 cm high at
+// most), the axes' scale being the same both ways.
+double AxisWidthCm(const TBox& box, const TTikzOptions& o) {
+    const double height = o.WidthCm * box.Y() / box.X();
+    return height > 16 ? o.WidthCm * 16 / height : o.WidthCm;
+}
+
 std::string AxisStart(const TBox& box, const TVariableNames& names, const TTikzOptions& o,
                       bool grid, const TMathText& m) {
     const double width = o.WidthCm;
     double height = width * box.Y() / box.X();
-    // A tall problem keeps to the page: the axes' scale is the same both ways.
-    const double scale = height > 16 ? 16 / height : 1;
+    const double scale = AxisWidthCm(box, o) / width;
     std::string s = "\\begin{axis}[\n  axis lines=left, scale only axis,\n";
     s += "  width=" + Dec(width * scale) + "cm, height=" + Dec(height * scale) + "cm,\n";
     s += "  xmin=0, xmax=" + Dec(box.X()) + ", ymin=0, ymax=" + Dec(box.Y()) + ",\n";
@@ -297,18 +304,63 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
                    ", font=\\scriptsize\\bfseries] {$z = " + m.Number(*s.Integer->Value) + "$};\n";
     }
 
-    // The vertices' numbers, red as on the picture.
+    // The vertices' numbers, red and from 0 as on the picture: outside the region, away from the
+    // middle of its vertices, but turned back where the number would cross the box's edge, which
+    // clips it (a number of three digits in \\tiny with its padding: under 0.4 cm each way).
     const std::string red = ColorName(clRed);
+    const double room = 0.4 * X / AxisWidthCm(box, o);
+    double cx = 0, cy = 0;
+    for (const TExactPoint& v : s.Region.Vertices)
+        cx += v.X1.ToDouble(), cy += v.X2.ToDouble();
+    if (!s.Region.Vertices.empty()) {
+        cx /= double(s.Region.Vertices.size());
+        cy /= double(s.Region.Vertices.size());
+    }
+    // The optimum's value is written beside its vertex (below): on the side with room for it,
+    // right and above when there is, and the vertex's number then on the other side.
+    const TExactOptimum& opt = s.Optimum;
+    const bool valueShown = o.Show.OptimumLine && opt.Value.has_value();
+    std::string value;
+    if (valueShown) {
+        value = "$z = " + m.Number(*opt.Value) + "$";
+        if (opt.Kind == TOptimumKind::Edge) {
+            value = m.Words(Fill(Tr("Picture", "%1 on the whole edge"), {"@"}));
+            value.replace(value.find('@'), 1, "$z = " + m.Number(*opt.Value) + "$");
+        }
+    }
+    // The value's width, about 0.22 cm a character in \\bfseries (the formula's markup not
+    // counted), and its height, in units.
+    std::size_t shownChars = 0;
+    for (std::size_t k = 0; k < value.size(); ++k)
+        if (value[k] == '\\')
+            while (k + 1 < value.size() && std::isalpha(static_cast<unsigned char>(value[k + 1])))
+                ++k;
+        else if (value[k] != '$' && value[k] != '{' && value[k] != '}')
+            ++shownChars;
+    const double unitsPerCm = X / AxisWidthCm(box, o);
+    const std::size_t valueAt = valueShown ? opt.Optimal.front() : SIZE_MAX;
+    bool valueRight = true, valueAbove = true;
+    if (valueShown) {
+        const TExactPoint& v = s.Region.Vertices[valueAt];
+        valueRight = v.X1.ToDouble() + 0.22 * double(shownChars) * unitsPerCm <= X;
+        valueAbove = v.X2.ToDouble() + 0.5 * unitsPerCm <= Y;
+    }
     for (std::size_t i = 0; i < s.Region.Vertices.size() && i < 200; ++i) {
         const TExactPoint& v = s.Region.Vertices[i];
-        if (v.X1.ToDouble() > X || v.X2.ToDouble() > Y) continue;
-        out += "\\node[anchor=north east, text=" + red + ", font=\\tiny, inner sep=1.5pt] at " +
-               At(v) + " {" + std::to_string(i + 1) + "};\n";
+        const double x = v.X1.ToDouble(), y = v.X2.ToDouble();
+        if (x > X || y > Y) continue;
+        bool right = x + room > X ? false : x - room < 0 ? true : x >= cx;
+        const bool above = y + room > Y ? false : y - room < 0 ? true : y >= cy;
+        if (i == valueAt && right == valueRight && above == valueAbove &&
+            (valueRight ? x - room >= 0 : x + room <= X))
+            right = !valueRight;
+        out += std::string("\\node[anchor=") + (above ? "south " : "north ") +
+               (right ? "west" : "east") + ", text=" + red + ", font=\\tiny, inner sep=1.5pt] at " +
+               At(v) + " {" + std::to_string(i) + "};\n";
     }
 
     // The optimum: the level line through it and its value; an edge drawn along; a ray's arrow.
-    const TExactOptimum& opt = s.Optimum;
-    if (o.Show.OptimumLine && opt.Value) {
+    if (valueShown) {
         const double z = opt.Value->ToDouble() * target.Den;
         if (const auto seg = SegmentInBox(target.C1, target.C2, z, X, Y))
             out += "\\draw[" + lineStyle(LevelLineStyle()) + "] " + Segment(*seg) + ";\n";
@@ -317,11 +369,9 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
         if (edge && !opt.Ray)
             out += "\\draw[" + lineStyle(OptimalEdgeStyle()) + "] " + At(v) + " -- " +
                    At(s.Region.Vertices[opt.Optimal[1]]) + ";\n";
-        std::string value = "$z = " + m.Number(*opt.Value) + "$";
-        if (edge) value = m.Words(Fill(Tr("Picture", "%1 on the whole edge"), {"@"}));
-        if (edge) value.replace(value.find('@'), 1, "$z = " + m.Number(*opt.Value) + "$");
         out += "\\fill[" + red + "] " + At(v) +
-               " circle[radius=1.8pt] node[anchor=south west, text=" + red +
+               " circle[radius=1.8pt] node[anchor=" + (valueAbove ? "south " : "north ") +
+               (valueRight ? "west" : "east") + ", text=" + red +
                ", font=\\bfseries, fill=white, fill opacity=0.8, text opacity=1, inner "
                "sep=1pt] {" +
                value + "};\n";

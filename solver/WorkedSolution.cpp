@@ -304,9 +304,10 @@ class TWorker {
                         {n});
         case TRegionKind::Unbounded:
             return Fill(W(Tr("Worked", "The kept sides leave an unbounded region of %1 vertices: "
-                                       "from vertex 1 it runs to infinity in the direction %2, "
-                                       "from vertex %1 in the direction %3.")),
-                        {n, M(m_.Direction(r.InRay)), M(m_.Direction(r.OutRay))});
+                                       "from vertex 0 it runs to infinity in the direction %2, "
+                                       "from vertex %4 in the direction %3.")),
+                        {n, M(m_.Direction(r.InRay)), M(m_.Direction(r.OutRay)),
+                         std::to_string(r.Vertices.size() - 1)});
         }
         return {};
     }
@@ -436,9 +437,9 @@ class TWorker {
         const TExactRegion& r = s_.Region;
         for (std::size_t i = 0; i < r.Vertices.size(); ++i) {
             const auto [p, q] = VertexLines(i);
-            doc_.Paragraph(Fill(
-                W(Tr("Worked", "Vertex %1 = %2 is where %3 meets %4:")),
-                {std::to_string(i + 1), M(m_.Point(r.Vertices[i])), LineName(p), LineName(q)}));
+            doc_.Paragraph(
+                Fill(W(Tr("Worked", "Vertex %1 = %2 is where %3 meets %4:")),
+                     {std::to_string(i), M(m_.Point(r.Vertices[i])), LineName(p), LineName(q)}));
             doc_.Formulas(SolveSteps(p, q));
         }
     }
@@ -448,12 +449,14 @@ class TWorker {
         doc_.Heading(level, W(Tr("Worked", "3. The target at every vertex")));
         const TExactRegion& r = s_.Region;
         std::vector<std::vector<std::string>> rows;
+        // The vertices are numbered from 0, as the picture, its readout and the report number
+        // them, so that "vertex 3" is the same point in the text and on the picture.
         for (std::size_t i = 0; i < r.Vertices.size(); ++i) {
             const TExactPoint& v = r.Vertices[i];
             const bool best = std::find(s_.Optimum.Optimal.begin(), s_.Optimum.Optimal.end(), i) !=
                               s_.Optimum.Optimal.end();
             rows.push_back(
-                {std::to_string(i + 1), M(m_.Point(v)),
+                {std::to_string(i), M(m_.Point(v)),
                  M(m_.Sum({{C(1), 0, v.X1}, {C(2), 0, v.X2}}) + " = " + N(s_.Optimum.Values[i])) +
                      (best && s_.Optimum.Kind != TOptimumKind::Unbounded
                           ? " " + W(Tr("Worked", "(optimal)"))
@@ -484,7 +487,7 @@ class TWorker {
         const TExactRegion& r = s_.Region;
         std::string text;
         for (const auto& [vertex, d] :
-             {std::pair{std::size_t(1), r.InRay}, std::pair{r.Vertices.size(), r.OutRay}}) {
+             {std::pair{std::size_t(0), r.InRay}, std::pair{r.Vertices.size() - 1, r.OutRay}}) {
             TFraction change;
             const std::string gain = Gain(d, change);
             text += " " + Fill(W(Tr("Worked", "Along the ray from vertex %1 in the direction %2, z "
@@ -519,7 +522,7 @@ class TWorker {
             const std::size_t k = o.Optimal.front();
             std::string text = Fill(W(Tr("Worked", "The %1 value in the table is z = %2, at vertex "
                                                    "%3 only.")),
-                                    {Largest(), M(N(*o.Value)), std::to_string(k + 1)});
+                                    {Largest(), M(N(*o.Value)), std::to_string(k)});
             text += " " + (unbounded ? W(Tr("Worked", "The region is unbounded, but z does not "
                                                       "improve along its rays:")) +
                                            RaysText()
@@ -536,17 +539,17 @@ class TWorker {
                                                    "%3, and along the ray from it in the direction "
                                                    "%4 z changes by %5: every point of that ray is "
                                                    "optimal.")),
-                                    {Largest(), M(N(*o.Value)), std::to_string(o.Optimal[0] + 1),
+                                    {Largest(), M(N(*o.Value)), std::to_string(o.Optimal[0]),
                                      M(m_.Direction(*o.Ray)), M(gain)}));
                 return;
             }
-            doc_.Paragraph(Fill(W(Tr("Worked", "The %1 value in the table, z = %2, is reached at "
-                                               "vertices %3 and %4 alike: the level line %5 runs "
-                                               "along the edge between them, and every point of "
-                                               "that edge is optimal.")),
-                                {Largest(), M(N(*o.Value)), std::to_string(o.Optimal[0] + 1),
-                                 std::to_string(o.Optimal[1] + 1),
-                                 M(m_.Target(target_) + " = " + N(*o.Value))}));
+            doc_.Paragraph(
+                Fill(W(Tr("Worked", "The %1 value in the table, z = %2, is reached at "
+                                    "vertices %3 and %4 alike: the level line %5 runs "
+                                    "along the edge between them, and every point of "
+                                    "that edge is optimal.")),
+                     {Largest(), M(N(*o.Value)), std::to_string(o.Optimal[0]),
+                      std::to_string(o.Optimal[1]), M(m_.Target(target_) + " = " + N(*o.Value))}));
             return;
         }
         }

@@ -22,7 +22,7 @@ struct SolverFixture : StoreFixture {
         Store.AddCommitted({conds.begin(), conds.size()});
     }
     // Solves and draws the store's committed conditions, as the windows do.
-    void DrawLines() { Solver.DrawLines(Store.Conds); }
+    void DrawLines() { Solver.DrawLines(Host.Inputs(Store.Conds)); }
     // Runs ticks until the timer stops; returns how many ran.
     std::int64_t RunSweep(std::int64_t limit = 10'000'000) {
         return tesselo::RunSweep(Solver, Host, limit);

@@ -1102,7 +1102,7 @@ int Solve(int argc, char** argv) {
         solver.SetRecordingShapes(!options.Svg.empty() || !options.Pdf.empty());
         solver.SetPictureSize(options.W, options.H);
         solver.SetStep(options.StepPosition);
-        solver.DrawLines(store.Conds);
+        solver.DrawLines(host.Inputs(store.Conds));
         if (!solver.FrameDrawn()) {
             std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
             return 1;

@@ -1542,6 +1542,40 @@
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</translation>
     </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>The condition&apos;s coefficient of x1</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>The condition&apos;s coefficient of x2</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>The condition&apos;s relation</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>The condition&apos;s right-hand side</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>The condition typed</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentActions</name>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>The target&apos;s coefficient %1 must be %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingController</name>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>
@@ -1850,6 +1884,50 @@
         <source>Save As...: under a name</source>
         <translation>Save As...: under a name</translation>
     </message>
+    <message>
+        <source>Copy picture: the picture as shown, as an image and as SVG</source>
+        <translation>Copy picture: the picture as shown, as an image and as SVG</translation>
+    </message>
+    <message>
+        <source>+, - (on the picture)</source>
+        <translation>+, - (on the picture)</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out (the wheel zooms about the pointer)</source>
+        <translation>Zoom in, zoom out (the wheel zooms about the pointer)</translation>
+    </message>
+    <message>
+        <source>Arrows (on the picture)</source>
+        <translation>Arrows (on the picture)</translation>
+    </message>
+    <message>
+        <source>Move the picture (or drag its background)</source>
+        <translation>Move the picture (or drag its background)</translation>
+    </message>
+    <message>
+        <source>Home (on the picture)</source>
+        <translation>Home (on the picture)</translation>
+    </message>
+    <message>
+        <source>Fit: the whole problem again</source>
+        <translation>Fit: the whole problem again</translation>
+    </message>
+    <message>
+        <source>PageUp, PageDown (on the picture)</source>
+        <translation>PageUp, PageDown (on the picture)</translation>
+    </message>
+    <message>
+        <source>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</source>
+        <translation>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</translation>
+    </message>
+    <message>
+        <source>Click on the picture</source>
+        <translation>Click on the picture</translation>
+    </message>
+    <message>
+        <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
+        <translation>Pick a vertex (its row in the report) or a condition&apos;s line</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>
@@ -1959,10 +2037,6 @@
     <message>
         <source>Save picture...</source>
         <translation>Save picture...</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient %1 must be %2.</source>
-        <translation>The target&apos;s coefficient %1 must be %2.</translation>
     </message>
     <message>
         <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
@@ -2115,10 +2189,6 @@
     <message>
         <source>Reading %1...</source>
         <translation>Reading %1...</translation>
-    </message>
-    <message>
-        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
     <message>
         <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
@@ -2297,16 +2367,24 @@
         <translation>Sensitivity of the conditions</translation>
     </message>
     <message>
-        <source>No optimum</source>
-        <translation>No optimum</translation>
-    </message>
-    <message>
-        <source>Optimum at %1, z = %2</source>
-        <translation>Optimum at %1, z = %2</translation>
-    </message>
-    <message>
         <source>sweep: %1 s</source>
         <translation>sweep: %1 s</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Copy &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture</source>
+        <translation>&amp;Fit picture</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
     </message>
 </context>
 <context>
@@ -3133,10 +3211,6 @@ the claim is right and 1 when it is wrong.
         <translation>The kept sides leave a bounded polygon of %1 vertices: the feasible region.</translation>
     </message>
     <message>
-        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
-        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</translation>
-    </message>
-    <message>
         <source>Condition %1 alone leaves no point with %2.</source>
         <translation>Condition %1 alone leaves no point with %2.</translation>
     </message>
@@ -3295,6 +3369,10 @@ the claim is right and 1 when it is wrong.
     <message>
         <source>every point of the segment from %1 to %2, %3</source>
         <translation>every point of the segment from %1 to %2, %3</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</source>
+        <translation>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</translation>
     </message>
 </context>
 </TS>

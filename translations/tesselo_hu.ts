@@ -1542,6 +1542,40 @@
         <source>Whole conditions, such as 3x1 + 2x2 &lt;= 18, go into the typed line below.</source>
         <translation>Egész feltételt, például 3x1 + 2x2 &lt;= 18, az alatta lévő sorba írjon.</translation>
     </message>
+    <message>
+        <source>The condition&apos;s coefficient of x1</source>
+        <translation>A feltétel x1 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s coefficient of x2</source>
+        <translation>A feltétel x2 együtthatója</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s relation</source>
+        <translation>A feltétel relációja</translation>
+    </message>
+    <message>
+        <source>The condition&apos;s right-hand side</source>
+        <translation>A feltétel jobb oldala</translation>
+    </message>
+    <message>
+        <source>The condition typed</source>
+        <translation>A begépelt feltétel</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentActions</name>
+    <message>
+        <source>The target&apos;s coefficient %1 must be %2.</source>
+        <translation>A célfüggvény %1 együtthatója %2 legyen.</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingController</name>
+    <message>
+        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
+        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>
@@ -1850,6 +1884,50 @@
         <source>Save As...: under a name</source>
         <translation>Mentés másként...: új néven</translation>
     </message>
+    <message>
+        <source>Copy picture: the picture as shown, as an image and as SVG</source>
+        <translation>Ábra másolása: az ábra, ahogy látszik, képként és SVG-ként</translation>
+    </message>
+    <message>
+        <source>+, - (on the picture)</source>
+        <translation>+, - (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out (the wheel zooms about the pointer)</source>
+        <translation>Nagyítás, kicsinyítés (a görgő a mutató körül nagyít)</translation>
+    </message>
+    <message>
+        <source>Arrows (on the picture)</source>
+        <translation>Nyilak (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Move the picture (or drag its background)</source>
+        <translation>Az ábra mozgatása (vagy a háttere húzása)</translation>
+    </message>
+    <message>
+        <source>Home (on the picture)</source>
+        <translation>Home (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Fit: the whole problem again</source>
+        <translation>Egész ábra: ismét a teljes feladat</translation>
+    </message>
+    <message>
+        <source>PageUp, PageDown (on the picture)</source>
+        <translation>PageUp, PageDown (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</source>
+        <translation>A kijelölt feltétel egyenesének mozgatása egy lépéssel: a jobb oldala fel vagy le (vagy az egyenes húzása)</translation>
+    </message>
+    <message>
+        <source>Click on the picture</source>
+        <translation>Kattintás az ábrán</translation>
+    </message>
+    <message>
+        <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
+        <translation>Csúcs (a sora a jelentésben) vagy egy feltétel egyenesének kijelölése</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>
@@ -1959,10 +2037,6 @@
     <message>
         <source>Save picture...</source>
         <translation>Kép mentése...</translation>
-    </message>
-    <message>
-        <source>The target&apos;s coefficient %1 must be %2.</source>
-        <translation>A célfüggvény %1 együtthatója %2 legyen.</translation>
     </message>
     <message>
         <source>Finish adding first: Ok commits the new conditions, Cancel drops them.</source>
@@ -2115,10 +2189,6 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 beolvasása...</translation>
-    </message>
-    <message>
-        <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
-        <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
     <message>
         <source>The picture comes with the drawing: Next &gt;&gt;&gt; solves and shows it.</source>
@@ -2297,16 +2367,24 @@
         <translation>A feltételek érzékenysége</translation>
     </message>
     <message>
-        <source>No optimum</source>
-        <translation>Nincs optimum</translation>
-    </message>
-    <message>
-        <source>Optimum at %1, z = %2</source>
-        <translation>Optimum: %1, z = %2</translation>
-    </message>
-    <message>
         <source>sweep: %1 s</source>
         <translation>söprés: %1 mp</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Ábra &amp;másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture</source>
+        <translation>&amp;Egész ábra</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Kicsinyítés</translation>
     </message>
 </context>
 <context>
@@ -3133,10 +3211,6 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
         <translation>A megtartott oldalak egy %1 csúcsú korlátos sokszöget hagynak: ez a lehetséges megoldások halmaza.</translation>
     </message>
     <message>
-        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 1 it runs to infinity in the direction %2, from vertex %1 in the direction %3.</source>
-        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: az 1. csúcsból a(z) %2, a(z) %1. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
-    </message>
-    <message>
         <source>Condition %1 alone leaves no point with %2.</source>
         <translation>A(z) %1 feltétel egymagában sem hagy pontot, ahol %2.</translation>
     </message>
@@ -3295,6 +3369,10 @@ mellett 0, ha az állítás helyes, és 1, ha hibás.
     <message>
         <source>every point of the segment from %1 to %2, %3</source>
         <translation>a(z) %1 és %2 közötti szakasz minden pontja, %3</translation>
+    </message>
+    <message>
+        <source>The kept sides leave an unbounded region of %1 vertices: from vertex 0 it runs to infinity in the direction %2, from vertex %4 in the direction %3.</source>
+        <translation>A megtartott oldalak egy %1 csúcsú, nem korlátos tartományt hagynak: a 0. csúcsból a(z) %2, a(z) %4. csúcsból a(z) %3 irányban fut a végtelenbe.</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,12 @@ void TConditionWindow::RetranslateUi() {
     TypedLine->setPlaceholderText(tr("or type it: 3x1 + 2x2 <= 18"));
     TypedLine->setToolTip(tr("Type a condition as you write it, such as 3x1 + 2x2 <= 18 or "
                              "2 x1 + 3.5 x2 >= 7; Enter adds it"));
+    // For a screen reader, which read the number fields as nameless spin buttons.
+    X1Edit->setAccessibleName(tr("The condition's coefficient of x1"));
+    X2Edit->setAccessibleName(tr("The condition's coefficient of x2"));
+    RelationBox->setAccessibleName(tr("The condition's relation"));
+    RhsEdit->setAccessibleName(tr("The condition's right-hand side"));
+    TypedLine->setAccessibleName(tr("The condition typed"));
 }
 
 void TConditionWindow::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 #include "ConditionWindow.h"
 #include "Dragging.h"
 #include "ExamplesMenu.h"
+#include "ExercisesDialog.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
 #include "GuiRuntime.h"
@@ -75,152 +76,16 @@ QIcon ProgramIcon() {
     return QIcon(":/icons/org.tesselo.Tesselo.svg");
 }
 
-// What a drawing off the thread is asked for, fixed when it is asked: the problem, and what
-// the window does with the picture when it takes it.
-struct TDrawRequest {
-    enum class TThen {
-        Sweep,  // the sweep starts on the timer (Next >>>, Repaint)
-        Replay, // the sweep stands where it stood (the Show menu's extras changed)
-        AtOnce, // the final picture, no sweep (a change drawn as RedrawAtOnce does)
-    };
-    TThen Then = TThen::Sweep;
-    std::vector<TCondition> Conds;
-    TTarget Target;
-    std::int64_t Ticks = 0;  // Replay: the sweep's ticks to run again (INT64_MAX: to its end)
-    bool Running = false;    // Replay: the sweep was running, not paused or ended
-    bool Previewing = false; // AtOnce: a dragged slider's problem, no step of the history
-};
-
-// What a thread draws for the window: its own solver and host, for its request; nothing of it
-// is the window's until BackgroundDone takes it on the window's thread.
-struct TStillJob {
-    THeadlessHost Host;
-    TSolver Solver{Host};
-    std::shared_ptr<const TDrawRequest> Request;
-    std::int64_t Ticks = 0;        // the ticks SweepStill ran
-    TSensitivityTable Sensitivity; // the report's part, written with the rest
-};
-
-std::shared_ptr<TDrawRequest> TMainWindow::Request(const std::vector<TCondition>* conds) const {
-    auto request = std::make_shared<TDrawRequest>();
-    request->Conds = conds ? *conds : store_.Conds;
-    request->Target = target_;
-    request->Previewing = previewing_;
-    return request;
-}
-
-void TMainWindow::DrawInBackground(std::shared_ptr<const TDrawRequest> request) {
-    busyJob_ = ++lastJob_;
-    asked_ = std::move(request);
-    ShowBusy(true);
-    if (workerRunning_) { // one worker at a time: this drawing starts when that one ends
-        drawAgain_ = true;
-        return;
-    }
-    if (worker_.joinable()) worker_.join();
-    auto still = std::make_shared<TStillJob>();
-    still->Request = asked_;
-    const QSize size = PictureArea();
-    const qreal dpr = Picture->PixelRatio(); // as SizePicture
-    still->Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
-                                 int(std::lround(size.height() * dpr)), dpr);
-    still->Solver.SetStep(StepSlider->value()); // a replayed sweep moves as this one does
-    workerRunning_ = true;
-    worker_ = std::thread([this, still, job = busyJob_, show = Show(), covered = CoveredAreas(),
-                           separator = ReportSeparator] {
-        TSolver& solver = still->Solver;
-        const TDrawRequest& asked = *still->Request;
-        solver.DrawStill(asked.Conds, asked.Target, show, covered, separator);
-        if (asked.Then == TDrawRequest::TThen::Replay)
-            still->Ticks = solver.SweepStill(asked.Conds, asked.Ticks);
-        const TSolution& s = solver.Solution();
-        still->Sensitivity = SensitivityTable(asked.Conds, s.Region, s.Optimum, s.Sensitivity,
-                                              solver.Target(), separator, solver.Names());
-        QMetaObject::invokeMethod(
-            this, [this, job, still]() mutable { BackgroundDone(job, std::move(still)); },
-            Qt::QueuedConnection);
-    });
-}
-
-void TMainWindow::BackgroundDone(std::uint64_t job, std::shared_ptr<TStillJob> still) {
-    // What the job holds at the end, a drawing no longer wanted or the one it replaced (Adopt
-    // hands that over), is freed off the window's thread.
-    const auto dispose = qScopeGuard([&] { disposal_.Drop(std::move(still)); });
-    workerRunning_ = false;
-    if (worker_.joinable()) worker_.join(); // it has only to return
-    if (drawAgain_) { // asked for meanwhile: what it drew is already out of date
-        drawAgain_ = false;
-        if (busyJob_ != 0) DrawInBackground(asked_);
-        return;
-    }
-    if (job != busyJob_) return; // cancelled
-    busyJob_ = 0;
-    asked_.reset();
-    ShowBusy(false);
-    if (!OnDrawingPage()) return;
-    fromNext_ = false;
-    written_ = std::move(still->Sensitivity);
-    const TDrawRequest& asked = *still->Request;
-    using TThen = TDrawRequest::TThen;
-    if (asked.Then == TThen::AtOnce) {
-        // As RedrawAtOnce draws here and now: the what-if panel says what became of the
-        // optimum, a dragged slider's problem and target drawn, not kept.
-        const TTarget kept = target_;
-        target_ = asked.Target;
-        drawn_ = &asked.Conds;
-        atOnce_ = true;
-        previewing_ = asked.Previewing;
-        shownAtOnce_ = true;
-        Solver.Adopt(std::move(still->Solver), asked.Conds, false);
-        previewing_ = false;
-        atOnce_ = false;
-        drawn_ = &store_.Conds;
-        target_ = kept;
-    } else {
-        shownAtOnce_ = false;
-        sweepEnded_ = false;
-        ticks_ = still->Ticks;
-        Solver.Adopt(std::move(still->Solver), asked.Conds, true);
-        if (asked.Then == TThen::Replay && !asked.Running) Timer.stop(); // stays paused
-    }
-    ShowPauseState();
-    ShowDrawn();
-}
-
-void TMainWindow::DropBackground() {
-    busyJob_ = 0;
-    asked_.reset();
-    drawAgain_ = false;
-    fromNext_ = false;
-    ShowBusy(false);
-}
-
 void TMainWindow::CancelClicked() {
-    if (Loading()) {
-        reads_.Drop();
-        ShowLoading({});
+    if (Document.Loading()) {
+        Document.CancelLoad();
         return;
     }
-    if (!Drawing()) return;
-    const bool back = fromNext_;
-    const std::shared_ptr<const TDrawRequest> asked = asked_;
-    DropBackground();
-    if (!OnDrawingPage()) return;
-    if (back) {
-        ExitOrBackClicked();
-        return;
-    }
-    // The picture stays as it was drawn: the Show menu says what it shows, a sweep stopped for
-    // the drawing runs on, and a change that is not drawn is said.
-    ShowExtrasDrawn();
-    if (asked->Then == TDrawRequest::TThen::Replay && asked->Running) SetTimerEnabled(true);
-    if (asked->Then == TDrawRequest::TThen::AtOnce)
-        SayWhy(tr("Drawing cancelled: the picture and the report show the problem before the "
-                  "last change. Repaint (F5) draws it as it stands."));
+    if (Drawing.Cancel()) ExitOrBackClicked(); // Next >>> started it: back to the list
 }
 
 void TMainWindow::ShowExtrasDrawn() {
-    const TShowOptions& drawn = Solver.Extras();
+    const TShowOptions& drawn = Drawing.Solver.Extras();
     const std::pair<QAction*, bool> extras[] = {
         {ShowNumbers, drawn.AxisNumbers}, {ShowLines, drawn.ConditionLines},
         {ShowOptimum, drawn.OptimumLine}, {ShowFan, drawn.SensitivityFan},
@@ -240,8 +105,8 @@ void TMainWindow::ShowBusy(bool busy) {
 
 TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& prompts,
                          const std::optional<std::string>& startFile)
-    : QMainWindow(nullptr), Solver(*this), doc_(doc), store_(doc.Store()), list_(list),
-      prompts_(prompts) {
+    : QMainWindow(nullptr), Drawing(*this, doc), Document(*this, doc, prompts), doc_(doc),
+      store_(doc.Store()), list_(list), prompts_(prompts) {
     setFont(WindowFont());
     setWindowIcon(ProgramIcon());
     CreateControls();
@@ -251,20 +116,21 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     SetTabOrder();
     RetranslateUi();
     ShowTitle();
-    store_.OnDeleteAll = [this] { Solver.ClearRegion(); };
+    store_.OnDeleteAll = [this] { Drawing.Solver.ClearRegion(); };
     doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
-        TargetChanged(from, to);
+        Document.TargetChanged(from, to);
     };
+    // Any step of the history (a change, undo, redo) while the drawing page is shown: the new
+    // problem is drawn at once, as the final picture with its report, without a new sweep.
     doc_.History().OnIndexChanged = [this] {
         ShowTitle();
-        DocumentChanged();
+        Drawing.DocumentChanged();
     };
     RestoreWindowState();
-    LoadStartFile(startFile);
+    Document.LoadStartFile(startFile);
 }
 
 TMainWindow::~TMainWindow() {
-    if (worker_.joinable()) worker_.join(); // its result, posted to this window, is dropped
     for (TFractionEdit* edit : {C1Edit, C2Edit})
         disconnect(edit, nullptr, this, nullptr);
     disconnect(SenseBox, nullptr, this, nullptr);
@@ -276,14 +142,12 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     // A claimed answer's point, marked where the picture's frame puts it.
     report->Teacher->OnMark = [this](std::optional<TExactPoint> p) {
         std::optional<QPointF> mark;
-        if (p && Solver.FrameDrawn())
-            mark = QPointF(Solver.Frame().PixelX(p->X1.ToDouble()),
-                           Solver.Frame().PixelY(p->X2.ToDouble()));
+        if (const std::optional<TFrame>& frame = Picture->Frame(); p && frame)
+            mark = QPointF(frame->PixelX(p->X1.ToDouble()), frame->PixelY(p->X2.ToDouble()));
         Picture->SetMark(mark);
     };
     conditions_ = conditions;
     report_ = report;
-    report_->Disposal = &disposal_;
     // The Add Condition window is a dialog of the main window's: the window manager keeps it
     // above the main window and never puts another of the program's windows over it.
     conditions_->setParent(this, conditions_->windowFlags() | Qt::Dialog);
@@ -378,7 +242,8 @@ void TMainWindow::CreateControls() {
     DetailBox = new QCheckBox(BottomPanel);
     NextButton = new QPushButton(BottomPanel);
     ExamplesButton = MakeExamplesButton(BottomPanel, [this](const std::string& path) {
-        if (MayReplace(TChangesAt::Loading)) LoadFile(path, false, false, false); // like Load
+        if (Document.MayReplace(TChangesAt::Loading))
+            Document.LoadFile(path, false, false, false); // like Load
     });
     ExitButton->setMinimumWidth(75);
     NextButton->setMinimumWidth(75);
@@ -393,10 +258,6 @@ void TMainWindow::CreateControls() {
     // An example is loaded where Load is, on the page of the list.
     connect(Notebook, &QStackedWidget::currentChanged, ExamplesButton,
             [this](int page) { ExamplesButton->setVisible(page == 0); });
-
-    // A tick of the timer a frame of the screen; the sweep's pace comes from the clock.
-    Timer.setInterval(15);
-    Timer.setTimerType(Qt::PreciseTimer);
 
     Drag = new TWindowDrag(this);
     for (QWidget* w : std::initializer_list<QWidget*>{BottomPanel, ListGroup, OperationsGroup,
@@ -491,8 +352,9 @@ void TMainWindow::CreateDrawingPage() {
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureColumn->setSpacing(0);
     Picture = new TPictureView(DrawingPanel);
-    Picture->SetPicture(&Solver.Picture());
-    Picture->OnResized = [this] { PictureResized(); };
+    Picture->SetPicture(&Drawing.Solver.Picture());
+    Picture->OnResized = [this] { Drawing.Resized(); };
+    pictureControl_ = std::make_unique<TPictureControl>(*Picture, *this);
     pictureColumn->addWidget(Picture, 1);
     row->addWidget(DrawingPanel, 1);
     // The picture's controls stand in a bar of their own at the page's right edge; the picture
@@ -569,11 +431,12 @@ void TMainWindow::CreateDrawingPage() {
     WhatIf->hide();
     pictureColumn->addWidget(WhatIf);
     WhatIf->OnChange = [this](const TWhatIfPanel::TChange& change, bool final) {
-        WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
+        Drawing.WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
     };
     WhatIf->OnCondition = [this](int condition) {
-        const TSolution& s = Solver.Solution();
-        WhatIf->Put(target_, store_.Conds, condition, s, true, doc_.Names());
+        const TSolver& drawn = Drawing.Solver;
+        WhatIf->Put(drawn.Target(), Drawing.Drawn(), condition, drawn.Solution(), true,
+                    doc_.Names());
     };
     SavePicture = tool();
     // Print..., also from the keyboard wherever the focus is; the File menu has the action.
@@ -593,14 +456,14 @@ void TMainWindow::CreateMenus() {
         return a;
     };
     FileMenu = menuBar()->addMenu(QString());
-    OpenAction = action(FileMenu, [this] { LoadClicked(); });
+    OpenAction = action(FileMenu, [this] { Document.Open(); });
     RecentMenu = FileMenu->addMenu(QString());
     connect(RecentMenu, &QMenu::aboutToShow, this, &TMainWindow::FillRecent);
     ExamplesMenu = ExamplesButton->menu();
     FileMenu->addMenu(ExamplesMenu);
     FileMenu->addSeparator();
-    SaveAction = action(FileMenu, [this] { SaveClicked(); });
-    SaveAsAction = action(FileMenu, [this] { SaveAsClicked(); });
+    SaveAction = action(FileMenu, [this] { Document.Save(); });
+    SaveAsAction = action(FileMenu, [this] { Document.SaveAs(); });
     FileMenu->addSeparator();
     SavePictureAction = action(FileMenu, [this] {
         if (OnDrawingPage())
@@ -609,12 +472,15 @@ void TMainWindow::CreateMenus() {
             SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
     });
     FileMenu->addAction(PrintAction);
+    // The exercise sheet is files made, as a picture saved or printed is: after Print...
+    Exercises = new TExercisesDialog(this);
+    Exercises->AddTo(FileMenu, PrintAction);
     FileMenu->addSeparator();
     ExitAction = action(FileMenu, [this] { close(); });
 
     EditMenu = menuBar()->addMenu(QString());
-    UndoAction = action(EditMenu, [this] { Undo(); });
-    RedoAction = action(EditMenu, [this] { Redo(); });
+    UndoAction = action(EditMenu, [this] { Document.Undo(); });
+    RedoAction = action(EditMenu, [this] { Document.Redo(); });
     EditMenu->addSeparator();
     AddAction = action(EditMenu, [this] { AddClicked(); });
     EditAction = action(EditMenu, [this] { EditClicked(); });
@@ -630,8 +496,36 @@ void TMainWindow::CreateMenus() {
     });
 
     // View: the Show menu's extras (the same actions), the report, the language.
+    // The picture as shown, on the clipboard as an image and as SVG.
+    CopyPictureAction = action(EditMenu, [this] {
+        if (OnDrawingPage())
+            CopyPicture(Drawing.Solver);
+        else
+            SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
+    });
+    CopyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(CopyPictureAction);
+
     ViewMenu = menuBar()->addMenu(QString());
     ViewMenu->addActions(ShowButton->menu()->actions());
+    ViewMenu->addSeparator();
+    // The picture's view. The keys work where the picture has the keyboard: elsewhere Home,
+    // + and - belong to the fields and the list.
+    auto onPicture = [&](QAction* a, QKeySequence key) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        Picture->addAction(a);
+    };
+    auto zoom = [this](double factor) {
+        const qreal r = Picture->PixelRatio();
+        Picture->ZoomAbout({Picture->width() * r / 2, Picture->height() * r / 2}, factor);
+    };
+    FitAction = action(ViewMenu, [this] { Picture->Fit(); });
+    onPicture(FitAction, QKeySequence(Qt::Key_Home));
+    ZoomInAction = action(ViewMenu, [zoom] { zoom(TPictureView::ZoomStep); });
+    onPicture(ZoomInAction, QKeySequence(Qt::Key_Plus));
+    ZoomOutAction = action(ViewMenu, [zoom] { zoom(1 / TPictureView::ZoomStep); });
+    onPicture(ZoomOutAction, QKeySequence(Qt::Key_Minus));
     ViewMenu->addSeparator();
     ViewMenu->addMenu(LanguageButton->menu());
 
@@ -660,6 +554,10 @@ void TMainWindow::RetranslateMenus() {
     DeleteAction->setText(tr("&Delete") + '\t' + KeyText(QKeySequence(Qt::Key_Delete)));
     DeleteAllAction->setText(tr("Delete a&ll"));
     CopyReportAction->setText(tr("&Copy report"));
+    CopyPictureAction->setText(tr("Copy &picture"));
+    FitAction->setText(tr("&Fit picture"));
+    ZoomInAction->setText(tr("Zoom &in"));
+    ZoomOutAction->setText(tr("Zoom &out"));
     ViewMenu->setTitle(tr("&View"));
     LanguageButton->menu()->setTitle(tr("&Language"));
     HelpMenu->setTitle(tr("&Help"));
@@ -671,48 +569,25 @@ void TMainWindow::ShowTitle() {
     // the conditions differ from what it holds.
     const QString caption =
         QString("Tesselo   v%1         Wendor Interactive").arg(TESSELO_VERSION);
-    setWindowFilePath(currentFile_);
-    const QString file =
-        currentFile_.isEmpty() ? tr("untitled") : QFileInfo(currentFile_).fileName();
+    const QString& current = Document.CurrentFile();
+    setWindowFilePath(current);
+    const QString file = current.isEmpty() ? tr("untitled") : QFileInfo(current).fileName();
     setWindowTitle(file + "[*] - " + caption);
     setWindowModified(doc_.Changed());
 }
 
-namespace {
-
-constexpr const char* RecentKey = "recentFiles";
-constexpr int RecentCount = 8;
-
-} // namespace
-
 void TMainWindow::FillRecent() {
     RecentMenu->clear();
-    const QStringList files = QSettings("Tesselo", "Tesselo").value(RecentKey).toStringList();
+    const QStringList files = TDocumentActions::RecentFiles();
     for (const QString& file : files) {
         QAction* a = RecentMenu->addAction(QFileInfo(file).fileName());
         a->setToolTip(file);
         connect(a, &QAction::triggered, this, [this, file] {
-            if (MayReplace(TChangesAt::Loading)) LoadFile(file.toStdString(), false);
+            if (Document.MayReplace(TChangesAt::Loading))
+                Document.LoadFile(file.toStdString(), false);
         });
     }
     if (files.isEmpty()) RecentMenu->addAction(tr("No files yet"))->setEnabled(false);
-}
-
-void TMainWindow::RememberRecent(const QString& file) {
-    QSettings settings("Tesselo", "Tesselo");
-    QStringList files = settings.value(RecentKey).toStringList();
-    const QString path = QFileInfo(file).absoluteFilePath();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > RecentCount)
-        files.removeLast();
-    settings.setValue(RecentKey, files);
-}
-
-void TMainWindow::SetCurrentFile(const QString& file) {
-    currentFile_ = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    if (!file.isEmpty()) RememberRecent(file);
-    ShowTitle();
 }
 
 // The size, place and panes of the last run; on a first start three quarters of the screen,
@@ -857,8 +732,7 @@ void TMainWindow::changeEvent(QEvent* event) {
     list_.PendingChanged(); // the word "pending" in the new language
     // "x1 is chairs, x2 is tables" in the new words (the notes stay as the load wrote them).
     if (const std::optional<TLoadedRest> rest = messageRest_) {
-        SetMessageLine(QString::fromStdString(rest->MessageLine()));
-        messageRest_ = rest;
+        SetMessageLine(QString::fromStdString(rest->MessageLine()), rest);
     }
     // The report is written as the drawing is made: the drawing is made again in the new words,
     // as it stood.
@@ -872,18 +746,17 @@ void TMainWindow::ConnectSignals() {
     connect(EditButton, &QPushButton::clicked, this, &TMainWindow::EditClicked);
     connect(DeleteButton, &QPushButton::clicked, this, &TMainWindow::DeleteClicked);
     connect(DeleteAllButton, &QPushButton::clicked, this, &TMainWindow::DeleteAllClicked);
-    connect(LoadButton, &QPushButton::clicked, this, &TMainWindow::LoadClicked);
-    connect(SaveButton, &QPushButton::clicked, this, &TMainWindow::SaveClicked);
+    connect(LoadButton, &QPushButton::clicked, this, [this] { Document.Open(); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { Document.Save(); });
     connect(ListBox, &QListView::doubleClicked, this, &TMainWindow::EditClicked);
     connect(DetailBox, &QCheckBox::clicked, this, &TMainWindow::DetailClicked);
-    connect(IntegerBox, &QCheckBox::clicked, this, &TMainWindow::IntegerClicked);
+    connect(IntegerBox, &QCheckBox::clicked, this, [this] { Document.IntegerClicked(); });
     connect(RepaintButton, &QToolButton::clicked, this, &TMainWindow::RepaintClicked);
     connect(CancelButton, &QPushButton::clicked, this, &TMainWindow::CancelClicked);
     connect(PauseButton, &QToolButton::clicked, this, &TMainWindow::PauseClicked);
     connect(SavePicture, &QToolButton::clicked, this, &TMainWindow::SavePictureClicked);
     connect(PrintAction, &QAction::triggered, this, &TMainWindow::PrintClicked);
     connect(StepSlider, &QSlider::valueChanged, this, &TMainWindow::StepChanged);
-    connect(&Timer, &QTimer::timeout, this, &TMainWindow::TimerTicked);
     // A reason shown by SayWhy goes after a while; the line's own text comes back.
     connect(StatusBar, &QStatusBar::messageChanged, this, [this](const QString& shown) {
         if (shown.isEmpty() && !messageLine_.isEmpty()) StatusBar->showMessage(messageLine_);
@@ -894,8 +767,9 @@ void TMainWindow::ConnectSignals() {
         w->installEventFilter(this);
     // A finished field or another sense is a change of a problem file's target.
     for (TFractionEdit* edit : {C1Edit, C2Edit})
-        connect(edit, &QAbstractSpinBox::editingFinished, this, &TMainWindow::KeepShownTarget);
-    connect(SenseBox, &QComboBox::activated, this, &TMainWindow::KeepShownTarget);
+        connect(edit, &QAbstractSpinBox::editingFinished, this,
+                [this] { Document.KeepShownTarget(); });
+    connect(SenseBox, &QComboBox::activated, this, [this] { Document.KeepShownTarget(); });
     connect(HelpButton->Keys, &QAction::triggered, this, &TMainWindow::ShowKeys);
 }
 
@@ -909,13 +783,13 @@ void TMainWindow::SetKeys() {
     };
     // Load where its button is, on the list's page; the others on either page.
     key(StandardKeys(QKeySequence::Open), [this] {
-        if (!OnDrawingPage()) LoadClicked();
+        if (!OnDrawingPage()) Document.Open();
     });
-    key(StandardKeys(QKeySequence::Save), [this] { SaveClicked(); });
-    key(StandardKeys(QKeySequence::SaveAs), [this] { SaveAsClicked(); });
+    key(StandardKeys(QKeySequence::Save), [this] { Document.Save(); });
+    key(StandardKeys(QKeySequence::SaveAs), [this] { Document.SaveAs(); });
     key(StandardKeys(QKeySequence::Quit), [this] { close(); });
-    key(StandardKeys(QKeySequence::Undo), [this] { Undo(); });
-    key(StandardKeys(QKeySequence::Redo), [this] { Redo(); });
+    key(StandardKeys(QKeySequence::Undo), [this] { Document.Undo(); });
+    key(StandardKeys(QKeySequence::Redo), [this] { Document.Redo(); });
     key({QKeySequence(Qt::Key_F5)}, [this] { F5Pressed(); });
     key({QKeySequence(Qt::Key_Escape)}, [this] {
         if (OnDrawingPage()) ExitOrBackClicked();
@@ -935,16 +809,18 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,   EditButton, DeleteButton,   DeleteAllButton,
-                        LoadButton,    SaveButton,  SenseBox,   C1Edit,         C2Edit,
-                        RepaintButton, PauseButton, StepSlider, ShowButton,     SavePicture,
-                        PrintButton,   IntegerBox,  DetailBox,  ExamplesButton, NextButton,
-                        ExitButton,    CancelButton};
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton,  DeleteButton, DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,    C1Edit,       C2Edit,
+                        RepaintButton, PauseButton, StepSlider,  ShowButton,   SavePicture,
+                        PrintButton,   Picture,     IntegerBox,  DetailBox,    ExamplesButton,
+                        NextButton,    ExitButton,  CancelButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
          {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton})
         b->setFocusPolicy(Qt::StrongFocus);
+    // The picture after Print: its keys zoom, move and fit it, and move a picked condition.
+    Picture->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TMainWindow::F5Pressed() {
@@ -963,86 +839,13 @@ void TMainWindow::ShowKeys() {
 }
 
 void TMainWindow::SaveReportKey() {
-    if (report_ && OnDrawingPage() && !inStop_) report_->SaveClicked();
-}
-
-void TMainWindow::KeepShownTarget() {
-    if (!doc_.Rest().HasTarget) return;
-    if (const auto t = ShownTarget()) doc_.ChangeTarget(*t, "Target");
-}
-
-void TMainWindow::DocumentChanged() {
-    drawnByChange_ = true;
-    AfterHistoryStep();
-}
-
-// The conditions found at start-up are where the person starts from: nothing to undo, nothing
-// changed. Without a def.tsc there is nothing to say. A file named on the command line takes
-// def.tsc's place, loaded as Load loads it; one that cannot be read is named with the reason
-// even when it does not exist (the person asked for it), and the list starts empty.
-void TMainWindow::LoadStartFile(const std::optional<std::string>& startFile) {
-    // The new files of saves that never ended (the program killed while saving) are removed
-    // first, and the message line names them: they were in the person's folders.
-    std::vector<std::string> said;
-    const std::vector<std::string> left = RemoveLeftoverSaves();
-    if (!left.empty())
-        said.push_back(
-            Fill(Tr("Files", "Removed %1, left by a save that did not end"), {JoinNotes(left)}));
-    if (!FontsInstalled())
-        said.push_back(Tr("Files", "No fonts are installed: letters show as empty boxes "
-                                   "(Debian: fonts-liberation)"));
-    if (!said.empty()) SetMessageLine(QString::fromStdString(JoinNotes(said)));
-    if (startFile) {
-        LoadFile(*startFile, false, true);
-        return;
-    }
-    const TFileResult result = doc_.Load("def.tsc");
-    doc_.ClearHistory();
-    if (result.Failure && result.Failure->NoFile()) return;
-    if (ShowFailure(result) && !result.Notes.empty())
-        SetMessageLine(QString::fromStdString(JoinNotes(result.Notes)));
-}
-
-bool TMainWindow::ShowFailure(const TFileResult& result) {
-    if (result.Ok()) return true;
-    prompts_.ShowError(result.Failure->Text());
-    return false;
-}
-
-QSize TMainWindow::PictureArea() const {
-    return Picture->size();
+    if (report_ && OnDrawingPage() && !Drawing.AtStop()) report_->SaveClicked();
 }
 
 void TMainWindow::ShowDrawn() {
-    Picture->SetFrame(Solver.FrameDrawn() ? std::optional<TFrame>(Solver.Frame()) : std::nullopt);
+    const TSolver& drawn = Drawing.Solver;
+    Picture->SetFrame(drawn.FrameDrawn() ? std::optional<TFrame>(drawn.Frame()) : std::nullopt);
     Picture->update();
-}
-
-void TMainWindow::SizePicture(QSize size, qreal dpr) {
-    Picture->SetPixelRatio(dpr);
-    Solver.SetPictureSize(int(std::lround(size.width() * dpr)),
-                          int(std::lround(size.height() * dpr)), dpr);
-}
-
-// The layout gave the picture another size (the window resized or maximised, moved to a
-// screen of another resolution, the what-if panel or the report shown or hidden): the picture
-// is drawn again at the new size as it stands, a finished sweep finished, a paused one paused.
-void TMainWindow::PictureResized() {
-    if (!OnDrawingPage()) return;
-    const qreal dpr = devicePixelRatioF();
-    const QSize size = PictureArea();
-    if (Solver.Picture().Width() == int(std::lround(size.width() * dpr)) &&
-        Solver.Picture().Height() == int(std::lround(size.height() * dpr)) &&
-        Picture->PixelRatio() == dpr)
-        return;
-    // The drawing waits at a stop of detail mode: the picture keeps its size until the
-    // drawing ends, then it is drawn again at the new size.
-    if (inStop_) {
-        resizedInStop_ = true;
-        return;
-    }
-    SizePicture(size, dpr);
-    Restyle();
 }
 
 void TMainWindow::SelectLine(int row) {
@@ -1084,46 +887,17 @@ void TMainWindow::NextClicked() {
                         "Load."));
         return;
     }
-    const auto t = ReadTarget();
+    const auto t = Document.ReadTarget();
     if (!t) return;
-    target_ = *t;
-    KeepShownTarget();       // a field left by F5 without finishing it
-    doc_.SetTarget(target_); // what is drawn is what the what-if panel changes from
-    lastVertex_.reset();
+    Document.KeepShownTarget(); // a field left by F5 without finishing it
+    doc_.SetTarget(*t);         // what is drawn, and what the what-if panel changes from
     Notebook->setCurrentIndex(1);
     PutExitText();
     ReportDock->show();
     // The picture's size is the one the layout gives it once the report stands beside it.
     layout()->activate();
     activateWindow();
-    Timer.stop();
-    SizePicture(PictureArea(), devicePixelRatioF());
-    Redraw();
-    fromNext_ = Drawing(); // Cancel goes back to the list
-}
-
-std::optional<TTarget> TMainWindow::ReadTarget() {
-    const std::pair<TFractionEdit*, const char*> fields[] = {{C1Edit, "c1"}, {C2Edit, "c2"}};
-    for (const auto& [edit, name] : fields)
-        if (!edit->Fraction()) {
-            prompts_.ShowMessage(tr("The target's coefficient %1 must be %2.")
-                                     .arg(name, QString::fromStdString(edit->RangeText()))
-                                     .toStdString());
-            edit->setFocus();
-            edit->selectAll();
-            return {};
-        }
-    // What is typed is what is solved: 1.5 and 2 are 3 and 4 over 2. A file's constant term and
-    // lone integer marker, which no field shows, stay as the file gave them.
-    TTarget t = doc_.Target();
-    t.Minimize = SenseBox->currentIndex() == 1;
-    t.Integer = IntegerBox->isChecked();
-    if (const std::string wrong = CommonTarget(*C1Edit->Fraction(), *C2Edit->Fraction(), t);
-        !wrong.empty()) {
-        prompts_.ShowMessage(wrong);
-        return {};
-    }
-    return t;
+    Drawing.DrawFromNext();
 }
 
 void TMainWindow::ShowReportClicked() {
@@ -1141,15 +915,14 @@ void TMainWindow::ExitOrBackClicked() {
         close(); // ends the program, once the changes are saved or dropped
         return;
     }
-    if (inStop_) {
+    if (Drawing.AtStop()) {
         // The drawing under way holds the conditions: it ends first, without stops, and the
-        // page turns back after it (Redraw).
-        backAfterStop_ = true;
+        // page turns back after it.
+        Drawing.BackAtStop();
         prompts_.EndNextCondition();
         return;
     }
-    Timer.stop();
-    DropBackground();
+    Drawing.Leave();
     Notebook->setCurrentIndex(0);
     PutExitText();
     exitShownAt_.start();
@@ -1231,59 +1004,6 @@ void TMainWindow::DeleteAllClicked() {
     doc_.DeleteAll();
 }
 
-// Load: a condition file, or a whole problem from an LP or MPS file, whose target and sense
-// replace the main window's, so that what is shown is the problem of the file. Undo takes back
-// all of it: the list, the target's fields as they were (what was typed after the load
-// included), the variables' names and the message line. A condition file names no variables:
-// the names of an LP or MPS file loaded before belonged to that problem and go with it, until
-// undo brings that problem back; its target is not in the file and the fields keep theirs.
-// A name that cannot be read says why in a box, whatever its ending: a mistyped name, a pipe or
-// a device chosen is named with its reason as an LP file is (only def.tsc at start-up is
-// passed over when it is not there).
-// Changes not saved are asked about first, as Exit does: undo could bring them back, but a
-// person who has not met undo yet sees the work replaced without a word.
-void TMainWindow::LoadClicked() {
-    if (!MayReplace(TChangesAt::Loading)) return;
-    const auto name = prompts_.AskOpenFile(this);
-    if (!name) return;
-    LoadFile(*name, false);
-}
-
-void TMainWindow::LoadFile(const std::string& name, bool quiet, bool fresh, bool own) {
-    const bool lines = store_.List().KeepsLines();
-    if (!TBackgroundReads::Worth(name, ReadOffThreadFrom)) {
-        PutRead(name, quiet, fresh, own, TDocument::Read(name, lines));
-        return;
-    }
-    ShowLoading(QFileInfo(QString::fromStdString(name)).fileName());
-    reads_.Start(this, name, lines, [this, name, quiet, fresh, own](TFileRead&& read) {
-        ShowLoading({});
-        PutRead(name, quiet, fresh, own, std::move(read));
-    });
-}
-
-void TMainWindow::PutRead(const std::string& name, bool quiet, bool fresh, bool own,
-                          TFileRead&& read) {
-    const TShownRest before = ShownRest();
-    const TFileResult result =
-        doc_.Put(std::move(read), [this, before](bool loaded, const TLoadedRest& brought) {
-            if (brought.HasTarget)
-                PutFields(loaded ? TShownRest{CoefficientField(brought.Target, 1),
-                                              CoefficientField(brought.Target, 2),
-                                              brought.Target.Minimize ? 1 : 0,
-                                              brought.Target.Integer, QString()}
-                                 : before);
-            SetMessageLine(loaded ? QString::fromStdString(brought.MessageLine()) : before.Message);
-            if (loaded) messageRest_ = brought;
-        });
-    if (fresh) doc_.ClearHistory();
-    // The file loaded is the one Save writes to; an example is the program's own, and the
-    // first Save asks for a name of the person's.
-    if (result.Ok()) SetCurrentFile(own ? QString::fromStdString(name) : QString());
-    if (quiet && result.Failure && result.Failure->NoFile() && !FormatFromName(name)) return;
-    ShowFailure(result);
-}
-
 void TMainWindow::ShowLoading(const QString& name) {
     const bool on = !name.isEmpty();
     Progress->setVisible(on);
@@ -1304,13 +1024,9 @@ void TMainWindow::ShowLoading(const QString& name) {
     }
 }
 
-QString TMainWindow::CoefficientField(const TTarget& target, int which) const {
-    return QString::fromStdString(CoefficientText(Coefficient(target, which), DecimalSeparator()));
-}
-
-void TMainWindow::SetMessageLine(const QString& line) {
+void TMainWindow::SetMessageLine(const QString& line, std::optional<TLoadedRest> rest) {
     messageLine_ = line;
-    messageRest_.reset();
+    messageRest_ = std::move(rest);
     if (line.isEmpty())
         StatusBar->clearMessage();
     else
@@ -1318,106 +1034,9 @@ void TMainWindow::SetMessageLine(const QString& line) {
     StatusBar->setToolTip(line);
 }
 
-TMainWindow::TShownRest TMainWindow::ShownRest() const {
-    return {C1Edit->Edit()->text(), C2Edit->Edit()->text(), SenseBox->currentIndex(),
-            IntegerBox->isChecked(), messageLine_};
-}
-
 void TMainWindow::SayWhy(const QString& why) {
     constexpr int ShownMs = 8000; // long enough to read twice
     StatusBar->showMessage(why, ShownMs);
-}
-
-void TMainWindow::PutFields(const TShownRest& rest) {
-    C1Edit->Edit()->setText(rest.C1);
-    C2Edit->Edit()->setText(rest.C2);
-    SenseBox->setCurrentIndex(rest.Sense);
-    IntegerBox->setChecked(rest.Integer);
-}
-
-// Save: to the current file (the one opened or saved last), without a question; the first
-// time, as Save As... does.
-bool TMainWindow::SaveClicked() {
-    if (currentFile_.isEmpty()) return SaveAsClicked();
-    return SaveTo(currentFile_.toStdString(), false);
-}
-
-bool TMainWindow::SaveAsClicked() {
-    const auto name = prompts_.AskSaveFile(this);
-    if (!name) return false;
-    return SaveTo(*name, true);
-}
-
-// A name ending in .lp or .mps is a whole problem: the committed conditions, as a condition
-// file holds them, and the target as the fields hold it (a target that Next would refuse is
-// refused here too, the same way), with the names of the last LP or MPS file loaded. Any other
-// name is a condition file. asked: the name came from the dialog now.
-bool TMainWindow::SaveTo(const std::string& name, bool asked) {
-    if (FormatFromName(name)) {
-        const auto target = ReadTarget();
-        if (!target) return false;
-        doc_.SetTarget(*target);
-        const TFileResult result = doc_.Save(name);
-        // What the writing left out goes to the message line; without it the line keeps what
-        // the load said, which still holds (the names are those written).
-        if (result.Ok() && !result.Notes.empty())
-            SetMessageLine(QString::fromStdString(JoinNotes(result.Notes)));
-        if (result.Ok()) SetCurrentFile(QString::fromStdString(name));
-        return ShowFailure(result);
-    }
-    // The dialog asked about the name it was given; the name rule may add ".tsc" to it, and a
-    // file of that name is not replaced without asking either.
-    const std::string target = SaveFileName(name);
-    if (asked && target != name && ::access(target.c_str(), F_OK) == 0 &&
-        !prompts_.AskReplace(target))
-        return false;
-    const TFileResult result = doc_.Save(target);
-    if (result.Ok()) SetCurrentFile(QString::fromStdString(target));
-    return ShowFailure(result);
-}
-
-// Undo and redo work on either page; on the drawing page the problem they leave is drawn at
-// once (DocumentChanged), and a step that leaves no condition to draw goes back to the list.
-// A stop of detail mode waits for the person first.
-void TMainWindow::Undo() {
-    if (inStop_) return;
-    doc_.Undo();
-}
-
-void TMainWindow::Redo() {
-    if (inStop_) return;
-    doc_.Redo();
-}
-
-void TMainWindow::AfterHistoryStep() {
-    if (!OnDrawingPage()) return;
-    if (inStop_) { // the drawing under way ends first, then draws what the document holds
-        resizedInStop_ = true;
-        return;
-    }
-    if (store_.CondCount() == 0) {
-        ExitOrBackClicked();
-        return;
-    }
-    if (const auto t = ShownTarget()) target_ = *t;
-    RedrawAtOnce();
-}
-
-bool TMainWindow::MayClose() {
-    return MayReplace(TChangesAt::Ending);
-}
-
-bool TMainWindow::MayReplace(TChangesAt at) {
-    KeepShownTarget(); // a field still being typed in when the window is closed
-    if (!doc_.Changed()) return true;
-    switch (prompts_.AskSaveChanges(this, at)) {
-    case TSaveAnswer::Save:
-        return SaveClicked(); // a cancelled or failed save keeps the program open
-    case TSaveAnswer::Discard:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Closing the main window ends the program, as Exit does, once the changes are saved or
@@ -1429,11 +1048,11 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!MayClose()) {
+    if (!Document.MayClose()) {
         event->ignore();
         return;
     }
-    Timer.stop();
+    Drawing.Timer.stop();
     SaveWindowState();
     QMainWindow::closeEvent(event);
     QApplication::quit();
@@ -1446,7 +1065,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
             !(watched == SenseBox && SenseBox->view()->isVisible())) {
-            KeepShownTarget();
+            Document.KeepShownTarget();
             NextClicked(); // an unusable field is named there, the cursor put in it
             return true;
         }
@@ -1467,37 +1086,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainWindow::DetailClicked() {
     if (store_.CondCount() < 1 || !OnDrawingPage()) return;
-    Redraw();
-}
-
-// Only the box's part of the target changes: fields being typed stay as they are.
-void TMainWindow::IntegerClicked() {
-    TTarget t = doc_.Target();
-    t.Integer = IntegerBox->isChecked();
-    drawnByChange_ = false;
-    doc_.ChangeTarget(t, t.Integer ? "Whole numbers" : "Any numbers");
-    if (drawnByChange_ || store_.CondCount() < 1 || !OnDrawingPage()) return;
-    target_.Integer = t.Integer;
-    RedrawAtOnce();
-}
-
-std::optional<TTarget> TMainWindow::ShownTarget() const {
-    const auto c1 = C1Edit->Fraction(), c2 = C2Edit->Fraction();
-    TTarget t = doc_.Target(); // its constant and lone marker, as ReadTarget
-    t.Minimize = SenseBox->currentIndex() == 1;
-    t.Integer = IntegerBox->isChecked();
-    if (!c1 || !c2 || !CommonTarget(*c1, *c2, t).empty()) return std::nullopt;
-    return t;
-}
-
-void TMainWindow::TargetChanged(const TTarget& from, const TTarget& to) {
-    for (const int which : {1, 2})
-        if (Coefficient(from, which) != Coefficient(to, which))
-            (which == 1 ? C1Edit : C2Edit)->SetFraction(Coefficient(to, which));
-    if (from.Minimize != to.Minimize) SenseBox->setCurrentIndex(to.Minimize ? 1 : 0);
-    if (from.Integer != to.Integer) IntegerBox->setChecked(to.Integer);
-    if (!OnDrawingPage()) return;
-    if (const auto t = ShownTarget()) target_ = *t;
+    Drawing.DrawSweep();
 }
 
 void TMainWindow::ShowWhatIfToggled() {
@@ -1508,158 +1097,26 @@ void TMainWindow::ShowWhatIfToggled() {
     if (on && OnDrawingPage()) WhatIf->C1Slider->setFocus();
 }
 
-// The what-if panel's values from the problem drawn: the target, the conditions drawn and the
-// solution's ranges.
-void TMainWindow::PutWhatIf(bool ranges) {
-    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
-    WhatIf->Put(target_, conds, WhatIf->Condition() < 0 ? 0 : WhatIf->Condition(),
-                Solver.Solution(), ranges, doc_.Names());
-}
-
-// A dragged slider draws the problem as it would be, without a step of the history; its
-// release, a key or a typed number makes the change a step (a target's as the integer box's,
-// or the condition's edit) and draws it.
-void TMainWindow::WhatIfChanged(int which, int condition, std::int32_t value, bool final) {
-    if (!OnDrawingPage() || inStop_ || store_.CondCount() < 1) return;
-    using TWhich = TWhatIfPanel::TWhich;
-    if (TWhich(which) == TWhich::Rhs) {
-        if (!store_.IsCommittedIndex(condition)) return;
-        TCondition c = store_.Conds[std::size_t(condition)];
-        c.Rhs = value;
-        if (!final) {
-            dragged_ = store_.Conds;
-            dragged_[std::size_t(condition)] = c;
-            previewing_ = true;
-            RedrawAtOnce(&dragged_);
-            previewing_ = false;
-            return;
-        }
-        drawnByChange_ = false;
-        doc_.Replace(condition, c);
-        if (!drawnByChange_) RedrawAtOnce(); // the slider let go where it started
-        return;
-    }
-    // The slider's whole number for one coefficient, the other as it is (a fraction stays one).
-    TTarget t = target_;
-    const bool first = TWhich(which) == TWhich::C1;
-    const TRational moved{value, 1};
-    if (const std::string wrong = CommonTarget(first ? moved : Coefficient(target_, 1),
-                                               first ? Coefficient(target_, 2) : moved, t);
-        !wrong.empty()) {
-        WhatIf->ShowNews({true, wrong});
-        return;
-    }
-    if (!final) {
-        const TTarget drawn = target_;
-        target_ = t;
-        previewing_ = true;
-        RedrawAtOnce();
-        previewing_ = false;
-        target_ = drawn;
-        return;
-    }
-    doc_.SetTarget(target_); // the step starts from what is drawn
-    drawnByChange_ = false;
-    doc_.ChangeTarget(t, std::string("What if: c") + (TWhich(which) == TWhich::C1 ? "1" : "2") +
-                             " = " + std::to_string(value));
-    if (target_ != t || !drawnByChange_) {
-        target_ = t;
-        RedrawAtOnce();
-    }
-}
-
-// Every path into DrawLines stops the sweep first: a modal box of detail mode runs its own
-// event loop, in which the timer would otherwise tick on a half-built picture.
-void TMainWindow::Redraw() {
-    if (inStop_) { // only the drawing under way draws; it is drawn again when it ends
-        resizedInStop_ = true;
-        return;
-    }
-    Timer.stop();
-    paused_ = false; // a new drawing sweeps anew
-    ShowPauseState();
-    drawn_ = &store_.Conds;
-    shownAtOnce_ = false;
-    sweepEnded_ = false;
-    ticks_ = 0;
-    if (!DetailBox->isChecked() && store_.CondCount() >= BackgroundFrom) {
-        DrawInBackground(Request());
-        return;
-    }
-    DropBackground();
-    written_.reset();
-    Solver.DrawLines(store_.Conds);
-    while (resizedInStop_ && OnDrawingPage() && !backAfterStop_) {
-        resizedInStop_ = false;
-        Timer.stop();
-        SizePicture(PictureArea(), devicePixelRatioF());
-        Solver.DrawLines(store_.Conds);
-    }
-    resizedInStop_ = false;
-    if (!OnDrawingPage()) Timer.stop();
-    ShowPauseState();
-    ShowDrawn();
-    if (backAfterStop_) {
-        backAfterStop_ = false;
-        ExitOrBackClicked();
-    }
-}
-
-void TMainWindow::RedrawAtOnce(const std::vector<TCondition>* conds) {
-    if (inStop_ || !OnDrawingPage()) return;
-    const std::vector<TCondition>& drawn = conds ? *conds : store_.Conds;
-    // Many conditions: off the thread, taken over as if drawn here and now. It supersedes a
-    // drawing under way there, still as started by Next >>> if it was (Cancel goes back).
-    if (drawn.size() >= std::size_t(BackgroundFrom)) {
-        Timer.stop();
-        auto request = Request(conds);
-        request->Then = TDrawRequest::TThen::AtOnce;
-        DrawInBackground(std::move(request));
-        return;
-    }
-    DropBackground();
-    written_.reset();
-    if (drawn.empty()) return;
-    shownAtOnce_ = true;
-    drawn_ = &drawn;
-    atOnce_ = true;
-    Solver.DrawFinal(drawn);
-    atOnce_ = false;
-    drawn_ = &store_.Conds;
-    ShowDrawn();
-}
-
 void TMainWindow::RepaintClicked() {
-    Redraw();
+    Drawing.DrawSweep();
     Picture->repaint();
 }
 
-// The sweep runs on the drawing page only. Paused at a detail stop, the sweep waits after the
-// last stop instead of starting.
 void TMainWindow::PauseClicked() {
-    if (!OnDrawingPage() || Drawing()) return; // nothing sweeps before the picture is there
-    if (inStop_) {
-        paused_ = !paused_;
-    } else if (Timer.isActive()) {
-        paused_ = true;
-        Solver.TogglePause();
-    } else {
-        paused_ = false;
-        Solver.TogglePause(); // a paused sweep goes on; an ended one runs once more
-    }
+    Drawing.TogglePause();
     ShowPauseState();
 }
 
 void TMainWindow::ShowPauseState() {
-    PauseButton->setText(paused_ ? tr("Resume") : tr("Pause"));
-    PauseButton->setToolTip(paused_ ? tr("The sweep is paused: Resume moves the level line on")
-                                    : tr("Pause stops the level line where it is"));
+    const bool paused = Drawing.Paused();
+    PauseButton->setText(paused ? tr("Resume") : tr("Pause"));
+    PauseButton->setToolTip(paused ? tr("The sweep is paused: Resume moves the level line on")
+                                   : tr("Pause stops the level line where it is"));
 }
 
 void TMainWindow::StepChanged() {
-    StepLabel->setText(StepText(Solver.SetStep(StepSlider->value()), DecimalSeparator()));
+    StepLabel->setText(StepText(Drawing.SetStep(StepSlider->value()), DecimalSeparator()));
     ShowPace();
-    if (Timer.isActive()) PaceSweep(); // on from where it stands, at the new pace
 }
 
 void TMainWindow::ShowPace() {
@@ -1668,98 +1125,17 @@ void TMainWindow::ShowPace() {
                                                                  1, DecimalSeparator()))));
 }
 
-// An extra turned on or off: the picture as it stands, with the extras now chosen. A picture
-// drawn at once is drawn at once again; a sweep's picture is made again by the same ticks, one
-// after the other without the timer and without detail mode's stops, so that the level line,
-// its marks of contact, a pause, the end and the report are where they were.
+// An extra turned on or off: the picture as it stands, with the extras now chosen.
 void TMainWindow::Restyle() {
-    if (!OnDrawingPage() || store_.CondCount() == 0 || inStop_) return;
-    if (Drawing()) { // the drawing under way is made again with these extras
-        DrawInBackground(asked_);
-        return;
-    }
-    if (shownAtOnce_) {
-        RedrawAtOnce();
-        return;
-    }
-    const bool running = Timer.isActive();
-    // The extras may change the frame (the axis numbers take room), and with it the number of
-    // ticks to the end: a finished sweep is run to its end again, one under way as far as it
-    // had come.
-    const std::int64_t ticks = sweepEnded_ ? std::numeric_limits<std::int64_t>::max() : ticks_;
-    Timer.stop();
-    if (store_.CondCount() >= BackgroundFrom) {
-        auto request = Request();
-        request->Then = TDrawRequest::TThen::Replay;
-        request->Ticks = ticks;
-        request->Running = running;
-        DrawInBackground(std::move(request));
-        return;
-    }
-    drawn_ = &store_.Conds;
-    replaying_ = true;
-    // The replay runs the timer's ticks itself, also for a paused sweep, which pauses again
-    // where it stood.
-    const bool paused = paused_;
-    paused_ = false;
-    const double crossing = crossing_;
-    Solver.DrawLines(store_.Conds);
-    // A sweep under way stands as far across the picture as it stood, at any size.
-    const std::int64_t at =
-        sweepEnded_ || crossing <= 0
-            ? ticks
-            : std::llround(double(ticks) * Solver.SweepCrossingTicks() / crossing);
-    ticks_ = Solver.RunTicks(at);
-    paused_ = paused;
-    replaying_ = false;
-    if (!running)
-        Timer.stop(); // a paused sweep stays paused
-    else
-        PaceSweep();
-    ShowDrawn();
+    Drawing.DrawAsItStood();
 }
 
-// As many ticks as the time since the sweep started asks for, drawn once: the sweep lasts
-// what the slider says however large the picture and however long a tick takes to draw.
-void TMainWindow::TimerTicked() {
-    const std::int64_t due = sweepBase_ + std::llround(double(sweepClock_.elapsed()) * ticksPerMs_);
-    ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
-    ShowDrawn();
-}
-
-void TMainWindow::SetTimerEnabled(bool enabled) {
-    if (enabled && paused_) return; // paused at a detail stop: the sweep waits for Resume
-    if (enabled) {
-        Timer.start();
-        PaceSweep();
-    } else {
-        Timer.stop();
-    }
-}
-
-void TMainWindow::PaceSweep() {
-    crossing_ = Solver.SweepCrossingTicks();
-    ticksPerMs_ = crossing_ / (SweepSeconds(StepSlider->value()) * 1000.0);
-    sweepBase_ = ticks_;
-    sweepClock_.start();
-}
-
-bool TMainWindow::TimerEnabled() const {
-    return Timer.isActive();
-}
-bool TMainWindow::DetailChecked() const {
-    return DetailBox->isChecked() && !replaying_;
-}
-
-bool TMainWindow::ShowNextCondition(const std::string& text) {
+bool TMainWindow::AskAtStop(const TSolver::TDetailStop& stop, const std::string& text) {
     repaint();
     Picture->repaint();
-    inStop_ = true;
-    ShowPauseState();
     // The box leaves the main window usable; the conditions drawn must not change under the
     // drawing, so the Add Condition window waits meanwhile.
     if (conditions_) conditions_->setEnabled(false);
-    const TSolver::TDetailStop& stop = Solver.Stop();
     const QString title =
         (stop.Node ? tr("Detail: node %1 of %2") : tr("Detail: condition %1 of %2"))
             .arg(stop.At)
@@ -1767,66 +1143,11 @@ bool TMainWindow::ShowNextCondition(const std::string& text) {
     prompts_.StopAtNodes(stop.Node);
     const bool goOn = prompts_.AskNextCondition(this, title.toStdString(), text);
     if (conditions_) conditions_->setEnabled(true);
-    inStop_ = false;
-    // Back while the box waited finishes the drawing without stops; the page turns once the
-    // drawing is done (Redraw), and the sweep does not start.
-    return goOn && !backAfterStop_ && OnDrawingPage();
+    return goOn;
 }
 
-TTarget TMainWindow::Target() const {
-    return target_;
-}
 char TMainWindow::DecimalSeparator() const {
     return UserDecimalSeparator();
-}
-void TMainWindow::ClearReport() {
-    if (report_) report_->ClearReport();
-    if (report_) report_->Teacher->Clear();
-}
-void TMainWindow::AppendReport(const std::string& line) {
-    if (report_) report_->AppendReport(line);
-}
-void TMainWindow::AppendReportLines(std::shared_ptr<const std::vector<std::string>> lines) {
-    if (report_) report_->AppendLines(std::move(lines));
-}
-void TMainWindow::ReportTable(std::shared_ptr<const std::vector<TReportRow>> rows) {
-    if (!report_) return;
-    const bool afresh = !rows || rows->empty();
-    report_->SetTable(std::move(rows), ReportSeparator, Solver.Names());
-    if (afresh) report_->SetSensitivity({}); // the report starts afresh
-}
-
-// The drawing is complete: the report's sensitivity part, and the what-if panel with what
-// became of the optimal vertex. A change drawn at once is compared with the vertex before it;
-// while a slider is dragged, with the vertex where the drag began, so that the change stays
-// said when the slider is let go.
-void TMainWindow::ReportWritten() {
-    sweepEnded_ = true;
-    if (report_) {
-        if (written_) // written off the thread, taken once
-            report_->SetSensitivity(std::move(*written_));
-        else
-            report_->SetSensitivity(ReportSensitivity());
-    }
-    written_.reset(); // a drawing here and now writes its own
-    const TSolution& s = Solver.Solution();
-    // The worked solution and the answer check of the problem just solved.
-    if (report_)
-        report_->Teacher->SetProblem(drawn_ ? *drawn_ : store_.Conds, Solver.Target(), s,
-                                     Solver.Names());
-    const std::optional<TExactPoint> vertex = OptimalVertex(s);
-    const TWhatIfNews news = OptimumNews(atOnce_ ? lastVertex_ : vertex, s, Solver.Target());
-    if (!previewing_) lastVertex_ = vertex;
-    PutWhatIf(!atOnce_);
-    WhatIf->ShowNews(news);
-    // A screen reader says the answer the picture shows.
-    QString answer = tr("No optimum");
-    if (vertex && s.Optimum.Value)
-        answer =
-            tr("Optimum at %1, z = %2")
-                .arg(QString::fromStdString(PointText(*vertex)),
-                     QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
-    Picture->setAccessibleDescription(answer);
 }
 
 // The controls stand in their own bar beside the picture, so this is empty unless a control
@@ -1857,23 +1178,12 @@ TShowOptions TMainWindow::Show() const {
     return show;
 }
 
-// The report's sensitivity part for the problem just solved; nothing while a drawing starts
-// (the report is cleared then) or when the conditions changed since.
-TSensitivityTable TMainWindow::ReportSensitivity() const {
-    if (written_) return *written_; // written off the thread with the picture
-    const TSolution& s = Solver.Solution();
-    const std::vector<TCondition>& conds = drawn_ ? *drawn_ : store_.Conds;
-    if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
-    return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
-                            ReportSeparator, Solver.Names());
-}
-
 void TMainWindow::SavePictureClicked() {
-    SavePictureAs(this, prompts_, Solver, drawn_ ? *drawn_ : store_.Conds);
+    SavePictureAs(this, prompts_, Drawing.Solver, Drawing.Drawn());
 }
 
 void TMainWindow::PrintClicked() {
-    AskAndPrintPicture(this, prompts_, Solver);
+    AskAndPrintPicture(this, prompts_, Drawing.Solver);
 }
 
 } // namespace tesselo

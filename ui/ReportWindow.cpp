@@ -231,12 +231,12 @@ void TReportWindow::SetTable(std::shared_ptr<const std::vector<TReportRow>> rows
                              const TVariableNames& names) {
     std::shared_ptr<const std::vector<TReportRow>> replaced =
         rowsModel_.SetRows(std::move(rows), separator, names);
-    if (Disposal) Disposal->Drop(std::move(replaced));
+    DisposeOffThread(std::move(replaced)); // a million rows take a while to free
 }
 
 void TReportWindow::SetSensitivity(TSensitivityTable table) {
     TSensitivityTable replaced = Sensitivity->SetTable(std::move(table));
-    if (Disposal) Disposal->Drop(std::make_shared<TSensitivityTable>(std::move(replaced)));
+    DisposeOffThread(std::make_shared<TSensitivityTable>(std::move(replaced)));
 }
 
 QString TReportWindow::Cell(int row, int column) const {
@@ -375,6 +375,13 @@ void TReportWindow::CloseClicked() {
         OnClose();
     else
         hide();
+}
+
+void TReportWindow::SelectVertex(int row) {
+    if (!Table || row < 0 || row >= rowsModel_.rowCount()) return;
+    Parts->setCurrentWidget(Table);
+    Table->selectRow(row);
+    Table->scrollTo(rowsModel_.index(row, 0));
 }
 
 } // namespace tesselo

@@ -1,7 +1,7 @@
 #pragma once
 // The report: the result of the graphical method, as text that can be copied; a pane of the
 // main window, beside the picture.
-#include "Disposal.h"
+#include "OffThread.h"
 #include "Prompts.h"
 #include "Report.h"
 #include "SensitivityPart.h"
@@ -75,9 +75,8 @@ class TReportWindow : public QWidget {
     void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                   const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table);
-    // Where the tables replaced go to be freed (a million rows each), when set: the main
-    // window's disposal, off its thread.
-    TDisposal* Disposal = nullptr;
+    // A vertex picked on the picture: the vertices' table shown, its row selected and in view.
+    void SelectVertex(int row);
     // Lines of the report are still waiting to go into the memo.
     bool Feeding() const { return fed_ < waiting_.size(); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and

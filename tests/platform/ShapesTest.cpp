@@ -4,6 +4,7 @@
 #include "ShapePainter.h"
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,65 @@ TEST(ShapesTest, PainterFitsThePictureIntoTheArea) {
     };
     for (const auto& p : probes)
         EXPECT_EQ(image.pixel(p.x, p.y), p.want) << p.x << ", " << p.y;
+}
+
+// Among many shapes, those that show: a shape wholly under later ones is left out, and the
+// lines that show only here and there give their pixels instead. Replayed, the shapes left and
+// those pixels over them are the whole list's picture, pixel for pixel; the lines that stay
+// show almost all of themselves, and a text on top stays.
+TEST(ShapesTest, ShapesShownAmongManyGiveTheSamePixels) {
+    TShapeList list{120, 80, {}};
+    TBitmap full(120, 80);
+    TCanvas c(full, &list.Shapes);
+    c.Brush.SetColor(RGB(240, 240, 200));
+    c.Rectangle(10, 10, 50, 40); // wholly under the box drawn last
+    const TColor colors[] = {RGB(0, 0, 160), RGB(160, 0, 160), RGB(0, 110, 110)};
+    for (int k = 0; k < 2500; ++k) { // lines fanning out over each other, some dashed
+        c.Pen.Color = colors[k % 3];
+        const TPoint a{(k * 37) % 120, 0}, b{(k * 53) % 120, 79};
+        if (k % 2)
+            c.DashedLine(a, b, TDash{3});
+        else
+            c.Line(a, b);
+    }
+    c.Pen.Color = clBlack;
+    c.Line({0, 70}, {119, 70}); // the last line: nothing crosses it
+    c.Brush.SetColor(clWhite);
+    c.Rectangle(5, 5, 60, 45);
+    c.Font.Color = clRed;
+    c.TextOut(8, 8, "z = 36");
+    std::vector<std::uint32_t> scattered;
+    const TShapeList shown = ShapesShown(list, &scattered);
+    ASSERT_EQ(scattered.size(), std::size_t(120 * 80));
+    EXPECT_LT(shown.Shapes.size(), list.Shapes.size() / 10);
+    EXPECT_TRUE(std::any_of(shown.Shapes.begin(), shown.Shapes.end(),
+                            [](const TShape& s) { return s.Kind == TShapeKind::Text; }));
+    EXPECT_TRUE(std::any_of(shown.Shapes.begin(), shown.Shapes.end(), [](const TShape& s) {
+        return s.Kind == TShapeKind::Line && s.A == TPoint{0, 70};
+    }));
+    EXPECT_FALSE(std::any_of(shown.Shapes.begin(), shown.Shapes.end(), [](const TShape& s) {
+        return s.Kind == TShapeKind::Rectangle && s.A == TPoint{10, 10};
+    }));
+    TBitmap again(120, 80);
+    TCanvas(again).Replay(shown.Shapes);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (const std::uint32_t p = scattered[std::size_t(y) * 120 + std::size_t(x)])
+                again.SetPixel(x, y, p & 0xFFFFFFu);
+    int differ = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            differ += again.Pixel(x, y) != full.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    // Without the pixels only the shapes under others are left out; among few shapes, none.
+    const TShapeList vector = ShapesShown(list);
+    EXPECT_GT(vector.Shapes.size(), shown.Shapes.size());
+    EXPECT_FALSE(std::any_of(vector.Shapes.begin(), vector.Shapes.end(), [](const TShape& s) {
+        return s.Kind == TShapeKind::Rectangle && s.A == TPoint{10, 10};
+    }));
+    TShapeList few{list.Width, list.Height, {list.Shapes.begin(), list.Shapes.begin() + 100}};
+    EXPECT_EQ(ShapesShown(few, &scattered).Shapes.size(), 100u);
+    EXPECT_TRUE(scattered.empty());
 }
 
 } // namespace

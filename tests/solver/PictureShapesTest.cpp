@@ -99,7 +99,7 @@ TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
                         DrawLines();
                         RunSweep();
                     } else {
-                        Solver.DrawFinal(Store.Conds);
+                        Solver.DrawFinal(Host.Inputs(Store.Conds));
                     }
                     ExpectReplayed(what);
                 }
@@ -115,14 +115,14 @@ TEST_F(PictureShapesTest, PixelsAloneAndLinesAlone) {
             Host.Extras = show;
             Solver.SetRecordingShapes(true);
             Host.TableShown = true;
-            Solver.DrawFinal(Store.Conds);
+            Solver.DrawFinal(Host.Inputs(Store.Conds));
             const TBitmap picture = Solver.Picture();
             const std::vector<std::string> report = Host.Report;
             ASSERT_FALSE(Solver.PictureShapes().Shapes.empty()) << p.name;
             Solver.SetRecordingShapes(false);
             Host.TableShown = false;
             Host.Table.clear();
-            Solver.DrawFinal(Store.Conds);
+            Solver.DrawFinal(Host.Inputs(Store.Conds));
             EXPECT_TRUE(Solver.Picture() == picture)
                 << p.name << ": " << FirstDifference(Solver.Picture(), picture);
             EXPECT_TRUE(Solver.PictureShapes().Shapes.empty()) << p.name;

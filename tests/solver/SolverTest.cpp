@@ -650,7 +650,7 @@ TEST_F(SolverTest, FinalAtOnceIsTheSweptEnd) {
         const auto table = Host.Table;
         Host.Detail = true; // no stop at once
         Host.Pauses = 0;
-        Solver.DrawFinal(Store.Conds);
+        Solver.DrawFinal(Host.Inputs(Store.Conds));
         EXPECT_EQ(Host.Pauses, 0) << k.what;
         EXPECT_FALSE(Host.Ticking) << k.what;
         EXPECT_EQ(Host.Report, report) << k.what;

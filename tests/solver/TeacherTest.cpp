@@ -118,7 +118,7 @@ TEST(WorkedSolution, VerticesValuesAndVerdictReadBackFromTheText) {
             EXPECT_TRUE(OnLine(conds, p, r.Vertices[i]) && OnLine(conds, q, r.Vertices[i])) << i;
             const auto [a1, b1] = Normal(conds, p);
             const auto [a2, b2] = Normal(conds, q);
-            EXPECT_NE(a1 * b2, a2 * b1) << "parallel lines named at vertex " << i + 1;
+            EXPECT_NE(a1 * b2, a2 * b1) << "parallel lines named at vertex " << i;
         }
         // The table: z at each vertex as the test works it out.
         ASSERT_EQ(r.Values.size(), r.Vertices.size());
@@ -169,7 +169,7 @@ TEST(WorkedSolution, MarkdownAndLatexSayTheSame) {
     TWorkedOptions md;
     md.Format = TTextFormat::Markdown;
     const std::string m = WorkedSolution(conds, target, s, PlainNames(), md);
-    EXPECT_NE(m.find("| 4 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"), std::string::npos) << m;
+    EXPECT_NE(m.find("| 3 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"), std::string::npos) << m;
     EXPECT_NE(m.find("Answer: (2, 6), z = 36."), std::string::npos);
     TWorkedOptions tex;
     tex.Format = TTextFormat::Latex;
@@ -185,7 +185,7 @@ TEST(WorkedSolution, MarkdownAndLatexSayTheSame) {
     const TTarget t2{3, 2, false, false, 1};
     const std::string plain = WorkedSolution(two, t2, Solve(two, t2), PlainNames(), {});
     EXPECT_NE(plain.find("2·(2) - 1·(1): 3x1 = 6  =>  x1 = 2"), std::string::npos) << plain;
-    EXPECT_NE(plain.find("Vertex 2 = (5/2, 0)"), std::string::npos);
+    EXPECT_NE(plain.find("Vertex 1 = (5/2, 0)"), std::string::npos);
 }
 
 TEST(WorkedSolution, SensitivityAndWholeNumbersInSentences) {
@@ -373,10 +373,10 @@ TEST(Exercises, SameSeedSameProblemsAndTheMixIsRead) {
 namespace tesselo::testing {
 namespace {
 
-// Each condition's number on the TikZ picture lies within the axis box, which clips whatever
-// crosses its edge: the number's text, up to "(99)" in \scriptsize (0.7 cm by 0.35 cm with
-// its padding), held from where the picture puts it, on the side its anchor says.
-TEST(TikzPicture, ConditionNumbersStayInsideTheBox) {
+// Each condition's and each vertex's number on the TikZ picture lies within the axis box, which
+// clips whatever crosses its edge: a condition's, up to "(99)" in \scriptsize (0.7 cm by 0.35
+// cm with its padding), held from where the picture puts it, on the side its anchor says.
+TEST(TikzPicture, NumbersStayInsideTheBox) {
     std::vector<TExercise> problems = {
         {{Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)}, TTarget{3, 5, false, false, 1}, {}}};
     TExerciseMix mix;
@@ -389,7 +389,10 @@ TEST(TikzPicture, ConditionNumbersStayInsideTheBox) {
     const std::regex number(R"(\(([-0-9.e]+),([-0-9.e]+)\) -- \(([-0-9.e]+),([-0-9.e]+)\) )"
                             R"(node\[pos=([01]), anchor=(north|south) (east|west), )"
                             R"(font=\\scriptsize, text=[^\]]*\] \{\((\d+)\)\})");
-    int numbers = 0;
+    const std::regex vertex(R"(\\node\[anchor=(north|south) (east|west), text=[^,]*, )"
+                            R"(font=\\tiny, inner sep=1.5pt\] at \(([-0-9.e]+),([-0-9.e]+)\) )"
+                            R"(\{(\d+)\})");
+    int numbers = 0, vertices = 0;
     for (std::size_t k = 0; k < problems.size(); ++k) {
         const TExercise& e = problems[k];
         const std::string tikz =
@@ -412,9 +415,26 @@ TEST(TikzPicture, ConditionNumbersStayInsideTheBox) {
             EXPECT_GE(bottom, -1e-9) << where;
             EXPECT_LE(bottom + h, Y + 1e-9) << where;
         }
+        // The vertices' numbers in \tiny, up to three digits: 0.35 cm by 0.3 cm.
+        const double vw = 0.35 * X / cm, vh = 0.3 * X / cm;
+        for (auto it = std::sregex_iterator(tikz.begin(), tikz.end(), vertex);
+             it != std::sregex_iterator(); ++it, ++vertices) {
+            const std::smatch& n = *it;
+            const double x = std::stod(n[3]), y = std::stod(n[4]);
+            const double left = n[2] == "east" ? x - vw : x, bottom = n[1] == "north" ? y - vh : y;
+            const std::string where = "problem " + std::to_string(k) + ", vertex " + n[5].str() +
+                                      " at (" + n[3].str() + ", " + n[4].str() + ") " + n[1].str() +
+                                      " " + n[2].str();
+            EXPECT_GE(left, -1e-9) << where;
+            EXPECT_LE(left + vw, X + 1e-9) << where;
+            EXPECT_GE(bottom, -1e-9) << where;
+            EXPECT_LE(bottom + vh, Y + 1e-9) << where;
+        }
     }
-    // Every problem's lines were numbered: the pattern matched what the writer writes.
+    // Every problem's lines were numbered, and the vertices of those with a region: the
+    // patterns matched what the writer writes.
     EXPECT_GE(numbers, int(problems.size()) * 2);
+    EXPECT_GE(vertices, int(problems.size()) * 2);
 }
 
 } // namespace

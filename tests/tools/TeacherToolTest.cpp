@@ -55,7 +55,7 @@ TEST(TeacherTool, WorkedSolutionInTheFormatOfItsName) {
         const RunResult one = RunSolve("--example product-mix --worked " + dir.File(name), dir);
         ASSERT_EQ(one.Exit, 0) << one.Err;
     }
-    EXPECT_NE(Read(dir.File("w.md")).find("| 4 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"),
+    EXPECT_NE(Read(dir.File("w.md")).find("| 3 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"),
               std::string::npos);
     EXPECT_NE(Read(dir.File("w.txt")).find("Answer: (2, 6), z = 36."), std::string::npos);
     const std::string tex = Read(dir.File("w.tex"));

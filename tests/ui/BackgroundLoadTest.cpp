@@ -50,11 +50,12 @@ class BackgroundLoadTest : public UiTest {
     }
     void StartLoad(const std::string& path) {
         Prompts.OpenAnswers.push_back(path);
-        Main().LoadClicked();
+        Main().Document.Open();
     }
     // Until the read thread has ended and what it sent has arrived.
     void WaitForReads() {
-        QTRY_VERIFY_WITH_TIMEOUT(!Main().Loading() && !Main().Reads().Running(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Main().Document.Loading() && !Main().Document.StillReading(),
+                                 120000);
         QApplication::processEvents();
     }
     // Whether the window's controls take input; Cancel and the bar show while a file is read.
@@ -93,20 +94,20 @@ TEST_F(BackgroundLoadTest, SameDocumentAndUndoAsALoadOnTheWindowsThread) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
         const std::string path = Dir.File(k.file);
-        ASSERT_TRUE(TBackgroundReads::Worth(path)) << "too small to be read off the thread";
+        ASSERT_TRUE(TDocumentActions::Large(path)) << "too small to be read off the thread";
 
         // The same file loaded on the window's thread, as before.
         Loaded expected, expectedUndone;
         std::vector<std::string> expectedErrors;
         {
             Start(&Def);
-            Main().ReadOffThreadFrom = UINTMAX_MAX;
+            Main().Document.ReadOffThreadFrom = UINTMAX_MAX;
             Type(Main().C1Edit, "2");
             Type(Main().C2Edit, "abc"); // no number: undo brings back the text as it was
             StartLoad(path);
-            EXPECT_FALSE(Main().Loading());
+            EXPECT_FALSE(Main().Document.Loading());
             expected = Now();
-            Main().Undo();
+            Main().Document.Undo();
             expectedUndone = Now();
             expectedErrors = std::move(Prompts.Errors);
             Prompts.Errors.clear();
@@ -118,7 +119,7 @@ TEST_F(BackgroundLoadTest, SameDocumentAndUndoAsALoadOnTheWindowsThread) {
         Type(Main().C2Edit, "abc");
         const Loaded before = Now();
         StartLoad(path);
-        EXPECT_TRUE(Main().Loading());
+        EXPECT_TRUE(Main().Document.Loading());
         EXPECT_TRUE(BusyShown());
         EXPECT_FALSE(Usable());
         WaitForReads();
@@ -137,11 +138,11 @@ TEST_F(BackgroundLoadTest, SameDocumentAndUndoAsALoadOnTheWindowsThread) {
         EXPECT_EQ(int(Now().Conds.size()), Rows);
         EXPECT_TRUE(Now() == expected);
         EXPECT_FALSE(App->Doc.Changed());
-        Main().Undo();
+        Main().Document.Undo();
         EXPECT_TRUE(Now() == expectedUndone);
         EXPECT_TRUE(Now() == before);
         EXPECT_FALSE(App->Doc.History().CanUndo()) << "the load is one step";
-        Main().Redo();
+        Main().Document.Redo();
         EXPECT_TRUE(Now() == expected);
         App.reset();
     }
@@ -159,9 +160,9 @@ TEST_F(BackgroundLoadTest, CancelLeavesEverythingAsItWas) {
     const Loaded before = Now();
     const bool changed = App->Doc.Changed();
     StartLoad(Dir.File("large.lp"));
-    ASSERT_TRUE(Main().Loading());
+    ASSERT_TRUE(Main().Document.Loading());
     Main().CancelButton->click();
-    EXPECT_FALSE(Main().Loading());
+    EXPECT_FALSE(Main().Document.Loading());
     EXPECT_FALSE(BusyShown());
     EXPECT_TRUE(Usable());
     WaitForReads();

@@ -51,7 +51,7 @@ TEST_F(ChangesTest, EveryChangeUndoesAndRedoes) {
         {"load",
          [&] {
              Prompts.OpenAnswers.push_back(Dir.File("other.tsc"));
-             Main().LoadClicked();
+             Main().Document.Open();
          }},
     };
     for (const auto& k : cases) {
@@ -60,21 +60,21 @@ TEST_F(ChangesTest, EveryChangeUndoesAndRedoes) {
         k.change();
         const auto after = Conds();
         ASSERT_NE(after, before) << k.what;
-        Main().Undo();
+        Main().Document.Undo();
         EXPECT_EQ(Conds(), before) << k.what;
         EXPECT_EQ(Lines(), linesBefore) << k.what;
-        Main().Redo();
+        Main().Document.Redo();
         EXPECT_EQ(Conds(), after) << k.what;
         EXPECT_EQ(Lines().size(), after.size()) << k.what;
     }
     // all the way back to what def.tsc held, which is not the file last loaded, and forward to
     // what that file holds
     while (App->Doc.History().CanUndo())
-        Main().Undo();
+        Main().Document.Undo();
     EXPECT_EQ(FileOf(Conds()), Def);
     EXPECT_TRUE(Changed());
     while (App->Doc.History().CanRedo())
-        Main().Redo();
+        Main().Document.Redo();
     EXPECT_EQ(Conds(), (std::vector<TCondition>{Cond(5, 5, 1, 9)}));
     EXPECT_FALSE(Changed());
     EXPECT_TRUE(Prompts.Messages.empty());
@@ -131,7 +131,7 @@ TEST_F(ChangesTest, UndoAndRedoKeys) {
     Main().activateWindow();
     QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Conds().size(), 3u);
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
 }
 
 // Changed means: different from what was last loaded or saved. Undoing back to that point is
@@ -142,26 +142,26 @@ TEST_F(ChangesTest, LoadAndSaveMarkTheConditionsUnchanged) {
     AddTwo();
     EXPECT_TRUE(Changed());
     Prompts.SaveAnswers.push_back(Dir.File("saved"));
-    EXPECT_TRUE(Main().SaveClicked());
+    EXPECT_TRUE(Main().Document.Save());
     EXPECT_FALSE(Changed());
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_TRUE(Changed());
-    Main().Redo();
+    Main().Document.Redo();
     EXPECT_FALSE(Changed());
 
     Prompts.OpenAnswers.push_back(Dir.File("def.tsc"));
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_FALSE(Changed());
-    Main().Undo(); // back before the load: not what any file holds now
+    Main().Document.Undo(); // back before the load: not what any file holds now
     EXPECT_TRUE(Changed());
     EXPECT_EQ(Conds().size(), 5u);
 
     // a failed load or save changes neither the conditions nor the state
     WriteBytes(Dir.File("bad.tsc"), std::vector<std::uint8_t>(20, 0));
     Prompts.OpenAnswers.push_back(Dir.File("bad.tsc"));
-    Main().LoadClicked();
+    Main().Document.Open();
     Prompts.SaveAnswers.push_back(Dir.File("nowhere/x"));
-    EXPECT_FALSE(Main().SaveAsClicked());
+    EXPECT_FALSE(Main().Document.SaveAs());
     EXPECT_TRUE(Changed());
     EXPECT_EQ(Conds().size(), 5u);
     EXPECT_EQ(Prompts.Errors,
@@ -179,7 +179,7 @@ TEST_F(ChangesTest, LoadRefusesReservedBytes) {
     bytes[10] = 3;
     WriteBytes(Dir.File("odd.tsc"), bytes);
     Prompts.OpenAnswers.push_back(Dir.File("odd.tsc"));
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_EQ(Prompts.Errors,
               std::vector<std::string>{"Cannot open odd.tsc: the reserved bytes of its records are "
                                        "not 0. (Not a condition file)"});

@@ -1,7 +1,7 @@
 // The drawing page: the controls in their own bar beside the picture, Pause/Resume and the
 // step's direction.
-#include "Disposal.h"
 #include "HeadlessHost.h"
+#include "OffThread.h"
 #include "UiFixture.h"
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QToolButton>
 #include <mutex>
 #include <thread>
@@ -61,8 +62,8 @@ TEST_F(UiTest, ControlsStandBesideThePicture) {
             EXPECT_TRUE(InWindow(Main().Notebook, &Main()).contains(r))
                 << c->metaObject()->className() << " at " << at;
         }
-        EXPECT_EQ(Main().Solver.Picture().Width(), Main().Picture->width()) << at;
-        EXPECT_EQ(Main().Solver.Picture().Height(), Main().Picture->height()) << at;
+        EXPECT_EQ(Main().Drawing.Solver.Picture().Width(), Main().Picture->width()) << at;
+        EXPECT_EQ(Main().Drawing.Solver.Picture().Height(), Main().Picture->height()) << at;
         EXPECT_TRUE(Main().CoveredAreas().empty()) << at;
     }
 }
@@ -83,11 +84,11 @@ TEST_F(UiTest, PauseShowsItsStateAndTheSliderItsDirection) {
                  {"paused again", false, "Resume"}};
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         if (i > 0) Main().PauseClicked();
-        EXPECT_EQ(Main().Timer.isActive(), steps[i].running) << steps[i].what;
+        EXPECT_EQ(Main().Drawing.Timer.isActive(), steps[i].running) << steps[i].what;
         EXPECT_EQ(Main().PauseButton->text().toStdString(), steps[i].text) << steps[i].what;
     }
     Main().RepaintClicked(); // a new drawing sweeps anew
-    EXPECT_TRUE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Main().PauseButton->text().toStdString(), "Pause");
 
     EXPECT_LT(Main().SlowerLabel->x(), Main().FasterLabel->x());
@@ -95,8 +96,8 @@ TEST_F(UiTest, PauseShowsItsStateAndTheSliderItsDirection) {
         Main().StepSlider->setValue(position);
         Main().RepaintClicked();
         std::int64_t n = 0;
-        for (; Main().Timer.isActive() && n < 10'000'000; ++n)
-            Main().TimerTicked();
+        for (; Main().Drawing.Timer.isActive() && n < 10'000'000; ++n)
+            Main().Drawing.TimerTicked();
         return n;
     };
     const std::int64_t slowEnd = ticks(Main().StepSlider->minimum());
@@ -112,7 +113,7 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
     Start(&def);
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    const TBitmap plain = Main().Solver.Picture();
+    const TBitmap plain = Main().Drawing.Solver.Picture();
     Main().ExitOrBackClicked();
 
     // Problem points on each side of each condition: (kept, removed).
@@ -121,8 +122,8 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
     } sides[] = {{2, 2, 5.5, 2}, {2, 2, 2, 7.5}, {1, 1, 5, 5}};
     // Whether the 9 x 9 pixels round a problem point hold any green of the shading.
     auto green = [&](double x1, double x2) {
-        const TFrame& f = Main().Solver.Frame();
-        const TBitmap& picture = Main().Solver.Picture();
+        const TFrame& f = Main().Drawing.Solver.Frame();
+        const TBitmap& picture = Main().Drawing.Solver.Picture();
         for (int y = f.Y(x2) - 4; y <= f.Y(x2) + 4; ++y)
             for (int x = f.X(x1) - 4; x <= f.X(x1) + 4; ++x) {
                 if (!picture.Contains(x, y)) continue;
@@ -149,7 +150,7 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
         EXPECT_FALSE(seen[i].second) << "removed side of condition " << i + 1;
     }
     ASSERT_TRUE(FinishSweep());
-    EXPECT_TRUE(Main().Solver.Picture() == plain);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == plain);
 }
 
 // The stop does not hold the main window: Pause at a stop keeps the sweep waiting after the
@@ -164,10 +165,10 @@ TEST_F(UiTest, BackAndPauseWorkAtADetailStop) {
     };
     Main().NextClicked();
     EXPECT_EQ(Prompts.NextTexts.size(), 3u);
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Main().PauseButton->text().toStdString(), "Resume");
     Main().PauseClicked();
-    EXPECT_TRUE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Timer.isActive());
     ASSERT_TRUE(FinishSweep());
     EXPECT_NE(Report().Text().find("x2="), std::string::npos);
 
@@ -180,7 +181,7 @@ TEST_F(UiTest, BackAndPauseWorkAtADetailStop) {
     Main().NextClicked();
     EXPECT_EQ(Prompts.NextTexts.size(), 1u);
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_TRUE(Conditions().isEnabled());
 }
 
@@ -216,18 +217,18 @@ bool WaitFor(const std::function<bool()>& done) {
 // drawn on the window's thread. Cancel leaves everything as it was: after Next >>>, the list;
 // after Repaint on the drawing page, the picture and the report as they stood.
 TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
-    const auto def = ManyConditions(TMainWindow::BackgroundFrom + 1000);
+    const auto def = ManyConditions(TDrawingController::BackgroundFrom + 1000);
     Start(&def);
     Main().NextClicked();
-    ASSERT_TRUE(Main().Drawing());
+    ASSERT_TRUE(Main().Drawing.OffThread());
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     EXPECT_TRUE(Main().Progress->isVisible());
     EXPECT_TRUE(Main().CancelButton->isVisible());
-    EXPECT_FALSE(Main().Timer.isActive());
-    ASSERT_TRUE(WaitFor([&] { return !Main().Drawing(); }));
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
+    ASSERT_TRUE(WaitFor([&] { return !Main().Drawing.OffThread(); }));
     EXPECT_FALSE(Main().Progress->isVisible());
     ASSERT_TRUE(FinishSweep());
-    const TBitmap drawn = Main().Solver.Picture();
+    const TBitmap drawn = Main().Drawing.Solver.Picture();
     const std::string report = Report().Text();
     EXPECT_NE(report.find("x2="), std::string::npos);
     // The same problem drawn here and now, with detail (which never goes off the thread) and
@@ -235,51 +236,51 @@ TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
     Prompts.OnNext = [] { return false; };
     Main().DetailBox->setChecked(true);
     Main().RepaintClicked();
-    EXPECT_FALSE(Main().Drawing());
+    EXPECT_FALSE(Main().Drawing.OffThread());
     ASSERT_TRUE(FinishSweep());
-    EXPECT_TRUE(Main().Solver.Picture() == drawn);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == drawn);
     EXPECT_EQ(Report().Text(), report);
     Main().DetailBox->setChecked(false);
 
     // Cancel after Repaint: nothing changes, nothing comes later.
     Main().RepaintClicked();
-    ASSERT_TRUE(Main().Drawing());
+    ASSERT_TRUE(Main().Drawing.OffThread());
     Main().CancelClicked();
-    EXPECT_FALSE(Main().Drawing());
+    EXPECT_FALSE(Main().Drawing.OffThread());
     EXPECT_FALSE(Main().Progress->isVisible());
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     QTest::qWait(3000); // long enough for the dropped work to end and be ignored
-    EXPECT_TRUE(Main().Solver.Picture() == drawn);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == drawn);
     EXPECT_EQ(Report().Text(), report);
 
     // Cancel after Next >>>: back to the list, as Back does.
     Main().ExitOrBackClicked();
     Main().NextClicked();
-    ASSERT_TRUE(Main().Drawing());
+    ASSERT_TRUE(Main().Drawing.OffThread());
     Main().CancelClicked();
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_FALSE(Report().isVisible());
-    EXPECT_EQ(Lines().size(), std::size_t(TMainWindow::BackgroundFrom + 1000));
+    EXPECT_EQ(Lines().size(), std::size_t(TDrawingController::BackgroundFrom + 1000));
 }
 
 namespace {
 
 // The window's problem drawn here and now by a solver of its own, with the window's target,
 // extras, step and picture size: the sweep run `ticks` ticks, or (none) drawn at once.
-TBitmap DrawnHere(const TMainWindow& w, const std::vector<TCondition>& conds,
+TBitmap DrawnHere(const TMainWindow& w, const TTarget& target, const std::vector<TCondition>& conds,
                   std::optional<std::int64_t> ticks) {
     THeadlessHost host;
-    host.Goal = w.Target();
+    host.Goal = target;
     host.Extras = w.Show();
     TSolver here(host);
-    here.SetPictureSize(w.Solver.Picture().Width(), w.Solver.Picture().Height(),
+    here.SetPictureSize(w.Drawing.Solver.Picture().Width(), w.Drawing.Solver.Picture().Height(),
                         w.Picture->PixelRatio());
     here.SetStep(w.StepSlider->value());
     if (ticks) {
-        here.DrawLines(conds);
+        here.DrawLines(host.Inputs(conds));
         RunSweep(here, host, *ticks);
     } else {
-        here.DrawFinal(conds);
+        here.DrawFinal(host.Inputs(conds));
     }
     return here.Picture();
 }
@@ -293,107 +294,111 @@ TBitmap DrawnHere(const TMainWindow& w, const std::vector<TCondition>& conds,
 // it shows them, a running sweep running, and says when the picture is of the problem before a
 // change.
 TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
-    const auto def = ManyConditions(TMainWindow::BackgroundFrom + 1000);
+    const auto def = ManyConditions(TDrawingController::BackgroundFrom + 1000);
     Start(&def);
     Main().resize(800, 600);
     const std::vector<TCondition> conds = App->Store.Conds;
-    auto taken = [&] { return WaitFor([&] { return !Main().Drawing(); }); };
+    auto taken = [&] { return WaitFor([&] { return !Main().Drawing.OffThread(); }); };
     Main().NextClicked();
     ASSERT_TRUE(taken());
     FinishSweep(20);
     Main().PauseClicked();
-    ASSERT_FALSE(Main().Timer.isActive());
-    ASSERT_GE(Main().SweepTicks(), 20); // and the timer's own, while the event loop turned
-    const TBitmap paused = Main().Solver.Picture();
+    ASSERT_FALSE(Main().Drawing.Timer.isActive());
+    ASSERT_GE(Main().Drawing.SweepTicks(), 20); // and the timer's own, while the event loop turned
+    const TBitmap paused = Main().Drawing.Solver.Picture();
 
     // The axis numbers take room: the frame changes, and the sweep goes on from where the
     // replay left it in the new frame.
-    const std::int64_t ticks = Main().SweepTicks();
+    const std::int64_t ticks = Main().Drawing.SweepTicks();
     Main().ShowNumbers->toggle();
-    EXPECT_TRUE(Main().Drawing());
+    EXPECT_TRUE(Main().Drawing.OffThread());
     ASSERT_TRUE(taken());
-    EXPECT_FALSE(Main().Timer.isActive()) << "the pause was lost";
-    EXPECT_EQ(Main().SweepTicks(), ticks);
-    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks));
+    EXPECT_FALSE(Main().Drawing.Timer.isActive()) << "the pause was lost";
+    EXPECT_EQ(Main().Drawing.SweepTicks(), ticks);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+                DrawnHere(Main(), App->Doc.Target(), conds, ticks));
     Main().PauseClicked();
-    Main().TimerTicked();
+    Main().Drawing.TimerTicked();
     Main().PauseClicked();
-    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks + 1));
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+                DrawnHere(Main(), App->Doc.Target(), conds, ticks + 1));
     Main().ShowNumbers->toggle();
     ASSERT_TRUE(taken());
-    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, ticks + 1));
-    EXPECT_FALSE(Main().Solver.Picture() == paused);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+                DrawnHere(Main(), App->Doc.Target(), conds, ticks + 1));
+    EXPECT_FALSE(Main().Drawing.Solver.Picture() == paused);
 
     Main().PauseClicked();
     ASSERT_TRUE(FinishSweep());
     const std::string report = Report().Text();
     ASSERT_NE(report.find("x2="), std::string::npos);
-    const TBitmap finished = Main().Solver.Picture();
+    const TBitmap finished = Main().Drawing.Solver.Picture();
     Main().ShowFan->toggle();
     ASSERT_TRUE(taken());
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Report().Text(), report);
-    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), conds, INT64_MAX));
-    EXPECT_FALSE(Main().Solver.Picture() == finished);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+                DrawnHere(Main(), App->Doc.Target(), conds, INT64_MAX));
+    EXPECT_FALSE(Main().Drawing.Solver.Picture() == finished);
     Main().ShowFan->toggle();
     ASSERT_TRUE(taken());
-    EXPECT_TRUE(Main().Solver.Picture() == finished);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == finished);
     EXPECT_EQ(Report().Text(), report);
 
     // Cancel of a running sweep's replay.
     Main().RepaintClicked();
     ASSERT_TRUE(taken());
     FinishSweep(5);
-    ASSERT_TRUE(Main().Timer.isActive());
-    const TBitmap running = Main().Solver.Picture();
+    ASSERT_TRUE(Main().Drawing.Timer.isActive());
+    const TBitmap running = Main().Drawing.Solver.Picture();
     Main().ShowLegend->toggle();
-    ASSERT_TRUE(Main().Drawing());
-    EXPECT_FALSE(Main().Timer.isActive());
+    ASSERT_TRUE(Main().Drawing.OffThread());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     Main().CancelClicked();
     EXPECT_TRUE(Main().ShowLegend->isChecked());
-    EXPECT_TRUE(Main().Timer.isActive());
-    EXPECT_TRUE(Main().Solver.Picture() == running);
+    EXPECT_TRUE(Main().Drawing.Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == running);
     ASSERT_TRUE(FinishSweep());
 
     // An edit on the drawing page, and its undo, drawn at once.
     TCondition moved = conds[0];
     moved.Rhs = 50; // x1 + x2 <= 50 cuts the region
     App->Doc.Replace(0, moved);
-    EXPECT_TRUE(Main().Drawing());
+    EXPECT_TRUE(Main().Drawing.OffThread());
     ASSERT_TRUE(taken());
-    EXPECT_FALSE(Main().Timer.isActive());
-    EXPECT_TRUE(Main().Solver.Picture() == DrawnHere(Main(), App->Store.Conds, std::nullopt));
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+                DrawnHere(Main(), App->Doc.Target(), App->Store.Conds, std::nullopt));
     EXPECT_NE(Report().Text(), report);
-    Main().Undo();
+    Main().Document.Undo();
     ASSERT_TRUE(taken());
-    const TBitmap undone = Main().Solver.Picture();
-    EXPECT_TRUE(undone == DrawnHere(Main(), conds, std::nullopt));
+    const TBitmap undone = Main().Drawing.Solver.Picture();
+    EXPECT_TRUE(undone == DrawnHere(Main(), App->Doc.Target(), conds, std::nullopt));
     EXPECT_EQ(Report().Text(), report);
 
     // Cancel of an edit's drawing: the picture stays, and the message line says what it shows.
     App->Doc.Replace(0, moved);
-    ASSERT_TRUE(Main().Drawing());
+    ASSERT_TRUE(Main().Drawing.OffThread());
     Main().CancelClicked();
     EXPECT_TRUE(Main().OnDrawingPage());
-    EXPECT_TRUE(Main().Solver.Picture() == undone);
+    EXPECT_TRUE(Main().Drawing.Solver.Picture() == undone);
     EXPECT_TRUE(Main().StatusBar->currentMessage().contains("before the last change"))
         << Main().StatusBar->currentMessage().toStdString();
 }
 
-// What the window is done with is freed on the disposal's own thread, never the caller's, and
-// all of it by the time the disposal ends.
-TEST(DisposalTest, FreesOffTheCallersThreadAndAllBeforeItEnds) {
+// What the window is done with is freed on a thread of the pool, never the caller's, and all of
+// it by the time the pool has done its work.
+TEST(DisposalTest, FreesOffTheCallersThreadAndAllBeforeThePoolEnds) {
     std::mutex m;
     std::vector<std::thread::id> freedOn;
-    {
-        TDisposal disposal;
-        for (int i = 0; i < 100; ++i)
-            disposal.Drop(std::shared_ptr<int>(new int(i), [&](int* p) {
-                const std::lock_guard lock(m);
-                freedOn.push_back(std::this_thread::get_id());
-                delete p;
-            }));
-    }
+    for (int i = 0; i < 100; ++i)
+        DisposeOffThread(std::shared_ptr<int>(new int(i), [&](int* p) {
+            const std::lock_guard lock(m);
+            freedOn.push_back(std::this_thread::get_id());
+            delete p;
+        }));
+    QThreadPool::globalInstance()->waitForDone();
+    const std::lock_guard lock(m);
     ASSERT_EQ(freedOn.size(), 100u);
     for (const std::thread::id id : freedOn)
         EXPECT_NE(id, std::this_thread::get_id());

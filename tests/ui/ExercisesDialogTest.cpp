@@ -97,7 +97,7 @@ TEST_F(UiTest, ExerciseSheetIsInTheFileMenuAfterPrint) {
     ASSERT_LT(print + 1, file.size());
     QAction* command = file[print + 1];
     EXPECT_EQ(command->text(), "Exercise s&heet...");
-    TExercisesDialog* dialog = App->Exercises;
+    TExercisesDialog* dialog = Main().Exercises;
     EXPECT_EQ(dialog->parentWidget(), &Main());
     EXPECT_FALSE(dialog->isVisible());
     command->trigger();

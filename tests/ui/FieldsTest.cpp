@@ -128,16 +128,16 @@ TEST_F(FieldsTest, TargetFieldsTakeDecimalsAndFractions) {
     Key(Main().C1Edit, Qt::Key_Tab);
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    EXPECT_EQ(Main().Target().Den, 2);
-    ASSERT_TRUE(Main().Solver.Optimum().Value);
-    EXPECT_EQ(*Main().Solver.Optimum().Value, (TFraction{13, 2}));
+    EXPECT_EQ(App->Doc.Target().Den, 2);
+    ASSERT_TRUE(Main().Drawing.Solver.Optimum().Value);
+    EXPECT_EQ(*Main().Drawing.Solver.Optimum().Value, (TFraction{13, 2}));
     Main().ExitOrBackClicked();
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "1" + point + "5");
     Type(Main().C1Edit, "1/3");
     Type(Main().C2Edit, "1/7");
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    EXPECT_EQ(*Main().Solver.Optimum().Value, (TFraction{4, 3}));
+    EXPECT_EQ(*Main().Drawing.Solver.Optimum().Value, (TFraction{4, 3}));
     Main().ExitOrBackClicked();
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "1/7");
 
@@ -145,7 +145,7 @@ TEST_F(FieldsTest, TargetFieldsTakeDecimalsAndFractions) {
     const std::string lp = "Maximize\n obj: 1.5 a + 2 b\nSubject To\n c: a + b <= 4\nEnd\n";
     WriteBytes(Dir.File("p.lp"), std::vector<std::uint8_t>(lp.begin(), lp.end()));
     Prompts.OpenAnswers.push_back(Dir.File("p.lp"));
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "1" + point + "5");
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "2");
 }
@@ -314,7 +314,7 @@ TEST_F(FieldsTest, TitleAndPendingCount) {
     Key(Conditions().X1Edit, Qt::Key_Return);
     EXPECT_EQ(Conditions().PendingLabel->text(), "Pending: 1");
     // an edit while conditions wait for Ok does not drop them
-    Main().Undo();
+    Main().Document.Undo();
     ASSERT_EQ(App->Store.CondCount(), 1);
     Select(0);
     Main().EditClicked();

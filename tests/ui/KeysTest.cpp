@@ -116,7 +116,7 @@ TEST_F(KeysTest, TextbookProblemByKeyboardAlone) {
     ASSERT_TRUE(TabTo(Main().StepSlider));
     Press(Qt::Key_End);
     EXPECT_EQ(Main().StepSlider->value(), Main().StepSlider->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().Timer.isActive(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().Drawing.Timer.isActive(); }, 30000));
 
     EXPECT_EQ(Optimum(), " {x1=2.00   ;   x2=6.00}");
     const std::string table = Report().ClipboardText();
@@ -170,19 +170,19 @@ TEST_F(KeysTest, TabReachesEveryControlInOrder) {
           m.NextButton, m.ExitButton}},
         {"drawing",
          {m.RepaintButton, m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton,
-          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, tabs,
+          m.Picture, m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton, Report().Memo, tabs,
           Report().Table, Report().CopyButton, Report().SaveButton, Report().CloseButton}},
         {"drawing, sensitivity",
          {Report().Memo, tabs, Report().Sensitivity->Table, Report().CopyButton,
           Report().SaveButton, Report().CloseButton, m.RepaintButton, m.PauseButton, m.StepSlider,
-          m.ShowButton, m.SavePicture, m.PrintButton, m.IntegerBox, m.DetailBox, m.NextButton,
-          m.ExitButton},
+          m.ShowButton, m.SavePicture, m.PrintButton, m.Picture, m.IntegerBox, m.DetailBox,
+          m.NextButton, m.ExitButton},
          1},
         {"drawing, worked solution",
          {Report().Memo, tabs, Report().Teacher->Worked, Report().Teacher->Claim,
           Report().CopyButton, Report().SaveButton, Report().CloseButton, m.RepaintButton,
-          m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton, m.IntegerBox,
-          m.DetailBox, m.NextButton, m.ExitButton},
+          m.PauseButton, m.StepSlider, m.ShowButton, m.SavePicture, m.PrintButton, m.Picture,
+          m.IntegerBox, m.DetailBox, m.NextButton, m.ExitButton},
          2},
     };
     for (const auto& p : pages) {
@@ -233,7 +233,7 @@ TEST_F(KeysTest, EachKeyDoesWhatItSays) {
          QKeySequence(Qt::Key_Escape), [this] { return !this->Main().OnDrawingPage(); }},
         {"F5 on the drawing page: Repaint", true,
          [](TMainWindow& m) -> QWidget* { return m.PauseButton; }, QKeySequence(Qt::Key_F5),
-         [this] { return this->Main().Timer.isActive() && this->Report().Text().empty(); }},
+         [this] { return this->Main().Drawing.Timer.isActive() && this->Report().Text().empty(); }},
         {"Open: Load", false, [](TMainWindow& m) -> QWidget* { return m.ListBox; },
          QKeySequence(QKeySequence::Open),
          [this] { return this->Prompts.OpenAnswers.empty() && this->App->Store.CondCount() == 1; }},
@@ -341,11 +341,11 @@ TEST_F(KeysTest, ChangesOnTheDrawingPageAreDrawnAtOnce) {
              Conditions().OkClicked();
          },
          " {x1=0.67   ;   x2=5.00}"},
-        {"undo", [this] { Main().Undo(); }, " {x1=2.00   ;   x2=6.00}"},
+        {"undo", [this] { Main().Document.Undo(); }, " {x1=2.00   ;   x2=6.00}"},
         {"undo, redo",
          [this] {
-             Main().Undo();
-             Main().Redo();
+             Main().Document.Undo();
+             Main().Document.Redo();
          },
          " {x1=2.67   ;   x2=5.00}"},
         {"the integer box", [this] { Main().IntegerBox->click(); }, " {x1=2.67   ;   x2=5.00}"},
@@ -362,14 +362,14 @@ TEST_F(KeysTest, ChangesOnTheDrawingPageAreDrawnAtOnce) {
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep());
         ASSERT_EQ(Optimum(), " {x1=2.67   ;   x2=5.00}");
-        const TBitmap before = Main().Solver.Picture();
+        const TBitmap before = Main().Drawing.Solver.Picture();
         const std::size_t stops = Prompts.NextTexts.size();
         k.change();
         EXPECT_TRUE(Main().OnDrawingPage());
-        EXPECT_FALSE(Main().Timer.isActive());      // no sweep started
-        EXPECT_EQ(Prompts.NextTexts.size(), stops); // no stops again
+        EXPECT_FALSE(Main().Drawing.Timer.isActive()); // no sweep started
+        EXPECT_EQ(Prompts.NextTexts.size(), stops);    // no stops again
         EXPECT_EQ(Optimum().substr(0, std::strlen(k.optimum)), k.optimum) << Report().Text();
-        EXPECT_NE(Main().Solver.Picture(), before);
+        EXPECT_NE(Main().Drawing.Solver.Picture(), before);
         App.reset();
         std::filesystem::current_path(OldDir);
     }
@@ -387,29 +387,29 @@ TEST_F(KeysTest, ShowMenuRedrawsThePictureAsItStands) {
     ASSERT_EQ(Prompts.NextTexts.size(), 3u);
     FinishSweep(20); // part of the way
     Main().PauseClicked();
-    ASSERT_FALSE(Main().Timer.isActive());
+    ASSERT_FALSE(Main().Drawing.Timer.isActive());
     QAction* extras[] = {Main().ShowNumbers, Main().ShowLines, Main().ShowOptimum, Main().ShowFan};
-    const TBitmap paused = Main().Solver.Picture();
+    const TBitmap paused = Main().Drawing.Solver.Picture();
     Main().ShowLines->toggle();
-    EXPECT_FALSE(Main().Timer.isActive()) << "the pause was lost";
+    EXPECT_FALSE(Main().Drawing.Timer.isActive()) << "the pause was lost";
     EXPECT_TRUE(Report().Text().empty());
-    EXPECT_NE(Main().Solver.Picture(), paused);
+    EXPECT_NE(Main().Drawing.Solver.Picture(), paused);
     Main().ShowLines->toggle();
-    EXPECT_EQ(Main().Solver.Picture(), paused) << "the line did not stand where it stood";
+    EXPECT_EQ(Main().Drawing.Solver.Picture(), paused) << "the line did not stand where it stood";
     Main().PauseClicked();
     ASSERT_TRUE(FinishSweep());
     const std::string report = Report().Text();
     ASSERT_FALSE(report.empty());
-    const TBitmap finished = Main().Solver.Picture();
+    const TBitmap finished = Main().Drawing.Solver.Picture();
     for (QAction* extra : extras) {
         SCOPED_TRACE(extra->text().toStdString());
         extra->toggle();
-        EXPECT_FALSE(Main().Timer.isActive());
+        EXPECT_FALSE(Main().Drawing.Timer.isActive());
         EXPECT_EQ(Prompts.NextTexts.size(), 3u);
         EXPECT_EQ(Report().Text(), report);
-        EXPECT_NE(Main().Solver.Picture(), finished);
+        EXPECT_NE(Main().Drawing.Solver.Picture(), finished);
         extra->toggle();
-        EXPECT_EQ(Main().Solver.Picture(), finished);
+        EXPECT_EQ(Main().Drawing.Solver.Picture(), finished);
     }
 }
 
@@ -460,7 +460,7 @@ TEST_F(KeysTest, AProblemFilesTargetChangedIsAChange) {
         SCOPED_TRACE(k.what);
         Start();
         Prompts.OpenAnswers = {Dir.File(k.file)};
-        Main().LoadClicked();
+        Main().Document.Open();
         ASSERT_EQ(App->Store.CondCount(), 3);
         Activate(&Main());
         const QString c1 = Main().C1Edit->Edit()->text();
@@ -472,7 +472,7 @@ TEST_F(KeysTest, AProblemFilesTargetChangedIsAChange) {
         EXPECT_EQ(Prompts.SaveChangesAsked, k.changed ? 1 : 0);
         if (k.changed) {
             EXPECT_TRUE(Main().isVisible());
-            Main().Undo();
+            Main().Document.Undo();
             EXPECT_FALSE(App->Doc.Changed());
             EXPECT_EQ(Main().C1Edit->Edit()->text(), c1);
             EXPECT_EQ(Main().SenseBox->currentIndex(), sense);

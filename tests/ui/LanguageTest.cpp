@@ -250,7 +250,7 @@ TEST_F(LanguageTest, MessageLineFollowsTheLanguage) {
         std::fclose(f);
     }
     Prompts.OpenAnswers.push_back(lp);
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1 is chairs, x2 is tables");
     Choose(Main().LanguageButton->Magyar);
     EXPECT_EQ(Main().StatusBar->currentMessage().toStdString(), "x1: chairs, x2: tables");

@@ -54,7 +54,7 @@ TEST_F(LessonTest, BackLeavesTheKeyboardAwayFromExit) {
         ASSERT_TRUE(Main().OnDrawingPage()) << k.what;
         if (k.emptyList) {
             Main().ShowWhatIf->setChecked(true); // undo works on the drawing page with it
-            Main().Undo();
+            Main().Document.Undo();
         } else {
             QTest::mouseClick(Main().ExitButton, Qt::LeftButton);
         }
@@ -159,7 +159,7 @@ TEST_F(LessonTest, ButtonsThatCannotActSayWhy) {
         Start();
         if (!k.empty) {
             Prompts.OpenAnswers.push_back(lp);
-            Main().LoadClicked();
+            Main().Document.Open();
         }
         const QString own = Status();
         EXPECT_EQ(own.isEmpty(), k.empty) << k.what; // "x1 is chairs, x2 is tables"
@@ -215,7 +215,7 @@ TEST_F(LessonTest, LoadAsksAboutChangesLikeExit) {
         if (k.answer) Prompts.SaveChangesAnswers.assign(1, *k.answer);
         Prompts.SaveAnswers.assign(1, k.saveAs ? std::optional(Dir.File(*k.saveAs)) : k.saveAs);
         Prompts.OpenAnswers.assign(1, Dir.File("other.tsc"));
-        Main().LoadClicked();
+        Main().Document.Open();
         EXPECT_EQ(Prompts.SaveChangesAsked, k.asked) << k.what;
         if (k.asked > 0) {
             EXPECT_EQ(Prompts.SaveChangesAt.back(), TChangesAt::Loading) << k.what;

@@ -36,7 +36,7 @@ TEST_F(UiTest, DecimalProblemsOpenSolveAndSaveInThisLocale) {
            "RHS\n rhs a 2.0 b 12.0\n rhs c 18.0\nENDATA\n";
     for (const char* name : {"mix.lp", "mix.mps"}) {
         Prompts.OpenAnswers = {Dir.File(name)};
-        Main().LoadClicked();
+        Main().Document.Open();
         ASSERT_TRUE(Prompts.Errors.empty()) << name << ": " << Prompts.Errors.front();
         // 0.5 x1 <= 2 scaled to x1 <= 4, as the file's decimals are exact.
         EXPECT_EQ(App->Store.Conds,
@@ -57,7 +57,7 @@ TEST_F(UiTest, DecimalProblemsOpenSolveAndSaveInThisLocale) {
     Type(Main().C2Edit, ("2" + sep + "5").c_str());
     Main().SenseBox->setCurrentIndex(0);
     Prompts.SaveAnswers = {Dir.File("saved.lp")};
-    EXPECT_TRUE(Main().SaveAsClicked());
+    EXPECT_TRUE(Main().Document.SaveAs());
     ASSERT_TRUE(Prompts.Errors.empty()) << Prompts.Errors.front();
     const std::string text = ReadFileText(Dir.File("saved.lp"));
     EXPECT_NE(text.find("obj: + 1.5 x1 + 2.5 x2"), std::string::npos) << text;

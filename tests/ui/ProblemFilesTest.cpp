@@ -41,11 +41,11 @@ class ProblemFilesTest : public UiTest {
     std::pair<std::string, std::string> Names() { return {Main().Name1(), Main().Name2()}; }
     void LoadFile(const std::string& path) {
         Prompts.OpenAnswers.push_back(path);
-        Main().LoadClicked();
+        Main().Document.Open();
     }
     bool SaveFile(const std::string& path) {
         Prompts.SaveAnswers.push_back(path);
-        return Main().SaveAsClicked();
+        return Main().Document.SaveAs();
     }
     std::string Status() { return Main().StatusBar->currentMessage().toStdString(); }
 };
@@ -106,12 +106,12 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
         EXPECT_EQ(Status(), k.status) << k.name;
         EXPECT_FALSE(App->Doc.Changed()) << k.name;
 
-        Main().Undo();
+        Main().Document.Undo();
         EXPECT_EQ(Lines(), linesBefore) << k.name;
         EXPECT_EQ(Target(), typed) << k.name;
         EXPECT_EQ(Names(), namesBefore) << k.name;
         EXPECT_EQ(Status(), statusBefore) << k.name; // the line spoke of the file taken back
-        Main().Redo();
+        Main().Document.Redo();
         EXPECT_EQ(Lines(), k.lines) << k.name;
         EXPECT_EQ(Target(), k.target) << k.name;
         EXPECT_EQ(Names(), k.names) << k.name;
@@ -123,7 +123,7 @@ TEST_F(ProblemFilesTest, LoadSetsConditionsTargetAndNames) {
     EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"x1", "x2"}));
     EXPECT_EQ(Target(), (Shown{"3", "5", 0})); // not in a condition file: kept
     EXPECT_EQ(Status(), "");
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(Names(), (std::pair<std::string, std::string>{"chairs", "tables"}));
     EXPECT_NE(Status(), "");
     EXPECT_TRUE(Prompts.Errors.empty());
@@ -188,7 +188,7 @@ TEST_F(ProblemFilesTest, SavedProblemLoadsBackTheSame) {
         ASSERT_TRUE(App->Doc.Changed());
         ASSERT_TRUE(SaveFile(Dir.File(name))) << name;
         EXPECT_FALSE(App->Doc.Changed()) << name;
-        EXPECT_TRUE(Main().MayClose()) << name;
+        EXPECT_TRUE(Main().Document.MayClose()) << name;
 
         Main().DeleteAllClicked();
         SetTarget({"1", "1", 0});
@@ -245,11 +245,11 @@ TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file);
         Prompts.OpenAnswers.assign(1, Dir.File(k.file));
-        Main().LoadClicked();
+        Main().Document.Open();
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep());
         std::vector<std::string> texts;
-        for (const TLabelBox& b : Main().Solver.Labels())
+        for (const TLabelBox& b : Main().Drawing.Solver.Labels())
             texts.push_back(b.Text);
         for (const char* name : {k.axis1, k.axis2})
             EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace tesselo;
@@ -55,9 +56,20 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     // Enough conditions for every drawing of them to be made off the window's thread, while the
     // walk goes on clicking.
     std::vector<TCondition> many;
-    for (int i = 0; i < TMainWindow::BackgroundFrom + 500; ++i)
+    for (int i = 0; i < TDrawingController::BackgroundFrom + 500; ++i)
         many.push_back(Cond(1 + i % 13, 1 + i % 7, RelLessEqual, 1000 + i));
     WriteBytes(Dir.File("many.tsc"), FileOf(many));
+    // The walk does not depend on the machine's speed: the sweep moves only by the walk's own
+    // ticks, on a clock of the walk's (15 ms a tick), and a drawing made off the thread is
+    // taken over only where the walk waits for it (below), so that one seed is one walk.
+    std::int64_t now = 0;
+    Main().Drawing.Clock = [&] { return now; };
+    Main().Drawing.Timer.setInterval(std::numeric_limits<int>::max());
+    // The drawing under way off the thread made and taken over, before the event loop turns.
+    auto settle = [&] {
+        Main().Drawing.WaitOffThread();
+        QApplication::processEvents();
+    };
     int historySteps = 0; // moves of the undo history, by changes, undo and redo
     App->Doc.History().OnIndexChanged = [&] { ++historySteps; };
     std::mt19937 rng(4242);
@@ -106,9 +118,16 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
     auto open = [&](const char* file) {
         say(file);
         Prompts.OpenAnswers.assign(1, Dir.File(file));
-        Main().LoadClicked();
+        Main().Document.Open();
     };
-    auto tick = [&] { FinishSweep(50); };
+    auto tick = [&] {
+        settle();
+        for (int n = 0; n < 50 && Main().Drawing.Timer.isActive(); ++n) {
+            now += 15;
+            Main().Drawing.TimerTicked();
+        }
+        settle();
+    };
     int problemsLoaded = 0; // loads of an LP or MPS file that Tesselo shows
     int keysPages = 0;      // F1 answered: the keys reach the window's shortcuts
     int offThread = 0;      // steps after which a drawing was under way off the thread
@@ -178,8 +197,8 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         {"report: Close", 1, [&] { Report().CloseClicked(); }},
         {"main: type c1", 1, [&] { typeValue(Main().C1Edit); }},
         {"drawing: up to 50 ticks", 1, tick},
-        {"main: Undo", 2, [&] { Main().Undo(); }},
-        {"main: Redo", 1, [&] { Main().Redo(); }},
+        {"main: Undo", 2, [&] { Main().Document.Undo(); }},
+        {"main: Redo", 1, [&] { Main().Document.Redo(); }},
         {"main: Delete or Return in the list", 1,
          [&] {
              const bool del = pick(2);
@@ -220,15 +239,15 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
              Prompts.SaveAnswers.assign(1, Dir.File(name));
              Prompts.ReplaceAnswer = pick(2);
              say(std::string(name) + (Prompts.ReplaceAnswer ? ", replace" : ", keep"));
-             Main().SaveAsClicked();
+             Main().Document.SaveAs();
          }},
         {"main: Exit or close with changes, kept open", 1,
          [&] {
              if (Main().OnDrawingPage() || !App->Doc.Changed()) return;
              // Save goes to the file opened or saved last without a question, and may end
              // the program: with such a file, the walk cancels.
-             const bool cancel = pick(2) || !Main().CurrentFile().isEmpty(), chooseNoFile = pick(2),
-                        exit = pick(2);
+             const bool cancel = pick(2) || !Main().Document.CurrentFile().isEmpty(),
+                        chooseNoFile = pick(2), exit = pick(2);
              Prompts.SaveChangesAnswers.assign(1, cancel ? TSaveAnswer::Cancel : TSaveAnswer::Save);
              Prompts.SaveAnswers.assign(1, chooseNoFile ? std::optional<std::string>()
                                                         : Dir.File("nowhere/x"));
@@ -287,7 +306,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         {"main: Load 5,500 conditions, drawn off the thread", 1, [&] { open("many.tsc"); }},
         {"main: Cancel", 1,
          [&] {
-             cancelled += Main().Drawing();
+             cancelled += Main().Drawing.OffThread();
              Main().CancelClicked();
          }},
         {"drawing: an extra of the Show menu on or off", 1,
@@ -309,7 +328,7 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
                  const char* name = pick(2) ? "saved.mps" : "saved.lp";
                  say(std::string("save ") + name);
                  Prompts.SaveAnswers.assign(1, Dir.File(name));
-                 Main().SaveAsClicked();
+                 Main().Document.SaveAs();
              }
          }},
     };
@@ -333,33 +352,38 @@ TEST_F(UiTest, RandomWalkKeepsTheProgramWhole) {
         action->Run();
         trail.push_back(std::string(action->Name) + (said.empty() ? "" : ": " + said));
         ASSERT_FALSE(HasFatalFailure()) << walked();
-        QApplication::processEvents();
-        offThread += Main().Drawing();
+        // A drawing off the thread is left under way into the next steps (some eight of them,
+        // as a large drawing lasts while the person clicks on), or made and taken over now, as
+        // the seed says; the event loop turns only once it is made.
+        const bool under = Main().Drawing.OffThread();
+        offThread += under;
+        if (!under || pick(8) == 0) settle();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
         ASSERT_EQ(Conditions().PendingLabel->text(),
                   "Pending: " + QString::number(App->Store.NewCount()))
             << walked();
-        ASSERT_TRUE(Main().OnDrawingPage() || !Main().Timer.isActive()) << walked();
+        ASSERT_TRUE(Main().OnDrawingPage() || !Main().Drawing.Timer.isActive()) << walked();
     }
     // The whole history back and forth again, in one piece: as many redos as undos come back
     // to where the walk ended (after its own undos, maybe below the top of the history); the
     // redos beyond go on to the top.
+    settle();
     if (Main().OnDrawingPage()) Main().ExitOrBackClicked();
     Conditions().CancelClicked();
     const std::vector<TCondition> reached = App->Store.Conds;
     int undone = 0;
     for (; App->Doc.History().CanUndo(); ++undone) {
-        Main().Undo();
+        Main().Document.Undo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     for (int i = 0; i < undone; ++i) {
         ASSERT_TRUE(App->Doc.History().CanRedo()) << walked();
-        Main().Redo();
+        Main().Document.Redo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     EXPECT_EQ(App->Store.Conds, reached) << walked();
     while (App->Doc.History().CanRedo()) {
-        Main().Redo();
+        Main().Document.Redo();
         ASSERT_TRUE(StoreConsistent(*App)) << walked();
     }
     Prompts.OnNext = nullptr;

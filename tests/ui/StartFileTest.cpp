@@ -46,7 +46,7 @@ TEST_F(StartFileTest, AGoodFileOpensInPlaceOfDefTsc) {
         EXPECT_EQ(Main().C2Edit->Edit()->text().toStdString(), k.c2) << k.file;
         EXPECT_EQ(Main().SenseBox->currentIndex(), k.sense) << k.file;
         // where the person starts from: nothing to undo, nothing changed
-        Main().Undo();
+        Main().Document.Undo();
         EXPECT_EQ(Lines(), k.lines) << k.file;
         EXPECT_FALSE(App->Doc.Changed()) << k.file;
         App.reset();
@@ -107,7 +107,7 @@ TEST_F(UiTest, ExamplesMenuLoadsOneAndUndoTakesItBack) {
                                                  "3x1   +   2x2   <=   18"}));
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "3");
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "5");
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(Lines(), before);
 }
 

@@ -20,7 +20,7 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     ASSERT_TRUE(FinishSweep());
     TTeacherPart& part = *Report().Teacher;
     const std::string worked = part.WorkedText();
-    EXPECT_NE(worked.find("Vertex 4 = (2, 6) is where line (3) 3x1 + 2x2 = 18 meets line (2)"),
+    EXPECT_NE(worked.find("Vertex 3 = (2, 6) is where line (3) 3x1 + 2x2 = 18 meets line (2)"),
               std::string::npos)
         << worked;
     EXPECT_NE(worked.find("Answer: (2, 6), z = 36."), std::string::npos);
@@ -31,8 +31,8 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     part.CheckClicked();
     EXPECT_EQ(part.Verdict->text(), "Wrong: (3, 5) breaks condition 3: 3·3 + 2·5 = 19 > 18");
     ASSERT_TRUE(Main().Picture->Mark());
-    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->x(), Main().Solver.Frame().PixelX(3));
-    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->y(), Main().Solver.Frame().PixelY(5));
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->x(), Main().Drawing.Solver.Frame().PixelX(3));
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->y(), Main().Drawing.Solver.Frame().PixelY(5));
     part.Claim->setText("(2, 6)");
     part.CheckClicked();
     EXPECT_EQ(

@@ -164,9 +164,9 @@ TEST_F(TypedLineTest, LineAddsCommitsCancelsAndEditsAsTheFieldsDo) {
                                           "x1   +   x2   =   3"};
     EXPECT_EQ(Lines(), all);
     EXPECT_TRUE(App->Doc.Changed());
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(Lines(), std::vector<std::string>{all.front()});
-    Main().Redo();
+    Main().Document.Redo();
     EXPECT_EQ(Lines(), all);
 
     OpenAdd();
@@ -187,7 +187,7 @@ TEST_F(TypedLineTest, LineAddsCommitsCancelsAndEditsAsTheFieldsDo) {
     EXPECT_FALSE(Conditions().isVisible());
     EXPECT_EQ(Lines()[1], "2x1   -   x2   >=   -3");
     EXPECT_EQ(Lines().size(), all.size());
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(Lines(), all);
     EXPECT_TRUE(Prompts.Messages.empty());
 }

@@ -135,10 +135,10 @@ class UiTest : public ::testing::Test {
     // Runs the sweep on by calling the timer's handler directly, tick after tick, instead of
     // waiting for the 1 ms timer: at most maxTicks of them. True when the sweep has ended.
     bool FinishSweep(std::int64_t maxTicks = 10'000'000) {
-        for (std::int64_t n = 0; n < maxTicks && Main().Timer.isActive(); ++n)
-            Main().TimerTicked();
+        for (std::int64_t n = 0; n < maxTicks && Main().Drawing.Timer.isActive(); ++n)
+            Main().Drawing.TimerTicked();
         QApplication::processEvents();
-        return !Main().Timer.isActive();
+        return !Main().Drawing.Timer.isActive();
     }
     // The textbook problem (x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18) under max 3x1 + 5x2, solved
     // and its sweep run out: (2, 6), z = 36.

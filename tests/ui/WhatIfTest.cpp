@@ -55,10 +55,10 @@ TEST_F(WhatIfTest, IntegerBoxIsAChangeOfTheDocument) {
     EXPECT_TRUE(App->Doc.Target().Integer);
     EXPECT_EQ(App->Doc.History().Count(), 1);
     EXPECT_TRUE(App->Doc.Changed());
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_FALSE(Main().IntegerBox->isChecked());
     EXPECT_FALSE(App->Doc.Target().Integer);
-    Main().Redo();
+    Main().Document.Redo();
     EXPECT_TRUE(Main().IntegerBox->isChecked());
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "5");
 
@@ -70,7 +70,7 @@ TEST_F(WhatIfTest, IntegerBoxIsAChangeOfTheDocument) {
         << Report().Text();
     // Unticked on the drawing page, the problem without it is drawn at once.
     Main().IntegerBox->click();
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_FALSE(ReportHas("Integer optimum")) << Report().Text();
     EXPECT_TRUE(ReportHas("Optimális megoldás:")) << Report().Text();
     EXPECT_FALSE(App->Doc.Target().Integer);
@@ -129,18 +129,18 @@ TEST_F(WhatIfTest, LoadingIntegerMarkersTicksTheBox) {
         std::ofstream(Dir.File(f.name)) << f.text;
         Main().IntegerBox->setChecked(!f.integer); // the opposite, outside the history
         Prompts.OpenAnswers.push_back(Dir.File(f.name));
-        Main().LoadClicked();
+        Main().Document.Open();
         ASSERT_TRUE(Prompts.Errors.empty()) << f.name << ": " << Prompts.Errors.front();
         EXPECT_EQ(Main().IntegerBox->isChecked(), f.integer) << f.name;
         EXPECT_EQ(App->Doc.Target().Integer, f.integer) << f.name;
-        Main().Undo();
+        Main().Document.Undo();
         EXPECT_EQ(Main().IntegerBox->isChecked(), !f.integer) << f.name;
-        Main().Redo();
+        Main().Document.Redo();
         EXPECT_EQ(Main().IntegerBox->isChecked(), f.integer) << f.name;
     }
     WriteBytes(Dir.File("plain.tsc"), Records({{1, 1, 1, 3}}));
     Prompts.OpenAnswers.push_back(Dir.File("plain.tsc"));
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_TRUE(Main().IntegerBox->isChecked()); // kept from the MPS file before
 }
 
@@ -168,7 +168,7 @@ TEST_F(WhatIfTest, ArrowKeysMoveC1PastItsRange) {
     };
     for (const auto& k : steps) {
         QTest::keyClick(Panel().C1Slider, Qt::Key_Right);
-        EXPECT_FALSE(Main().Timer.isActive()) << k.c1; // drawn at once
+        EXPECT_FALSE(Main().Drawing.Timer.isActive()) << k.c1; // drawn at once
         EXPECT_EQ(Main().C1Edit->Edit()->text().toInt(), k.c1);
         EXPECT_EQ(Panel().C1Field->Edit()->text().toInt(), k.c1);
         EXPECT_EQ(News(), k.news) << k.c1;
@@ -185,7 +185,7 @@ TEST_F(WhatIfTest, ArrowKeysMoveC1PastItsRange) {
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "7");
     EXPECT_EQ(News(), "optimal vertex changed: (4, 3) -> (2, 6)");
     EXPECT_EQ(Report().Sensitivity->Heading->text(), "Sensitivity at the vertex (2, 6)");
-    Main().Redo();
+    Main().Document.Redo();
     EXPECT_EQ(News(), "optimal vertex changed: (2, 6) -> (4, 3)");
     // Back on the list page the fields hold what the panel left.
     Main().ExitOrBackClicked();
@@ -202,16 +202,16 @@ TEST_F(WhatIfTest, DragIsOneStep) {
     for (int v = 4; v <= 10; ++v) {
         s->setValue(v);
         EXPECT_EQ(App->Doc.History().Count(), before) << v;
-        EXPECT_EQ(Main().Solver.Target().C1, v);
+        EXPECT_EQ(Main().Drawing.Solver.Target().C1, v);
     }
     s->setValue(9);
     s->setSliderDown(false); // let go
     EXPECT_EQ(App->Doc.History().Count(), before + 1);
     EXPECT_EQ(App->Doc.Target().C1, 9);
     EXPECT_EQ(News(), "optimal vertex changed: (2, 6) -> (4, 3)");
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(App->Doc.Target().C1, 3);
-    EXPECT_EQ(Main().Solver.Target().C1, 3);
+    EXPECT_EQ(Main().Drawing.Solver.Target().C1, 3);
     EXPECT_EQ(News(), "optimal vertex changed: (4, 3) -> (2, 6)");
 }
 
@@ -235,7 +235,7 @@ TEST_F(WhatIfTest, RightHandSideOfTheChosenCondition) {
     EXPECT_EQ(Panel().RhsSlider->value(), 26);
     EXPECT_EQ(News(), "optimal vertex changed: (2, 6) -> (4, 6)");
     EXPECT_EQ(Report().Sensitivity->Cell(2, 1), "3x1 + 2x2 <= 26");
-    Main().Undo();
+    Main().Document.Undo();
     EXPECT_EQ(App->Store.Conds[2].Rhs, 18);
     EXPECT_EQ(Panel().RhsSlider->value(), 18);
     EXPECT_EQ(News(), "optimal vertex changed: (4, 6) -> (2, 6)");
@@ -257,7 +257,7 @@ TEST_F(WhatIfTest, NoSensitivitySaysWhy) {
     for (const auto& k : cases) {
         WriteBytes(Dir.File("case.tsc"), k.file);
         Prompts.OpenAnswers.push_back(Dir.File("case.tsc"));
-        Main().LoadClicked();
+        Main().Document.Open();
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep()) << k.what;
         // the reason alone, from a capital: "Sensitivity: no sensitivity: ..." said it twice

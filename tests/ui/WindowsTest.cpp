@@ -182,7 +182,7 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     Main().NextClicked();
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     Main().DetailBox->click(); // on page "1" it only sets the mode
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
 
     App->Store.CommitPending();
     App->Store.ClearPending();
@@ -190,8 +190,8 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     EXPECT_EQ(Main().ExitButton->text(), "<<< Back");
     EXPECT_TRUE(Report().isVisible());
-    EXPECT_EQ(Main().Solver.Picture().Width(), Main().Picture->width());
-    EXPECT_EQ(Main().Solver.Picture().Height(), Main().Picture->height());
+    EXPECT_EQ(Main().Drawing.Solver.Picture().Width(), Main().Picture->width());
+    EXPECT_EQ(Main().Drawing.Solver.Picture().Height(), Main().Picture->height());
 }
 
 // The target box takes Max or Min and coefficients of any sign; a target without a
@@ -248,15 +248,15 @@ TEST_F(UiTest, SweepReportCopyBackAndExit) {
     EXPECT_EQ(Report().Cell(2, 2), "18");
 
     Main().RepaintClicked(); // Repaint starts again and empties the report first
-    EXPECT_TRUE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Report().Text(), "");
     Main().PauseClicked(); // Pause
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     Main().PauseClicked(); // Resume
-    EXPECT_TRUE(Main().Timer.isActive());
+    EXPECT_TRUE(Main().Drawing.Timer.isActive());
 
     Main().ExitOrBackClicked(); // Back stops the sweep at once
-    EXPECT_FALSE(Main().Timer.isActive());
+    EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Main().Notebook->currentIndex(), 0);
     EXPECT_EQ(Main().ExitButton->text(), "Exit");
     EXPECT_FALSE(Report().isVisible());
@@ -270,7 +270,7 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
     EXPECT_EQ(Main().StepLabel->text().toStdString(),
               "Step: 0" + std::string(1, Main().DecimalSeparator()) + "01");
     Main().StepSlider->setValue(200);
-    EXPECT_DOUBLE_EQ(Main().Solver.Sweep().Step, 2.0);
+    EXPECT_DOUBLE_EQ(Main().Drawing.Solver.Sweep().Step, 2.0);
 }
 
 // Save asks for a name the first time only, then writes to that file; Save As... always asks.
@@ -278,11 +278,11 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
 TEST_F(UiTest, SaveWritesToTheCurrentFileAndTheTitleSaysIt) {
     const auto def = Records({{1, 1, 1, 5}});
     Start(&def);
-    EXPECT_TRUE(Main().CurrentFile().isEmpty());
+    EXPECT_TRUE(Main().Document.CurrentFile().isEmpty());
     EXPECT_NE(Main().windowTitle().indexOf(TESSELO_VERSION), -1)
         << Main().windowTitle().toStdString();
     Prompts.SaveAnswers = {Dir.File("plan")};
-    ASSERT_TRUE(Main().SaveClicked());
+    ASSERT_TRUE(Main().Document.Save());
     EXPECT_TRUE(Prompts.SaveAnswers.empty());
     EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("plan.tsc"));
     EXPECT_NE(Main().windowTitle().indexOf("plan.tsc"), -1);
@@ -290,16 +290,16 @@ TEST_F(UiTest, SaveWritesToTheCurrentFileAndTheTitleSaysIt) {
     App->Doc.Store().AddPending(2, 3, 1, 12);
     App->Doc.CommitPending();
     EXPECT_TRUE(Main().isWindowModified());
-    ASSERT_TRUE(Main().SaveClicked()); // no question: the file saved to before
+    ASSERT_TRUE(Main().Document.Save()); // no question: the file saved to before
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")).size(), 2 * 16u);
     EXPECT_FALSE(Main().isWindowModified());
     Prompts.SaveAnswers = {Dir.File("other.tsc")};
-    ASSERT_TRUE(Main().SaveAsClicked());
+    ASSERT_TRUE(Main().Document.SaveAs());
     EXPECT_TRUE(Prompts.SaveAnswers.empty());
     EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("other.tsc"));
     // a file opened is the current one too
     Prompts.OpenAnswers = {Dir.File("plan.tsc")};
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_EQ(Main().windowFilePath().toStdString(), Dir.File("plan.tsc"));
 }
 
@@ -307,22 +307,22 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     const auto def = Records({{1, 1, 1, 5}, {2, 3, 7, 12}});
     Start(&def);
     Prompts.SaveAnswers.push_back(Dir.File("plan"));
-    Main().SaveClicked();
+    Main().Document.Save();
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
     Prompts.SaveAnswers.push_back(std::nullopt); // cancelled
-    Main().SaveAsClicked();
+    Main().Document.SaveAs();
     // "plan" again: the rule's plan.tsc exists, so the user is asked, and "No" keeps it
     Main().DeleteClicked();
     Select(0);
     Main().DeleteClicked();
     Prompts.SaveAnswers.push_back(Dir.File("plan"));
-    Main().SaveAsClicked();
+    Main().Document.SaveAs();
     EXPECT_EQ(Prompts.ReplaceAsked, std::vector<std::string>{Dir.File("plan.tsc")});
     EXPECT_EQ(ReadBytes(Dir.File("plan.tsc")), def);
     App->Doc.Load(Dir.File("plan.tsc"));
     Main().DeleteAllClicked();
     Prompts.OpenAnswers.push_back(Dir.File("plan.tsc"));
-    Main().LoadClicked();
+    Main().Document.Open();
     EXPECT_EQ(Lines().size(), 2u);
     // A name that is not there, a pipe and a device, chosen in Load, say why in a box as an LP
     // file's name does, and change nothing.
@@ -335,7 +335,7 @@ TEST_F(UiTest, LoadAndSaveThroughDialogs) {
     for (const char* name : {"missing.tsc", "pipe.tsc", "null.tsc"}) {
         if (std::string(name) == "null.tsc" && !device) continue;
         Prompts.OpenAnswers.push_back(Dir.File(name));
-        Main().LoadClicked();
+        Main().Document.Open();
         EXPECT_EQ(Lines().size(), 2u) << name;
     }
     EXPECT_EQ(Prompts.Errors, expected);
