@@ -4,11 +4,31 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <functional>
 
 namespace tesselo {
 
+namespace {
+
+// Closing the pane (its title bar's button) closes the method: the picture goes plain again.
+class TMethodDockWidget : public QDockWidget {
+  public:
+    using QDockWidget::QDockWidget;
+    std::function<void()> OnClose;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        QDockWidget::closeEvent(event);
+        if (OnClose) OnClose();
+    }
+};
+
+} // namespace
+
 TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* before) : view_(view) {
-    Dock = new QDockWidget(&window);
+    auto* dock = new TMethodDockWidget(&window);
+    Dock = dock;
     Dock->setObjectName("MethodDock"); // its place is kept with the window's state
     Pane = new TChapterPane(Dock);
     Dock->setWidget(Pane);
@@ -18,11 +38,19 @@ TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* bef
         window.menuBar()->insertMenu(before, Pane->Menu());
     else
         window.menuBar()->addMenu(Pane->Menu());
+    dock->OnClose = [this] {
+        if (Pane->Running()) Pane->Close();
+    };
     Pane->OnChanged = [this] {
         if (Pane->Running() && !Dock->isVisible()) Dock->show();
         if (!Pane->Running()) Dock->hide();
         Compose();
     };
+}
+
+TChapterDock::~TChapterDock() {
+    // The view outlives this (a child of the window, deleted after the window's members).
+    view_.SetPicture(nullptr);
 }
 
 void TChapterDock::Shown(const TBitmap& picture, const std::optional<TFrame>& frame) {

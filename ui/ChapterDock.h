@@ -22,6 +22,9 @@ class TChapterDock {
     // The dock (hidden until a method runs) and the Method menu, before `before` in the menu
     // bar (none: at its end).
     TChapterDock(QMainWindow& window, TPictureView& view, QAction* before);
+    ~TChapterDock();
+    TChapterDock(const TChapterDock&) = delete;
+    TChapterDock& operator=(const TChapterDock&) = delete;
 
     TChapterPane* Pane;
     QDockWidget* Dock;
