@@ -302,6 +302,7 @@ void TChapterPane::SetWhatIfCondition(int condition) {
 }
 
 void TChapterPane::Run(const TChapterChoice& choice) {
+    if (OnRun) OnRun();
     choice_ = choice;
     running_ = true;
     stop_ = 0;
