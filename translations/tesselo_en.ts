@@ -1892,6 +1892,10 @@
         <source>Save As...: under a name</source>
         <translation>Save As...: under a name</translation>
     </message>
+    <message>
+        <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
+        <translation>Larger text, smaller text: the list, the report and the picture&apos;s labels</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>

@@ -1892,6 +1892,10 @@
         <source>Save As...: under a name</source>
         <translation>Mentés másként...: új néven</translation>
     </message>
+    <message>
+        <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
+        <translation>Nagyobb, kisebb betű: a lista, a jelentés és a kép feliratai</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>

@@ -15,6 +15,7 @@
 #include "ReportWindow.h"
 #include "SensitivityPart.h"
 #include "SpinEdit.h"
+#include "TextSize.h"
 #include "Translate.h"
 #include "WhatIfPanel.h"
 #include "WindowGeometry.h"
@@ -93,6 +94,7 @@ void TMainWindow::ShowExtrasDrawn() {
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
+    TextSize->SetPresentation(drawn.Presentation);
 }
 
 void TMainWindow::ShowBusy(bool busy) {
@@ -173,17 +175,9 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    QWidget* chain[] = {ExitButton,
-                        report_->Memo,
-                        report_->Table,
-                        report_->Sensitivity->Table,
-                        report_->Teacher->Worked,
-                        report_->Teacher->Claim,
-                        report_->CopyButton,
-                        report_->SaveButton,
-                        report_->CloseButton};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    // (the pane chains its own controls from its text on)
+    setTabOrder(ExitButton, report_->Memo);
+    TextSize->Follow(report_);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
     ReportDock->toggleViewAction()->setVisible(false); // Report window (F6) says it
     RetranslateAccessible();
@@ -494,6 +488,21 @@ void TMainWindow::CreateMenus() {
     ViewMenu = menuBar()->addMenu(QString());
     ViewMenu->addActions(ShowButton->menu()->actions());
     ViewMenu->addSeparator();
+    // The reading text's size: the list, the report and the picture's labels together, and
+    // Presentation doubles all three; kept for the next start.
+    TextSize = new TTextSize(this);
+    ViewMenu->addAction(TextSize->LargerAction);
+    ViewMenu->addAction(TextSize->SmallerAction);
+    addActions({TextSize->LargerAction, TextSize->SmallerAction}); // keys with the menu closed
+    TextSize->Follow(ListBox);
+    TextSize->OnChanged = [this] { Restyle(); };
+    {
+        const QSignalBlocker quiet(ShowPresentation);
+        ShowPresentation->setChecked(TextSize->Presentation());
+    }
+    connect(ShowPresentation, &QAction::toggled, TextSize,
+            [this](bool on) { TextSize->SetPresentation(on); });
+    ViewMenu->addSeparator();
     ViewMenu->addMenu(LanguageButton->menu());
 
     HelpMenu = menuBar()->addMenu(QString());
@@ -522,6 +531,7 @@ void TMainWindow::RetranslateMenus() {
     DeleteAllAction->setText(tr("Delete a&ll"));
     CopyReportAction->setText(tr("&Copy report"));
     ViewMenu->setTitle(tr("&View"));
+    TextSize->RetranslateUi();
     LanguageButton->menu()->setTitle(tr("&Language"));
     HelpMenu->setTitle(tr("&Help"));
     AboutAction->setText(tr("&About Tesselo"));
@@ -1136,6 +1146,7 @@ TShowOptions TMainWindow::Show() const {
     show.Name2 = doc_.Name2();
     show.Legend = ShowLegend->isChecked();
     show.Presentation = ShowPresentation->isChecked();
+    show.TextPercent = TextSize->Percent();
     return show;
 }
 

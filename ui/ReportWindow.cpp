@@ -39,6 +39,10 @@ TReportWindow::TReportWindow(TPrompts& prompts) : QWidget(nullptr), prompts_(pro
     RetranslateUi();
 }
 
+QSize TReportWindow::sizeHint() const {
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
+}
+
 void TReportWindow::RetranslateUi() {
     setWindowTitle(tr("Result and report"));
     // The pane that holds the report carries its title.
@@ -134,6 +138,10 @@ void TReportWindow::CreateControls() {
 
     ButtonPanel = new QFrame(this);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The buttons keep the window's size when the report's text grows (View's Larger text,
+    // Presentation): grown with it, their row alone made the pane so wide at 1280x800 that the
+    // picture was left a sixth of the window.
+    ButtonPanel->setFont(WindowFont());
     column->addWidget(ButtonPanel);
     auto* buttons = new QHBoxLayout(ButtonPanel);
     buttons->setContentsMargins(6, 4, 6, 4);

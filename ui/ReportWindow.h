@@ -53,6 +53,10 @@ class TReportWindow : public QWidget {
 
   public:
     explicit TReportWindow(TPrompts& prompts);
+    // As wide as the pane must be, whatever its text's size: a dock the person has not resized
+    // takes its content's size hint, and the tabs' names grown with Larger text or Presentation
+    // widened it over half the window at 1280x800, leaving the picture a third.
+    QSize sizeHint() const override;
 
     QSplitter* Split; // the report's text above, its parts below
     QPlainTextEdit* Memo;
