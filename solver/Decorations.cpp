@@ -87,10 +87,13 @@ std::string TAxisStep::Text(std::int64_t i, char separator) const {
 TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, int extra,
                    bool vertical) {
     const char sep = UserDecimalSeparator();
+    const int need = vertical ? canvas.TextHeight("0") + extra
+                              : canvas.TextWidth(AxisNumberText(f.Units(length))) + extra;
     // Below one unit only where one unit spans more than the axis's length: whole steps
-    // otherwise, as they have always been. A view zoomed in goes below one unit as soon as
-    // its numbers have room: its axes show a part of the plane, not the whole problem.
-    if (f.View || f.PixelDistance(1) > double(length)) {
+    // otherwise, as they have always been. A view zoomed in goes below one unit once a unit
+    // holds three whole numbers' room: its axes show a part of the plane, and the numbers of
+    // a picture just grabbed (a line's drag holds its frame as a view) stay whole.
+    if ((f.View && f.PixelDistance(1) >= 3.0 * need) || f.PixelDistance(1) > double(length)) {
         for (int e = -18; e < 0; ++e)
             for (std::int64_t m : {1, 2, 5}) {
                 const TAxisStep step{m, e};
@@ -101,8 +104,6 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
                 if (f.PixelDistance(u) >= need) return step;
             }
     }
-    const int need = vertical ? canvas.TextHeight("0") + extra
-                              : canvas.TextWidth(AxisNumberText(f.Units(length))) + extra;
     const double units = NumberUnits(f, need);
     int e = 0;
     double decade = 1;

@@ -1576,14 +1576,6 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
-    <message>
-        <source>No optimum</source>
-        <translation>No optimum</translation>
-    </message>
-    <message>
-        <source>Optimum at %1, z = %2</source>
-        <translation>Optimum at %1, z = %2</translation>
-    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>
@@ -1891,6 +1883,50 @@
     <message>
         <source>Save As...: under a name</source>
         <translation>Save As...: under a name</translation>
+    </message>
+    <message>
+        <source>Copy picture: the picture as shown, as an image and as SVG</source>
+        <translation>Copy picture: the picture as shown, as an image and as SVG</translation>
+    </message>
+    <message>
+        <source>+, - (on the picture)</source>
+        <translation>+, - (on the picture)</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out (the wheel zooms about the pointer)</source>
+        <translation>Zoom in, zoom out (the wheel zooms about the pointer)</translation>
+    </message>
+    <message>
+        <source>Arrows (on the picture)</source>
+        <translation>Arrows (on the picture)</translation>
+    </message>
+    <message>
+        <source>Move the picture (or drag its background)</source>
+        <translation>Move the picture (or drag its background)</translation>
+    </message>
+    <message>
+        <source>Home (on the picture)</source>
+        <translation>Home (on the picture)</translation>
+    </message>
+    <message>
+        <source>Fit: the whole problem again</source>
+        <translation>Fit: the whole problem again</translation>
+    </message>
+    <message>
+        <source>PageUp, PageDown (on the picture)</source>
+        <translation>PageUp, PageDown (on the picture)</translation>
+    </message>
+    <message>
+        <source>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</source>
+        <translation>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</translation>
+    </message>
+    <message>
+        <source>Click on the picture</source>
+        <translation>Click on the picture</translation>
+    </message>
+    <message>
+        <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
+        <translation>Pick a vertex (its row in the report) or a condition&apos;s line</translation>
     </message>
     <message>
         <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
@@ -2337,6 +2373,22 @@
     <message>
         <source>sweep: %1 s</source>
         <translation>sweep: %1 s</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Copy &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture</source>
+        <translation>&amp;Fit picture</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
     </message>
 </context>
 <context>

@@ -1576,14 +1576,6 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
-    <message>
-        <source>No optimum</source>
-        <translation>Nincs optimum</translation>
-    </message>
-    <message>
-        <source>Optimum at %1, z = %2</source>
-        <translation>Optimum: %1, z = %2</translation>
-    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>
@@ -1891,6 +1883,50 @@
     <message>
         <source>Save As...: under a name</source>
         <translation>Mentés másként...: új néven</translation>
+    </message>
+    <message>
+        <source>Copy picture: the picture as shown, as an image and as SVG</source>
+        <translation>Ábra másolása: az ábra, ahogy látszik, képként és SVG-ként</translation>
+    </message>
+    <message>
+        <source>+, - (on the picture)</source>
+        <translation>+, - (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out (the wheel zooms about the pointer)</source>
+        <translation>Nagyítás, kicsinyítés (a görgő a mutató körül nagyít)</translation>
+    </message>
+    <message>
+        <source>Arrows (on the picture)</source>
+        <translation>Nyilak (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Move the picture (or drag its background)</source>
+        <translation>Az ábra mozgatása (vagy a háttere húzása)</translation>
+    </message>
+    <message>
+        <source>Home (on the picture)</source>
+        <translation>Home (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Fit: the whole problem again</source>
+        <translation>Egész ábra: ismét a teljes feladat</translation>
+    </message>
+    <message>
+        <source>PageUp, PageDown (on the picture)</source>
+        <translation>PageUp, PageDown (az ábrán)</translation>
+    </message>
+    <message>
+        <source>Move the picked condition&apos;s line a step: its right-hand side up or down (or drag the line)</source>
+        <translation>A kijelölt feltétel egyenesének mozgatása egy lépéssel: a jobb oldala fel vagy le (vagy az egyenes húzása)</translation>
+    </message>
+    <message>
+        <source>Click on the picture</source>
+        <translation>Kattintás az ábrán</translation>
+    </message>
+    <message>
+        <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
+        <translation>Csúcs (a sora a jelentésben) vagy egy feltétel egyenesének kijelölése</translation>
     </message>
     <message>
         <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
@@ -2337,6 +2373,22 @@
     <message>
         <source>sweep: %1 s</source>
         <translation>söprés: %1 mp</translation>
+    </message>
+    <message>
+        <source>Copy &amp;picture</source>
+        <translation>Ábra &amp;másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture</source>
+        <translation>&amp;Egész ábra</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Kicsinyítés</translation>
     </message>
 </context>
 <context>

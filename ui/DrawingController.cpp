@@ -86,9 +86,25 @@ void TDrawingController::Draw(TDrawing drawing) {
 
 void TDrawingController::DrawFromNext() {
     lastVertex_.reset();
+    // A new drawing from the list shows the whole problem, nothing picked.
+    Solver.SetView(std::nullopt);
+    Solver.SetSelected(std::nullopt);
     Timer.stop();
     DrawSweep();
     fromNext_ = OffThread();
+}
+
+void TDrawingController::ShowView(const std::optional<TViewWindow>& view) {
+    if (!window_.OnDrawingPage() || AtStop() || OffThread()) return;
+    if (store_.CondCount() >= BackgroundFrom) {
+        Solver.SetView(view);
+        DrawAtOnce();
+        return;
+    }
+    // A sweep under way or paused ends in the view, its report written (ReportWritten).
+    Solver.ShowView(Drawn(), view);
+    window_.ShowPauseState();
+    window_.ShowDrawn();
 }
 
 void TDrawingController::DocumentChanged() {
@@ -180,12 +196,15 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
     asked_ = asked;
     window_.ShowBusy(true);
     offThread_.Start(
-        [asked, step = window_.StepSlider->value(), separator = ReportSeparator] {
+        [asked, step = window_.StepSlider->value(), separator = ReportSeparator,
+         view = Solver.View(), picked = Solver.Selected()] {
             auto still = std::make_shared<TStillJob>();
             still->Asked = asked;
             TSolver& solver = still->Solver;
             solver.SetPictureSize(asked->Pixels.width(), asked->Pixels.height(), asked->Ratio);
             solver.SetStep(step); // a replayed sweep moves as the window's does
+            solver.SetView(view); // ... in the view shown, the picked condition standing out
+            solver.SetSelected(picked);
             solver.DrawStill(asked->In, separator);
             if (asked->Kind == TDrawKind::Replay)
                 still->Ticks = solver.SweepStill(asked->In.Conds, asked->Ticks);
@@ -428,14 +447,9 @@ void TDrawingController::ReportWritten() {
     if (kind_ != TDrawKind::Preview) lastVertex_ = vertex;
     PutWhatIf(!atOnce);
     window_.WhatIf->ShowNews(news);
-    // A screen reader says the answer the picture shows.
-    QString answer = tr("No optimum");
-    if (vertex && s.Optimum.Value)
-        answer =
-            tr("Optimum at %1, z = %2")
-                .arg(QString::fromStdString(PointText(*vertex)),
-                     QString::fromStdString(FractionCell(*s.Optimum.Value, DecimalSeparator())));
-    window_.Picture->setAccessibleDescription(answer);
+    // A screen reader says what the picture shows: the problem, the region and the answer.
+    window_.Picture->setAccessibleDescription(
+        QString::fromStdString(PictureDescription(s, Drawn(), Solver.Target(), Solver.Names())));
 }
 
 // The what-if panel's values from the problem drawn: the target, the conditions drawn and the

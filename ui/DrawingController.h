@@ -89,6 +89,9 @@ class TDrawingController : public TSolverHost {
     // Next >>> has turned to the drawing page: the sweep of a problem that has no optimum
     // before it to compare with; made off the thread, Cancel goes back to the list.
     void DrawFromNext();
+    // The picture in another view (none: the whole problem), the solution and the report kept
+    // (TSolver::ShowView); from BackgroundFrom conditions on, drawn at once off the thread.
+    void ShowView(const std::optional<TViewWindow>& view);
     // A step of the history (a change, undo, redo) while the drawing page is shown: the new
     // problem drawn at once, as the final picture with its report, without a new sweep; a step
     // that leaves no condition to draw goes back to the list. A stop of detail mode waits: the

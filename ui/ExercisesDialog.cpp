@@ -19,7 +19,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace tesselo {
 
@@ -126,14 +125,7 @@ TExercisesDialog::TExercisesDialog(QWidget* parent, std::shared_ptr<TLatexRunner
             QFileDialog::getExistingDirectory(this, tr("Folder for the exercises"), Folder->text());
         if (!dir.isEmpty()) Folder->setText(dir);
     });
-    connect(&watcher_, &QFutureWatcher<TSheetWritten>::finished, this, &TExercisesDialog::Finished);
     RetranslateUi();
-}
-
-TExercisesDialog::~TExercisesDialog() {
-    // The worker holds only copies and the shared runner; the window waits for it here so that
-    // the program does not end while a file is half written.
-    watcher_.waitForFinished();
 }
 
 void TExercisesDialog::AddTo(QMenu* menu, QAction* after) {
@@ -178,7 +170,7 @@ void TExercisesDialog::changeEvent(QEvent* event) {
 }
 
 bool TExercisesDialog::Writing() const {
-    return watcher_.isRunning();
+    return job_.Busy();
 }
 
 std::optional<TExerciseMix> TExercisesDialog::ChosenMix(QString& missing) const {
@@ -229,16 +221,17 @@ void TExercisesDialog::WriteClicked() {
     Busy->show();
     WriteButton->setEnabled(false);
     // The worker has its own copies of the choices and shares the runner: it touches no widget.
-    watcher_.setFuture(QtConcurrent::run(
+    job_.Start(
         [latex = latex_, count = Count->value(), seed, mix = *mix, dir = folder.toStdString()] {
             return WriteExerciseSheet(MakeExerciseSheet(count, seed, mix), dir, *latex);
-        }));
+        },
+        [this](TSheetWritten&& written) { Finished(std::move(written)); });
 }
 
-void TExercisesDialog::Finished() {
+void TExercisesDialog::Finished(TSheetWritten&& written) {
     Busy->hide();
     WriteButton->setEnabled(true);
-    written_ = watcher_.result();
+    written_ = std::move(written);
     QStringList lines;
     QStringList others;
     int lp = 0;

@@ -4,9 +4,9 @@
 // same files tesselo-solve --exercises writes for the same choices (WriteExerciseSheet), off
 // the window's thread with a busy bar, and says where they went or what failed.
 #include "ExerciseSheet.h"
+#include "OffThread.h"
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFutureWatcher>
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,7 +31,6 @@ class TExercisesDialog : public QDialog {
     // latex makes the PDFs (pdflatex; a test stands in for it). It is used on a worker thread.
     explicit TExercisesDialog(QWidget* parent,
                               std::shared_ptr<TLatexRunner> latex = std::make_shared<TPdfLatex>());
-    ~TExercisesDialog() override;
 
     QSpinBox* Count;
     QLineEdit* Seed;
@@ -64,13 +63,15 @@ class TExercisesDialog : public QDialog {
 
   private:
     void RetranslateUi();
-    void Finished();
+    void Finished(TSheetWritten&& written);
     // The mix the boxes ask for, or what is missing from it in words.
     std::optional<TExerciseMix> ChosenMix(QString& missing) const;
     QLabel *countLabel_, *seedLabel_, *folderLabel_;
     QGroupBox* mixBox_;
     std::shared_ptr<TLatexRunner> latex_;
-    QFutureWatcher<TSheetWritten> watcher_;
+    // The writing; the dialog's end waits for one under way, so that the program does not end
+    // while a file is half written.
+    TBackgroundJob<TSheetWritten> job_;
     std::optional<TSheetWritten> written_;
     QString folder_; // the folder of the writing under way or last ended
 };

@@ -3,6 +3,7 @@
 #include "ConditionWindow.h"
 #include "Dragging.h"
 #include "ExamplesMenu.h"
+#include "ExercisesDialog.h"
 #include "Fonts.h"
 #include "FractionEdit.h"
 #include "GuiRuntime.h"
@@ -347,6 +348,7 @@ void TMainWindow::CreateDrawingPage() {
     Picture = new TPictureView(DrawingPanel);
     Picture->SetPicture(&Drawing.Solver.Picture());
     Picture->OnResized = [this] { Drawing.Resized(); };
+    pictureControl_ = std::make_unique<TPictureControl>(*Picture, *this);
     pictureColumn->addWidget(Picture, 1);
     row->addWidget(DrawingPanel, 1);
     // The picture's controls stand in a bar of their own at the page's right edge; the picture
@@ -464,6 +466,9 @@ void TMainWindow::CreateMenus() {
             SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
     });
     FileMenu->addAction(PrintAction);
+    // The exercise sheet is files made, as a picture saved or printed is: after Print...
+    Exercises = new TExercisesDialog(this);
+    Exercises->AddTo(FileMenu, PrintAction);
     FileMenu->addSeparator();
     ExitAction = action(FileMenu, [this] { close(); });
 
@@ -485,8 +490,36 @@ void TMainWindow::CreateMenus() {
     });
 
     // View: the Show menu's extras (the same actions), the report, the language.
+    // The picture as shown, on the clipboard as an image and as SVG.
+    CopyPictureAction = action(EditMenu, [this] {
+        if (OnDrawingPage())
+            CopyPicture(Drawing.Solver);
+        else
+            SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
+    });
+    CopyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(CopyPictureAction);
+
     ViewMenu = menuBar()->addMenu(QString());
     ViewMenu->addActions(ShowButton->menu()->actions());
+    ViewMenu->addSeparator();
+    // The picture's view. The keys work where the picture has the keyboard: elsewhere Home,
+    // + and - belong to the fields and the list.
+    auto onPicture = [&](QAction* a, QKeySequence key) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        Picture->addAction(a);
+    };
+    auto zoom = [this](double factor) {
+        const qreal r = Picture->PixelRatio();
+        Picture->ZoomAbout({Picture->width() * r / 2, Picture->height() * r / 2}, factor);
+    };
+    FitAction = action(ViewMenu, [this] { Picture->Fit(); });
+    onPicture(FitAction, QKeySequence(Qt::Key_Home));
+    ZoomInAction = action(ViewMenu, [zoom] { zoom(TPictureView::ZoomStep); });
+    onPicture(ZoomInAction, QKeySequence(Qt::Key_Plus));
+    ZoomOutAction = action(ViewMenu, [zoom] { zoom(1 / TPictureView::ZoomStep); });
+    onPicture(ZoomOutAction, QKeySequence(Qt::Key_Minus));
     ViewMenu->addSeparator();
     // The reading text's size: the list, the report and the picture's labels together, and
     // Presentation doubles all three; kept for the next start.
@@ -530,6 +563,10 @@ void TMainWindow::RetranslateMenus() {
     DeleteAction->setText(tr("&Delete") + '\t' + KeyText(QKeySequence(Qt::Key_Delete)));
     DeleteAllAction->setText(tr("Delete a&ll"));
     CopyReportAction->setText(tr("&Copy report"));
+    CopyPictureAction->setText(tr("Copy &picture"));
+    FitAction->setText(tr("&Fit picture"));
+    ZoomInAction->setText(tr("Zoom &in"));
+    ZoomOutAction->setText(tr("Zoom &out"));
     ViewMenu->setTitle(tr("&View"));
     TextSize->RetranslateUi();
     LanguageButton->menu()->setTitle(tr("&Language"));
@@ -782,16 +819,18 @@ void TMainWindow::SetTabOrder() {
     // controls; then the bottom row left to right (Exit is last but one: a Tab too many does
     // not end the program, and a Space on it after Back cannot happen, as Back moves the
     // keyboard); then the status bar.
-    QWidget* chain[] = {ListBox,       AddButton,   EditButton, DeleteButton,   DeleteAllButton,
-                        LoadButton,    SaveButton,  SenseBox,   C1Edit,         C2Edit,
-                        RepaintButton, PauseButton, StepSlider, ShowButton,     SavePicture,
-                        PrintButton,   IntegerBox,  DetailBox,  ExamplesButton, NextButton,
-                        ExitButton,    CancelButton};
+    QWidget* chain[] = {ListBox,       AddButton,   EditButton,  DeleteButton, DeleteAllButton,
+                        LoadButton,    SaveButton,  SenseBox,    C1Edit,       C2Edit,
+                        RepaintButton, PauseButton, StepSlider,  ShowButton,   SavePicture,
+                        PrintButton,   Picture,     IntegerBox,  DetailBox,    ExamplesButton,
+                        NextButton,    ExitButton,  CancelButton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     for (QToolButton* b :
          {RepaintButton, PauseButton, ShowButton, SavePicture, PrintButton, ExamplesButton})
         b->setFocusPolicy(Qt::StrongFocus);
+    // The picture after Print: its keys zoom, move and fit it, and move a picked condition.
+    Picture->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TMainWindow::F5Pressed() {

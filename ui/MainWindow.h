@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "DocumentActions.h"
 #include "DrawingController.h"
+#include "PictureControl.h"
 #include "PictureView.h"
 #include "Prompts.h"
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ class TTextSize;
 class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
+class TExercisesDialog;
 
 // The seconds the sweep's level line takes from its start to the optimum (or across the whole
 // picture) at the step slider's position, whatever the picture's size.
@@ -55,7 +57,7 @@ QIcon ProgramIcon();
 // the texts. What the controls start is done by the drawing controller (the picture, the sweep,
 // the detail stops, the what-if panel's drawings) and the document actions (load, save, undo,
 // the question about changes, the target's fields).
-class TMainWindow : public QMainWindow {
+class TMainWindow : public QMainWindow, public TPictureHost {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
   public:
@@ -129,7 +131,8 @@ class TMainWindow : public QMainWindow {
     QDockWidget* ReportDock = nullptr;
     // The menu bar's menus and their own entries (the others are the buttons' actions).
     QMenu* FileMenu;
-    QMenu* RecentMenu; // "Open Recent": the files opened or saved last
+    TExercisesDialog* Exercises; // "Exercise sheet..." in the File menu (ExercisesDialog.h)
+    QMenu* RecentMenu;           // "Open Recent": the files opened or saved last
     QMenu* ExamplesMenu;
     QMenu* EditMenu;
     QMenu* ViewMenu;
@@ -146,6 +149,10 @@ class TMainWindow : public QMainWindow {
     QAction* DeleteAction;
     QAction* DeleteAllAction;
     QAction* CopyReportAction;
+    QAction* CopyPictureAction; // Edit > Copy picture (Ctrl+Shift+C): image and SVG
+    QAction* FitAction;         // View > Fit picture (Home on the picture): the whole problem
+    QAction* ZoomInAction;      // View > Zoom in (+ on the picture), about its middle
+    QAction* ZoomOutAction;     // View > Zoom out (- on the picture)
     QAction* AboutAction;
     TWindowDrag* Drag;
     QProgressBar* Progress;    // in the status bar while work is done off the thread
@@ -189,6 +196,17 @@ class TMainWindow : public QMainWindow {
     // Parts of the picture that the window's own controls cover: no label goes there.
     std::vector<TLabelBox> CoveredAreas() const;
     char DecimalSeparator() const;
+
+    // TPictureHost: the pointer on the picture (ui/PictureControl, ui/MainWindowPicture.cpp).
+    const TSolver* PointedSolver() const override;
+    std::span<const TCondition> DrawnConditions() const override;
+    char PointedSeparator() const override { return DecimalSeparator(); }
+    void ShowView(const std::optional<TViewWindow>& view) override;
+    void PickVertex(std::size_t vertex) override;
+    void PickCondition(std::optional<std::size_t> condition) override;
+    void MoveCondition(std::size_t condition, std::int32_t rhs, bool final) override;
+    void HoldView(const std::optional<TViewWindow>& view) override;
+    void SayPointed(const QString& text) override;
 
     // What the drawing and the document actions show through the window.
     // The picture view shows what the solver has just drawn, in the frame it was drawn in.
@@ -262,6 +280,7 @@ class TMainWindow : public QMainWindow {
     // The report window in view again, beside the main window or over the picture's side.
     void ShowReportClicked();
     void SelectLine(int row);
+    std::unique_ptr<TPictureControl> pictureControl_;
 
     TDocument& doc_;
     TConditionStore& store_;

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -108,6 +107,8 @@ void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
     unsetCursor();
     if (gesture == TGesture::DraggingLine) {
         if (OnLineDrag) OnLineDrag(*grabbed_, pressAt_, at, true);
+        // The readout of the line as it now stands.
+        if (PointAtPixel && OnHover) OnHover(PointAtPixel(at));
     } else if (gesture == TGesture::Pressed && OnClick && PointAtPixel) {
         OnClick(PointAtPixel(pressAt_));
     }
@@ -222,10 +223,10 @@ void TPictureView::paintEvent(QPaintEvent*) {
     }
     // With the keyboard: a dotted frame round the picture, as the style draws a focus.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
     if (busy_.isEmpty()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 200));

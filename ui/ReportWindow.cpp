@@ -385,4 +385,11 @@ void TReportWindow::CloseClicked() {
         hide();
 }
 
+void TReportWindow::SelectVertex(int row) {
+    if (!Table || row < 0 || row >= rowsModel_.rowCount()) return;
+    Parts->setCurrentWidget(Table);
+    Table->selectRow(row);
+    Table->scrollTo(rowsModel_.index(row, 0));
+}
+
 } // namespace tesselo

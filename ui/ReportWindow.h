@@ -79,6 +79,8 @@ class TReportWindow : public QWidget {
     void SetTable(std::shared_ptr<const std::vector<TReportRow>> rows, char separator,
                   const TVariableNames& names = PlainNames());
     void SetSensitivity(TSensitivityTable table);
+    // A vertex picked on the picture: the vertices' table shown, its row selected and in view.
+    void SelectVertex(int row);
     // Lines of the report are still waiting to go into the memo.
     bool Feeding() const { return fed_ < waiting_.size(); }
     // The memo's text; the clipboard gets it followed by the table's tab-separated lines and

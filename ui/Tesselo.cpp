@@ -6,10 +6,6 @@ TTesselo::TTesselo(TPrompts& prompts, const std::optional<std::string>& startFil
     : Doc(List), Store(Doc.Store()), MainWindow(Doc, List, prompts, startFile),
       ConditionWindow(Doc, prompts), ReportWindow(prompts) {
     MainWindow.Attach(&ConditionWindow, &ReportWindow);
-    // The exercise sheet is a file made, as a picture saved or printed is: in the File menu
-    // after Print..., before Exit.
-    Exercises = new TExercisesDialog(&MainWindow);
-    Exercises->AddTo(MainWindow.FileMenu, MainWindow.PrintAction);
     // The Add Condition window counts the pending conditions whatever changed them (Delete all
     // and Load drop them).
     const auto count = [this] { ConditionWindow.UpdatePending(); };

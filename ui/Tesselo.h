@@ -4,7 +4,6 @@
 #include "ConditionStore.h"
 #include "ConditionWindow.h"
 #include "Document.h"
-#include "ExercisesDialog.h"
 #include "MainWindow.h"
 #include "Prompts.h"
 #include "ReportWindow.h"
@@ -27,7 +26,6 @@ class TTesselo {
     TMainWindow MainWindow; // loads "def.tsc" while it is created, before the other two exist
     TConditionWindow ConditionWindow;
     TReportWindow ReportWindow;
-    TExercisesDialog* Exercises; // a child of the main window, in its File menu
 };
 
 } // namespace tesselo

@@ -5,9 +5,16 @@
 #include "HeadlessHost.h"
 #include "Picture.h"
 #include "PictureControl.h"
+#include "PictureExport.h"
+#include "ReportWindow.h"
+#include "UiFixture.h"
 #include "WhatIf.h"
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -193,6 +200,77 @@ TEST(PointerTest, DraggingALineMovesItsCondition) {
     ASSERT_EQ(w.Moves.back().Rhs, 18);
     EXPECT_TRUE(w.Moves.back().Final);
     EXPECT_EQ(PointText(w.Solver.Exact().Vertices[w.Solver.Optimum().Optimal.front()]), "(2, 6)");
+}
+
+// The main paths in the window itself, on the textbook problem: the readout at (2, 6), a click
+// on line (3) and on the vertex, the wheel and Home, line (3) dragged to 20 and one Ctrl+Z,
+// and Copy picture's image and SVG.
+TEST_F(UiTest, PointingAtTheWindowsPicture) {
+    SolveTextbook();
+    TMainWindow& m = Main();
+    TPictureView& view = *m.Picture;
+    auto at = [&](double x1, double x2) {
+        const TFrame& f = m.Drawing.Solver.Frame();
+        return QPointF(f.PixelX(x1), f.PixelY(x2)) / view.PixelRatio();
+    };
+    auto mouse = [&](QEvent::Type type, QPointF p, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, view.mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &e);
+    };
+
+    mouse(QEvent::MouseMove, at(2, 6), Qt::NoButton);
+    EXPECT_EQ(m.StatusBar->currentMessage().toStdString(), "vertex 3: (2, 6), z = 36");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at(3, 4.5).toPoint());
+    EXPECT_EQ(m.SelectedLine(), 2);
+    EXPECT_EQ(m.Drawing.Solver.Selected(), std::optional<std::size_t>{2});
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at(2, 6).toPoint());
+    const QModelIndexList rows = Report().Table->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].row(), 3);
+
+    const double unit = m.Drawing.Solver.Frame().PixelDistance(1);
+    QWheelEvent wheel(at(2, 6), view.mapToGlobal(at(2, 6)), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_TRUE(m.Drawing.Solver.Frame().View);
+    EXPECT_NEAR(m.Drawing.Solver.Frame().PixelDistance(1), unit * TPictureView::ZoomStep, 1e-6);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_FALSE(m.Drawing.Solver.Frame().View);
+    EXPECT_NEAR(m.Drawing.Solver.Frame().PixelDistance(1), unit, 1e-9);
+
+    // Line (3) from between its vertices to the right by 2/3: the right-hand side 20 and the
+    // optimum (8/3, 6), in the report too; one Ctrl+Z brings 18 back.
+    const QPointF grab = at(3, 4.5);
+    const QPointF to =
+        grab + QPointF(m.Drawing.Solver.Frame().PixelDistance(2.0 / 3), 0) / view.PixelRatio();
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (int k = 1; k <= 8; ++k)
+        mouse(QEvent::MouseMove, grab + (to - grab) * k / 8, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    ASSERT_EQ(App->Store.Conds[2].Rhs, 20);
+    const TExactOptimum& o = m.Drawing.Solver.Optimum();
+    ASSERT_EQ(o.Optimal.size(), 1u);
+    EXPECT_EQ(PointText(m.Drawing.Solver.Exact().Vertices[o.Optimal.front()]), "(8/3, 6)");
+    EXPECT_NE(Report().ClipboardText().find("8/3"), std::string::npos);
+    QTest::keyClick(&m, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(App->Store.Conds[2].Rhs, 18);
+    EXPECT_EQ(
+        PointText(m.Drawing.Solver.Exact().Vertices[m.Drawing.Solver.Optimum().Optimal.front()]),
+        "(2, 6)");
+
+    // Edit > Copy picture: the picture's pixels and its SVG.
+    QApplication::clipboard()->clear();
+    m.CopyPictureAction->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_EQ(image.width(), m.Drawing.Solver.Picture().Width());
+    const QByteArray svg = copied->data(SvgMimeType);
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(80).toStdString();
+    EXPECT_EQ(m.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 } // namespace
