@@ -2644,7 +2644,7 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     </message>
     <message>
         <source>S&amp;maller text</source>
-        <translation>&amp;Kisebb betű</translation>
+        <translation>Ki&amp;sebb betű</translation>
     </message>
 </context>
 <context>
