@@ -254,6 +254,9 @@ class TRowIndex {
         return i;
     }
 
+    // The table is no longer needed: its memory goes before the conditions are made.
+    void Forget() { table_ = {}; }
+
   private:
     std::string_view text_;
     TNameTable table_;
@@ -377,6 +380,7 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
         return std::nullopt; // a line that starts with a blank is handled above
     }
     if (section != TSection::End || columnCount != 2) return std::nullopt;
+    index.Forget();
 
     // The objective is the first N row; the other N rows bound nothing, and GLPK drops them.
     std::ptrdiff_t objective = -1;
