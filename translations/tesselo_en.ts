@@ -1929,6 +1929,10 @@
         <translation>Pick a vertex (its row in the report) or a condition&apos;s line</translation>
     </message>
     <message>
+        <source>Method: the next stop, the stop before</source>
+        <translation>Method: the next stop, the stop before</translation>
+    </message>
+    <message>
         <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
         <translation>Larger text, smaller text: the list, the report and the picture&apos;s labels</translation>
     </message>

@@ -1929,6 +1929,10 @@
         <translation>Csúcs (a sora a jelentésben) vagy egy feltétel egyenesének kijelölése</translation>
     </message>
     <message>
+        <source>Method: the next stop, the stop before</source>
+        <translation>Módszer: a következő megállás, az előző megállás</translation>
+    </message>
+    <message>
         <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
         <translation>Nagyobb, kisebb betű: a lista, a jelentés és a kép feliratai</translation>
     </message>
