@@ -52,6 +52,7 @@
 #include <cmath>
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 namespace tesselo {
 
@@ -180,8 +181,9 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    // (the pane chains its own controls from its text on)
-    setTabOrder(ExitButton, report_->Memo);
+    QWidget* from = ExitButton;
+    for (QWidget* to : report_->TabChain())
+        setTabOrder(std::exchange(from, to), to);
     TextSize->Follow(report_);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
     ReportDock->toggleViewAction()->setVisible(false); // Report window (F6) says it

@@ -66,22 +66,18 @@ void TReportWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && Table) FitRows();
 }
 
-// Tab reads the pane from the top: the text, the tabs' names, the part shown, the buttons. Put
-// again when the pane is shown, after the window it is docked in has chained its own controls
-// into it.
-void TReportWindow::ChainTabs() {
-    // The tab widget stands for its bar (its focus proxy): chaining the bar itself would leave
-    // the tab widget a second stop that hands the focus back to the bar.
-    QWidget* const order[] = {
-        Memo,           Parts,      Table,      Sensitivity->Table, Teacher->Worked,
-        Teacher->Claim, CopyButton, SaveButton, CloseButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+// Tab reads the pane from the top: the text, the tabs' names, the part shown, the buttons.
+// The tab widget stands for its bar (its focus proxy): chaining the bar itself would leave the
+// tab widget a second stop that hands the focus back to the bar.
+std::vector<QWidget*> TReportWindow::TabChain() const {
+    return {Memo,           Parts,      Table,      Sensitivity->Table, Teacher->Worked,
+            Teacher->Claim, CopyButton, SaveButton, CloseButton};
 }
 
-void TReportWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ChainTabs();
+void TReportWindow::ChainTabs() {
+    const std::vector<QWidget*> order = TabChain();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TReportWindow::FitRows() {

@@ -94,6 +94,9 @@ class TReportWindow : public QWidget {
     void CopyClicked();
     // Close: the pane goes (OnClose), F6 brings it back.
     void CloseClicked();
+    // The pane's controls in the order Tab reaches them; the window it is docked in chains
+    // them on from its own last control.
+    std::vector<QWidget*> TabChain() const;
     std::function<void()> OnClose;
     // After Copy and Save report...: the keyboard goes back to the picture's window.
     std::function<void()> OnDone;
@@ -103,7 +106,6 @@ class TReportWindow : public QWidget {
   protected:
     // A language chosen: the window's own texts anew (the report itself comes from the drawing).
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     TPrompts& prompts_;
