@@ -95,16 +95,17 @@ void TDrawingController::DrawFromNext() {
 }
 
 void TDrawingController::ShowView(const std::optional<TViewWindow>& view) {
-    if (!window_.OnDrawingPage() || AtStop() || OffThread()) return;
-    if (store_.CondCount() >= BackgroundFrom) {
-        Solver.SetView(view);
-        DrawAtOnce();
+    if (!window_.OnDrawingPage() || AtStop()) return;
+    // Off the thread only the picture is made again, so the sweep of many conditions ends
+    // first, with its report.
+    const bool sweeping = state_ == TDrawingState::Sweeping || state_ == TDrawingState::Paused;
+    if (sweeping && store_.CondCount() >= BackgroundFrom) {
+        window_.SayWhy(tr("The picture zooms and moves once the sweep has ended."));
         return;
     }
-    // A sweep under way or paused ends in the view, its report written (ReportWritten).
-    Solver.ShowView(Drawn(), view);
-    window_.ShowPauseState();
-    window_.ShowDrawn();
+    Solver.SetView(view);
+    // The conditions of the picture shown, its target: only the frame changes.
+    Draw(Ask(TDrawKind::View, drawn_, Solver.Target()));
 }
 
 void TDrawingController::DocumentChanged() {
@@ -175,6 +176,10 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
         drawn_ = drawing.Owned;
         Solver.DrawFinal(drawing.In);
         break;
+    case TDrawKind::View:
+        // A sweep under way or paused ends in the view, its report written (ReportWritten).
+        Solver.ShowView(drawing.In.Conds, Solver.View());
+        break;
     }
     window_.ShowPauseState();
     window_.ShowDrawn();
@@ -197,7 +202,10 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
     window_.ShowBusy(true);
     offThread_.Start(
         [asked, step = window_.StepSlider->value(), separator = ReportSeparator,
-         view = Solver.View(), picked = Solver.Selected()] {
+         view = Solver.View(), picked = Solver.Selected(),
+         solution = asked->Kind == TDrawKind::View
+                        ? std::make_shared<const TSolution>(Solver.Solution())
+                        : nullptr] {
             auto still = std::make_shared<TStillJob>();
             still->Asked = asked;
             TSolver& solver = still->Solver;
@@ -205,6 +213,10 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
             solver.SetStep(step); // a replayed sweep moves as the window's does
             solver.SetView(view); // ... in the view shown, the picked condition standing out
             solver.SetSelected(picked);
+            if (solution) { // another view: the window's solution drawn again, no report
+                solver.DrawViewOf(*solution, asked->In);
+                return still;
+            }
             solver.DrawStill(asked->In, separator);
             if (asked->Kind == TDrawKind::Replay)
                 still->Ticks = solver.SweepStill(asked->In.Conds, asked->Ticks);
@@ -225,6 +237,11 @@ void TDrawingController::TakeOver(std::shared_ptr<TStillJob> still) {
     state_ = before_;
     window_.ShowBusy(false);
     if (!window_.OnDrawingPage()) return;
+    if (still->Asked->Kind == TDrawKind::View) { // the picture alone: the report stands
+        Solver.TakePicture(std::move(still->Solver));
+        window_.ShowDrawn();
+        return;
+    }
     written_ = std::move(still->Sensitivity);
     const TDrawing& asked = *still->Asked;
     window_.Picture->SetPixelRatio(asked.Ratio);
