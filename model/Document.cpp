@@ -2,6 +2,7 @@
 #include "Translate.h"
 #include <cctype>
 #include <new>
+#include <tuple>
 
 namespace tesselo {
 
@@ -140,6 +141,9 @@ class TDocument::TTargetStep : public TUndoStep {
     void Redo() override { Put(before_, after_); }
     void Undo() override { Put(after_, before_); }
 
+    const TTarget& Before() const { return before_; }
+    const TTarget& After() const { return after_; }
+
   private:
     void Put(const TTarget& from, const TTarget& to) {
         const TTarget was = doc_.rest_.Target;
@@ -160,6 +164,35 @@ class TDocument::TTargetStep : public TUndoStep {
 };
 
 TDocument::TDocument() : store_(noLines_) {}
+
+bool TDocument::Changed() const {
+    if (history_.IsClean()) return false;
+    const std::optional<std::vector<const TUndoStep*>> steps = history_.StepsSinceClean();
+    if (!steps) return true;
+    std::vector<const TTargetStep*> targets;
+    for (const TUndoStep* step : *steps) {
+        const auto* t = dynamic_cast<const TTargetStep*>(step);
+        if (!t) return true; // the conditions (or a load's target and names) changed
+        targets.push_back(t);
+    }
+    // Each part of the target as it stood before the first step that changed it, against it
+    // after the last one (the steps between saved and now, made or undone, in either order).
+    const auto back = [&](auto part) {
+        const TTargetStep* first = nullptr;
+        const TTargetStep* last = nullptr;
+        for (const TTargetStep* t : targets)
+            if (part(t->Before()) != part(t->After())) {
+                if (!first) first = t;
+                last = t;
+            }
+        return !first || part(first->Before()) == part(last->After());
+    };
+    return !(back([](const TTarget& t) { return std::tuple(t.C1, t.C2, t.Den); }) &&
+             back([](const TTarget& t) { return std::tuple(t.ConstNum, t.ConstDen); }) &&
+             back([](const TTarget& t) { return t.Minimize; }) &&
+             back([](const TTarget& t) { return t.Integer; }) &&
+             back([](const TTarget& t) { return t.MarkedAlone; }));
+}
 
 TDocument::TDocument(TConditionList& view) : store_(view) {}
 
@@ -338,7 +371,13 @@ TFileResult TDocument::Put(TFileRead&& read, TLoadView view) {
 }
 
 TFileResult TDocument::Save(const std::string& path) {
-    if (const auto format = FormatFromName(path)) return Save(path, *format);
+    TFileResult result = Write(path);
+    if (result.Ok()) Saved(); // saved in any format: nothing is lost by ending
+    return result;
+}
+
+TFileResult TDocument::Write(const std::string& path) const {
+    if (const auto format = FormatFromName(path)) return Write(path, *format);
     try {
         SaveConditions(store_.Conds, path);
     } catch (const TIoError& e) {
@@ -346,11 +385,16 @@ TFileResult TDocument::Save(const std::string& path) {
     } catch (const std::bad_alloc&) {
         return Failed(TFileAction::Save, path, OutOfMemory());
     }
-    history_.SetClean();
     return {};
 }
 
 TFileResult TDocument::Save(const std::string& path, TProblemFormat format) {
+    TFileResult result = Write(path, format);
+    if (result.Ok()) Saved();
+    return result;
+}
+
+TFileResult TDocument::Write(const std::string& path, TProblemFormat format) const {
     TFileResult result;
     try {
         const TProblem problem{store_.Conds, rest_.Target, rest_.Name1, rest_.Name2,
@@ -361,7 +405,6 @@ TFileResult TDocument::Save(const std::string& path, TProblemFormat format) {
     } catch (const std::bad_alloc&) {
         return Failed(TFileAction::Save, path, OutOfMemory());
     }
-    history_.SetClean(); // saved in any format: nothing is lost by ending
     return result;
 }
 

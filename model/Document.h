@@ -159,8 +159,14 @@ class TDocument {
     // Writes the committed conditions: to an LP or MPS file (by the name, as Load) with the
     // target and the names, otherwise to a condition file. A save counts as unchanged.
     TFileResult Save(const std::string& path);
+    // Save in two halves, for a window that writes a large file on another thread: Write
+    // changes nothing (the caller keeps the document as it is until it returns), Saved marks
+    // the state written as the unchanged one.
+    TFileResult Write(const std::string& path) const;
+    void Saved() { history_.SetClean(); }
     // Writes an LP or MPS file whatever the name.
     TFileResult Save(const std::string& path, TProblemFormat format);
+    TFileResult Write(const std::string& path, TProblemFormat format) const;
 
     TUndoStack& History() { return history_; }
     const TUndoStack& History() const { return history_; }
@@ -168,8 +174,10 @@ class TDocument {
     void Redo() { history_.Redo(); }
     // Forgets the history: what the document holds now is where the person starts from.
     void ClearHistory() { history_.Clear(); }
-    // Whether anything changed since the last load or save.
-    bool Changed() const { return !history_.IsClean(); }
+    // Whether anything changed since the last load or save. Steps that only change the target
+    // and, taken together, bring each part of it back to where it stood (the integer box ticked
+    // twice, a what-if slider moved and moved back) are no change.
+    bool Changed() const;
 
   private:
     class TReplaceAllStep; // delete all and load

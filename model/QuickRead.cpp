@@ -37,6 +37,24 @@ struct TPacked {
     }
 };
 
+// -d when negate says so; 0 stays without a sign, as DecimalOf gives it.
+TDecimal SignedBy(TDecimal d, bool negate) {
+    if (negate && d.Digits != 0) d.Negative = !d.Negative;
+    return d;
+}
+
+// A problem read with its two variables on their axes: axis[k] becomes the file's column on
+// axis k (a variable named x1 or x2 keeps that role, see AxesSwapped).
+TProblemRead OnAxes(const std::string_view (&columns)[2], int (&axis)[2]) {
+    axis[0] = 0;
+    axis[1] = 1;
+    if (AxesSwapped(columns[0], columns[1])) std::swap(axis[0], axis[1]);
+    TProblemRead read;
+    read.Problem.Name1 = std::string(columns[axis[0]]);
+    read.Problem.Name2 = std::string(columns[axis[1]]);
+    return read;
+}
+
 // A number as GLPK reads it ([+-] digits [. digits] [e [+-] digits], or [+-] . digits ...),
 // read exactly, when GLPK's double of it is the same decimal and GLPK keeps it as it is: at
 // most 15 significant digits, and a magnitude from 10^-11 (GLPK's MPS reader makes anything
@@ -236,6 +254,9 @@ class TRowIndex {
         return i;
     }
 
+    // The table is no longer needed: its memory goes before the conditions are made.
+    void Forget() { table_ = {}; }
+
   private:
     std::string_view text_;
     TNameTable table_;
@@ -359,6 +380,7 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
         return std::nullopt; // a line that starts with a blank is handled above
     }
     if (section != TSection::End || columnCount != 2) return std::nullopt;
+    index.Forget();
 
     // The objective is the first N row; the other N rows bound nothing, and GLPK drops them.
     std::ptrdiff_t objective = -1;
@@ -366,25 +388,18 @@ std::optional<TProblemRead> QuickFreeMps(std::string_view text, const std::strin
         if (index.Rows[i].Type == 'N') objective = std::ptrdiff_t(i);
     if (objective < 0) return std::nullopt;
 
-    TProblemRead read;
+    int column[2];
+    TProblemRead read = OnAxes(columns, column);
     TProblem& problem = read.Problem;
-    int column[2] = {0, 1};
-    if (AxesSwapped(columns[0], columns[1])) std::swap(column[0], column[1]);
-    problem.Name1 = std::string(columns[column[0]]);
-    problem.Name2 = std::string(columns[column[1]]);
 
     // The target as GLPK would hold it: the objective row's coefficients (negated under the
     // NegatedMark), minimised, and minus its RHS value as the constant.
     TFileTarget file;
     const std::size_t o = std::size_t(objective);
     for (int j = 0; j < 2; ++j) {
-        TDecimal own = values[column[j]][o].Decimal();
-        if (sense.Negated && own.Digits != 0) own.Negative = !own.Negative;
-        file.Own[j] = own;
+        file.Own[j] = SignedBy(values[column[j]][o].Decimal(), sense.Negated);
     }
-    TDecimal constant = values[2][o].Decimal();
-    if (constant.Digits != 0) constant.Negative = !constant.Negative;
-    file.Constant = constant;
+    file.Constant = SignedBy(values[2][o].Decimal(), true);
     file.FileMinimizes = true;
     file.ObjectiveName = index.Name(index.Rows[o]);
 
@@ -635,8 +650,7 @@ std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& pa
             const int j = column(t.Image);
             if (j < 0 || used[j]) return false;
             used[j] = true;
-            if (negative && coefficient.Digits != 0) coefficient.Negative = !coefficient.Negative;
-            form[j] = coefficient;
+            form[j] = SignedBy(coefficient, negative);
             t.Next();
         } while (t.Kind == TKind::Plus || t.Kind == TKind::Minus);
         return true;
@@ -696,8 +710,7 @@ std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& pa
         if (t.Kind != TKind::Number) return std::nullopt;
         std::optional<TDecimal> rhs = QuickNumber(t.Image);
         if (!rhs) return std::nullopt;
-        if (negative && rhs->Digits != 0) rhs->Negative = !rhs->Negative;
-        row.Rhs = TPacked::Of(*rhs);
+        row.Rhs = TPacked::Of(SignedBy(*rhs, negative));
         if (t.After() != '\n') return std::nullopt; // the rest of the line must be empty
         t.Next();
         rows.push_back(row);
@@ -720,12 +733,9 @@ std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& pa
         }))
         return std::nullopt;
 
-    TProblemRead read;
+    int axis[2];
+    TProblemRead read = OnAxes(columns, axis);
     TProblem& problem = read.Problem;
-    int axis[2] = {0, 1};
-    if (AxesSwapped(columns[0], columns[1])) std::swap(axis[0], axis[1]);
-    problem.Name1 = std::string(columns[axis[0]]);
-    problem.Name2 = std::string(columns[axis[1]]);
     problem.Conds.reserve(rows.size());
     read.RowNames.reserve(rows.size());
     TConditionsRead conditions{read};
@@ -739,9 +749,7 @@ std::optional<TProblemRead> QuickLp(std::string_view text, const std::string& pa
     rows.shrink_to_fit();
 
     for (int j = 0; j < 2; ++j) {
-        TDecimal o = own[axis[j]];
-        if (sense.Negated && o.Digits != 0) o.Negative = !o.Negative;
-        file.Own[j] = o;
+        file.Own[j] = SignedBy(own[axis[j]], sense.Negated);
         if (integer[axis[j]]) ++file.Marked, file.Alone = std::uint8_t(j + 1);
     }
     file.Constant = sense.LpConstant;

@@ -1,4 +1,5 @@
 #include "UndoStack.h"
+#include <algorithm>
 
 namespace tesselo {
 
@@ -21,6 +22,14 @@ void TUndoStack::Redo() {
     if (!CanRedo()) return;
     steps_[std::size_t(index_++)]->Redo();
     IndexChanged();
+}
+
+std::optional<std::vector<const TUndoStep*>> TUndoStack::StepsSinceClean() const {
+    if (clean_ < 0) return std::nullopt;
+    std::vector<const TUndoStep*> steps;
+    for (int i = std::min(clean_, index_); i < std::max(clean_, index_); ++i)
+        steps.push_back(steps_[std::size_t(i)].get());
+    return steps;
 }
 
 void TUndoStack::Clear() {

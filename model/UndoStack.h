@@ -8,6 +8,7 @@
 // that is dropped so can no longer be reached.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class TUndoStack {
     // The state as it stands is the clean one (the file as loaded or saved).
     void SetClean() { clean_ = index_; }
     bool IsClean() const { return clean_ == index_; }
+    // The steps between the clean state and the state as it stands, in the order they were
+    // made (those made since, or those undone since); none when the clean state was dropped.
+    std::optional<std::vector<const TUndoStep*>> StepsSinceClean() const;
     // Forgets every step; the state as it stands is the clean one.
     void Clear();
     // Called whenever Index changes: by a push, an undo or a redo.

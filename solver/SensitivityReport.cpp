@@ -207,7 +207,9 @@ namespace {
 
 // f(part, begin, end) for parts of [0, count) on threads of their own (part 0 on the caller's):
 // as many parts as processors, none below a few thousand rows. The first exception thrown is
-// passed on once all are done.
+// passed on once all are done. A plain fork and join: the layers below the windows use no Qt
+// Concurrent (the windows' jobs are ui/OffThread.h), and the tool's JSON rows are a pipeline of
+// another shape (tools/JsonWriter.cpp).
 void InParts(std::size_t count, std::size_t parts,
              const std::function<void(std::size_t, std::size_t, std::size_t)>& f) {
     std::vector<std::exception_ptr> errors(parts);

@@ -313,6 +313,12 @@ void TJsonWriter::Rows(std::size_t count,
         return;
     }
     BeginArray();
+    // A pipeline of its own, not the window's QtConcurrent jobs (ui/OffThread.h) nor the
+    // sensitivity report's parts (solver/SensitivityReport.cpp): chunks are formatted ahead
+    // while earlier ones are written out in order, with a bounded window of chunks held and
+    // their texts reused, so that the writing overlaps the formatting of a million rows; the
+    // report's parts are a fork and join of ranges, block after block. The tool links no Qt
+    // Concurrent, and the two shapes differ, so each keeps its own few lines.
     // Each chunk's writer stands where this one stands inside the array: the first chunk's
     // first row comes without a comma, every other chunk's after one.
     auto format = [&](std::size_t k, std::string& text) {

@@ -2375,6 +2375,10 @@
         <translation>sweep: %1 s</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
+    <message>
         <source>Copy &amp;picture</source>
         <translation>Copy &amp;picture</translation>
     </message>

@@ -2375,6 +2375,10 @@
         <translation>söprés: %1 mp</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>%1 mentése...</translation>
+    </message>
+    <message>
         <source>Copy &amp;picture</source>
         <translation>Ábra &amp;másolása</translation>
     </message>

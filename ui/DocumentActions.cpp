@@ -7,6 +7,7 @@
 #include "Translate.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -196,7 +197,7 @@ bool TDocumentActions::SaveTo(const std::string& name, bool asked) {
         const auto target = ReadTarget();
         if (!target) return false;
         doc_.SetTarget(*target);
-        const TFileResult result = doc_.Save(name);
+        const TFileResult result = Write(name);
         // What the writing left out goes to the message line; without it the line keeps what
         // the load said, which still holds (the names are those written).
         if (result.Ok() && !result.Notes.empty())
@@ -210,9 +211,30 @@ bool TDocumentActions::SaveTo(const std::string& name, bool asked) {
     if (asked && target != name && ::access(target.c_str(), F_OK) == 0 &&
         !prompts_.AskReplace(target))
         return false;
-    const TFileResult result = doc_.Save(target);
+    const TFileResult result = Write(target);
     if (result.Ok()) SetCurrentFile(QString::fromStdString(target));
     return ShowFailure(result);
+}
+
+TFileResult TDocumentActions::Write(const std::string& path) {
+    if (store_.Conds.size() < SaveOffThreadFrom) return doc_.Save(path);
+    // The question this save answers (Exit, Load) waits for it, so the save is waited for
+    // here too, in an event loop of its own: the window paints and shows the bar, and nothing
+    // that could change the document is enabled meanwhile.
+    saving_ = true;
+    window_.ShowSaving(QFileInfo(QString::fromStdString(path)).fileName());
+    TFileResult result;
+    QEventLoop written;
+    saves_.Start([&doc = doc_, path] { return doc.Write(path); },
+                 [&](TFileResult&& done) {
+                     result = std::move(done);
+                     written.quit();
+                 });
+    written.exec();
+    saving_ = false;
+    window_.ShowLoading({});
+    if (result.Ok()) doc_.Saved();
+    return result;
 }
 
 // On the drawing page the problem undo and redo leave is drawn at once (the history's

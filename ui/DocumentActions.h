@@ -70,6 +70,13 @@ class TDocumentActions {
     std::uintmax_t ReadOffThreadFrom = ReadFrom;
     // The read under way is dropped: the document stays as it was.
     void CancelLoad();
+    // From this many conditions on, a save writes off the window's thread, the window
+    // painting and showing the bar meanwhile, every control that could change the document
+    // off: 10^6 conditions as LP took 3.4 s (3.4 us each), so some 30,000 would hold the
+    // window 0.1 s; a save waits until the file is written whole before it says how it went.
+    std::size_t SaveOffThreadFrom = 20000;
+    // A save is being written off the window's thread.
+    bool Saving() const { return saving_; }
 
     // When the document holds a target of its own (an LP or MPS file was loaded), the target
     // the fields hold becomes the document's as one step of the history, a change that Exit
@@ -108,6 +115,8 @@ class TDocumentActions {
     // The second half of LoadFile: what was read put in the document, or the failure shown.
     void PutRead(const std::string& name, bool quiet, bool fresh, bool own, TFileRead&& read);
     bool SaveTo(const std::string& name, bool asked);
+    // The document written to path (TDocument::Save), off the window's thread when large.
+    TFileResult Write(const std::string& path);
     void SetCurrentFile(const QString& file);
     // A failure of a file operation goes to the application's error box, naming the file;
     // true when the operation succeeded.
@@ -119,6 +128,8 @@ class TDocumentActions {
     TPrompts& prompts_;
     QString currentFile_;
     TBackgroundJob<TFileRead> reads_;
+    TBackgroundJob<TFileResult> saves_;
+    bool saving_ = false;
 };
 
 } // namespace tesselo

@@ -1005,19 +1005,29 @@ void TMainWindow::DeleteAllClicked() {
 }
 
 void TMainWindow::ShowLoading(const QString& name) {
-    const bool on = !name.isEmpty();
+    ShowFileWork(name.isEmpty() ? QString() : tr("Reading %1...").arg(name), true);
+}
+
+void TMainWindow::ShowSaving(const QString& name) {
+    ShowFileWork(tr("Saving %1...").arg(name), false);
+}
+
+void TMainWindow::ShowFileWork(const QString& said, bool cancel) {
+    const bool on = !said.isEmpty();
     Progress->setVisible(on);
-    CancelButton->setVisible(on);
+    CancelButton->setVisible(on && cancel);
     // Nothing may change the document while the file is read: the load would replace it
-    // without the question Load asks.
+    // without the question Load asks; nor while it is written.
     Notebook->setEnabled(!on);
     BottomPanel->setEnabled(!on);
     for (QAction* key : keys_)
         key->setEnabled(!on);
+    for (QMenu* menu : {FileMenu, EditMenu})
+        menu->menuAction()->setEnabled(!on);
     if (conditions_) conditions_->setEnabled(!on);
     if (on) {
-        StatusBar->showMessage(tr("Reading %1...").arg(name));
-        CancelButton->setFocus();
+        StatusBar->showMessage(said);
+        if (cancel) CancelButton->setFocus();
     } else {
         StatusBar->clearMessage(); // the message line's own text comes back
         if (!OnDrawingPage()) ListBox->setFocus();
@@ -1048,7 +1058,8 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!Document.MayClose()) {
+    // A save being written ends first (it says how it went).
+    if (Document.Saving() || !Document.MayClose()) {
         event->ignore();
         return;
     }

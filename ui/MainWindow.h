@@ -222,6 +222,9 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     // The window while a file is read off its thread: the bar, Cancel and the file's name in the
     // message line; the rest disabled (name empty: all as before).
     void ShowLoading(const QString& name);
+    // The same while a large save is written off the thread (no Cancel: the file is written
+    // whole or not at all).
+    void ShowSaving(const QString& name);
     // The message line, its whole text also as the tooltip: the bar may be too short for it.
     // rest: what a load said, kept to say it again in another language.
     void SetMessageLine(const QString& line, std::optional<TLoadedRest> rest = std::nullopt);
@@ -278,6 +281,10 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     // The report window in view again, beside the main window or over the picture's side.
     void ShowReportClicked();
     void SelectLine(int row);
+    // The window while a file is read or written off its thread: said in the message line
+    // (empty: all as before), the bar, Cancel when the work can be dropped; nothing that could
+    // change the document works meanwhile.
+    void ShowFileWork(const QString& said, bool cancel);
     std::unique_ptr<TPictureControl> pictureControl_;
 
     TDocument& doc_;

@@ -215,6 +215,82 @@ TEST_F(DocumentTest, ChangedFollowsTheHistory) {
     EXPECT_EQ(Doc.History().Count(), 2); // the load and the delete all
 }
 
+// A change of the target that later steps take back is no change: ticking integer twice, or a
+// what-if slider moved and moved back, leaves nothing to save; a part left changed, a condition
+// changed between, or a save between them is a change (the file holds the other target).
+TEST_F(DocumentTest, TargetChangedBackIsNoChange) {
+    const TTarget loaded{3, 5, false, false};
+    TTarget whole = loaded, c1 = loaded, minimise = loaded;
+    whole.Integer = true;
+    c1.C1 = 8;
+    minimise.Minimize = true;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changed;
+    } cases[] = {
+        {"integer ticked twice",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             Doc.ChangeTarget(loaded, "Any numbers");
+         },
+         false},
+        {"integer ticked once", [&] { Doc.ChangeTarget(whole, "Whole numbers"); }, true},
+        {"c1 moved and moved back",
+         [&] {
+             Doc.ChangeTarget(c1, "What if: c1 = 8");
+             Doc.ChangeTarget(loaded, "What if: c1 = 3");
+         },
+         false},
+        {"integer ticked, the sense changed, integer back",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             TTarget both = whole;
+             both.Minimize = true;
+             Doc.ChangeTarget(both, "Target");
+             Doc.ChangeTarget(minimise, "Any numbers");
+         },
+         true},
+        {"ticked twice, then one undone",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             Doc.ChangeTarget(loaded, "Any numbers");
+             Doc.Undo();
+         },
+         true},
+        {"a condition deleted between the ticks",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             Doc.Delete(0);
+             Doc.ChangeTarget(loaded, "Any numbers");
+         },
+         true},
+        {"saved ticked, then ticked back",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             ASSERT_TRUE(Doc.Save(Dir.File("ticked.lp")).Ok());
+             Doc.ChangeTarget(loaded, "Any numbers");
+         },
+         true},
+        {"saved ticked, both ticks undone",
+         [&] {
+             Doc.ChangeTarget(whole, "Whole numbers");
+             Doc.ChangeTarget(loaded, "Any numbers");
+             ASSERT_TRUE(Doc.Save(Dir.File("back.lp")).Ok());
+             Doc.Undo();
+             Doc.Undo();
+         },
+         false},
+    };
+    for (const auto& k : cases) {
+        WriteBytes(Dir.File("plan.tsc"), Records({{1, 1, 1, 5}, {2, 2, 0, 6}}));
+        ASSERT_TRUE(Doc.Load(Dir.File("plan.tsc")).Ok());
+        Doc.SetTarget(loaded);
+        k.act();
+        EXPECT_EQ(Doc.Changed(), k.changed) << k.what;
+    }
+}
+
 // The target's coefficients are numerators over a common denominator: a step that changes the
 // denominator takes it back and forth with them, whatever the step changed (a typed fraction, a
 // decimal, back to whole numbers).

@@ -28,13 +28,6 @@ void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // c1 / den, c2 / den.
 TTarget Target(int c1, int c2, bool minimize, int den = 1) {
     TTarget t;
@@ -282,14 +275,14 @@ TEST_F(ProblemFileTest, IntegerMarkersThroughEveryFormatAndGlpsol) {
     plain.Target.Integer = false;
     WriteProblem(plain, Dir.File("plain.lp"), Lp);
     EXPECT_EQ(ReadProblem(Dir.File("plain.lp"), Lp).Problem, plain);
-    EXPECT_EQ(ReadFile(Dir.File("plain.lp")).find("eneral"), std::string::npos);
+    EXPECT_EQ(ReadText(Dir.File("plain.lp")).find("eneral"), std::string::npos);
 
     if (std::system("command -v glpsol >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "glpsol is not installed";
     const std::string lp = Dir.File("whole0"), out = Dir.File("whole.out");
     const std::string cmd = "glpsol --lp '" + lp + "' -o '" + out + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const std::string solved = ReadFile(out);
+    const std::string solved = ReadText(out);
     EXPECT_NE(solved.find("INTEGER OPTIMAL"), std::string::npos) << solved;
     EXPECT_NE(solved.find("obj = 40 "), std::string::npos) << solved;
 }
@@ -558,7 +551,7 @@ TEST_F(ProblemFileTest, WritingRefusesWhatCannotBeKeptAndLeavesTheOldFile) {
         } catch (const TProblemError& e) {
             EXPECT_EQ(e.what(), path + ": " + k.reason);
         }
-        EXPECT_EQ(ReadFile(path), "earlier");
+        EXPECT_EQ(ReadText(path), "earlier");
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"keep.lp"}) << k.reason;
     }
 }
@@ -656,8 +649,8 @@ TEST_F(ProblemFileTest, FractionalTargetsWrittenExactly) {
             EXPECT_EQ(notes, scale == 1 ? std::vector<std::string>{}
                                         : std::vector<std::string>{"target written times " +
                                                                    std::to_string(scale)});
-            EXPECT_NE(ReadFile(path).find(format == Lp ? k.inLp : k.inMps), std::string::npos)
-                << ReadFile(path);
+            EXPECT_NE(ReadText(path).find(format == Lp ? k.inLp : k.inMps), std::string::npos)
+                << ReadText(path);
             const TProblemRead back = ReadProblem(path, format);
             EXPECT_EQ(back.Problem, p);
             EXPECT_EQ(back.Notes, std::vector<std::string>{});
@@ -679,7 +672,7 @@ TEST_F(ProblemFileTest, MpsForOtherReaders) {
         for (const TProblem& problem : problems) {
             const std::string path = Dir.File("out.mps");
             WriteProblem(problem, path, format);
-            const std::string text = ReadFile(path);
+            const std::string text = ReadText(path);
             SCOPED_TRACE(text);
             EXPECT_EQ(text.find("OBJSENSE"), std::string::npos);
             EXPECT_EQ(text.find('$'), std::string::npos);

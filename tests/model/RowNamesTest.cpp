@@ -26,13 +26,6 @@ const char* const WorkshopLp = "Maximize\n profit: 3 chairs + 5 tables\n"
                                " paint: 3 chairs + 2 tables <= 18\n"
                                "End\n";
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class RowNamesTest : public ::testing::Test, public DocumentFixture {
   protected:
     TempDir Dir;

@@ -30,13 +30,6 @@ class FakeLatex : public TLatexRunner {
     std::string Missing() const override { return Mode == Absent ? "no typesetter" : ""; }
 };
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(ExerciseSheet, FilesHoldTheSheetAndSayWhatFailed) {
     TExerciseMix mix;
     ASSERT_EQ(ReadExerciseMix("max,min,unique,edge,integer", mix), "");
@@ -90,10 +83,10 @@ TEST(ExerciseSheet, FilesHoldTheSheetAndSayWhatFailed) {
         std::vector<std::string> names = c.Written;
         std::sort(names.begin(), names.end());
         EXPECT_EQ(NamesIn(dir.Path), names) << c.Name;
-        EXPECT_EQ(Read(dir.File("sheet.tex")), sheet.Sheet) << c.Name;
-        EXPECT_EQ(Read(dir.File("key.tex")), sheet.Key) << c.Name;
+        EXPECT_EQ(ReadText(dir.File("sheet.tex")), sheet.Sheet) << c.Name;
+        EXPECT_EQ(ReadText(dir.File("key.tex")), sheet.Key) << c.Name;
         if (c.Mode == FakeLatex::Works) {
-            EXPECT_EQ(Read(dir.File("key.pdf")), "%PDF " + std::to_string(sheet.Key.size()));
+            EXPECT_EQ(ReadText(dir.File("key.pdf")), "%PDF " + std::to_string(sheet.Key.size()));
         }
         // Each LP file reads back as its exercise.
         for (std::size_t k = 0; k < sheet.Exercises.size(); ++k) {

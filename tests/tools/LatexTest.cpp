@@ -24,13 +24,6 @@ bool HavePdfLatex() {
     return std::system("command -v pdflatex >/dev/null 2>&1") == 0;
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }

@@ -8,13 +8,6 @@
 namespace tesselo::testing {
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(TeacherTool, CheckSaysRightOrWrongInItsExitStatus) {
     TempDir dir;
     const struct {
@@ -55,10 +48,10 @@ TEST(TeacherTool, WorkedSolutionInTheFormatOfItsName) {
         const RunResult one = RunSolve("--example product-mix --worked " + dir.File(name), dir);
         ASSERT_EQ(one.Exit, 0) << one.Err;
     }
-    EXPECT_NE(Read(dir.File("w.md")).find("| 3 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"),
+    EXPECT_NE(ReadText(dir.File("w.md")).find("| 3 | (2, 6) | 3·2 + 5·6 = 36 (optimal) |"),
               std::string::npos);
-    EXPECT_NE(Read(dir.File("w.txt")).find("Answer: (2, 6), z = 36."), std::string::npos);
-    const std::string tex = Read(dir.File("w.tex"));
+    EXPECT_NE(ReadText(dir.File("w.txt")).find("Answer: (2, 6), z = 36."), std::string::npos);
+    const std::string tex = ReadText(dir.File("w.tex"));
     EXPECT_EQ(tex.rfind("\\documentclass", 0), 0u);
     EXPECT_NE(tex.find("Answer: $(2, 6)$, $z = 36$."), std::string::npos);
     const RunResult hu = RunSolve("--lang hu --example product-mix --worked -", dir);

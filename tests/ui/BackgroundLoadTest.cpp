@@ -1,11 +1,14 @@
 // A large file is read off the window's thread: what it puts in the document, the list, the
 // target's fields, the message line and the history is what a load on the window's thread
 // puts there; Cancel while it is read leaves everything as it was.
+#include "Fakes.h"
 #include "UiFixture.h"
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <fstream>
 
 using namespace tesselo;
@@ -174,6 +177,67 @@ TEST_F(BackgroundLoadTest, CancelLeavesEverythingAsItWas) {
     StartLoad(Dir.File("large.lp"));
     WaitForReads();
     EXPECT_EQ(int(App->Store.Conds.size()), Rows);
+}
+
+// A large def.tsc is read off the thread too: the window comes up at once with the bar, and
+// the conditions arrive with nothing to undo and nothing changed.
+TEST_F(BackgroundLoadTest, LargeStartFileReadWhileTheWindowShows) {
+    std::vector<TCondition> conds;
+    for (int i = 0; i < Rows; ++i)
+        conds.push_back(Cond(1 + i % 97, 1 + i % 89, RelLessEqual, 1000 + i));
+    SaveConditions(conds, Dir.File("def.tsc"));
+    ASSERT_TRUE(TDocumentActions::Large(Dir.File("def.tsc")));
+    Start();
+    EXPECT_TRUE(Main().Document.Loading());
+    EXPECT_TRUE(BusyShown());
+    EXPECT_TRUE(App->Store.Conds.empty());
+    WaitForReads();
+    EXPECT_FALSE(BusyShown());
+    EXPECT_TRUE(Usable());
+    EXPECT_EQ(App->Store.Conds, conds);
+    EXPECT_FALSE(App->Doc.Changed());
+    EXPECT_FALSE(App->Doc.History().CanUndo());
+    EXPECT_TRUE(Main().Document.CurrentFile().isEmpty()) << "Save asks for a name first";
+}
+
+// A large save is written off the thread: meanwhile the event loop turns (the window paints),
+// the bar shows without Cancel and nothing that could change the document takes input; the
+// file is the one a save on the window's thread writes, and the document counts as saved.
+TEST_F(BackgroundLoadTest, LargeSaveWrittenWhileTheWindowAnswers) {
+    std::ofstream(Dir.File("large.lp")) << LargeLp(false);
+    Start(&Def);
+    StartLoad(Dir.File("large.lp"));
+    WaitForReads();
+    ASSERT_EQ(int(App->Store.Conds.size()), Rows);
+    Main().Document.KeepShownTarget();
+    for (const char* name : {"there.lp", "there.tsc"}) {
+        SCOPED_TRACE(name);
+        App->Doc.Delete(0); // a change to save
+        ASSERT_TRUE(App->Doc.Changed());
+        const std::string here = Dir.File(std::string("here-") + name);
+        ASSERT_TRUE(App->Doc.Write(here).Ok()); // as written on the window's thread
+        Main().Document.SaveOffThreadFrom = 1;
+        bool turned = false, saving = false, busy = false, usable = true, cancel = true;
+        QTimer::singleShot(0, &Main(), [&] {
+            turned = true;
+            saving = Main().Document.Saving();
+            busy = Main().Progress->isVisibleTo(&Main());
+            cancel = Main().CancelButton->isVisibleTo(&Main());
+            usable = Usable() || Main().EditMenu->menuAction()->isEnabled();
+        });
+        Prompts.SaveAnswers.push_back(Dir.File(name));
+        EXPECT_TRUE(Main().Document.SaveAs());
+        EXPECT_TRUE(turned) << "the event loop did not turn while the file was written";
+        EXPECT_TRUE(saving);
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(cancel);
+        EXPECT_FALSE(usable);
+        EXPECT_FALSE(Main().Document.Saving());
+        EXPECT_TRUE(Usable());
+        EXPECT_FALSE(App->Doc.Changed());
+        EXPECT_EQ(ReadBytes(Dir.File(name)), ReadBytes(here));
+    }
+    EXPECT_TRUE(Prompts.Errors.empty());
 }
 
 } // namespace

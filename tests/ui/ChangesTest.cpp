@@ -227,6 +227,29 @@ TEST_F(ChangesTest, EndingAsksAboutChanges) {
     }
 }
 
+// The integer box ticked and ticked back, on either page, leaves the loaded problem as it was:
+// the title has no mark and Exit asks nothing; ticked once, it asks.
+TEST_F(ChangesTest, IntegerTickedBackIsNoChange) {
+    for (const int ticks : {2, 1}) {
+        for (const bool drawing : {false, true}) {
+            SCOPED_TRACE(std::to_string(ticks) + (drawing ? " on the drawing page" : ""));
+            Start(&Def);
+            if (drawing) Main().NextClicked();
+            for (int i = 0; i < ticks; ++i)
+                Main().IntegerBox->click();
+            if (drawing) Main().ExitOrBackClicked();
+            EXPECT_EQ(Main().isWindowModified(), ticks == 1);
+            Prompts.SaveChangesAsked = 0;
+            Prompts.SaveChangesAnswers.assign(1, TSaveAnswer::Cancel);
+            Main().ExitOrBackClicked();
+            EXPECT_EQ(Prompts.SaveChangesAsked, ticks == 1 ? 1 : 0);
+            EXPECT_EQ(Main().isVisible(), ticks == 1);
+            App.reset();
+            std::filesystem::current_path(OldDir);
+        }
+    }
+}
+
 // The second click of a double-click on Back falls where Exit now stands: it is not a press
 // of Exit. A click after the double-click time is.
 TEST_F(ChangesTest, DoubleClickOnBackDoesNotExit) {

@@ -34,11 +34,6 @@ class HeldLatex : public TLatexRunner {
     std::string Missing() const override { return Absent ? "no typesetter" : ""; }
 };
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Lets the window's events run until the dialog has said what the writing did.
 bool WaitForResult(const TExercisesDialog& dialog) {
     QElapsedTimer timer;
@@ -76,9 +71,9 @@ TEST_F(UiTest, ExerciseSheetIsWrittenOffTheThreadAsTheToolWritesIt) {
     TExerciseMix mix;
     ASSERT_EQ(ReadExerciseMix("max,min,le,unique,edge,integer", mix), "");
     const TExerciseSheet sheet = MakeExerciseSheet(4, 7, mix);
-    EXPECT_TRUE(Read(folder + "/sheet.tex") == sheet.Sheet);
-    EXPECT_TRUE(Read(folder + "/key.tex") == sheet.Key);
-    EXPECT_EQ(Read(folder + "/key.pdf"), "%PDF " + std::to_string(sheet.Key.size()));
+    EXPECT_TRUE(ReadText(folder + "/sheet.tex") == sheet.Sheet);
+    EXPECT_TRUE(ReadText(folder + "/key.tex") == sheet.Key);
+    EXPECT_EQ(ReadText(folder + "/key.pdf"), "%PDF " + std::to_string(sheet.Key.size()));
     EXPECT_EQ(NamesIn(folder),
               (std::vector<std::string>{"exercise-01.lp", "exercise-02.lp", "exercise-03.lp",
                                         "exercise-04.lp", "key.pdf", "key.tex", "sheet.pdf",
