@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -233,6 +234,7 @@ void TChapterPane::BuildMenu() {
 
 void TChapterPane::RetranslateUi() {
     menu_->setTitle(tr("&Method"));
+    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) dock->setWindowTitle(tr("Method"));
     const QString texts[] = {tr("&Simplex method (Dantzig's rule)"),
                              tr("Simplex method (&Bland's rule)"),
                              tr("D&ual simplex method"),

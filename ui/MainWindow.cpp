@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ChapterDock.h"
 #include "ConditionFile.h"
 #include "ConditionWindow.h"
 #include "Dragging.h"
@@ -162,7 +163,8 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     addDockWidget(Qt::RightDockWidgetArea, ReportDock);
     // Where the person put it last (another side, floated, its width); hidden until the drawing.
     restoreState(QSettings("Tesselo", "Tesselo").value(StateKey).toByteArray());
-    ReportDock->hide(); // it comes with the drawing
+    ReportDock->hide();    // it comes with the drawing
+    Chapter->Dock->hide(); // it comes with a method
     report_->OnClose = [this] {
         ReportDock->hide();
         activateWindow();
@@ -529,6 +531,8 @@ void TMainWindow::CreateMenus() {
     ViewMenu->addSeparator();
     ViewMenu->addMenu(LanguageButton->menu());
 
+    // Method, before Help: what the course moves on to after the graphical method.
+    Chapter = std::make_unique<TChapterDock>(*this, *Picture, nullptr);
     HelpMenu = menuBar()->addMenu(QString());
     HelpMenu->addAction(HelpButton->Keys);
     AboutAction = action(HelpMenu, [this] { ShowAbout(); });
@@ -845,6 +849,14 @@ void TMainWindow::SaveReportKey() {
 void TMainWindow::ShowDrawn() {
     const TSolver& drawn = Drawing.Solver;
     Picture->SetFrame(drawn.FrameDrawn() ? std::optional<TFrame>(drawn.Frame()) : std::nullopt);
+    // The method pane follows the problem shown and draws its stop over the picture.
+    const std::vector<TCondition>& conds = Drawing.Drawn();
+    const std::vector<std::string>& rows = store_.RowNames;
+    Chapter->SetProblem(conds, drawn.Target(),
+                        rows.size() == conds.size() ? rows : std::vector<std::string>{},
+                        drawn.Names());
+    Chapter->Pane->SetWhatIfCondition(WhatIf->Condition());
+    Chapter->Shown(drawn.Picture(), Picture->Frame());
     Picture->update();
 }
 

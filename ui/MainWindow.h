@@ -44,6 +44,7 @@ class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
 class TExercisesDialog;
+class TChapterDock;
 
 // The seconds the sweep's level line takes from its start to the optimum (or across the whole
 // picture) at the step slider's position, whatever the picture's size.
@@ -127,6 +128,9 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     QAction* ShowReport; // "Report window" (F6): the report of the drawing shown again
     // The report, docked beside the picture (or floated by the person); shown with the drawing.
     QDockWidget* ReportDock = nullptr;
+    // The Method menu and its pane beside the picture (ui/ChapterDock): the simplex method, the
+    // dual, cuts, mixed integers and parametric analysis on the problem shown, stop by stop.
+    std::unique_ptr<TChapterDock> Chapter;
     // The menu bar's menus and their own entries (the others are the buttons' actions).
     QMenu* FileMenu;
     TExercisesDialog* Exercises; // "Exercise sheet..." in the File menu (ExercisesDialog.h)

@@ -20,6 +20,7 @@ class TPictureView : public QWidget {
     // The picture shown, painted as it stands at every paint (the solver's own; it outlives the
     // view); nullptr: none.
     void SetPicture(const TBitmap* picture);
+    const TBitmap* Shown() const { return picture_; }
     // The frame the picture was drawn in (problem units to the picture's pixels), or none when
     // the last drawing found no room for one and left the picture white.
     void SetFrame(const std::optional<TFrame>& frame);

@@ -49,6 +49,19 @@ TEST(ChapterToolTest, JsonHoldsEveryStopExactly) {
     const QJsonObject t = stops[2].toObject()["tableau"].toObject();
     EXPECT_EQ(t["reduced_costs"].toArray()[3].toString(), "-3/2");
     EXPECT_EQ(t["rows"].toArray()[0].toObject()["entries"].toArray()[3].toString(), "1/3");
+    const RunResult rhs = RunSolve("--json --parametric rhs:3:-6:30 " + lp, dir);
+    ASSERT_EQ(rhs.Exit, 0) << rhs.Err;
+    const QJsonArray pieces = QJsonDocument::fromJson(QByteArray::fromStdString(rhs.Out))
+                                  .object()["parametric"]
+                                  .toObject()["pieces"]
+                                  .toArray();
+    ASSERT_EQ(pieces.size(), 4);
+    EXPECT_EQ(pieces[0].toObject()["kind"].toString(), "infeasible");
+    const QJsonObject second = pieces[1].toObject();
+    EXPECT_EQ(second["shadow_price"].toObject()["fraction"].toString(), "5/2");
+    EXPECT_EQ(second["point_to"].toObject()["x2"].toObject()["fraction"].toString(), "6");
+    EXPECT_EQ(second["tight"].toArray()[1].toString(), "x1");
+    EXPECT_EQ(pieces[3].toObject()["value_to"].toObject()["fraction"].toString(), "42");
     const QJsonArray y = o["dual"].toObject()["y"].toArray();
     EXPECT_EQ(y[1].toObject()["fraction"].toString(), "3/2");
     EXPECT_EQ(o["dual"].toObject()["value"].toObject()["fraction"].toString(), "36");

@@ -4,11 +4,15 @@
 // appear in the second view.
 #include "ChapterPane.h"
 #include "Cases.h"
+#include "ChapterDock.h"
 #include "ChapterPicture.h"
 #include "PictureView.h"
 #include "SpinEdit.h"
+#include "UiFixture.h"
+#include "WhatIfPanel.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -149,6 +153,47 @@ TEST_F(ChapterPaneTest, CutsMixedAndParametricEndWhereTheToolDoes) {
     EXPECT_EQ(pane->Title->text().toStdString(),
               "Parametric analysis: the right-hand side b3 of condition 3 from 0 to 30:");
     EXPECT_TRUE(Has("Breakpoints: 12, 24")) << Text();
+}
+
+class ChapterWindowTest : public tesselo::testing::UiTest {};
+
+// In the main window: the Method menu opens the pane beside the picture, F8 goes on, the
+// picture shown carries the stop's path over the solver's own, and closing the method leaves
+// the plain picture again.
+TEST_F(ChapterWindowTest, MethodMenuDrawsEachStopOverThePicture) {
+    SolveTextbook();
+    TChapterDock& chapter = *Main().Chapter;
+    EXPECT_FALSE(chapter.Dock->isVisible());
+    QAction* simplex = chapter.Pane->Menu()->actions().front();
+    simplex->trigger();
+    EXPECT_TRUE(chapter.Dock->isVisible());
+    ASSERT_EQ(chapter.Pane->Stops(), 3u);
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    QTest::keyClick(&Main(), Qt::Key_F8);
+    EXPECT_EQ(chapter.Pane->Stop(), 1u);
+    const TSolver& solver = Main().Drawing.Solver;
+    const TBitmap* shown = Main().Picture->Shown();
+    ASSERT_NE(shown, &solver.Picture());
+    // The current point (0, 6) is a blue dot on the picture shown, not on the solver's.
+    const TFrame& f = solver.Frame();
+    const int x = f.X(0) + 2, y = f.Y(6);
+    EXPECT_EQ(shown->Pixel(x, y), RGB(20, 60, 170));
+    EXPECT_NE(solver.Picture().Pixel(x, y), RGB(20, 60, 170));
+    // A what-if change runs the method again on the problem drawn: with c1 = 1 the path ends
+    // at (2, 6) with z = 32.
+    Main().ShowWhatIf->setChecked(true);
+    ASSERT_TRUE(FinishSweep());
+    Main().WhatIf->OnChange({TWhatIfPanel::TWhich::C1, 0, 1}, true);
+    QApplication::processEvents();
+    chapter.Pane->GoTo(chapter.Pane->Stops() - 1);
+    QTextDocument d;
+    d.setHtml(chapter.Pane->StopHtml());
+    EXPECT_NE(d.toPlainText().toStdString().find("(2, 6), z = 32"), std::string::npos)
+        << d.toPlainText().toStdString();
+    chapter.Pane->Close();
+    EXPECT_FALSE(chapter.Dock->isVisible());
+    EXPECT_EQ(Main().Picture->Shown(), &solver.Picture());
 }
 
 } // namespace
