@@ -327,21 +327,27 @@ void TCanvas::DashedLine(TPoint a, TPoint b, TDash dash) {
     constexpr std::int32_t near = 1 << 20;
     auto small = [&](TPoint p) { return std::abs(p.X) <= near && std::abs(p.Y) <= near; };
     const bool exact = steps > 0 && small(a) && small(b);
-    TDashAxis x(a.X, std::int64_t{b.X} - a.X, std::max<std::int64_t>(steps, 1)),
-        y(a.Y, std::int64_t{b.Y} - a.Y, std::max<std::int64_t>(steps, 1));
+    // Along the longer axis the coordinate moves by one a step, exactly (a + d·k/steps with
+    // |d| = steps): only the other one is kept as a quotient and remainder.
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    const std::int64_t major0 = xMajor ? a.X : a.Y;
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    TDashAxis minor(xMajor ? a.Y : a.X, xMajor ? std::int64_t{b.Y} - a.Y : std::int64_t{b.X} - a.X,
+                    std::max<std::int64_t>(steps, 1));
     // The gaps are stepped over, not tested.
     for (std::int64_t from = 0; from <= steps;) {
         for (int r = 0; r < dash.Count && from <= steps; from += dash.Runs[r], ++r) {
             if (r % 2 != 0) continue;
-            if (exact) {
-                x.Start(from);
-                y.Start(from);
-            }
+            if (exact) minor.Start(from);
             for (std::int64_t k = from; k < from + dash.Runs[r] && k <= steps; ++k) {
                 if (exact) {
-                    PlotPen(x.At(k), y.At(k));
-                    x.Next();
-                    y.Next();
+                    const auto along = static_cast<int>(major0 + majorStep * k);
+                    const int across = minor.At(k);
+                    if (xMajor)
+                        PlotPen(along, across);
+                    else
+                        PlotPen(across, along);
+                    minor.Next();
                 } else {
                     const double t = steps > 0 ? double(k) / double(steps) : 0;
                     PlotPen(RoundHalfAway(a.X + dx * t), RoundHalfAway(a.Y + dy * t));

@@ -186,6 +186,27 @@ std::optional<TLabelBox> TLabelPlacer::PlaceBoxed(const std::string& text, int w
     return best;
 }
 
+bool AnyInsidePoly(const TPoly& poly, int x0, int x1, int y0, int y1, int step) {
+    if (poly.empty() || step <= 0) return false;
+    std::vector<double> xs;
+    for (int y = y0; y < y1; y += step) {
+        // The crossings InsidePoly counts on this row, each computed as it computes them: a
+        // point is inside when an odd number of them lie right of it.
+        xs.clear();
+        for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+            const double xi = poly[i].X, yi = poly[i].Y, xj = poly[j].X, yj = poly[j].Y;
+            if ((yi > y) != (yj > y)) xs.push_back((xj - xi) * (y - yi) / (yj - yi) + xi);
+        }
+        if (xs.empty()) continue;
+        std::sort(xs.begin(), xs.end());
+        for (int x = x0; x < x1; x += step) {
+            const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), double(x));
+            if (right % 2 == 1) return true;
+        }
+    }
+    return false;
+}
+
 bool InsidePoly(const TPoly& poly, double x, double y) {
     bool in = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
@@ -223,9 +244,14 @@ std::optional<TLabelBox> TLabelPlacer::Search(const std::string& text, int w, in
             const double cx = anchor.X + cosA[k] * (r + w / 2.0);
             const double cy = anchor.Y + sinA[k] * (r + h / 2.0);
             const TLabelBox b{text, round(cx - w / 2.0), round(cy - h / 2.0), w, h, false, color_};
-            // No label over the answer or over another label, however crowded.
-            if (!Inside(b) || Forbidden(b) || MeetsLabel(b)) continue;
+            if (!Inside(b)) continue;
+            // A place that is not free is of no use unless overlaps are weighed: known first,
+            // from the taken pixels' words, it spares the look at the labels near it (a fifth
+            // of a what-if update's time, where a thousand vertices look for room).
             const bool free = Free(b);
+            if (!free && !weigh) continue;
+            // No label over the answer or over another label, however crowded.
+            if (Forbidden(b) || MeetsLabel(b)) continue;
             // Out of the polygon: its centre and its four corners (a box that reaches over
             // an edge would hide it).
             auto out = [&] {

@@ -2,6 +2,7 @@
 // Text on the picture that must stay readable: each label gets a box that overlaps no other.
 #include "Canvas.h"
 #include "Picture.h"
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,33 @@ class TLabelPlacer {
         const std::size_t bx = std::size_t(x) + Margin;
         taken_[(std::size_t(y) + Margin) * stride_ + bx / 64] |= std::uint64_t(1) << (bx % 64);
     }
+    // Marks as ink each pixel x of row y (0 <= x < width) whose colour ink(colour) holds for,
+    // 64 pixels to a word of the taken bits: a picture of 1920 x 1080 pixels one by one took
+    // a fifth of a what-if update.
+    template <typename F> void TakeRow(int y, const std::uint32_t* row, int width, F ink) {
+        static_assert(Margin % 64 == 0); // pixel x is bit x % 64 of word x / 64 + Margin / 64
+        if (y < 0 || y >= h_) return;
+        std::uint64_t* words = taken_.data() + (std::size_t(y) + Margin) * stride_ + Margin / 64;
+        const int n = std::min(width, w_);
+        for (int x0 = 0; x0 < n; x0 += 64) {
+            // A byte for each pixel (a loop the compiler does several pixels at a time), then
+            // eight bytes of 0 or 1 into eight bits at once: byte i (bit 8i) times the factor's
+            // bit 56 - 7i lands on bit 56 + i, and no other product reaches bits 56 to 63
+            // (checked for all 256 bytes).
+            std::uint8_t flags[64] = {};
+            const int end = std::min(64, n - x0);
+            for (int i = 0; i < end; ++i)
+                flags[i] = ink(row[x0 + i] & 0xFFFFFFu) ? 1 : 0;
+            std::uint64_t bits = 0;
+            for (int b = 0; b < 8; ++b) {
+                std::uint64_t eight = 0; // byte j of it is pixel 8b + j, whatever the endianness
+                for (int j = 0; j < 8; ++j)
+                    eight |= std::uint64_t(flags[8 * b + j]) << (8 * j);
+                bits |= ((eight * 0x0102040810204080u) >> 56) << (8 * b);
+            }
+            words[x0 / 64] |= bits;
+        }
+    }
     // A box for text of w x h pixels near anchor, tried first in the direction dir (pixels, any
     // length) and then turning away from it step by step, at growing distances: the first that
     // lies within the picture, is free, and (when avoid is not empty) keeps its centre out of
@@ -111,5 +139,9 @@ class TLabelPlacer {
 
 // True when the point lies inside the polygon (even-odd rule).
 bool InsidePoly(const TPoly& poly, double x, double y);
+// True when InsidePoly holds for a point (x0 + k step, y0 + l step) with x < x1 and y < y1:
+// one pass over the polygon for each row of points, not one for each point (a legend's box
+// held against a region of 1,000 sides took 3 ms a corner).
+bool AnyInsidePoly(const TPoly& poly, int x0, int x1, int y0, int y1, int step);
 
 } // namespace tesselo

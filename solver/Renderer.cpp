@@ -162,10 +162,7 @@ bool TRenderer::Layout(std::span<const TCondition> conds, const TSolution& solut
             for (const TPoint& p : poly)
                 if (p.X >= c.X && p.X < c.X + legend_.W && p.Y >= c.Y && p.Y < c.Y + legend_.H)
                     return true;
-            for (int y = c.Y; y < c.Y + legend_.H; y += 4)
-                for (int x = c.X; x < c.X + legend_.W; x += 4)
-                    if (InsidePoly(poly, x, y)) return true;
-            return false;
+            return AnyInsidePoly(poly, c.X, c.X + legend_.W, c.Y, c.Y + legend_.H, 4);
         };
         const std::vector<TPoint> corners = LegendCorners();
         if (poly.size() > 2 && !corners.empty() &&
@@ -477,13 +474,10 @@ void TRenderer::TakeInk(const TSolution& solution, const TTarget& target) {
         if (const auto seg = LineInPicture(at, {-n.Y, n.X}, frame_))
             scratch.Line(Nearest(seg->first), Nearest(seg->second));
     }
-    for (int y = 0; y < scratch_.Height(); ++y) {
-        const std::uint32_t* row = scratch_.Row(y);
-        for (int x = 0; x < scratch_.Width(); ++x) {
-            const TColor c = row[x] & 0xFFFFFFu;
-            if (c != clWhite && c != BrickColor && c != MortarColor) placer_.TakePixel(x, y);
-        }
-    }
+    for (int y = 0; y < scratch_.Height(); ++y)
+        placer_.TakeRow(y, scratch_.Row(y), scratch_.Width(), [](TColor c) {
+            return c != clWhite && c != BrickColor && c != MortarColor;
+        });
 }
 
 // An arrow from the vertex where the ray along which the target grows starts, a quarter of

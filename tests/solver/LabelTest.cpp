@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 
 using namespace tesselo;
@@ -273,6 +274,55 @@ TEST_F(LabelTest, CrowdedVerticesOnOnePixelHaveOneNumber) {
             EXPECT_EQ(Solver.VerticesLeftOut().size() + numbered.size(), pixels.size());
         }
     }
+}
+
+// A grid of points held against a polygon in one pass a row says what InsidePoly says point by
+// point, on convex, star-shaped and self-crossing polygons, boxes inside, across and outside.
+TEST(AnyInsidePolyTest, SaysWhatEveryPointSays) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coord(-20, 220);
+    const TPoly fixed[] = {{{10, 10}, {150, 20}, {120, 160}, {20, 120}},
+                           {{100, 0}, {130, 190}, {0, 60}, {200, 60}, {40, 190}}, // a star
+                           {{50, 50}, {60, 50}}};                                 // no area
+    std::vector<TPoly> polys(std::begin(fixed), std::end(fixed));
+    for (int k = 0; k < 30; ++k) {
+        TPoly p;
+        for (int i = 0; i < 3 + k % 9; ++i)
+            p.push_back({coord(random), coord(random)});
+        polys.push_back(p);
+    }
+    for (const TPoly& p : polys)
+        for (int k = 0; k < 40; ++k) {
+            const int x0 = coord(random), y0 = coord(random);
+            const int x1 = x0 + k % 7 * 9, y1 = y0 + k % 5 * 11, step = 1 + k % 4;
+            bool want = false;
+            for (int y = y0; y < y1; y += step)
+                for (int x = x0; x < x1; x += step)
+                    want = want || InsidePoly(p, x, y);
+            EXPECT_EQ(AnyInsidePoly(p, x0, x1, y0, y1, step), want)
+                << p.size() << " sides, box " << x0 << " " << y0 << " " << x1 << " " << y1;
+        }
+}
+
+// Ink taken a row at a time is the ink taken pixel by pixel: every small box is free in one
+// placer exactly when it is free in the other, rows of any width and pixels at word edges.
+TEST(LabelPlacerTest, RowsOfInkAsPixelByPixel) {
+    const int w = 200, h = 12;
+    TLabelPlacer rows(w, h), pixels(w, h);
+    std::mt19937 random(3);
+    std::vector<std::uint32_t> row(w + 5);
+    for (int y = 0; y < h; ++y) {
+        for (std::uint32_t& p : row)
+            p = 0xFF000000u | (random() % 6 == 0 ? clBlack : clWhite);
+        row[63] = row[64] = row[127] = row[128] = 0xFF000000u | clBlack; // at the words' edges
+        const int width = y == 3 ? 70 : w + 5; // a row shorter than the picture, one longer
+        rows.TakeRow(y, row.data(), width, [](TColor c) { return c != clWhite; });
+        for (int x = 0; x < width; ++x)
+            if ((row[std::size_t(x)] & 0xFFFFFFu) != clWhite) pixels.TakePixel(x, y);
+    }
+    for (int y = -2; y < h + 2; ++y)
+        for (int x = -3; x < w + 3; ++x)
+            ASSERT_EQ(rows.Free({"", x, y, 1, 1}), pixels.Free({"", x, y, 1, 1})) << x << ", " << y;
 }
 
 TEST(RangesTextTest, RunsOfNumbers) {
