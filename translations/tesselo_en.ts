@@ -1932,6 +1932,10 @@
         <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
         <translation>Pick a vertex (its row in the report) or a condition&apos;s line</translation>
     </message>
+    <message>
+        <source>Method: the next stop, the stop before</source>
+        <translation>Method: the next stop, the stop before</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>

@@ -1932,6 +1932,10 @@
         <source>Pick a vertex (its row in the report) or a condition&apos;s line</source>
         <translation>Csúcs (a sora a jelentésben) vagy egy feltétel egyenesének kijelölése</translation>
     </message>
+    <message>
+        <source>Method: the next stop, the stop before</source>
+        <translation>Módszer: a következő megállás, az előző megállás</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>

@@ -42,7 +42,10 @@ TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* bef
         if (Pane->Running()) Pane->Close();
     };
     Pane->OnChanged = [this] {
-        if (Pane->Running() && !Dock->isVisible()) Dock->show();
+        if (Pane->Running() && !Dock->isVisible()) {
+            Dock->show();
+            Dock->raise(); // in front of the report where the two share a place
+        }
         if (!Pane->Running()) Dock->hide();
         Compose();
     };

@@ -302,6 +302,7 @@ void TChapterPane::SetWhatIfCondition(int condition) {
 }
 
 void TChapterPane::Run(const TChapterChoice& choice) {
+    if (OnRun) OnRun();
     choice_ = choice;
     running_ = true;
     stop_ = 0;
@@ -527,6 +528,8 @@ void TChapterPane::BuildParametric() {
         const auto a = std::int64_t(std::ceil(std::abs(v))) * 3 + 10;
         r.Low = Whole(v < 0 ? -a : 0);
         r.High = Whole(a);
+        // Kept from now on: a what-if change moves the plot's marker, not the plot.
+        choice_.RangeGiven = true;
     }
     putting_ = true;
     Parameter->setCurrentIndex(r.Which == 0 ? 2 : r.Which - 1);

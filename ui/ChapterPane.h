@@ -92,6 +92,8 @@ class TChapterPane : public QWidget {
     // A method was run or closed, or the stop changed: the window shows the pane (or hides it)
     // and draws its picture again.
     std::function<void()> OnChanged;
+    // A method is about to run: the window draws the problem first when it shows none.
+    std::function<void()> OnRun;
 
   protected:
     void changeEvent(QEvent* event) override;

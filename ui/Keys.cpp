@@ -70,6 +70,8 @@ std::vector<TKeyLine> KeyLines() {
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
          TKeysPage::tr("Show the what-if panel")},
         {KeyText(QKeySequence(Qt::Key_F6)), TKeysPage::tr("The report window, shown again")},
+        {KeyText(QKeySequence(Qt::Key_F8)) + ", " + KeyText(QKeySequence(Qt::SHIFT | Qt::Key_F8)),
+         TKeysPage::tr("Method: the next stop, the stop before")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},
         {KeysText(StandardKeys(QKeySequence::Print)), TKeysPage::tr("Print... the picture")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),

@@ -161,6 +161,8 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     ReportDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, ReportDock);
+    // The method pane shares the report's place, a tab of its own: each has the full height.
+    tabifyDockWidget(ReportDock, Chapter->Dock);
     // Where the person put it last (another side, floated, its width); hidden until the drawing.
     restoreState(QSettings("Tesselo", "Tesselo").value(StateKey).toByteArray());
     ReportDock->hide();    // it comes with the drawing
@@ -533,6 +535,9 @@ void TMainWindow::CreateMenus() {
 
     // Method, before Help: what the course moves on to after the graphical method.
     Chapter = std::make_unique<TChapterDock>(*this, *Picture, nullptr);
+    Chapter->Pane->OnRun = [this] {
+        if (!OnDrawingPage()) NextClicked(); // from the list: the problem drawn first
+    };
     HelpMenu = menuBar()->addMenu(QString());
     HelpMenu->addAction(HelpButton->Keys);
     AboutAction = action(HelpMenu, [this] { ShowAbout(); });

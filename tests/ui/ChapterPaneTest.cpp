@@ -196,4 +196,16 @@ TEST_F(ChapterWindowTest, MethodMenuDrawsEachStopOverThePicture) {
     EXPECT_EQ(Main().Picture->Shown(), &solver.Picture());
 }
 
+// From the list's page the menu draws the problem first, then runs the method on it.
+TEST_F(ChapterWindowTest, FromTheListTheProblemIsDrawnFirst) {
+    const auto textbook = Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    Start(&textbook);
+    Type(Main().C1Edit, "3");
+    Type(Main().C2Edit, "5");
+    ASSERT_FALSE(Main().OnDrawingPage());
+    Main().Chapter->Pane->Menu()->actions().front()->trigger();
+    EXPECT_TRUE(Main().OnDrawingPage());
+    EXPECT_EQ(Main().Chapter->Pane->Stops(), 3u);
+}
+
 } // namespace
