@@ -149,7 +149,7 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
     return lines;
 }
 
-bool IsIntegerAnswerLine(std::string_view line) {
+TIntegerAnswerLines::TIntegerAnswerLines() {
     constexpr TIntegerStatus all[] = {TIntegerStatus::Optimal, TIntegerStatus::Infeasible,
                                       TIntegerStatus::Unbounded};
     // A variable's name stands where the marker does: the line must start with what comes
@@ -157,20 +157,28 @@ bool IsIntegerAnswerLine(std::string_view line) {
     const std::string marker = "\x01";
     for (const TIntegerStatus status : all)
         for (const bool minimize : {false, true}) {
-            if (line == Heading(status, minimize)) return true;
+            whole_.push_back(Heading(status, minimize));
             const std::string mixed = MixedHeading(status, minimize, marker);
             const std::size_t at = mixed.find(marker);
-            if (at == std::string::npos) {
-                if (line == mixed) return true;
-                continue;
-            }
-            const std::string_view before = std::string_view(mixed).substr(0, at);
-            const std::string_view after = std::string_view(mixed).substr(at + marker.size());
-            if (line.size() > before.size() + after.size() && line.starts_with(before) &&
-                line.ends_with(after))
-                return true;
+            if (at == std::string::npos)
+                whole_.push_back(mixed);
+            else
+                named_.emplace_back(mixed.substr(0, at), mixed.substr(at + marker.size()));
         }
+}
+
+bool TIntegerAnswerLines::operator()(std::string_view line) const {
+    for (const std::string& heading : whole_)
+        if (line == heading) return true;
+    for (const auto& [before, after] : named_)
+        if (line.size() > before.size() + after.size() && line.starts_with(before) &&
+            line.ends_with(after))
+            return true;
     return false;
+}
+
+bool IsIntegerAnswerLine(std::string_view line) {
+    return TIntegerAnswerLines()(line);
 }
 
 } // namespace tesselo

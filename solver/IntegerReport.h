@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
@@ -31,5 +32,16 @@ std::vector<std::string> IntegerReportLines(const TSolution& solution, const TTa
 // heading, or why there is none), in the language of the report: the report pane opens there,
 // above the branch-and-bound tree.
 bool IsIntegerAnswerLine(std::string_view line);
+// The same test for many lines, its headings translated once: translating them again for each
+// of a report's 100,000 lines held the window 80 ms.
+class TIntegerAnswerLines {
+  public:
+    TIntegerAnswerLines();
+    bool operator()(std::string_view line) const;
+
+  private:
+    std::vector<std::string> whole_;
+    std::vector<std::pair<std::string, std::string>> named_; // before and after a name
+};
 
 } // namespace tesselo

@@ -309,8 +309,8 @@ void TReportWindow::FeedLines() {
         feedPosted_ = true;
         QTimer::singleShot(0, this, [this] { FeedLines(); });
     } else {
-        Forget();
         ShowAnswer();
+        Forget();
     }
 }
 
@@ -319,12 +319,27 @@ void TReportWindow::FeedLines() {
 // number answer's heading goes to the top of the view, its optimum under it; a report without
 // one stays at its end, where the LP optimum is.
 void TReportWindow::ShowAnswer() {
+    // Looked for in the lines as written, which end the memo: the texts of 100,000 blocks
+    // copied out of the memo held the window 130 ms; only the steps back from the last block
+    // to the answer's are taken in the memo.
+    // (Lines already flushed into the memo by Text() are looked for there, as before.)
+    const TIntegerAnswerLines isAnswer;
     QTextBlock answer;
-    for (QTextBlock b = Memo->document()->lastBlock(); b.isValid(); b = b.previous())
-        if (IsIntegerAnswerLine(b.text().toStdString())) {
-            answer = b;
-            break;
-        }
+    if (waiting_.empty()) {
+        for (QTextBlock b = Memo->document()->lastBlock(); b.isValid(); b = b.previous())
+            if (isAnswer(b.text().toStdString())) {
+                answer = b;
+                break;
+            }
+    } else {
+        std::size_t back = 0;
+        for (std::size_t i = waiting_.size(); i-- > 0; ++back)
+            if (isAnswer(*waiting_[i])) break;
+        if (back == waiting_.size()) return;
+        answer = Memo->document()->lastBlock();
+        for (std::size_t k = 0; k < back && answer.isValid(); ++k)
+            answer = answer.previous();
+    }
     if (!answer.isValid()) return;
     // The scroll bar counts the memo's lines; the cursor at the answer, then the bar at its
     // first line, puts it on top.
