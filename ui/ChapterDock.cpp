@@ -26,7 +26,8 @@ class TMethodDockWidget : public QDockWidget {
 
 } // namespace
 
-TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* before) : view_(view) {
+TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* before)
+    : window_(window), view_(view) {
     auto* dock = new TMethodDockWidget(&window);
     Dock = dock;
     Dock->setObjectName("MethodDock"); // its place is kept with the window's state
@@ -42,11 +43,7 @@ TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* bef
         if (Pane->Running()) Pane->Close();
     };
     Pane->OnChanged = [this] {
-        if (Pane->Running() && !Dock->isVisible()) {
-            Dock->show();
-            Dock->raise(); // in front of the report where the two share a place
-        }
-        if (!Pane->Running()) Dock->hide();
+        ShowDock(Pane->Running());
         Compose();
     };
 }
@@ -54,6 +51,20 @@ TChapterDock::TChapterDock(QMainWindow& window, TPictureView& view, QAction* bef
 TChapterDock::~TChapterDock() {
     // The view outlives this (a child of the window, deleted after the window's members).
     view_.SetPicture(nullptr);
+}
+
+void TChapterDock::ShowDock(bool show) {
+    if (show == Dock->isVisible()) return;
+    if (!show) {
+        // Out of the report's tabs again: no tab bar stays behind for a hidden pane.
+        window_.removeDockWidget(Dock);
+        return;
+    }
+    window_.addDockWidget(Qt::RightDockWidgetArea, Dock);
+    if (ShareWith && ShareWith->isVisible() && !ShareWith->isFloating())
+        window_.tabifyDockWidget(ShareWith, Dock);
+    Dock->show();
+    Dock->raise(); // in front of the report where the two share a place
 }
 
 void TChapterDock::Shown(const TBitmap& picture, const std::optional<TFrame>& frame) {

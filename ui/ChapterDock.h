@@ -28,6 +28,9 @@ class TChapterDock {
 
     TChapterPane* Pane;
     QDockWidget* Dock;
+    // The dock whose place the pane shares, a tab beside it, while a method runs (each has the
+    // full height); none: the pane's own place at the right.
+    QDockWidget* ShareWith = nullptr;
 
     // After every drawing: the picture drawn, in its frame (none: it left the picture white).
     void Shown(const TBitmap& picture, const std::optional<TFrame>& frame);
@@ -38,6 +41,9 @@ class TChapterDock {
   private:
     void Compose();
 
+    void ShowDock(bool show);
+
+    QMainWindow& window_;
     TPictureView& view_;
     const TBitmap* base_ = nullptr;
     std::optional<TFrame> frame_;

@@ -161,8 +161,8 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
     ReportDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, ReportDock);
-    // The method pane shares the report's place, a tab of its own: each has the full height.
-    tabifyDockWidget(ReportDock, Chapter->Dock);
+    // While a method runs, its pane shares the report's place, a tab of its own.
+    Chapter->ShareWith = ReportDock;
     // Where the person put it last (another side, floated, its width); hidden until the drawing.
     restoreState(QSettings("Tesselo", "Tesselo").value(StateKey).toByteArray());
     ReportDock->hide();    // it comes with the drawing
