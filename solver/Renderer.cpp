@@ -46,10 +46,15 @@ std::string LevelLineLabel(const TTarget& t, const TVariableNames& names) {
     return s;
 }
 
+TPoint VertexPixel(const TExactRegion& region, std::size_t i, const TFrame& frame) {
+    return Nearest(ToPixels(region.Vertices[i], frame));
+}
+
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame) {
     std::vector<TPoint> v;
-    for (const TExactPoint& p : region.Vertices)
-        v.push_back(Nearest(ToPixels(p, frame)));
+    v.reserve(region.Vertices.size());
+    for (std::size_t i = 0; i < region.Vertices.size(); ++i)
+        v.push_back(VertexPixel(region, i, frame));
     return v;
 }
 
@@ -418,9 +423,10 @@ std::optional<std::pair<TPoint, TPoint>>
 TRenderer::OptimalEdgeEnds(const TSolution& solution) const {
     const TExactOptimum& optimum = solution.Optimum;
     if (optimum.Kind != TOptimumKind::Edge) return std::nullopt;
-    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
-    const TPoint a = vertices[optimum.Optimal.front()];
-    TPoint b = optimum.Optimal.size() > 1 ? vertices[optimum.Optimal.back()] : a;
+    const TPoint a = VertexPixel(solution.Region, optimum.Optimal.front(), frame_);
+    TPoint b = optimum.Optimal.size() > 1
+                   ? VertexPixel(solution.Region, optimum.Optimal.back(), frame_)
+                   : a;
     if (optimum.Ray) {
         const auto seg =
             LineInPicture(ToPixels(solution.Region.Vertices[optimum.Optimal.front()], frame_),
@@ -544,10 +550,11 @@ std::vector<TLabelBox> TRenderer::AnswerBoxes(const TSolution& solution, const T
     if (!frameDrawn_) return boxes;
     auto add = [&](TLabelBox b) { boxes.push_back(b); };
     const int r = 4 + lineWidth_;
-    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
     for (std::size_t i : solution.Optimum.Optimal)
-        if (i < vertices.size())
-            add({"", vertices[i].X - r, vertices[i].Y - r, 2 * r + 1, 2 * r + 1});
+        if (i < solution.Region.Vertices.size()) {
+            const TPoint v = VertexPixel(solution.Region, i, frame_);
+            add({"", v.X - r, v.Y - r, 2 * r + 1, 2 * r + 1});
+        }
     if (const auto edge = OptimalEdgeEnds(solution))
         ForEachBoxAlong(edge->first, edge->second, 2 * r, add);
     if (const auto a = UnboundedArrow(solution, target)) {
@@ -1005,13 +1012,13 @@ void TRenderer::DrawOptimalEdge(const TSolution& solution) {
 }
 
 void TRenderer::DrawOptimalVertices(const TSolution& solution) {
-    const std::vector<TPoint> vertices = VertexPixels(solution.Region, frame_);
     const TCanvasSaver saver(canvas_);
     canvas_.Pen.Color = clBlack;
     canvas_.Brush.SetColor(clRed);
-    for (std::size_t i : solution.Optimum.Optimal)
-        canvas_.Rectangle(vertices[i].X - 2, vertices[i].Y - 2, vertices[i].X + 2,
-                          vertices[i].Y + 2);
+    for (std::size_t i : solution.Optimum.Optimal) {
+        const TPoint v = VertexPixel(solution.Region, i, frame_);
+        canvas_.Rectangle(v.X - 2, v.Y - 2, v.X + 2, v.Y + 2);
+    }
 }
 
 namespace {

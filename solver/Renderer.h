@@ -43,6 +43,8 @@ void DrawBranchNode(TCanvas& canvas, const TFrame& frame, const TExactRegion& su
 
 // The region's exact vertices on the picture, each at its nearest pixel.
 std::vector<TPoint> VertexPixels(const TExactRegion& region, const TFrame& frame);
+// Vertex i's alone: the optimal vertices of a region of 1,000,000 need not the rest.
+TPoint VertexPixel(const TExactRegion& region, std::size_t i, const TFrame& frame);
 
 // A canvas on its owner's bitmap: assigned with its owner, it takes the pen, brush and font
 // and goes on drawing on its own owner's bitmap.

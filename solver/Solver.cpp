@@ -196,7 +196,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
         break;
     case TRegionKind::Point:
         // A single point is the only possible and so the optimal solution: nothing to sweep.
-        sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame()).front());
+        sweep_.SetTouch(VertexPixel(solution_.Region, 0, renderer_.Frame()));
         renderer_.DrawIntegerOptimum(solution_, target_);
         WriteReport();
         break;
@@ -298,7 +298,7 @@ void TSolver::EndSweep(bool report) {
     if (optimum.Kind == TOptimumKind::Edge) renderer_.DrawOptimalEdge(solution_);
     if (optimum.Value) {
         renderer_.DrawOptimalVertices(solution_);
-        sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame())[optimum.Optimal.front()]);
+        sweep_.SetTouch(VertexPixel(solution_.Region, optimum.Optimal.front(), renderer_.Frame()));
     }
     renderer_.DrawIntegerOptimum(solution_, target_);
     if (report) WriteReport();
