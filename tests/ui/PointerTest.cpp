@@ -284,9 +284,13 @@ TEST_F(UiTest, AViewOfManyConditionsIsDrawnOffTheThread) {
     Type(Main().C1Edit, "3");
     Type(Main().C2Edit, "5");
     TMainWindow& m = Main();
+    // The drawing off the thread made and taken over (its end reaches the event loop a little
+    // after the work is done, later on a loaded machine).
     auto settle = [&] {
-        m.Drawing.WaitOffThread();
-        QApplication::processEvents();
+        for (int k = 0; k < 1000 && m.Drawing.OffThread(); ++k) {
+            m.Drawing.WaitOffThread();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     };
     m.NextClicked();
     for (int k = 0; k < 3; ++k) { // taken over, then swept to its end
