@@ -1936,6 +1936,10 @@
         <source>Method: the next stop, the stop before</source>
         <translation>Method: the next stop, the stop before</translation>
     </message>
+    <message>
+        <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
+        <translation>Larger text, smaller text: the list, the report and the picture&apos;s labels</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>

@@ -1936,6 +1936,10 @@
         <source>Method: the next stop, the stop before</source>
         <translation>Módszer: a következő megállás, az előző megállás</translation>
     </message>
+    <message>
+        <source>Larger text, smaller text: the list, the report and the picture&apos;s labels</source>
+        <translation>Nagyobb, kisebb betű: a lista, a jelentés és a kép feliratai</translation>
+    </message>
 </context>
 <context>
     <name>TLanguageButton</name>
@@ -2652,7 +2656,7 @@ c1 : c2, amelynél a csúcs optimális marad: %3
     </message>
     <message>
         <source>S&amp;maller text</source>
-        <translation>&amp;Kisebb betű</translation>
+        <translation>Ki&amp;sebb betű</translation>
     </message>
 </context>
 <context>

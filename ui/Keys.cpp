@@ -30,6 +30,16 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key) {
     return keys;
 }
 
+// Ctrl+= is the key a person presses for "+" without Shift; the platform's zoom keys (Ctrl++,
+// Ctrl+-) as well, each once: a key bound twice to one action is ambiguous and does nothing.
+QList<QKeySequence> TextSizeKeys(bool larger) {
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | (larger ? Qt::Key_Equal : Qt::Key_Minus))};
+    for (const QKeySequence& k :
+         QKeySequence::keyBindings(larger ? QKeySequence::ZoomIn : QKeySequence::ZoomOut))
+        if (!keys.contains(k)) keys += k;
+    return keys;
+}
+
 QString KeysText(const QList<QKeySequence>& keys) {
     QStringList texts;
     for (const QKeySequence& k : keys)
@@ -70,6 +80,8 @@ std::vector<TKeyLine> KeyLines() {
         {KeyText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
          TKeysPage::tr("Show the what-if panel")},
         {KeyText(QKeySequence(Qt::Key_F6)), TKeysPage::tr("The report window, shown again")},
+        {KeysText(TextSizeKeys(true)) + "; " + KeysText(TextSizeKeys(false)),
+         TKeysPage::tr("Larger text, smaller text: the list, the report and the picture's labels")},
         {KeyText(QKeySequence(Qt::Key_F8)) + ", " + KeyText(QKeySequence(Qt::SHIFT | Qt::Key_F8)),
          TKeysPage::tr("Method: the next stop, the stop before")},
         {KeyText(QKeySequence(Qt::CTRL | Qt::Key_E)), TKeysPage::tr("Save report...")},

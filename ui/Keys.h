@@ -27,6 +27,9 @@ std::vector<TKeyLine> KeyLines();
 // Ctrl+Y.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key);
 
+// View's Larger text (Ctrl+=, Ctrl++) or Smaller text (Ctrl+-).
+QList<QKeySequence> TextSizeKeys(bool larger);
+
 // A key as the platform writes it ("Ctrl+O"); the first of a standard key's bindings.
 QString KeyText(const QKeySequence& key);
 QString KeyText(QKeySequence::StandardKey key);

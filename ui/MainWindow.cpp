@@ -17,6 +17,7 @@
 #include "ReportWindow.h"
 #include "SensitivityPart.h"
 #include "SpinEdit.h"
+#include "TextSize.h"
 #include "Translate.h"
 #include "WhatIfPanel.h"
 #include "WindowGeometry.h"
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 namespace tesselo {
 
@@ -95,6 +97,7 @@ void TMainWindow::ShowExtrasDrawn() {
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
+    TextSize->SetPresentation(drawn.Presentation);
 }
 
 void TMainWindow::ShowBusy(bool busy) {
@@ -178,17 +181,10 @@ void TMainWindow::Attach(TConditionWindow* conditions, TReportWindow* report) {
         if (OnDrawingPage()) RepaintButton->setFocus(Qt::OtherFocusReason);
     };
     // Tab goes on from the bottom row into the report, as it stands beside the picture.
-    QWidget* chain[] = {ExitButton,
-                        report_->Memo,
-                        report_->Table,
-                        report_->Sensitivity->Table,
-                        report_->Teacher->Worked,
-                        report_->Teacher->Claim,
-                        report_->CopyButton,
-                        report_->SaveButton,
-                        report_->CloseButton};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    QWidget* from = ExitButton;
+    for (QWidget* to : report_->TabChain())
+        setTabOrder(std::exchange(from, to), to);
+    TextSize->Follow(report_);
     ViewMenu->insertAction(ViewMenu->actions().value(0), ReportDock->toggleViewAction());
     ReportDock->toggleViewAction()->setVisible(false); // Report window (F6) says it
     RetranslateAccessible();
@@ -531,6 +527,21 @@ void TMainWindow::CreateMenus() {
     ZoomOutAction = action(ViewMenu, [zoom] { zoom(1 / TPictureView::ZoomStep); });
     onPicture(ZoomOutAction, QKeySequence(Qt::Key_Minus));
     ViewMenu->addSeparator();
+    // The reading text's size: the list, the report and the picture's labels together, and
+    // Presentation doubles all three; kept for the next start.
+    TextSize = new TTextSize(this);
+    ViewMenu->addAction(TextSize->LargerAction);
+    ViewMenu->addAction(TextSize->SmallerAction);
+    addActions({TextSize->LargerAction, TextSize->SmallerAction}); // keys with the menu closed
+    TextSize->Follow(ListBox);
+    TextSize->OnChanged = [this] { Restyle(); };
+    {
+        const QSignalBlocker quiet(ShowPresentation);
+        ShowPresentation->setChecked(TextSize->Presentation());
+    }
+    connect(ShowPresentation, &QAction::toggled, TextSize,
+            [this](bool on) { TextSize->SetPresentation(on); });
+    ViewMenu->addSeparator();
     ViewMenu->addMenu(LanguageButton->menu());
 
     // Method, before Help: what the course moves on to after the graphical method.
@@ -568,6 +579,7 @@ void TMainWindow::RetranslateMenus() {
     ZoomInAction->setText(tr("Zoom &in"));
     ZoomOutAction->setText(tr("Zoom &out"));
     ViewMenu->setTitle(tr("&View"));
+    TextSize->RetranslateUi();
     LanguageButton->menu()->setTitle(tr("&Language"));
     HelpMenu->setTitle(tr("&Help"));
     AboutAction->setText(tr("&About Tesselo"));
@@ -1203,6 +1215,7 @@ TShowOptions TMainWindow::Show() const {
     show.Name2 = doc_.Name2();
     show.Legend = ShowLegend->isChecked();
     show.Presentation = ShowPresentation->isChecked();
+    show.TextPercent = TextSize->Percent();
     return show;
 }
 

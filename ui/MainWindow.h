@@ -40,6 +40,7 @@ class TFractionEdit;
 class TConditionWindow;
 class TLanguageButton;
 class TReportWindow;
+class TTextSize;
 class TWhatIfPanel;
 class THelpButton;
 class TKeysPage;
@@ -109,6 +110,7 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     QAction* ShowFan;                      // "Sensitivity fan", off at first
     QAction* ShowLegend;                   // "Legend": the problem written on the picture
     QAction* ShowPresentation;             // "Presentation": text and lines twice as large
+    TTextSize* TextSize;                   // View's Larger/Smaller text, with Presentation
     QAction* ShowWhatIf;                   // "What if": the panel below the picture, off at first
     QToolButton* SavePicture;              // "Save picture..."
     QAction* PrintAction;                  // "Print...", Ctrl+P

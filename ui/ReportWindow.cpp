@@ -39,6 +39,10 @@ TReportWindow::TReportWindow(TPrompts& prompts) : QWidget(nullptr), prompts_(pro
     RetranslateUi();
 }
 
+QSize TReportWindow::sizeHint() const {
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
+}
+
 void TReportWindow::RetranslateUi() {
     setWindowTitle(tr("Result and report"));
     // The pane that holds the report carries its title.
@@ -62,22 +66,18 @@ void TReportWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && Table) FitRows();
 }
 
-// Tab reads the pane from the top: the text, the tabs' names, the part shown, the buttons. Put
-// again when the pane is shown, after the window it is docked in has chained its own controls
-// into it.
-void TReportWindow::ChainTabs() {
-    // The tab widget stands for its bar (its focus proxy): chaining the bar itself would leave
-    // the tab widget a second stop that hands the focus back to the bar.
-    QWidget* const order[] = {
-        Memo,           Parts,      Table,      Sensitivity->Table, Teacher->Worked,
-        Teacher->Claim, CopyButton, SaveButton, CloseButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+// Tab reads the pane from the top: the text, the tabs' names, the part shown, the buttons.
+// The tab widget stands for its bar (its focus proxy): chaining the bar itself would leave the
+// tab widget a second stop that hands the focus back to the bar.
+std::vector<QWidget*> TReportWindow::TabChain() const {
+    return {Memo,           Parts,      Table,      Sensitivity->Table, Teacher->Worked,
+            Teacher->Claim, CopyButton, SaveButton, CloseButton};
 }
 
-void TReportWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ChainTabs();
+void TReportWindow::ChainTabs() {
+    const std::vector<QWidget*> order = TabChain();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TReportWindow::FitRows() {
@@ -134,6 +134,10 @@ void TReportWindow::CreateControls() {
 
     ButtonPanel = new QFrame(this);
     ButtonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The buttons keep the window's size when the report's text grows (View's Larger text,
+    // Presentation): grown with it, their row alone made the pane so wide at 1280x800 that the
+    // picture was left a sixth of the window.
+    ButtonPanel->setFont(WindowFont());
     column->addWidget(ButtonPanel);
     auto* buttons = new QHBoxLayout(ButtonPanel);
     buttons->setContentsMargins(6, 4, 6, 4);

@@ -53,6 +53,10 @@ class TReportWindow : public QWidget {
 
   public:
     explicit TReportWindow(TPrompts& prompts);
+    // As wide as the pane must be, whatever its text's size: a dock the person has not resized
+    // takes its content's size hint, and the tabs' names grown with Larger text or Presentation
+    // widened it over half the window at 1280x800, leaving the picture a third.
+    QSize sizeHint() const override;
 
     QSplitter* Split; // the report's text above, its parts below
     QPlainTextEdit* Memo;
@@ -90,6 +94,9 @@ class TReportWindow : public QWidget {
     void CopyClicked();
     // Close: the pane goes (OnClose), F6 brings it back.
     void CloseClicked();
+    // The pane's controls in the order Tab reaches them; the window it is docked in chains
+    // them on from its own last control.
+    std::vector<QWidget*> TabChain() const;
     std::function<void()> OnClose;
     // After Copy and Save report...: the keyboard goes back to the picture's window.
     std::function<void()> OnDone;
@@ -99,7 +106,6 @@ class TReportWindow : public QWidget {
   protected:
     // A language chosen: the window's own texts anew (the report itself comes from the drawing).
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     TPrompts& prompts_;

@@ -1,5 +1,6 @@
 #include "TextSize.h"
 #include "Fonts.h"
+#include "Keys.h"
 #include <QAction>
 #include <QKeySequence>
 #include <QSettings>
@@ -13,14 +14,6 @@ namespace {
 const char* const StepKey = "view/textStep";
 const char* const PresentationKey = "view/presentation";
 
-// first, then the standard key's bindings that differ from it.
-QList<QKeySequence> KeysWith(const QKeySequence& first, QKeySequence::StandardKey standard) {
-    QList<QKeySequence> keys{first};
-    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
-        if (!keys.contains(k)) keys += k;
-    return keys;
-}
-
 } // namespace
 
 TTextSize::TTextSize(QObject* parent) : QObject(parent) {
@@ -28,13 +21,9 @@ TTextSize::TTextSize(QObject* parent) : QObject(parent) {
     step_ = std::clamp(settings.value(StepKey, Usual).toInt(), 0, StepCount - 1);
     presentation_ = settings.value(PresentationKey, false).toBool();
     LargerAction = new QAction(this);
-    // Ctrl+= is the key a person presses for "+" without Shift; the platform's zoom keys (Ctrl++,
-    // Ctrl+-) as well, each once: a key bound twice to one action is ambiguous and does nothing.
-    LargerAction->setShortcuts(
-        KeysWith(QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn));
+    LargerAction->setShortcuts(TextSizeKeys(true));
     SmallerAction = new QAction(this);
-    SmallerAction->setShortcuts(
-        KeysWith(QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut));
+    SmallerAction->setShortcuts(TextSizeKeys(false));
     connect(LargerAction, &QAction::triggered, this, [this] { Larger(); });
     connect(SmallerAction, &QAction::triggered, this, [this] { Smaller(); });
     RetranslateUi();

@@ -1,10 +1,14 @@
 // View's Larger text and Smaller text, and Presentation: the text of the widgets that follow
 // the size grows and shrinks together, stops at the ends, and comes back at the next start.
 #include "TextSize.h"
+#include "UiFixture.h"
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QSettings>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace tesselo;
@@ -76,4 +80,68 @@ TEST_F(TextSizeTest, StopsAtEitherEnd) {
     EXPECT_EQ(report.font().pixelSize(), 9); // 80% of 11
     EXPECT_FALSE(size.SmallerAction->isEnabled());
     EXPECT_TRUE(size.LargerAction->isEnabled());
+}
+
+namespace {
+
+class TextSizeInWindowTest : public tesselo::testing::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        QSettings("Tesselo", "Tesselo").remove("view");
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        QSettings("Tesselo", "Tesselo").remove("view");
+    }
+    int ListPixels() { return Main().ListBox->font().pixelSize(); }
+    int ReportPixels() { return Report().Memo->font().pixelSize(); }
+    void Press(QKeySequence key) {
+        QTest::keyClick(&Main(), key[0].key(), key[0].keyboardModifiers());
+    }
+};
+
+} // namespace
+
+// Ctrl+= and Ctrl+- in the main window grow and shrink the list and the report together (the
+// report's rows too) and the picture's labels; Presentation doubles them; the next start comes
+// back at the size left.
+TEST_F(TextSizeInWindowTest, ListAndReportGrowTogetherAndComeBackAfterARestart) {
+    SolveTextbook();
+    const auto textbook = tesselo::testing::Records({{1, 0, 1, 4}, {0, 2, 1, 12}, {3, 2, 1, 18}});
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    EXPECT_EQ(ListPixels(), 11);
+    EXPECT_EQ(ReportPixels(), 11);
+    const int rowBefore = Report().Table->verticalHeader()->defaultSectionSize();
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    EXPECT_EQ(ListPixels(), 14);
+    EXPECT_EQ(ReportPixels(), 14);
+    EXPECT_GT(Report().Table->verticalHeader()->defaultSectionSize(), rowBefore);
+    EXPECT_EQ(Main().Show().TextPercent, 130);
+    Main().ShowPresentation->trigger();
+    EXPECT_EQ(ListPixels(), 28);
+    EXPECT_EQ(ReportPixels(), 28);
+    // The picture is drawn again and stays finished with its report.
+    EXPECT_NE(Report().Text().find("z = 36"), std::string::npos) << Report().Text();
+
+    // The next start: the same size and Presentation, before anything is drawn.
+    App.reset();
+    Start(&textbook);
+    EXPECT_TRUE(Main().ShowPresentation->isChecked());
+    EXPECT_EQ(ListPixels(), 28);
+    EXPECT_EQ(ReportPixels(), 28);
+    Main().ShowPresentation->trigger();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(ListPixels(), 11);
+    EXPECT_EQ(ReportPixels(), 11);
+    App.reset();
+    Start(&textbook);
+    EXPECT_FALSE(Main().ShowPresentation->isChecked());
+    EXPECT_EQ(ListPixels(), 11);
+    EXPECT_EQ(ReportPixels(), 11);
 }
