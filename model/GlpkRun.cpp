@@ -58,4 +58,8 @@ bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output) {
     return RunGlpkHere(call, arg, result, output);
 }
 
+void EndGlpkOnThisThread() {
+    glp_free_env();
+}
+
 } // namespace tesselo

@@ -12,4 +12,9 @@ namespace tesselo {
 // writes numbers in the C form (TCNumbers) during the call, whatever the locale.
 bool RunGlpk(int (*call)(void*), void* arg, int& result, std::string& output);
 
+// Frees GLPK's state of this thread (nothing when it has none). GLPK keeps its state per
+// thread: a worker of a thread pool that used it calls this at the end of its job, since the
+// state of a pool thread is lost, not freed, when the thread ends (LeakSanitizer shows it).
+void EndGlpkOnThisThread();
+
 } // namespace tesselo

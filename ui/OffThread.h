@@ -3,6 +3,7 @@
 // loads and saves, the freeing of what they replace): a job runs on Qt's global thread pool
 // (QtConcurrent::run) and its result comes back on the window's thread through a
 // QFutureWatcher.
+#include "GlpkRun.h"
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
@@ -78,7 +79,13 @@ template <class T> class TBackgroundJob {
         wanted_ = watcher;
         QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
                          [this, watcher, done = std::move(done)] { Ended(watcher, done); });
-        watcher->setFuture(QtConcurrent::run(std::move(work)));
+        // GLPK's state of the pool thread (the LP and MPS files read or written there) is freed
+        // with the job: a pool thread's own is lost, not freed, when the thread ends.
+        watcher->setFuture(QtConcurrent::run([work = std::move(work)] {
+            T result = work();
+            EndGlpkOnThisThread();
+            return result;
+        }));
     }
     void Ended(QFutureWatcher<T>* watcher, const TDone& done) {
         std::erase(running_, watcher);
