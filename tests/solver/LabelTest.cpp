@@ -42,6 +42,19 @@ bool Blend(TColor c, TColor a, TColor b) {
     return true;
 }
 
+// Conditions tangent to the circle of radius 40 round (50, 50), evenly round it, their
+// normals scale long (more sides want longer normals to stay apart).
+std::vector<TCondition> TangentsRound(int sides, int scale) {
+    std::vector<TCondition> conds;
+    for (int k = 0; k < sides; ++k) {
+        const double t = 2 * 3.14159265358979 * k / sides;
+        const auto a = std::int32_t(std::lround(scale * std::cos(t)));
+        const auto b = std::int32_t(std::lround(scale * std::sin(t)));
+        conds.push_back(Le(a, b, 40 * scale + 50 * a + 50 * b));
+    }
+    return conds;
+}
+
 struct LabelTest : ::testing::Test, SolverFixture {
     // Draws the conditions with every extra on (the fan aside) and runs the sweep out.
     void Draw(const std::vector<TCondition>& conds, TTarget target, int w, int h,
@@ -203,13 +216,7 @@ TEST_F(LabelTest, AxisNumbersOfATinyRegion) {
 // A region of 200 sides on a small picture: a vertex number goes only where it has room near
 // its vertex; every other vertex is named in the report instead, none twice, none forgotten.
 TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
-    std::vector<TCondition> conds;
-    for (int k = 0; k < 200; ++k) {
-        const double t = 2 * 3.14159265358979 * k / 200;
-        const auto a = std::int32_t(std::lround(1000 * std::cos(t)));
-        const auto b = std::int32_t(std::lround(1000 * std::sin(t)));
-        conds.push_back(Le(a, b, 40000 + 50 * a + 50 * b)); // tangent to a circle round (50, 50)
-    }
+    const std::vector<TCondition> conds = TangentsRound(200, 1000);
     Draw(conds, Max(1, 1), 418, 282, false);
     const std::vector<std::size_t>& out = Solver.VerticesLeftOut();
     ASSERT_FALSE(out.empty());
@@ -232,13 +239,7 @@ TEST_F(LabelTest, CrowdedVertexNumbersLeftOutAreReported) {
 // number to a pixel at most, plain or with extras (the first vertex there), and with extras
 // every vertex without a number is in the report.
 TEST_F(LabelTest, CrowdedVerticesOnOnePixelHaveOneNumber) {
-    std::vector<TCondition> conds;
-    for (int k = 0; k < 3000; ++k) {
-        const double t = 2 * 3.14159265358979 * k / 3000;
-        const auto a = std::int32_t(std::lround(100000 * std::cos(t)));
-        const auto b = std::int32_t(std::lround(100000 * std::sin(t)));
-        conds.push_back(Le(a, b, 4000000 + 50 * a + 50 * b)); // tangent round (50, 50)
-    }
+    const std::vector<TCondition> conds = TangentsRound(3000, 100000);
     for (const bool extras : {false, true}) {
         Draw(conds, Max(1, 1), 418, 282, false);
         if (!extras) {
