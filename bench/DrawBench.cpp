@@ -29,14 +29,14 @@ int main() {
     {
         TConditionStore store(lines);
         store.AddCommitted(std::vector<TCondition>{{2, 3, 1, 12}, {1, 1, 1, 5}});
-        TSolver solver(host);
+        TGraphicalMethod solver(host);
         solver.SetPictureSize(w, h);
-        solver.DrawLines(host.Inputs(store.Conds));
+        solver.SolveDrawAndSweep(host.Inputs(store.Conds));
         TBitmap copy;
         const double plainCopy = BestNs(50, [&] { copy.Assign(solver.Picture()); });
         const double tick = BestNs(50, [&] {
             solver.Tick();
-            if (!host.Ticking) solver.DrawLines(host.Inputs(store.Conds));
+            if (!host.Ticking) solver.SolveDrawAndSweep(host.Inputs(store.Conds));
         });
         std::printf("tick %.0f us, plain copy %.0f us\n", tick / 1e3, plainCopy / 1e3);
         Report("One sweep tick / one plain bitmap copy, 1920x1080", tick / plainCopy, "ratio", 1.5);
@@ -58,7 +58,7 @@ int main() {
                 conds.push_back({b, a, 1, int(std::lround(1000 * std::hypot(a, b)))});
         }
         store.AddCommitted(conds);
-        TSolver solver(host);
+        TGraphicalMethod solver(host);
         solver.SetPictureSize(w, h);
         // The plain picture of the method, then each extra on its own and all of them.
         struct Extra {
@@ -71,9 +71,11 @@ int main() {
                       {"all extras", {}}};
         for (const Extra& e : extras) {
             host.Extras = e.show;
-            const double ns = BestNs(5, [&] { solver.DrawLines(host.Inputs(store.Conds)); });
+            const double ns =
+                BestNs(5, [&] { solver.SolveDrawAndSweep(host.Inputs(store.Conds)); });
             char name[96];
-            std::snprintf(name, sizeof name, "DrawLines, 10,000 conditions, 1920x1080, %s", e.name);
+            std::snprintf(name, sizeof name, "SolveDrawAndSweep, 10,000 conditions, 1920x1080, %s",
+                          e.name);
             if (e.show == TShowOptions::None())
                 Report(name, ns / 1e6, "ms", 30);
             else

@@ -1,6 +1,6 @@
 // A view changed as the picture's pointer changes it: one wheel step (zoomed by a quarter about
 // a pixel near the optimum, in and out in turn) and one drag step (the picture moved a few
-// pixels, to and fro), each from the step to the new picture drawn (TSolver::ShowView: the
+// pixels, to and fro), each from the step to the new picture drawn (TGraphicalMethod::ShowView: the
 // solution kept, the picture drawn again in the view's frame), at 1920 x 1080 with the extras
 // shown at first; the conditions are all sides of their region. The median of the runs, and
 // the best beside it.
@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
         THeadlessHost host;
         host.Extras = {};
         host.Goal = {3, 5, false, false};
-        TSolver solver(host);
+        TGraphicalMethod solver(host);
         solver.SetPictureSize(w, h);
-        solver.DrawFinal(host.Inputs(conds));
+        solver.SolveAndDrawFinal(host.Inputs(conds));
         const TSolution& s = solver.Solution();
         if (!s.Optimum.Value) {
             std::printf("the benchmark's problem has no optimum\n");
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         report("Drag step", dragMedian, dragBest);
         // The reference in the same run: the whole problem drawn at once, solved again.
         const double whole =
-            MedianNs(n > 10000 ? 3 : 11, [&] { solver.DrawFinal(host.Inputs(conds)); });
+            MedianNs(n > 10000 ? 3 : 11, [&] { solver.SolveAndDrawFinal(host.Inputs(conds)); });
         std::printf("%-58s %12.2f ms\n", "  the whole problem solved and drawn (reference)",
                     whole / 1e6);
     }

@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.AddCommitted(conds);
     if (store.CondCount() == 0) return 0;
 
-    TSolver solver(host);
+    TGraphicalMethod solver(host);
     solver.SetDrawEveryTick(false);
     solver.SetPictureSize(w, h);
     solver.SetStep(position);
-    solver.DrawLines(host.Inputs(store.Conds));
+    solver.SolveDrawAndSweep(host.Inputs(store.Conds));
     // The region is clipped to the picture with two pixels to spare.
     for (const TPoint& v : solver.Region())
         if (v.X < -2 || v.Y < -2 || v.X > w + 1 || v.Y > h + 1) std::abort();

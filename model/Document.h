@@ -119,7 +119,7 @@ class TDocument {
     const std::string& Name2() const { return rest_.Name2; }
     TVariableNames Names() const { return rest_.Names(); }
     // What the last load brought besides the conditions.
-    const TLoadedRest& Rest() const { return rest_; }
+    const TLoadedRest& Loaded() const { return rest_; }
 
     // Changes of the committed conditions, each one step of the history.
     // The pending conditions become committed ones (Ok of the Add Condition window).

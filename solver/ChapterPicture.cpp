@@ -180,10 +180,10 @@ std::optional<TBitmap> DualPicture(const TDualPlane& plane, TShowOptions extras,
     host.Extras.Name1 = name1;
     host.Extras.Name2 = name2;
     host.SensitivityShown = false;
-    TSolver dual(host);
+    TGraphicalMethod dual(host);
     dual.SetDrawEveryTick(false);
     dual.SetPictureSize(w, h);
-    dual.DrawFinal(host.Inputs(plane.Conds));
+    dual.SolveAndDrawFinal(host.Inputs(plane.Conds));
     if (!dual.FrameDrawn()) return std::nullopt;
     return dual.Picture();
 }

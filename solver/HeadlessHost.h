@@ -1,12 +1,12 @@
 #pragma once
-#include "Solver.h"
+#include "GraphicalMethod.h"
 #include <functional>
 
 namespace tesselo {
 
 // A solver host without a window: the timer is a flag that the driver polls, tick after tick,
 // and the report is a list of lines.
-class THeadlessHost : public TSolverHost {
+class THeadlessHost : public TMethodHost {
   public:
     bool Ticking = false; // the timer, as a flag
     bool Detail = false;
@@ -49,7 +49,7 @@ class THeadlessHost : public TSolverHost {
 };
 
 // Runs the sweep's ticks until the timer stops or limit ticks have run; returns how many ran.
-inline std::int64_t RunSweep(TSolver& solver, const THeadlessHost& host,
+inline std::int64_t RunSweep(TGraphicalMethod& solver, const THeadlessHost& host,
                              std::int64_t limit = INT64_MAX) {
     std::int64_t n = 0;
     while (host.Ticking && n < limit) {

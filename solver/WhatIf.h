@@ -1,7 +1,7 @@
 #pragma once
 // What if: the numbers of the what-if panel without a window. The panel moves c1, c2 or one
 // condition's right-hand side; each change is solved again exactly and drawn at once
-// (TSolver::DrawFinal), and the panel says whether the optimal vertex moved.
+// (TGraphicalMethod::SolveAndDrawFinal), and the panel says whether the optimal vertex moved.
 #include "Solve.h"
 #include <cstdint>
 #include <optional>

@@ -10,7 +10,7 @@ using FakeHost = THeadlessHost;
 // A store, a solver on a picture of the page's design size, and a way to run the sweep out.
 struct SolverFixture : StoreFixture {
     FakeHost Host;
-    TSolver Solver{Host};
+    TGraphicalMethod Solver{Host};
 
     // The plain picture of the method unless a test turns the extras on.
     SolverFixture() {
@@ -22,7 +22,7 @@ struct SolverFixture : StoreFixture {
         Store.AddCommitted({conds.begin(), conds.size()});
     }
     // Solves and draws the store's committed conditions, as the windows do.
-    void DrawLines() { Solver.DrawLines(Host.Inputs(Store.Conds)); }
+    void SolveDrawAndSweep() { Solver.SolveDrawAndSweep(Host.Inputs(Store.Conds)); }
     // Runs ticks until the timer stops; returns how many ran.
     std::int64_t RunSweep(std::int64_t limit = 10'000'000) {
         return tesselo::RunSweep(Solver, Host, limit);

@@ -5,11 +5,11 @@
 #include "Cuts.h"
 #include "ExactJson.h"
 #include "FileIo.h"
+#include "GraphicalMethod.h"
 #include "IntegerReport.h"
 #include "MixedInteger.h"
 #include "Parametric.h"
 #include "Simplex.h"
-#include "Solver.h"
 #include "Target.h"
 #include "Translate.h"
 #include <QJsonArray>
@@ -474,8 +474,8 @@ void AddChapterMembers(std::vector<TJsonWriter::TMember>& m, const TChapterOptio
         m.push_back({"parametric", [o, p](TPart w) { w.Value(ParametricJson(p, *o.Parametric)); }});
 }
 
-bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p, const TSolver& solver,
-                          const std::string& dir) {
+bool WriteChapterPictures(const TChapterOptions& o, const TChapterProblem& p,
+                          const TGraphicalMethod& solver, const std::string& dir) {
     bool ok = true;
     auto save = [&](const TBitmap& b, const std::string& name) {
         const std::string path = dir + "/" + name;

@@ -14,7 +14,7 @@
 
 namespace tesselo {
 
-class TSolver;
+class TGraphicalMethod;
 
 struct TChapterOptions {
     bool Simplex = false, Bland = false, Dictionary = false, DualSimplex = false;
@@ -58,6 +58,6 @@ void AddChapterMembers(std::vector<TJsonWriter::TMember>& members, const TChapte
 // DIR/mixed-0.png (the lines x_v = k) and mixed-N.png (each node), DIR/parametric.png.
 // False when a file cannot be written (its name goes to standard error).
 bool WriteChapterPictures(const TChapterOptions& options, const TChapterProblem& problem,
-                          const TSolver& solver, const std::string& dir);
+                          const TGraphicalMethod& solver, const std::string& dir);
 
 } // namespace tesselo

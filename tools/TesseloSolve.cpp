@@ -1002,7 +1002,7 @@ int Solve(int argc, char** argv) {
     }
     if (!loaded.Notes.empty())
         std::cerr << "tesselo-solve: " << options.File << ": " << JoinNotes(loaded.Notes) << '\n';
-    if (doc.Rest().HasTarget) {
+    if (doc.Loaded().HasTarget) {
         const bool integer = options.Target.Integer;
         options.Target = doc.Target();
         // A file that marks both variables integer asks for whole numbers as --integer does.
@@ -1036,7 +1036,7 @@ int Solve(int argc, char** argv) {
     const TConditionStore& store = doc.Store();
     // The options' target over its common denominator, unless the file brought the whole target.
     if (const std::string wrong =
-            doc.Rest().HasTarget
+            doc.Loaded().HasTarget
                 ? CheckTarget(options.Target.C1, options.Target.C2, options.Target.Den)
                 : CommonTarget(options.C1, options.C2, options.Target);
         !wrong.empty()) {
@@ -1083,7 +1083,7 @@ int Solve(int argc, char** argv) {
         host.SensitivityShown = options.Json || options.Ranges;
         host.TableShown = false; // the report is printed from its lines
         host.Separator = separator;
-        TSolver solver(host);
+        TGraphicalMethod solver(host);
         // Each "Next condition" pause of detail mode is a picture in the steps folder.
         host.OnPause = [&] {
             if (options.StepsDir.empty()) return true;
@@ -1102,7 +1102,7 @@ int Solve(int argc, char** argv) {
         solver.SetRecordingShapes(!options.Svg.empty() || !options.Pdf.empty());
         solver.SetPictureSize(options.W, options.H);
         solver.SetStep(options.StepPosition);
-        solver.DrawLines(host.Inputs(store.Conds));
+        solver.SolveDrawAndSweep(host.Inputs(store.Conds));
         if (!solver.FrameDrawn()) {
             std::cerr << "tesselo-solve: " << TooSmallText(options) << '\n';
             return 1;

@@ -267,7 +267,7 @@ bool TDocumentActions::MayReplace(TChangesAt at) {
 }
 
 void TDocumentActions::KeepShownTarget() {
-    if (!doc_.Rest().HasTarget) return;
+    if (!doc_.Loaded().HasTarget) return;
     if (const auto t = ShownTarget()) doc_.ChangeTarget(*t, "Target");
 }
 

@@ -19,9 +19,9 @@ namespace tesselo {
 // is the window's until TakeOver takes it on the window's thread.
 struct TStillJob {
     THeadlessHost Host;
-    TSolver Solver{Host};
+    TGraphicalMethod Method{Host};
     std::shared_ptr<const TDrawing> Asked;
-    std::int64_t Ticks = 0;        // the ticks SweepStill ran
+    std::int64_t Ticks = 0;        // the ticks RunSweepOnStill ran
     TSensitivityTable Sensitivity; // the report's part, written with the rest
 };
 
@@ -87,8 +87,8 @@ void TDrawingController::Draw(TDrawing drawing) {
 void TDrawingController::DrawFromNext() {
     lastVertex_.reset();
     // A new drawing from the list shows the whole problem, nothing picked.
-    Solver.SetView(std::nullopt);
-    Solver.SetSelected(std::nullopt);
+    Method.SetView(std::nullopt);
+    Method.SetSelected(std::nullopt);
     Timer.stop();
     DrawSweep();
     fromNext_ = OffThread();
@@ -103,9 +103,9 @@ void TDrawingController::ShowView(const std::optional<TViewWindow>& view) {
         window_.SayWhy(tr("The picture zooms and moves once the sweep has ended."));
         return;
     }
-    Solver.SetView(view);
+    Method.SetView(view);
     // The conditions of the picture shown, its target: only the frame changes.
-    Draw(Ask(TDrawKind::View, drawn_, Solver.Target()));
+    Draw(Ask(TDrawKind::View, drawn_, Method.Target()));
 }
 
 void TDrawingController::DocumentChanged() {
@@ -125,7 +125,7 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
     written_.reset();
     const auto size = [this](const TDrawing& d) {
         window_.Picture->SetPixelRatio(d.Ratio);
-        Solver.SetPictureSize(d.Pixels.width(), d.Pixels.height(), d.Ratio);
+        Method.SetPictureSize(d.Pixels.width(), d.Pixels.height(), d.Ratio);
     };
     size(drawing);
     kind_ = drawing.Kind;
@@ -136,14 +136,14 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
         ticks_ = 0;
         drawn_.reset();
         window_.ShowPauseState();
-        Solver.DrawLines(drawing.In);
+        Method.SolveDrawAndSweep(drawing.In);
         // Resized or changed at a stop: drawn again, from the start, as it now stands.
         while (afterStop_ == TAfterStop::DrawAgain && window_.OnDrawingPage()) {
             afterStop_ = TAfterStop::Nothing;
             Timer.stop();
             const TDrawing again = Ask(TDrawKind::Sweep);
             size(again);
-            Solver.DrawLines(again.In);
+            Method.SolveDrawAndSweep(again.In);
         }
         if (afterStop_ == TAfterStop::DrawAgain) afterStop_ = TAfterStop::Nothing;
         if (!window_.OnDrawingPage()) Timer.stop();
@@ -155,13 +155,13 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
         const double crossing = crossing_;
         state_ = TDrawingState::Sweeping;
         drawn_.reset();
-        Solver.DrawLines(drawing.In);
+        Method.SolveDrawAndSweep(drawing.In);
         // A sweep under way stands as far across the picture as it stood, at any size.
         const std::int64_t at =
             was == TDrawingState::Swept || crossing <= 0
                 ? drawing.Ticks
-                : std::llround(double(drawing.Ticks) * Solver.SweepCrossingTicks() / crossing);
-        ticks_ = Solver.RunTicks(at);
+                : std::llround(double(drawing.Ticks) * Method.SweepCrossingTicks() / crossing);
+        ticks_ = Method.RunTicks(at);
         if (was == TDrawingState::Sweeping) {
             PaceSweep();
         } else {
@@ -174,11 +174,11 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
     case TDrawKind::Preview:
         state_ = TDrawingState::Final;
         drawn_ = drawing.Owned;
-        Solver.DrawFinal(drawing.In);
+        Method.SolveAndDrawFinal(drawing.In);
         break;
     case TDrawKind::View:
         // A sweep under way or paused ends in the view, its report written (ReportWritten).
-        Solver.ShowView(drawing.In.Conds, Solver.View());
+        Method.ShowView(drawing.In.Conds, Method.View());
         break;
     }
     window_.ShowPauseState();
@@ -202,13 +202,13 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
     window_.ShowBusy(true);
     offThread_.Start(
         [asked, step = window_.StepSlider->value(), separator = ReportSeparator,
-         view = Solver.View(), picked = Solver.Selected(),
+         view = Method.View(), picked = Method.Selected(),
          solution = asked->Kind == TDrawKind::View
-                        ? std::make_shared<const TSolution>(Solver.Solution())
+                        ? std::make_shared<const TSolution>(Method.Solution())
                         : nullptr] {
             auto still = std::make_shared<TStillJob>();
             still->Asked = asked;
-            TSolver& solver = still->Solver;
+            TGraphicalMethod& solver = still->Method;
             solver.SetPictureSize(asked->Pixels.width(), asked->Pixels.height(), asked->Ratio);
             solver.SetStep(step); // a replayed sweep moves as the window's does
             solver.SetView(view); // ... in the view shown, the picked condition standing out
@@ -217,9 +217,9 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
                 solver.DrawViewOf(*solution, asked->In);
                 return still;
             }
-            solver.DrawStill(asked->In, separator);
+            solver.SolveAndDrawStill(asked->In, separator);
             if (asked->Kind == TDrawKind::Replay)
-                still->Ticks = solver.SweepStill(asked->In.Conds, asked->Ticks);
+                still->Ticks = solver.RunSweepOnStill(asked->In.Conds, asked->Ticks);
             const TSolution& s = solver.Solution();
             still->Sensitivity = SensitivityTable(*asked->Owned, s.Region, s.Optimum, s.Sensitivity,
                                                   solver.Target(), separator, solver.Names());
@@ -229,8 +229,8 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
 }
 
 void TDrawingController::TakeOver(std::shared_ptr<TStillJob> still) {
-    // What the job holds at the end, the drawing it replaced (Adopt hands that over), is freed
-    // off the window's thread.
+    // What the job holds at the end, the drawing it replaced (TakeOverStill hands that over), is
+    // freed off the window's thread.
     const auto dispose = qScopeGuard([&] { DisposeOffThread(std::move(still)); });
     asked_.reset();
     fromNext_ = false;
@@ -238,7 +238,7 @@ void TDrawingController::TakeOver(std::shared_ptr<TStillJob> still) {
     window_.ShowBusy(false);
     if (!window_.OnDrawingPage()) return;
     if (still->Asked->Kind == TDrawKind::View) { // the picture alone: the report stands
-        Solver.TakePicture(std::move(still->Solver));
+        Method.TakePicture(std::move(still->Method));
         window_.ShowDrawn();
         return;
     }
@@ -252,13 +252,13 @@ void TDrawingController::TakeOver(std::shared_ptr<TStillJob> still) {
         // slider's problem drawn, not kept.
         state_ = TDrawingState::Final;
         drawn_ = asked.Kind == TDrawKind::Preview ? asked.Owned : nullptr;
-        Solver.Adopt(std::move(still->Solver), asked.In.Conds, false);
+        Method.TakeOverStill(std::move(still->Method), asked.In.Conds, false);
     } else {
         const TDrawingState was = before_;
         state_ = TDrawingState::Sweeping;
         drawn_.reset();
         ticks_ = still->Ticks;
-        Solver.Adopt(std::move(still->Solver), asked.In.Conds, true);
+        Method.TakeOverStill(std::move(still->Method), asked.In.Conds, true);
         if (asked.Kind == TDrawKind::Replay && was != TDrawingState::Sweeping &&
             state_ == TDrawingState::Sweeping) { // stays paused
             Timer.stop();
@@ -309,8 +309,8 @@ void TDrawingController::BackAtStop() {
 void TDrawingController::Resized() {
     if (!window_.OnDrawingPage()) return;
     const TDrawing now = Ask(TDrawKind::Replay);
-    if (Solver.Picture().Width() == now.Pixels.width() &&
-        Solver.Picture().Height() == now.Pixels.height() &&
+    if (Method.Picture().Width() == now.Pixels.width() &&
+        Method.Picture().Height() == now.Pixels.height() &&
         window_.Picture->PixelRatio() == now.Ratio)
         return;
     // The drawing waits at a stop of detail mode: the picture keeps its size until the drawing
@@ -356,15 +356,15 @@ void TDrawingController::TogglePause() {
         state_ = TDrawingState::AtStop;
     } else if (Timer.isActive()) {
         state_ = TDrawingState::Paused;
-        Solver.TogglePause();
+        Method.TogglePause();
     } else {
         state_ = TDrawingState::Sweeping;
-        Solver.TogglePause(); // a paused sweep goes on; an ended one runs once more
+        Method.TogglePause(); // a paused sweep goes on; an ended one runs once more
     }
 }
 
 double TDrawingController::SetStep(int position) {
-    const double step = Solver.SetStep(position);
+    const double step = Method.SetStep(position);
     if (Timer.isActive()) PaceSweep(); // on from where it stands, at the new pace
     return step;
 }
@@ -373,12 +373,12 @@ double TDrawingController::SetStep(int position) {
 // what the slider says however large the picture and however long a tick takes to draw.
 void TDrawingController::TimerTicked() {
     const std::int64_t due = sweepBase_ + std::llround(double(Clock() - sweepStart_) * ticksPerMs_);
-    ticks_ += Solver.RunTicks(std::max<std::int64_t>(1, due - ticks_));
+    ticks_ += Method.RunTicks(std::max<std::int64_t>(1, due - ticks_));
     window_.ShowDrawn();
 }
 
 void TDrawingController::PaceSweep() {
-    crossing_ = Solver.SweepCrossingTicks();
+    crossing_ = Method.SweepCrossingTicks();
     ticksPerMs_ = crossing_ / (SweepSeconds(window_.StepSlider->value()) * 1000.0);
     sweepBase_ = ticks_;
     sweepStart_ = Clock();
@@ -406,7 +406,7 @@ bool TDrawingController::ShowNextCondition(const std::string& text) {
     window_.ShowDrawn();
     state_ = state_ == TDrawingState::Paused ? TDrawingState::AtStopPaused : TDrawingState::AtStop;
     window_.ShowPauseState();
-    const bool goOn = window_.AskAtStop(Solver.Stop(), text);
+    const bool goOn = window_.AskAtStop(Method.Stop(), text);
     state_ =
         state_ == TDrawingState::AtStopPaused ? TDrawingState::Paused : TDrawingState::Sweeping;
     // Back while the box waited finishes the drawing without stops; the page turns once the
@@ -437,7 +437,7 @@ void TDrawingController::ReportTable(std::shared_ptr<const std::vector<TReportRo
     TReportWindow* report = window_.Report();
     if (!report) return;
     const bool afresh = !rows || rows->empty();
-    report->SetTable(std::move(rows), ReportSeparator, Solver.Names());
+    report->SetTable(std::move(rows), ReportSeparator, Method.Names());
     if (afresh) report->SetSensitivity({}); // the report starts afresh
 }
 
@@ -456,25 +456,25 @@ void TDrawingController::ReportWritten() {
             report->SetSensitivity(ReportSensitivity());
     }
     written_.reset(); // a drawing here and now writes its own
-    const TSolution& s = Solver.Solution();
+    const TSolution& s = Method.Solution();
     // The worked solution and the answer check of the problem just solved.
-    if (report) report->Teacher->SetProblem(Drawn(), Solver.Target(), s, Solver.Names());
+    if (report) report->Teacher->SetProblem(Drawn(), Method.Target(), s, Method.Names());
     const std::optional<TExactPoint> vertex = OptimalVertex(s);
-    const TWhatIfNews news = OptimumNews(atOnce ? lastVertex_ : vertex, s, Solver.Target());
+    const TWhatIfNews news = OptimumNews(atOnce ? lastVertex_ : vertex, s, Method.Target());
     if (kind_ != TDrawKind::Preview) lastVertex_ = vertex;
     PutWhatIf(!atOnce);
     window_.WhatIf->ShowNews(news);
     // A screen reader says what the picture shows: the problem, the region and the answer.
     window_.Picture->setAccessibleDescription(
-        QString::fromStdString(PictureDescription(s, Drawn(), Solver.Target(), Solver.Names())));
+        QString::fromStdString(PictureDescription(s, Drawn(), Method.Target(), Method.Names())));
 }
 
 // The what-if panel's values from the problem drawn: the target, the conditions drawn and the
 // solution's ranges.
 void TDrawingController::PutWhatIf(bool ranges) {
     TWhatIfPanel& panel = *window_.WhatIf;
-    panel.Put(Solver.Target(), Drawn(), panel.Condition() < 0 ? 0 : panel.Condition(),
-              Solver.Solution(), ranges, doc_.Names());
+    panel.Put(Method.Target(), Drawn(), panel.Condition() < 0 ? 0 : panel.Condition(),
+              Method.Solution(), ranges, doc_.Names());
 }
 
 // A dragged slider draws the problem as it would be, without a step of the history; its
@@ -522,11 +522,11 @@ void TDrawingController::WhatIfChanged(int which, int condition, std::int32_t va
 // (the report is cleared then) or when the conditions changed since.
 TSensitivityTable TDrawingController::ReportSensitivity() const {
     if (written_) return *written_; // written off the thread with the picture
-    const TSolution& s = Solver.Solution();
+    const TSolution& s = Method.Solution();
     const std::vector<TCondition>& conds = Drawn();
     if (s.Sensitivity && s.Sensitivity->ConditionCount() != conds.size()) return {};
-    return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Solver.Target(),
-                            ReportSeparator, Solver.Names());
+    return SensitivityTable(conds, s.Region, s.Optimum, s.Sensitivity, Method.Target(),
+                            ReportSeparator, Method.Names());
 }
 
 } // namespace tesselo

@@ -4,9 +4,9 @@
 // language), a change drawn at once (undo, the integer box, the what-if panel), and the large
 // drawings made off the window's thread. The window shell owns the controls; this owns what
 // they start.
+#include "GraphicalMethod.h"
 #include "OffThread.h"
 #include "SensitivityReport.h"
-#include "Solver.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSize>
@@ -58,7 +58,7 @@ struct TDrawing {
     std::shared_ptr<const std::vector<TCondition>> Owned;
 };
 
-class TDrawingController : public TSolverHost {
+class TDrawingController : public TMethodHost {
     Q_DECLARE_TR_FUNCTIONS(TDrawingController)
 
   public:
@@ -70,7 +70,7 @@ class TDrawingController : public TSolverHost {
     TDrawingController(TMainWindow& window, TDocument& doc);
     ~TDrawingController() override;
 
-    TSolver Solver{*this};
+    TGraphicalMethod Method{*this};
     // A tick a frame of the screen; the sweep's pace comes from the clock.
     QTimer Timer;
     // The sweep's clock, in milliseconds: the time since the controller was made. A test that
@@ -91,7 +91,8 @@ class TDrawingController : public TSolverHost {
     // before it to compare with; made off the thread, Cancel goes back to the list.
     void DrawFromNext();
     // The picture in another view (none: the whole problem), the solution and the report kept
-    // (TSolver::ShowView); from BackgroundFrom conditions on, drawn at once off the thread.
+    // (TGraphicalMethod::ShowView); from BackgroundFrom conditions on, drawn at once off the
+    // thread.
     void ShowView(const std::optional<TViewWindow>& view);
     // A step of the history (a change, undo, redo) while the drawing page is shown: the new
     // problem drawn at once, as the final picture with its report, without a new sweep; a step
@@ -151,7 +152,7 @@ class TDrawingController : public TSolverHost {
     // is none.
     TSensitivityTable ReportSensitivity() const;
 
-    // TSolverHost
+    // TMethodHost
     void SetTimerEnabled(bool enabled) override;
     bool TimerEnabled() const override;
     bool DetailChecked() const override;

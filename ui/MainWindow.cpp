@@ -88,7 +88,7 @@ void TMainWindow::CancelClicked() {
 }
 
 void TMainWindow::ShowExtrasDrawn() {
-    const TShowOptions& drawn = Drawing.Solver.Extras();
+    const TShowOptions& drawn = Drawing.Method.Extras();
     const std::pair<QAction*, bool> extras[] = {
         {ShowNumbers, drawn.AxisNumbers}, {ShowLines, drawn.ConditionLines},
         {ShowOptimum, drawn.OptimumLine}, {ShowFan, drawn.SensitivityFan},
@@ -120,7 +120,7 @@ TMainWindow::TMainWindow(TDocument& doc, TConditionListModel& list, TPrompts& pr
     SetTabOrder();
     RetranslateUi();
     ShowTitle();
-    store_.OnDeleteAll = [this] { Drawing.Solver.ClearRegion(); };
+    store_.OnDeleteAll = [this] { Drawing.Method.ClearRegion(); };
     doc_.OnTargetChanged = [this](const TTarget& from, const TTarget& to) {
         Document.TargetChanged(from, to);
     };
@@ -352,7 +352,7 @@ void TMainWindow::CreateDrawingPage() {
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureColumn->setSpacing(0);
     Picture = new TPictureView(DrawingPanel);
-    Picture->SetPicture(&Drawing.Solver.Picture());
+    Picture->SetPicture(&Drawing.Method.Picture());
     Picture->OnResized = [this] { Drawing.Resized(); };
     pictureControl_ = std::make_unique<TPictureControl>(*Picture, *this);
     pictureColumn->addWidget(Picture, 1);
@@ -434,7 +434,7 @@ void TMainWindow::CreateDrawingPage() {
         Drawing.WhatIfChanged(int(change.Which), change.Condition, change.Value, final);
     };
     WhatIf->OnCondition = [this](int condition) {
-        const TSolver& drawn = Drawing.Solver;
+        const TGraphicalMethod& drawn = Drawing.Method;
         WhatIf->Put(drawn.Target(), Drawing.Drawn(), condition, drawn.Solution(), true,
                     doc_.Names());
     };
@@ -499,7 +499,7 @@ void TMainWindow::CreateMenus() {
     // The picture as shown, on the clipboard as an image and as SVG.
     CopyPictureAction = action(EditMenu, [this] {
         if (OnDrawingPage())
-            CopyPicture(Drawing.Solver);
+            CopyPicture(Drawing.Method);
         else
             SayWhy(tr("The picture comes with the drawing: Next >>> solves and shows it."));
     });
@@ -864,7 +864,7 @@ void TMainWindow::SaveReportKey() {
 }
 
 void TMainWindow::ShowDrawn() {
-    const TSolver& drawn = Drawing.Solver;
+    const TGraphicalMethod& drawn = Drawing.Method;
     Picture->SetFrame(drawn.FrameDrawn() ? std::optional<TFrame>(drawn.Frame()) : std::nullopt);
     // The method pane follows the problem shown and draws its stop over the picture.
     const std::vector<TCondition>& conds = Drawing.Drawn();
@@ -1170,7 +1170,7 @@ void TMainWindow::Restyle() {
     Drawing.DrawAsItStood();
 }
 
-bool TMainWindow::AskAtStop(const TSolver::TDetailStop& stop, const std::string& text) {
+bool TMainWindow::AskAtStop(const TGraphicalMethod::TDetailStop& stop, const std::string& text) {
     repaint();
     Picture->repaint();
     // The box leaves the main window usable; the conditions drawn must not change under the
@@ -1220,11 +1220,11 @@ TShowOptions TMainWindow::Show() const {
 }
 
 void TMainWindow::SavePictureClicked() {
-    SavePictureAs(this, prompts_, Drawing.Solver, Drawing.Drawn());
+    SavePictureAs(this, prompts_, Drawing.Method, Drawing.Drawn());
 }
 
 void TMainWindow::PrintClicked() {
-    AskAndPrintPicture(this, prompts_, Drawing.Solver);
+    AskAndPrintPicture(this, prompts_, Drawing.Method);
 }
 
 } // namespace tesselo

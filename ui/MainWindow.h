@@ -202,7 +202,7 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     char DecimalSeparator() const;
 
     // TPictureHost: the pointer on the picture (ui/PictureControl, ui/MainWindowPicture.cpp).
-    const TSolver* PointedSolver() const override;
+    const TGraphicalMethod* PointedSolver() const override;
     std::span<const TCondition> DrawnConditions() const override;
     char PointedSeparator() const override { return DecimalSeparator(); }
     void ShowView(const std::optional<TViewWindow>& view) override;
@@ -224,7 +224,7 @@ class TMainWindow : public QMainWindow, public TPictureHost {
     void ShowExtrasDrawn();
     // A stop of detail mode: the picture as it stands, then the box that waits for the person;
     // true to stop again at the next condition.
-    bool AskAtStop(const TSolver::TDetailStop& stop, const std::string& text);
+    bool AskAtStop(const TGraphicalMethod::TDetailStop& stop, const std::string& text);
     // The window while a file is read off its thread: the bar, Cancel and the file's name in the
     // message line; the rest disabled (name empty: all as before).
     void ShowLoading(const QString& name);

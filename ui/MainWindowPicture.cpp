@@ -9,12 +9,12 @@
 
 namespace tesselo {
 
-const TSolver* TMainWindow::PointedSolver() const {
+const TGraphicalMethod* TMainWindow::PointedSolver() const {
     // Nothing answers while a stop of detail mode waits or a drawing is made off the thread:
     // the picture shown is not yet the one the pointer would act on.
-    if (!OnDrawingPage() || Drawing.AtStop() || Drawing.OffThread() || !Drawing.Solver.FrameDrawn())
+    if (!OnDrawingPage() || Drawing.AtStop() || Drawing.OffThread() || !Drawing.Method.FrameDrawn())
         return nullptr;
-    return &Drawing.Solver;
+    return &Drawing.Method;
 }
 
 std::span<const TCondition> TMainWindow::DrawnConditions() const {
@@ -26,7 +26,7 @@ void TMainWindow::ShowView(const std::optional<TViewWindow>& view) {
 }
 
 void TMainWindow::HoldView(const std::optional<TViewWindow>& view) {
-    Drawing.Solver.SetView(view);
+    Drawing.Method.SetView(view);
 }
 
 void TMainWindow::PickVertex(std::size_t vertex) {
@@ -39,9 +39,9 @@ void TMainWindow::PickCondition(std::optional<std::size_t> condition) {
     if (condition && WhatIf->isVisible() && WhatIf->Condition() != int(*condition) &&
         WhatIf->OnCondition)
         WhatIf->OnCondition(int(*condition));
-    if (Drawing.Solver.Selected() == condition) return;
-    Drawing.Solver.SetSelected(condition);
-    Drawing.ShowView(Drawing.Solver.View()); // drawn again, the picked line standing out
+    if (Drawing.Method.Selected() == condition) return;
+    Drawing.Method.SetSelected(condition);
+    Drawing.ShowView(Drawing.Method.View()); // drawn again, the picked line standing out
 }
 
 void TMainWindow::MoveCondition(std::size_t condition, std::int32_t rhs, bool final) {

@@ -20,14 +20,14 @@ TPictureControl::TPictureControl(TPictureView& view, TPictureHost& host)
 }
 
 TPointed TPictureControl::PointAt(TPixelPoint at) const {
-    const TSolver* solver = host_.PointedSolver();
+    const TGraphicalMethod* solver = host_.PointedSolver();
     if (!solver || !solver->FrameDrawn()) return {};
     return tesselo::PointAt(solver->Solution(), host_.DrawnConditions(), solver->Frame(), at,
                             Reach * view_.PixelRatio());
 }
 
 void TPictureControl::Hovered(const TPointed& at) {
-    const TSolver* solver = host_.PointedSolver();
+    const TGraphicalMethod* solver = host_.PointedSolver();
     if (!solver || !solver->FrameDrawn()) {
         host_.SayPointed({});
         return;
@@ -47,7 +47,7 @@ void TPictureControl::Clicked(const TPointed& at) {
 
 void TPictureControl::LineDragged(std::size_t condition, TPixelPoint from, TPixelPoint to,
                                   bool final) {
-    const TSolver* solver = host_.PointedSolver();
+    const TGraphicalMethod* solver = host_.PointedSolver();
     const std::span<const TCondition> conds = host_.DrawnConditions();
     if (!grabbed_) {
         if (!solver || condition >= conds.size()) return;
@@ -74,7 +74,7 @@ void TPictureControl::LineDragged(std::size_t condition, TPixelPoint from, TPixe
 }
 
 void TPictureControl::Stepped(int steps) {
-    const TSolver* solver = host_.PointedSolver();
+    const TGraphicalMethod* solver = host_.PointedSolver();
     const std::span<const TCondition> conds = host_.DrawnConditions();
     if (!solver || !solver->Selected() || *solver->Selected() >= conds.size()) return;
     const std::size_t i = *solver->Selected();

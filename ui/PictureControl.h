@@ -4,8 +4,8 @@
 // pointer, a click that picks a vertex or a condition, a condition's line dragged parallel,
 // the view zoomed, moved or fitted. The window implements the small host below; tests drive
 // the view's events and read what reached the window.
+#include "GraphicalMethod.h"
 #include "PictureView.h"
-#include "Solver.h"
 #include <QCoreApplication>
 #include <QString>
 #include <cstddef>
@@ -21,7 +21,7 @@ class TPictureHost {
     // The solver whose picture is shown and the conditions it drew; none while nothing
     // answers the pointer (a detail stop waits, a drawing is made off the thread, the list's
     // page).
-    virtual const TSolver* PointedSolver() const = 0;
+    virtual const TGraphicalMethod* PointedSolver() const = 0;
     virtual std::span<const TCondition> DrawnConditions() const = 0;
     virtual char PointedSeparator() const = 0;
     // The picture again in the view (none: the whole problem), the report as it stands.

@@ -23,7 +23,7 @@ QString PictureFilter() {
                                   Tr("PictureExport", "LaTeX pictures (*.tex)"));
 }
 
-void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
+void SavePictureAs(QWidget* parent, TPrompts& prompts, const TGraphicalMethod& solver,
                    std::span<const TCondition> conds) {
     if (solver.Picture().Empty()) return;
     const auto path = prompts.AskSaveAs(parent, Tr("PictureExport", "Save picture"),
@@ -53,7 +53,7 @@ void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
     }
 }
 
-void CopyPicture(const TSolver& solver) {
+void CopyPicture(const TGraphicalMethod& solver) {
     if (solver.Picture().Empty()) return;
     auto* data = new QMimeData; // the clipboard takes it over
     data->setImageData(ImageOf(solver.Picture()).copy());
@@ -72,7 +72,7 @@ bool PrintPicture(QPrinter& printer, const TShapeList& shapes) {
     return painter.end();
 }
 
-void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TSolver& solver) {
+void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TGraphicalMethod& solver) {
     if (solver.Picture().Empty()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(PictureTitle(solver.Target(), solver.Names())));

@@ -1,7 +1,7 @@
 #pragma once
 // The picture leaves the window: saved as PNG (the pixels shown), SVG or PDF (the same
 // picture's shapes, lines and text kept), or printed on a page.
-#include "Solver.h"
+#include "GraphicalMethod.h"
 #include <QString>
 #include <span>
 
@@ -19,13 +19,13 @@ QString PictureFilter();
 // gives the chosen filter's ending to a name typed without one); an ending of no picture
 // format is written as PNG; ".tex" is the picture as TikZ/pgfplots code (TikzPicture) of
 // conds, the conditions drawn. A file that cannot be written is said in plain words.
-void SavePictureAs(QWidget* parent, TPrompts& prompts, const TSolver& solver,
+void SavePictureAs(QWidget* parent, TPrompts& prompts, const TGraphicalMethod& solver,
                    std::span<const TCondition> conds);
 
 // Edit > Copy picture: the picture as shown (the view too) on the clipboard, as an image and
 // as SVG (image/svg+xml) for the programs that take vector pictures; nothing without one.
 // The clipboard's image is the picture's pixels; the SVG is the same shapes, as saved.
-void CopyPicture(const TSolver& solver);
+void CopyPicture(const TGraphicalMethod& solver);
 // The clipboard's type of the SVG copy.
 inline constexpr const char* SvgMimeType = "image/svg+xml";
 
@@ -34,6 +34,6 @@ inline constexpr const char* SvgMimeType = "image/svg+xml";
 bool PrintPicture(QPrinter& printer, const TShapeList& shapes);
 
 // Qt's print dialog, then the picture on the chosen printer.
-void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TSolver& solver);
+void AskAndPrintPicture(QWidget* parent, TPrompts& prompts, const TGraphicalMethod& solver);
 
 } // namespace tesselo

@@ -210,7 +210,7 @@ TEST(FileIoTest, UnknownRelationsAreKeptAndCounted) {
             rels.push_back(c.Rel);
         EXPECT_EQ(rels, k.rels);
         EXPECT_EQ(r.Notes, k.notes);
-        EXPECT_EQ(f.Doc.Rest().MessageLine(), JoinNotes(k.notes));
+        EXPECT_EQ(f.Doc.Loaded().MessageLine(), JoinNotes(k.notes));
     }
 }
 

@@ -63,7 +63,7 @@ struct LabelTest : ::testing::Test, SolverFixture {
         Host.Extras = {};
         Host.Extras.Presentation = presentation;
         Solver.SetPictureSize(w, h);
-        Solver.DrawLines(Host.Inputs(conds));
+        Solver.SolveDrawAndSweep(Host.Inputs(conds));
         RunSweep();
     }
 
@@ -244,7 +244,7 @@ TEST_F(LabelTest, CrowdedVerticesOnOnePixelHaveOneNumber) {
         Draw(conds, Max(1, 1), 418, 282, false);
         if (!extras) {
             Host.Extras = TShowOptions::None();
-            Solver.DrawLines(Host.Inputs(conds));
+            Solver.SolveDrawAndSweep(Host.Inputs(conds));
             RunSweep();
         }
         const std::vector<TPoint> pixels = VertexPixels(Solver.Exact(), Solver.Frame());

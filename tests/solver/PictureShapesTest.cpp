@@ -96,10 +96,10 @@ TEST_F(PictureShapesTest, ReplayGivesTheFinishedPicture) {
                     Host.Extras = show.show;
                     Solver.SetPictureSize(size.w, size.h);
                     if (everyTick) {
-                        DrawLines();
+                        SolveDrawAndSweep();
                         RunSweep();
                     } else {
-                        Solver.DrawFinal(Host.Inputs(Store.Conds));
+                        Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
                     }
                     ExpectReplayed(what);
                 }
@@ -115,14 +115,14 @@ TEST_F(PictureShapesTest, PixelsAloneAndLinesAlone) {
             Host.Extras = show;
             Solver.SetRecordingShapes(true);
             Host.TableShown = true;
-            Solver.DrawFinal(Host.Inputs(Store.Conds));
+            Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
             const TBitmap picture = Solver.Picture();
             const std::vector<std::string> report = Host.Report;
             ASSERT_FALSE(Solver.PictureShapes().Shapes.empty()) << p.name;
             Solver.SetRecordingShapes(false);
             Host.TableShown = false;
             Host.Table.clear();
-            Solver.DrawFinal(Host.Inputs(Store.Conds));
+            Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
             EXPECT_TRUE(Solver.Picture() == picture)
                 << p.name << ": " << FirstDifference(Solver.Picture(), picture);
             EXPECT_TRUE(Solver.PictureShapes().Shapes.empty()) << p.name;
@@ -141,7 +141,7 @@ TEST_F(PictureShapesTest, ReplayFollowsTheSweep) {
     for (const TShowOptions& show : {Plain, All}) {
         Host.Extras = show;
         Solver.SetStep(50);
-        DrawLines();
+        SolveDrawAndSweep();
         ExpectReplayed("before the first tick");
         for (int tick = 1; tick <= 400 && Host.Ticking; ++tick) {
             Solver.Tick();
@@ -151,7 +151,7 @@ TEST_F(PictureShapesTest, ReplayFollowsTheSweep) {
     // Drawn at the end only: the picture keeps its last copy, the marks since then stay on
     // the background.
     Solver.SetDrawEveryTick(false);
-    DrawLines();
+    SolveDrawAndSweep();
     for (int tick = 1; tick <= 30 && Host.Ticking; ++tick)
         Solver.Tick();
     ExpectReplayed("ticks not drawn");
@@ -170,7 +170,7 @@ TEST_F(PictureShapesTest, ReplayAtDetailStopsAndAfterThem) {
             ExpectReplayed(std::string(p.name) + ", stop " + std::to_string(++stops));
             return true;
         };
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         EXPECT_GT(stops, 0) << p.name;
         ExpectReplayed(std::string(p.name) + ", after the stops");
@@ -183,12 +183,12 @@ TEST_F(PictureShapesTest, ReplayAtDetailStopsAndAfterThem) {
 TEST_F(PictureShapesTest, NewSizeStartsFromWhite) {
     Store.Conds = Problems()[1].conds;
     Host.Goal = Problems()[1].target;
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     Solver.SetPictureSize(300, 200);
     EXPECT_TRUE(Solver.PictureShapes().Shapes.empty());
     ExpectReplayed("resized");
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     EXPECT_FALSE(Solver.PictureShapes().Shapes.empty());
     ExpectReplayed("drawn again");

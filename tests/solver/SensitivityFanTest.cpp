@@ -13,7 +13,7 @@ class SensitivityFanTest : public ::testing::Test, public SolverFixture {
     TBitmap Finished(bool fan) {
         Host.Extras = {false, false, false};
         Host.Extras.SensitivityFan = fan;
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         return Solver.Picture();
     }

@@ -26,7 +26,7 @@ const std::vector<std::string> TriangleReport = {
 // 3x1 + 2x2 <= 12 meets the axes at 4 and 6: the sweep's golden example, tick by tick.
 TEST_F(SolverTest, SingleConditionTriangleAndSweep) {
     Commit({Cond(3, 2, 1, 12)});
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Solver.Frame().Scale, 43);
     EXPECT_EQ(Solver.Region(), (TPoly{{10, 272}, {182, 272}, {10, 14}}));
     EXPECT_TRUE(Host.Ticking);
@@ -55,12 +55,12 @@ TEST_F(SolverTest, SingleConditionTriangleAndSweep) {
 
 TEST_F(SolverTest, HeadlessTicksGiveTheSamePicture) {
     Commit({Cond(3, 2, 1, 12), Cond(1, 1, 1, 5)});
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     const TBitmap drawn = Solver.Picture();
     const auto report = Host.Report;
     Solver.SetDrawEveryTick(false);
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     EXPECT_EQ(Solver.Picture(), drawn);
     EXPECT_EQ(Host.Report, report);
@@ -68,7 +68,7 @@ TEST_F(SolverTest, HeadlessTicksGiveTheSamePicture) {
 
 TEST_F(SolverTest, PauseResumeAtTheEndAppendsASecondReport) {
     Commit({Cond(3, 2, 1, 12)});
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     Solver.TogglePause();
     EXPECT_TRUE(Host.Ticking);
@@ -85,7 +85,7 @@ TEST_F(SolverTest, CommaSeparatorInReportAndStepLabel) {
     EXPECT_EQ(FixedText(Solver.SetStep(1), 2, Host.Separator), "0,01");
     EXPECT_EQ(FixedText(Solver.SetStep(200), 2, Host.Separator), "2,00");
     EXPECT_EQ(FixedText(Solver.SetStep(100), 2, Host.Separator), "1,00");
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=0.00   ;   x2=6.00}"); // a point still
 }
@@ -100,7 +100,7 @@ TEST_F(SolverTest, ReportAndTableAgreeWithAPointUnderACommaHost) {
     Host.Separator = ',';
     Host.Goal = {2, 3, false};
     Commit({Cond(8, 0, 1, 9), Cond(0, 8, 1, 27)});
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     // (9/8, 27/8) is optimal, z = 99/8
     ASSERT_GE(Host.Report.size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(SolverTest, StepsFollowTheCoefficients) {
                  {1000000, 1, 200, 0.0408, 0.0408 * 1e6}};
     for (const auto& k : cases) {
         Host.Goal = {k.c1, k.c2, false};
-        DrawLines();
+        SolveDrawAndSweep();
         Solver.SetStep(k.position);
         EXPECT_DOUBLE_EQ(Solver.Sweep().StepX, k.stepX) << k.c1 << " " << k.c2;
         EXPECT_DOUBLE_EQ(Solver.Sweep().StepY, k.stepY) << k.c1 << " " << k.c2;
@@ -139,14 +139,14 @@ TEST_F(SolverTest, StepsFollowTheCoefficients) {
     // A lopsided target ends in ten thousand ticks or so, on the optimal vertex (4, 0).
     Host.Goal = {1000000, 1, false};
     Solver.SetStep(100);
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_LE(RunSweep(), 10001);
     EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=4.00   ;   x2=0.00}");
 }
 
 TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     Commit({Cond(3, 2, 1, 12), Cond(1, 1, 1, 5), Cond(1, 3, 0, 3)});
-    DrawLines();
+    SolveDrawAndSweep();
     const TBitmap plain = Solver.Picture();
     const TPoly region = Solver.Region();
 
@@ -162,7 +162,7 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
         colourSeen.push_back(seen);
         return true;
     };
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Host.Pauses, 3);
     EXPECT_EQ(Host.PauseTexts, (std::vector<std::string>{"Condition 1 of 3: 3x1 + 2x2 <= 12",
                                                          "Condition 2 of 3: x1 + x2 <= 5",
@@ -174,7 +174,7 @@ TEST_F(SolverTest, DetailModePausesOncePerCondition) {
     // Finishing at the first stop draws the same picture without further stops.
     Host.Pauses = 0;
     Host.OnPause = [] { return false; };
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Host.Pauses, 1);
     EXPECT_EQ(Solver.Picture(), plain);
 }
@@ -198,7 +198,7 @@ TEST_F(SolverTest, UnseenStopsDrawNoShading) {
             shaded += any;
             return true;
         };
-        DrawLines();
+        SolveDrawAndSweep();
         EXPECT_EQ(Host.Pauses, 3) << seen;
         EXPECT_EQ(shaded, seen ? 3 : 0) << seen;
         finished.push_back(Solver.Picture());
@@ -220,7 +220,7 @@ TEST_F(SolverTest, DetailStopForCutFarBeyondThePicture) {
                 if (Solver.Picture().Pixel(x, y) == own) numberSeen = true;
         return true;
     };
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Host.Pauses, 2);
     EXPECT_TRUE(numberSeen);
 }
@@ -296,7 +296,7 @@ TEST_F(SolverTest, ReportsForEveryKindOfAnswer) {
         Store.DeleteAll();
         Store.AddCommitted(k.conds);
         Host.Goal = k.target;
-        DrawLines();
+        SolveDrawAndSweep();
         const std::int64_t ticks = RunSweep(1'000'000);
         EXPECT_LT(ticks, 1'000'000);
         EXPECT_FALSE(Host.Ticking);
@@ -309,7 +309,7 @@ TEST_F(SolverTest, SweepEndsOnTheOptimalVertex) {
     Commit({Cond(1, 0, 1, 4), Cond(0, 2, 1, 12), Cond(3, 2, 1, 18)});
     for (const TTarget t : {TTarget{3, 5, false}, TTarget{-1, 2, false}, TTarget{1, 1, true}}) {
         Host.Goal = t;
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         const std::size_t best = Solver.Optimum().Optimal.front();
         const TExactPoint& v = Solver.Exact().Vertices[best];
@@ -322,7 +322,7 @@ TEST_F(SolverTest, SweepEndsOnTheOptimalVertex) {
 // A region small next to its farthest intercept is drawn large, the far line out of sight.
 TEST_F(SolverTest, SmallRegionIsFittedNotLost) {
     Commit({Cond(2147483647, 1, 1, 2147483647), Cond(1, 1, 1, 6)});
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Solver.Frame().Scale, 34); // 262 pixels for 6 units and a quarter to spare
     RunSweep();
     EXPECT_EQ(Host.Report[Host.Report.size() - 2], " {x1=0.00   ;   x2=6.00}");
@@ -331,7 +331,7 @@ TEST_F(SolverTest, SmallRegionIsFittedNotLost) {
 TEST_F(SolverTest, TooSmallPictureStaysWhite) {
     Commit({Cond(3, 2, 1, 12)});
     Solver.SetPictureSize(20, 300);
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_FALSE(Host.Ticking);
     EXPECT_EQ(Solver.Picture(), TBitmap(20, 300));
 }
@@ -341,7 +341,7 @@ TEST_F(SolverTest, TooSmallPictureStaysWhite) {
 TEST_F(SolverTest, SweepEndsWhenLinePassedEveryVertex) {
     Commit({Cond(1, 1, 2, 4)});
     Host.Goal = {1, 1, false};
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_EQ(Solver.Region().size(), 2u);
     EXPECT_LT(RunSweep(100000), 100000);
     EXPECT_FALSE(Host.Ticking);
@@ -360,7 +360,7 @@ TEST_F(SolverTest, LabelsDoNotOverlapOnACrowdedProblem) {
             Cond(1, 2, 1, 18), Cond(3, 1, 1, 27), Cond(1, 3, 1, 24), Cond(-1, 1, 1, 5),
             Cond(1, -1, 1, 6), Cond(1, 1, 0, 1)});
     Host.Goal = {2, 3, false};
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     const std::vector<TLabelBox> labels = Solver.Labels();
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -428,7 +428,7 @@ TEST_F(SolverTest, FractionalTargetInTableAndPicture) {
 
     Host.Goal = t;
     Host.Extras = {true, true, true};
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     std::vector<std::string> texts;
     for (const TLabelBox& b : Solver.Labels())
@@ -463,7 +463,7 @@ TEST_F(SolverTest, CrowdedCutsKeepTheRegionSmall) {
     for (int i = 0; i < 24; ++i)
         conds.push_back(Cond(50 + i, 60, 0, 1));
     Store.AddCommitted(conds);
-    DrawLines();
+    SolveDrawAndSweep();
     EXPECT_LE(Solver.Region().size(), 8u);
     for (std::size_t i = 0; i + 1 < Solver.Region().size(); ++i)
         EXPECT_NE(Solver.Region()[i], Solver.Region()[i + 1]);
@@ -479,7 +479,7 @@ namespace {
 TEST_F(SolverTest, ResumeAfterDeleteAllStopsQuietly) {
     Store.OnDeleteAll = [&] { Solver.ClearRegion(); };
     Commit({Cond(3, 2, 1, 12)});
-    DrawLines();
+    SolveDrawAndSweep();
     Solver.TogglePause(); // pause
     Store.DeleteAll();
     Solver.TogglePause(); // resume
@@ -523,7 +523,7 @@ class IntegerPictureTest : public SolverTest {
 // The final picture: a dot on each integer point, the hull's sides, the integer optimum
 // ringed beside the LP optimum's red square; none of it without whole numbers.
 TEST_F(IntegerPictureTest, DotsHullAndBothOptima) {
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     ASSERT_GE(Solver.Frame().PixelDistance(1), IntegerDotSpacing);
     for (const auto& [x1, x2] : {std::pair{1, 1}, {2, 3}, {4, 1}, {1, 4}})
@@ -534,7 +534,7 @@ TEST_F(IntegerPictureTest, DotsHullAndBothOptima) {
     EXPECT_EQ(PixelAt(2.25, 3.75), clRed);                               // the LP optimum kept
 
     Host.Goal.Integer = false;
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     EXPECT_EQ(Count(IntegerColor), 0);
     EXPECT_EQ(PixelAt(2.25, 3.75), clRed);
@@ -544,7 +544,7 @@ TEST_F(IntegerPictureTest, DotsHullAndBothOptima) {
 TEST_F(SolverTest, NoDotsWhenTooDense) {
     Commit({Cond(1, 1, 1, 100), Cond(1, 0, 1, 60)});
     Host.Goal = {1, 2, false, true};
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     ASSERT_LT(Solver.Frame().PixelDistance(1), IntegerDotSpacing);
     const auto at = [&](int x1, int x2) {
@@ -557,7 +557,7 @@ TEST_F(SolverTest, NoDotsWhenTooDense) {
 // Detail mode: after the conditions, one stop per branch-and-bound node with its text, its
 // sub-region shaded; the final picture is the one drawn without stops.
 TEST_F(IntegerPictureTest, DetailStopsAtEveryNode) {
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     const TBitmap last = Solver.Picture();
     const std::vector<TBranchNode> nodes = Solver.Solution().Integer->Nodes;
@@ -569,7 +569,7 @@ TEST_F(IntegerPictureTest, DetailStopsAtEveryNode) {
         shaded.push_back(Count(BranchShade));
         return true;
     };
-    DrawLines();
+    SolveDrawAndSweep();
     RunSweep();
     ASSERT_EQ(Host.PauseTexts.size(), 2 + nodes.size());
     EXPECT_EQ(Host.PauseTexts[2], "Node 1 of " + std::to_string(nodes.size()) +
@@ -643,14 +643,14 @@ TEST_F(SolverTest, FinalAtOnceIsTheSweptEnd) {
     for (const auto& k : cases) {
         Host.Goal = k.target;
         Host.Detail = false;
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         const TBitmap swept = Solver.Picture();
         const auto report = Host.Report;
         const auto table = Host.Table;
         Host.Detail = true; // no stop at once
         Host.Pauses = 0;
-        Solver.DrawFinal(Host.Inputs(Store.Conds));
+        Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
         EXPECT_EQ(Host.Pauses, 0) << k.what;
         EXPECT_FALSE(Host.Ticking) << k.what;
         EXPECT_EQ(Host.Report, report) << k.what;

@@ -77,7 +77,7 @@ class NamedReportTest : public ::testing::Test, public SolverFixture {
         Host.Goal = TTarget{3, 5, false};
         Host.Extras.Name1 = names.Name1;
         Host.Extras.Name2 = names.Name2;
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         return Host.Report;
     }
@@ -111,7 +111,7 @@ TEST_F(NamedReportTest, IntegerPartInTheFilesNames) {
     auto report = [&](const TVariableNames& names) {
         Host.Extras.Name1 = names.Name1;
         Host.Extras.Name2 = names.Name2;
-        DrawLines();
+        SolveDrawAndSweep();
         RunSweep();
         return Host.Report;
     };

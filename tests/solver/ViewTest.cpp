@@ -46,7 +46,7 @@ struct ViewTest : ::testing::Test, SolverFixture {
 // the optimal vertex, its number and the value are in view; the lines keep their width.
 TEST_F(ViewTest, ZoomedIntoTheOptimumsCorner) {
     Solver.SetView(TViewWindow{1, 3, 5, 7});
-    Solver.DrawFinal(Host.Inputs(Store.Conds));
+    Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     const TFrame& f = F();
     ASSERT_TRUE(f.View);
     EXPECT_LT(f.Ox, 0) << "the origin lies left of the picture";
@@ -117,7 +117,7 @@ TEST_F(ViewTest, ZoomedIntoTheOptimumsCorner) {
 // pixel, a pan moves it by the drag, and the whole problem again is the first picture, byte
 // for byte. None of it solves again or touches the report.
 TEST_F(ViewTest, ZoomPanAndFitDrawTheSamePicture) {
-    Solver.DrawFinal(Host.Inputs(Store.Conds));
+    Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     const std::string whole = Solver.Picture().PngBytes();
     const TFrame fit = F();
     const std::vector<std::string> report = Host.Report;
@@ -149,7 +149,7 @@ TEST_F(ViewTest, ZoomPanAndFitDrawTheSamePicture) {
 
 // A view asked for while the sweep runs ends the sweep there, with its report written once.
 TEST_F(ViewTest, AViewEndsASweepUnderWay) {
-    Solver.DrawLines(Host.Inputs(Store.Conds));
+    Solver.SolveDrawAndSweep(Host.Inputs(Store.Conds));
     ASSERT_TRUE(Host.Ticking);
     Solver.Tick();
     Solver.ShowView(Store.Conds, TViewWindow{0, 5, 0, 8});
@@ -176,16 +176,16 @@ TEST_F(ViewTest, APickedConditionStandsOut) {
                 n += (b.Pixel(x, y) & 0xFFFFFFu) == color;
         return n;
     };
-    Solver.DrawFinal(Host.Inputs(Store.Conds));
+    Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     const long three = count(ConditionColor(2)), one = count(ConditionColor(0));
     EXPECT_EQ(count(SelectedRowShade), 0);
     Solver.SetSelected(2);
-    Solver.DrawFinal(Host.Inputs(Store.Conds));
+    Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     EXPECT_GT(count(ConditionColor(2)), 2 * three);
     EXPECT_EQ(count(ConditionColor(0)), one);
     EXPECT_GT(count(SelectedRowShade), 100);
     Solver.SetSelected(std::nullopt);
-    Solver.DrawFinal(Host.Inputs(Store.Conds));
+    Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     EXPECT_EQ(count(ConditionColor(2)), three);
 }
 

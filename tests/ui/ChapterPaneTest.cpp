@@ -172,7 +172,7 @@ TEST_F(ChapterWindowTest, MethodMenuDrawsEachStopOverThePicture) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
     QTest::keyClick(&Main(), Qt::Key_F8);
     EXPECT_EQ(chapter.Pane->Stop(), 1u);
-    const TSolver& solver = Main().Drawing.Solver;
+    const TGraphicalMethod& solver = Main().Drawing.Method;
     const TBitmap* shown = Main().Picture->Shown();
     ASSERT_NE(shown, &solver.Picture());
     // The current point (0, 6) is a blue dot on the picture shown, not on the solver's.

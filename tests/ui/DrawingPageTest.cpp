@@ -62,8 +62,8 @@ TEST_F(UiTest, ControlsStandBesideThePicture) {
             EXPECT_TRUE(InWindow(Main().Notebook, &Main()).contains(r))
                 << c->metaObject()->className() << " at " << at;
         }
-        EXPECT_EQ(Main().Drawing.Solver.Picture().Width(), Main().Picture->width()) << at;
-        EXPECT_EQ(Main().Drawing.Solver.Picture().Height(), Main().Picture->height()) << at;
+        EXPECT_EQ(Main().Drawing.Method.Picture().Width(), Main().Picture->width()) << at;
+        EXPECT_EQ(Main().Drawing.Method.Picture().Height(), Main().Picture->height()) << at;
         EXPECT_TRUE(Main().CoveredAreas().empty()) << at;
     }
 }
@@ -113,7 +113,7 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
     Start(&def);
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    const TBitmap plain = Main().Drawing.Solver.Picture();
+    const TBitmap plain = Main().Drawing.Method.Picture();
     Main().ExitOrBackClicked();
 
     // Problem points on each side of each condition: (kept, removed).
@@ -122,8 +122,8 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
     } sides[] = {{2, 2, 5.5, 2}, {2, 2, 2, 7.5}, {1, 1, 5, 5}};
     // Whether the 9 x 9 pixels round a problem point hold any green of the shading.
     auto green = [&](double x1, double x2) {
-        const TFrame& f = Main().Drawing.Solver.Frame();
-        const TBitmap& picture = Main().Drawing.Solver.Picture();
+        const TFrame& f = Main().Drawing.Method.Frame();
+        const TBitmap& picture = Main().Drawing.Method.Picture();
         for (int y = f.Y(x2) - 4; y <= f.Y(x2) + 4; ++y)
             for (int x = f.X(x1) - 4; x <= f.X(x1) + 4; ++x) {
                 if (!picture.Contains(x, y)) continue;
@@ -150,7 +150,7 @@ TEST_F(UiTest, DetailStopsShadeTheKeptSideAndLeaveNoTrace) {
         EXPECT_FALSE(seen[i].second) << "removed side of condition " << i + 1;
     }
     ASSERT_TRUE(FinishSweep());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == plain);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == plain);
 }
 
 // The stop does not hold the main window: Pause at a stop keeps the sweep waiting after the
@@ -228,7 +228,7 @@ TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
     ASSERT_TRUE(WaitFor([&] { return !Main().Drawing.OffThread(); }));
     EXPECT_FALSE(Main().Progress->isVisible());
     ASSERT_TRUE(FinishSweep());
-    const TBitmap drawn = Main().Drawing.Solver.Picture();
+    const TBitmap drawn = Main().Drawing.Method.Picture();
     const std::string report = Report().Text();
     EXPECT_NE(report.find("x2="), std::string::npos);
     // The same problem drawn here and now, with detail (which never goes off the thread) and
@@ -238,7 +238,7 @@ TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
     Main().RepaintClicked();
     EXPECT_FALSE(Main().Drawing.OffThread());
     ASSERT_TRUE(FinishSweep());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == drawn);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == drawn);
     EXPECT_EQ(Report().Text(), report);
     Main().DetailBox->setChecked(false);
 
@@ -250,7 +250,7 @@ TEST_F(UiTest, ManyConditionsDrawnOffTheWindowsThreadAndCancelled) {
     EXPECT_FALSE(Main().Progress->isVisible());
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     QTest::qWait(3000); // long enough for the dropped work to end and be ignored
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == drawn);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == drawn);
     EXPECT_EQ(Report().Text(), report);
 
     // Cancel after Next >>>: back to the list, as Back does.
@@ -272,15 +272,15 @@ TBitmap DrawnHere(const TMainWindow& w, const TTarget& target, const std::vector
     THeadlessHost host;
     host.Goal = target;
     host.Extras = w.Show();
-    TSolver here(host);
-    here.SetPictureSize(w.Drawing.Solver.Picture().Width(), w.Drawing.Solver.Picture().Height(),
+    TGraphicalMethod here(host);
+    here.SetPictureSize(w.Drawing.Method.Picture().Width(), w.Drawing.Method.Picture().Height(),
                         w.Picture->PixelRatio());
     here.SetStep(w.StepSlider->value());
     if (ticks) {
-        here.DrawLines(host.Inputs(conds));
+        here.SolveDrawAndSweep(host.Inputs(conds));
         RunSweep(here, host, *ticks);
     } else {
-        here.DrawFinal(host.Inputs(conds));
+        here.SolveAndDrawFinal(host.Inputs(conds));
     }
     return here.Picture();
 }
@@ -305,7 +305,7 @@ TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
     Main().PauseClicked();
     ASSERT_FALSE(Main().Drawing.Timer.isActive());
     ASSERT_GE(Main().Drawing.SweepTicks(), 20); // and the timer's own, while the event loop turned
-    const TBitmap paused = Main().Drawing.Solver.Picture();
+    const TBitmap paused = Main().Drawing.Method.Picture();
 
     // The axis numbers take room: the frame changes, and the sweep goes on from where the
     // replay left it in the new frame.
@@ -315,34 +315,34 @@ TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
     ASSERT_TRUE(taken());
     EXPECT_FALSE(Main().Drawing.Timer.isActive()) << "the pause was lost";
     EXPECT_EQ(Main().Drawing.SweepTicks(), ticks);
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+    EXPECT_TRUE(Main().Drawing.Method.Picture() ==
                 DrawnHere(Main(), App->Doc.Target(), conds, ticks));
     Main().PauseClicked();
     Main().Drawing.TimerTicked();
     Main().PauseClicked();
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+    EXPECT_TRUE(Main().Drawing.Method.Picture() ==
                 DrawnHere(Main(), App->Doc.Target(), conds, ticks + 1));
     Main().ShowNumbers->toggle();
     ASSERT_TRUE(taken());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+    EXPECT_TRUE(Main().Drawing.Method.Picture() ==
                 DrawnHere(Main(), App->Doc.Target(), conds, ticks + 1));
-    EXPECT_FALSE(Main().Drawing.Solver.Picture() == paused);
+    EXPECT_FALSE(Main().Drawing.Method.Picture() == paused);
 
     Main().PauseClicked();
     ASSERT_TRUE(FinishSweep());
     const std::string report = Report().Text();
     ASSERT_NE(report.find("x2="), std::string::npos);
-    const TBitmap finished = Main().Drawing.Solver.Picture();
+    const TBitmap finished = Main().Drawing.Method.Picture();
     Main().ShowFan->toggle();
     ASSERT_TRUE(taken());
     EXPECT_FALSE(Main().Drawing.Timer.isActive());
     EXPECT_EQ(Report().Text(), report);
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+    EXPECT_TRUE(Main().Drawing.Method.Picture() ==
                 DrawnHere(Main(), App->Doc.Target(), conds, INT64_MAX));
-    EXPECT_FALSE(Main().Drawing.Solver.Picture() == finished);
+    EXPECT_FALSE(Main().Drawing.Method.Picture() == finished);
     Main().ShowFan->toggle();
     ASSERT_TRUE(taken());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == finished);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == finished);
     EXPECT_EQ(Report().Text(), report);
 
     // Cancel of a running sweep's replay.
@@ -350,14 +350,14 @@ TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
     ASSERT_TRUE(taken());
     FinishSweep(5);
     ASSERT_TRUE(Main().Drawing.Timer.isActive());
-    const TBitmap running = Main().Drawing.Solver.Picture();
+    const TBitmap running = Main().Drawing.Method.Picture();
     Main().ShowLegend->toggle();
     ASSERT_TRUE(Main().Drawing.OffThread());
     EXPECT_FALSE(Main().Drawing.Timer.isActive());
     Main().CancelClicked();
     EXPECT_TRUE(Main().ShowLegend->isChecked());
     EXPECT_TRUE(Main().Drawing.Timer.isActive());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == running);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == running);
     ASSERT_TRUE(FinishSweep());
 
     // An edit on the drawing page, and its undo, drawn at once.
@@ -367,12 +367,12 @@ TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
     EXPECT_TRUE(Main().Drawing.OffThread());
     ASSERT_TRUE(taken());
     EXPECT_FALSE(Main().Drawing.Timer.isActive());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() ==
+    EXPECT_TRUE(Main().Drawing.Method.Picture() ==
                 DrawnHere(Main(), App->Doc.Target(), App->Store.Conds, std::nullopt));
     EXPECT_NE(Report().Text(), report);
     Main().Document.Undo();
     ASSERT_TRUE(taken());
-    const TBitmap undone = Main().Drawing.Solver.Picture();
+    const TBitmap undone = Main().Drawing.Method.Picture();
     EXPECT_TRUE(undone == DrawnHere(Main(), App->Doc.Target(), conds, std::nullopt));
     EXPECT_EQ(Report().Text(), report);
 
@@ -381,7 +381,7 @@ TEST_F(UiTest, ShowMenuAndChangesOnManyConditionsDrawnOffTheThread) {
     ASSERT_TRUE(Main().Drawing.OffThread());
     Main().CancelClicked();
     EXPECT_TRUE(Main().OnDrawingPage());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == undone);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == undone);
     EXPECT_TRUE(Main().StatusBar->currentMessage().contains("before the last change"))
         << Main().StatusBar->currentMessage().toStdString();
 }

@@ -129,15 +129,15 @@ TEST_F(FieldsTest, TargetFieldsTakeDecimalsAndFractions) {
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
     EXPECT_EQ(App->Doc.Target().Den, 2);
-    ASSERT_TRUE(Main().Drawing.Solver.Optimum().Value);
-    EXPECT_EQ(*Main().Drawing.Solver.Optimum().Value, (TFraction{13, 2}));
+    ASSERT_TRUE(Main().Drawing.Method.Optimum().Value);
+    EXPECT_EQ(*Main().Drawing.Method.Optimum().Value, (TFraction{13, 2}));
     Main().ExitOrBackClicked();
     EXPECT_EQ(Main().C1Edit->Edit()->text(), "1" + point + "5");
     Type(Main().C1Edit, "1/3");
     Type(Main().C2Edit, "1/7");
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    EXPECT_EQ(*Main().Drawing.Solver.Optimum().Value, (TFraction{4, 3}));
+    EXPECT_EQ(*Main().Drawing.Method.Optimum().Value, (TFraction{4, 3}));
     Main().ExitOrBackClicked();
     EXPECT_EQ(Main().C2Edit->Edit()->text(), "1/7");
 

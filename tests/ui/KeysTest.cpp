@@ -362,14 +362,14 @@ TEST_F(KeysTest, ChangesOnTheDrawingPageAreDrawnAtOnce) {
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep());
         ASSERT_EQ(Optimum(), " {x1=2.67   ;   x2=5.00}");
-        const TBitmap before = Main().Drawing.Solver.Picture();
+        const TBitmap before = Main().Drawing.Method.Picture();
         const std::size_t stops = Prompts.NextTexts.size();
         k.change();
         EXPECT_TRUE(Main().OnDrawingPage());
         EXPECT_FALSE(Main().Drawing.Timer.isActive()); // no sweep started
         EXPECT_EQ(Prompts.NextTexts.size(), stops);    // no stops again
         EXPECT_EQ(Optimum().substr(0, std::strlen(k.optimum)), k.optimum) << Report().Text();
-        EXPECT_NE(Main().Drawing.Solver.Picture(), before);
+        EXPECT_NE(Main().Drawing.Method.Picture(), before);
         App.reset();
         std::filesystem::current_path(OldDir);
     }
@@ -389,27 +389,27 @@ TEST_F(KeysTest, ShowMenuRedrawsThePictureAsItStands) {
     Main().PauseClicked();
     ASSERT_FALSE(Main().Drawing.Timer.isActive());
     QAction* extras[] = {Main().ShowNumbers, Main().ShowLines, Main().ShowOptimum, Main().ShowFan};
-    const TBitmap paused = Main().Drawing.Solver.Picture();
+    const TBitmap paused = Main().Drawing.Method.Picture();
     Main().ShowLines->toggle();
     EXPECT_FALSE(Main().Drawing.Timer.isActive()) << "the pause was lost";
     EXPECT_TRUE(Report().Text().empty());
-    EXPECT_NE(Main().Drawing.Solver.Picture(), paused);
+    EXPECT_NE(Main().Drawing.Method.Picture(), paused);
     Main().ShowLines->toggle();
-    EXPECT_EQ(Main().Drawing.Solver.Picture(), paused) << "the line did not stand where it stood";
+    EXPECT_EQ(Main().Drawing.Method.Picture(), paused) << "the line did not stand where it stood";
     Main().PauseClicked();
     ASSERT_TRUE(FinishSweep());
     const std::string report = Report().Text();
     ASSERT_FALSE(report.empty());
-    const TBitmap finished = Main().Drawing.Solver.Picture();
+    const TBitmap finished = Main().Drawing.Method.Picture();
     for (QAction* extra : extras) {
         SCOPED_TRACE(extra->text().toStdString());
         extra->toggle();
         EXPECT_FALSE(Main().Drawing.Timer.isActive());
         EXPECT_EQ(Prompts.NextTexts.size(), 3u);
         EXPECT_EQ(Report().Text(), report);
-        EXPECT_NE(Main().Drawing.Solver.Picture(), finished);
+        EXPECT_NE(Main().Drawing.Method.Picture(), finished);
         extra->toggle();
-        EXPECT_EQ(Main().Drawing.Solver.Picture(), finished);
+        EXPECT_EQ(Main().Drawing.Method.Picture(), finished);
     }
 }
 

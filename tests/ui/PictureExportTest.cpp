@@ -33,7 +33,7 @@ class PictureExportTest : public UiTest {};
 // the picture's own, byte for byte.
 TEST_F(PictureExportTest, SavePictureWritesTheFormatOfTheEnding) {
     SolveTextbook();
-    const std::string own = Main().Drawing.Solver.Picture().PngBytes();
+    const std::string own = Main().Drawing.Method.Picture().PngBytes();
     ASSERT_FALSE(own.empty());
     const struct {
         const char* name;
@@ -91,7 +91,7 @@ TEST_F(PictureExportTest, PrintPutsThePictureOnThePage) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const std::string pdf = Dir.File("printed.pdf");
     printer.setOutputFileName(QString::fromStdString(pdf));
-    ASSERT_TRUE(PrintPicture(printer, Main().Drawing.Solver.PictureShapes()));
+    ASSERT_TRUE(PrintPicture(printer, Main().Drawing.Method.PictureShapes()));
     EXPECT_EQ(Head(pdf, 5), "%PDF-");
     if (!HaveProgram("pdftotext"))
         GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not installed: the printed "

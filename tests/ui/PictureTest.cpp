@@ -22,29 +22,29 @@ TEST_F(UiTest, ShowMenuTurnsTheExtrasOff) {
     Type(Main().C2Edit, "5");
     Main().NextClicked();
     ASSERT_TRUE(FinishSweep());
-    const TBitmap all = Main().Drawing.Solver.Picture();
+    const TBitmap all = Main().Drawing.Method.Picture();
     EXPECT_EQ(Main().Show(), (TShowOptions{}));
     Main().ShowNumbers->setChecked(false);
     ASSERT_TRUE(FinishSweep());
-    EXPECT_NE(Main().Drawing.Solver.Picture(), all);
+    EXPECT_NE(Main().Drawing.Method.Picture(), all);
     Main().ShowLines->setChecked(false);
     Main().ShowOptimum->setChecked(false);
     ASSERT_TRUE(FinishSweep());
-    const TBitmap legendOnly = Main().Drawing.Solver.Picture();
+    const TBitmap legendOnly = Main().Drawing.Method.Picture();
     Main().ShowLegend->setChecked(false);
     ASSERT_TRUE(FinishSweep());
-    EXPECT_NE(Main().Drawing.Solver.Picture(), legendOnly);
+    EXPECT_NE(Main().Drawing.Method.Picture(), legendOnly);
     EXPECT_EQ(Main().Show(), TShowOptions::None());
 
     THeadlessHost host;
     host.Goal = {3, 5, false};
     host.Extras = TShowOptions::None();
-    TSolver plain(host);
-    plain.SetPictureSize(Main().Drawing.Solver.Picture().Width(),
-                         Main().Drawing.Solver.Picture().Height());
-    plain.DrawLines(host.Inputs(App->Store.Conds));
+    TGraphicalMethod plain(host);
+    plain.SetPictureSize(Main().Drawing.Method.Picture().Width(),
+                         Main().Drawing.Method.Picture().Height());
+    plain.SolveDrawAndSweep(host.Inputs(App->Store.Conds));
     RunSweep(plain, host);
-    EXPECT_EQ(Main().Drawing.Solver.Picture(), plain.Picture());
+    EXPECT_EQ(Main().Drawing.Method.Picture(), plain.Picture());
 }
 
 // "Save picture..." writes the picture at the size shown; "Save report..." the text that
@@ -59,7 +59,7 @@ TEST_F(UiTest, SavePictureAndReport) {
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.width(), Main().Picture->width());
     EXPECT_EQ(saved.height(), Main().Picture->height());
-    const TBitmap& shown = Main().Drawing.Solver.Picture();
+    const TBitmap& shown = Main().Drawing.Method.Picture();
     EXPECT_EQ(saved.pixel(shown.Width() / 2, shown.Height() / 2) & 0xFFFFFFu,
               shown.Pixel(shown.Width() / 2, shown.Height() / 2));
 
@@ -96,11 +96,11 @@ TEST_F(UiTest, ReportWindowTableFollowsTheReportsSeparator) {
     THeadlessHost host;
     host.Separator = ',';
     host.Goal = {2, 3, false};
-    TSolver solver(host);
+    TGraphicalMethod solver(host);
     solver.SetPictureSize(418, 282);
     const std::vector<TCondition> conds{{.X2 = 0, .X1 = 8, .Rel = RelLessEqual, .Rhs = 9},
                                         {.X2 = 8, .X1 = 0, .Rel = RelLessEqual, .Rhs = 27}};
-    solver.DrawLines(host.Inputs(conds));
+    solver.SolveDrawAndSweep(host.Inputs(conds));
     RunSweep(solver, host);
     Report().ClearReport();
     for (const std::string& line : host.Report)

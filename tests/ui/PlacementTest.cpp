@@ -123,8 +123,8 @@ TEST_F(UiTest, DetailStopsUntilFinish) {
     EXPECT_EQ(Prompts.NextTexts,
               (std::vector<std::string>{"Condition 1 of 3: x1 <= 4", "Condition 2 of 3: 2x2 <= 12",
                                         "Condition 1 of 3: x1 <= 4"}));
-    EXPECT_EQ(Main().Drawing.Solver.Picture().Width(), Main().Picture->width());
-    EXPECT_EQ(Main().Drawing.Solver.Picture().Height(), Main().Picture->height());
+    EXPECT_EQ(Main().Drawing.Method.Picture().Width(), Main().Picture->width());
+    EXPECT_EQ(Main().Drawing.Method.Picture().Height(), Main().Picture->height());
     ASSERT_TRUE(FinishSweep());
     EXPECT_NE(Report().Text().find("Optimális megoldás:\n {x1=2.00   ;   x2=6.00}"),
               std::string::npos)

@@ -27,7 +27,7 @@ namespace {
 // The textbook problem drawn in a picture of 400 x 300, and what reached the window.
 struct FakeWindow : TPictureHost {
     THeadlessHost Host;
-    TSolver Solver{Host};
+    TGraphicalMethod Solver{Host};
     std::vector<TCondition> Conds{Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)};
     TPictureView View{nullptr};
     TPictureControl Control{View, *this};
@@ -46,7 +46,7 @@ struct FakeWindow : TPictureHost {
         Host.Goal = Max(3, 5);
         View.resize(400, 300);
         Solver.SetPictureSize(400, 300);
-        Solver.DrawFinal(Host.Inputs(Conds));
+        Solver.SolveAndDrawFinal(Host.Inputs(Conds));
         Shown();
         View.show();
     }
@@ -54,7 +54,7 @@ struct FakeWindow : TPictureHost {
         View.SetPicture(&Solver.Picture());
         View.SetFrame(Solver.Frame());
     }
-    const TSolver* PointedSolver() const override { return &Solver; }
+    const TGraphicalMethod* PointedSolver() const override { return &Solver; }
     std::span<const TCondition> DrawnConditions() const override { return Conds; }
     char PointedSeparator() const override { return '.'; }
     void ShowView(const std::optional<TViewWindow>& view) override {
@@ -70,7 +70,7 @@ struct FakeWindow : TPictureHost {
     void MoveCondition(std::size_t condition, std::int32_t rhs, bool final) override {
         Moves.push_back({condition, rhs, final});
         Conds[condition].Rhs = rhs;
-        Solver.DrawFinal(Host.Inputs(Conds));
+        Solver.SolveAndDrawFinal(Host.Inputs(Conds));
         Shown();
     }
     void HoldView(const std::optional<TViewWindow>& view) override { Solver.SetView(view); }
@@ -210,7 +210,7 @@ TEST_F(UiTest, PointingAtTheWindowsPicture) {
     TMainWindow& m = Main();
     TPictureView& view = *m.Picture;
     auto at = [&](double x1, double x2) {
-        const TFrame& f = m.Drawing.Solver.Frame();
+        const TFrame& f = m.Drawing.Method.Frame();
         return QPointF(f.PixelX(x1), f.PixelY(x2)) / view.PixelRatio();
     };
     auto mouse = [&](QEvent::Type type, QPointF p, Qt::MouseButtons held) {
@@ -223,41 +223,41 @@ TEST_F(UiTest, PointingAtTheWindowsPicture) {
     EXPECT_EQ(m.StatusBar->currentMessage().toStdString(), "vertex 3: (2, 6), z = 36");
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(3, 4.5).toPoint());
     EXPECT_EQ(m.SelectedLine(), 2);
-    EXPECT_EQ(m.Drawing.Solver.Selected(), std::optional<std::size_t>{2});
+    EXPECT_EQ(m.Drawing.Method.Selected(), std::optional<std::size_t>{2});
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(2, 6).toPoint());
     const QModelIndexList rows = Report().Table->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].row(), 3);
 
-    const double unit = m.Drawing.Solver.Frame().PixelDistance(1);
+    const double unit = m.Drawing.Method.Frame().PixelDistance(1);
     QWheelEvent wheel(at(2, 6), view.mapToGlobal(at(2, 6)), {}, {0, 120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &wheel);
-    EXPECT_TRUE(m.Drawing.Solver.Frame().View);
-    EXPECT_NEAR(m.Drawing.Solver.Frame().PixelDistance(1), unit * TPictureView::ZoomStep, 1e-6);
+    EXPECT_TRUE(m.Drawing.Method.Frame().View);
+    EXPECT_NEAR(m.Drawing.Method.Frame().PixelDistance(1), unit * TPictureView::ZoomStep, 1e-6);
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Home);
-    EXPECT_FALSE(m.Drawing.Solver.Frame().View);
-    EXPECT_NEAR(m.Drawing.Solver.Frame().PixelDistance(1), unit, 1e-9);
+    EXPECT_FALSE(m.Drawing.Method.Frame().View);
+    EXPECT_NEAR(m.Drawing.Method.Frame().PixelDistance(1), unit, 1e-9);
 
     // Line (3) from between its vertices to the right by 2/3: the right-hand side 20 and the
     // optimum (8/3, 6), in the report too; one Ctrl+Z brings 18 back.
     const QPointF grab = at(3, 4.5);
     const QPointF to =
-        grab + QPointF(m.Drawing.Solver.Frame().PixelDistance(2.0 / 3), 0) / view.PixelRatio();
+        grab + QPointF(m.Drawing.Method.Frame().PixelDistance(2.0 / 3), 0) / view.PixelRatio();
     mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
     for (int k = 1; k <= 8; ++k)
         mouse(QEvent::MouseMove, grab + (to - grab) * k / 8, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     ASSERT_EQ(App->Store.Conds[2].Rhs, 20);
-    const TExactOptimum& o = m.Drawing.Solver.Optimum();
+    const TExactOptimum& o = m.Drawing.Method.Optimum();
     ASSERT_EQ(o.Optimal.size(), 1u);
-    EXPECT_EQ(PointText(m.Drawing.Solver.Exact().Vertices[o.Optimal.front()]), "(8/3, 6)");
+    EXPECT_EQ(PointText(m.Drawing.Method.Exact().Vertices[o.Optimal.front()]), "(8/3, 6)");
     EXPECT_NE(Report().ClipboardText().find("8/3"), std::string::npos);
     QTest::keyClick(&m, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(App->Store.Conds[2].Rhs, 18);
     EXPECT_EQ(
-        PointText(m.Drawing.Solver.Exact().Vertices[m.Drawing.Solver.Optimum().Optimal.front()]),
+        PointText(m.Drawing.Method.Exact().Vertices[m.Drawing.Method.Optimum().Optimal.front()]),
         "(2, 6)");
 
     // Edit > Copy picture: the picture's pixels and its SVG.
@@ -267,7 +267,7 @@ TEST_F(UiTest, PointingAtTheWindowsPicture) {
     ASSERT_NE(copied, nullptr);
     ASSERT_TRUE(copied->hasImage());
     const QImage image = qvariant_cast<QImage>(copied->imageData());
-    EXPECT_EQ(image.width(), m.Drawing.Solver.Picture().Width());
+    EXPECT_EQ(image.width(), m.Drawing.Method.Picture().Width());
     const QByteArray svg = copied->data(SvgMimeType);
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(80).toStdString();
     EXPECT_EQ(m.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -303,14 +303,14 @@ TEST_F(UiTest, AViewOfManyConditionsIsDrawnOffTheThread) {
     ASSERT_TRUE(m.OnDrawingPage());
     ASSERT_TRUE(view.Frame().has_value());
     ASSERT_NE(m.PointedSolver(), nullptr);
-    const double unit = m.Drawing.Solver.Frame().PixelDistance(1);
+    const double unit = m.Drawing.Method.Frame().PixelDistance(1);
     view.ZoomAbout({view.width() * view.PixelRatio() / 2, view.height() * view.PixelRatio() / 2},
                    2);
     EXPECT_TRUE(m.Drawing.OffThread());
     settle();
     EXPECT_FALSE(m.Drawing.OffThread());
-    ASSERT_TRUE(m.Drawing.Solver.Frame().View);
-    EXPECT_NEAR(m.Drawing.Solver.Frame().PixelDistance(1), 2 * unit, 1e-6);
+    ASSERT_TRUE(m.Drawing.Method.Frame().View);
+    EXPECT_NEAR(m.Drawing.Method.Frame().PixelDistance(1), 2 * unit, 1e-6);
     EXPECT_EQ(Report().ClipboardText(), report);
     ASSERT_TRUE(view.Frame());
     EXPECT_TRUE(view.Frame()->View) << "the view shows the frame of the picture taken over";

@@ -249,7 +249,7 @@ TEST_F(UiTest, AxesCarryTheFilesVariableNames) {
         Main().NextClicked();
         ASSERT_TRUE(FinishSweep());
         std::vector<std::string> texts;
-        for (const TLabelBox& b : Main().Drawing.Solver.Labels())
+        for (const TLabelBox& b : Main().Drawing.Method.Labels())
             texts.push_back(b.Text);
         for (const char* name : {k.axis1, k.axis2})
             EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;

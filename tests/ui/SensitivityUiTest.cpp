@@ -40,13 +40,13 @@ TEST_F(UiTest, ReportShowsTheSensitivityPart) {
         << clip;
 
     // The fan changes the finished picture; turning it off again gives the plain one back.
-    const TBitmap plain = Main().Drawing.Solver.Picture();
+    const TBitmap plain = Main().Drawing.Method.Picture();
     Main().ShowFan->setChecked(true);
     ASSERT_TRUE(FinishSweep());
-    EXPECT_FALSE(Main().Drawing.Solver.Picture() == plain);
+    EXPECT_FALSE(Main().Drawing.Method.Picture() == plain);
     Main().ShowFan->setChecked(false);
     ASSERT_TRUE(FinishSweep());
-    EXPECT_TRUE(Main().Drawing.Solver.Picture() == plain);
+    EXPECT_TRUE(Main().Drawing.Method.Picture() == plain);
 
     // Solved again with another target, the part follows: minimise x1 + x2 at the origin,
     // where the axes and no condition bind.

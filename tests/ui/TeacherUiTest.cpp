@@ -31,8 +31,8 @@ TEST_F(UiTest, ReportWorksTheSolutionAndChecksAClaim) {
     part.CheckClicked();
     EXPECT_EQ(part.Verdict->text(), "Wrong: (3, 5) breaks condition 3: 3·3 + 2·5 = 19 > 18");
     ASSERT_TRUE(Main().Picture->Mark());
-    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->x(), Main().Drawing.Solver.Frame().PixelX(3));
-    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->y(), Main().Drawing.Solver.Frame().PixelY(5));
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->x(), Main().Drawing.Method.Frame().PixelX(3));
+    EXPECT_DOUBLE_EQ(Main().Picture->Mark()->y(), Main().Drawing.Method.Frame().PixelY(5));
     part.Claim->setText("(2, 6)");
     part.CheckClicked();
     EXPECT_EQ(

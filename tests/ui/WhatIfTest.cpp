@@ -202,7 +202,7 @@ TEST_F(WhatIfTest, DragIsOneStep) {
     for (int v = 4; v <= 10; ++v) {
         s->setValue(v);
         EXPECT_EQ(App->Doc.History().Count(), before) << v;
-        EXPECT_EQ(Main().Drawing.Solver.Target().C1, v);
+        EXPECT_EQ(Main().Drawing.Method.Target().C1, v);
     }
     s->setValue(9);
     s->setSliderDown(false); // let go
@@ -211,7 +211,7 @@ TEST_F(WhatIfTest, DragIsOneStep) {
     EXPECT_EQ(News(), "optimal vertex changed: (2, 6) -> (4, 3)");
     Main().Document.Undo();
     EXPECT_EQ(App->Doc.Target().C1, 3);
-    EXPECT_EQ(Main().Drawing.Solver.Target().C1, 3);
+    EXPECT_EQ(Main().Drawing.Method.Target().C1, 3);
     EXPECT_EQ(News(), "optimal vertex changed: (4, 3) -> (2, 6)");
 }
 

@@ -190,8 +190,8 @@ TEST_F(UiTest, NextNeedsACommittedCondition) {
     EXPECT_EQ(Main().Notebook->currentIndex(), 1);
     EXPECT_EQ(Main().ExitButton->text(), "<<< Back");
     EXPECT_TRUE(Report().isVisible());
-    EXPECT_EQ(Main().Drawing.Solver.Picture().Width(), Main().Picture->width());
-    EXPECT_EQ(Main().Drawing.Solver.Picture().Height(), Main().Picture->height());
+    EXPECT_EQ(Main().Drawing.Method.Picture().Width(), Main().Picture->width());
+    EXPECT_EQ(Main().Drawing.Method.Picture().Height(), Main().Picture->height());
 }
 
 // The target box takes Max or Min and coefficients of any sign; a target without a
@@ -270,7 +270,7 @@ TEST_F(UiTest, TrackBarSetsStepLabel) {
     EXPECT_EQ(Main().StepLabel->text().toStdString(),
               "Step: 0" + std::string(1, Main().DecimalSeparator()) + "01");
     Main().StepSlider->setValue(200);
-    EXPECT_DOUBLE_EQ(Main().Drawing.Solver.Sweep().Step, 2.0);
+    EXPECT_DOUBLE_EQ(Main().Drawing.Method.Sweep().Step, 2.0);
 }
 
 // Save asks for a name the first time only, then writes to that file; Save As... always asks.

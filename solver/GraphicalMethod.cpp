@@ -1,12 +1,12 @@
-#include "Solver.h"
+#include "GraphicalMethod.h"
 #include "IntegerReport.h"
 #include "Translate.h"
 
 namespace tesselo {
 
-TSolver::TSolver(TSolverHost& host) : host_(host) {}
+TGraphicalMethod::TGraphicalMethod(TMethodHost& host) : host_(host) {}
 
-void TSolver::ClearRegion() {
+void TGraphicalMethod::ClearRegion() {
     renderer_.ClearRegion();
     solution_ = {};
 }
@@ -36,7 +36,7 @@ std::vector<std::string> AllReportLines(const TSolution& solution, const TTarget
 
 } // namespace
 
-bool TSolver::DrawDetail(std::span<const TCondition> conds) {
+bool TGraphicalMethod::DrawDetail(std::span<const TCondition> conds) {
     TRegionBuilder region;
     for (std::size_t k = 0; k < conds.size(); ++k) {
         if (!host_.DetailChecked()) return false;
@@ -70,7 +70,7 @@ bool TSolver::DrawDetail(std::span<const TCondition> conds) {
 // Detail mode with whole numbers, once the region stands: a stop at every node of the
 // branch-and-bound tree, in the order it was solved, showing the node's sub-region over the
 // region, its bounds' lines and its LP optimum, with why it was pruned or branched.
-void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
+void TGraphicalMethod::DrawBranchStops(std::span<const TCondition> conds) {
     const std::vector<TBranchNode>& nodes = solution_.Integer->Nodes;
     std::vector<TCondition> sub(conds.begin(), conds.end());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -87,19 +87,19 @@ void TSolver::DrawBranchStops(std::span<const TCondition> conds) {
     }
 }
 
-void TSolver::DrawLines(const TDrawingInputs& in) {
+void TGraphicalMethod::SolveDrawAndSweep(const TDrawingInputs& in) {
     Draw(in, true);
 }
 
 // The sweep's end without its ticks: the still picture becomes the background, and EndSweep
 // draws over it what the last tick would have left (the level line through the optimum, the
 // optimal edge and vertices, the integer optimum) and writes the report.
-void TSolver::DrawFinal(const TDrawingInputs& in) {
+void TGraphicalMethod::SolveAndDrawFinal(const TDrawingInputs& in) {
     host_.SetTimerEnabled(false);
     Draw(in, false);
 }
 
-void TSolver::Draw(const TDrawingInputs& in, bool stepByStep) {
+void TGraphicalMethod::Draw(const TDrawingInputs& in, bool stepByStep) {
     const std::span<const TCondition> conds = in.Conds;
     written_.reset();
     reported_ = false;
@@ -115,18 +115,18 @@ void TSolver::Draw(const TDrawingInputs& in, bool stepByStep) {
         if (DrawDetail(conds) && solution_.Integer) DrawBranchStops(conds);
     }
     DrawStillPicture(conds, covered_); // wipes what detail mode drew
-    GoOn(conds, stepByStep);
+    StartSweepOrReport(conds, stepByStep);
 }
 
-void TSolver::DrawStillPicture(std::span<const TCondition> conds,
-                               const std::vector<TLabelBox>& covered) {
+void TGraphicalMethod::DrawStillPicture(std::span<const TCondition> conds,
+                                        const std::vector<TLabelBox>& covered) {
     renderer_.DrawBackdrop(covered);
     renderer_.DrawRegion(conds, solution_);
     renderer_.DrawIntegerPoints(solution_);
     renderer_.PlaceLabels(solution_, target_);
 }
 
-void TSolver::DrawStill(const TDrawingInputs& in, char separator) {
+void TGraphicalMethod::SolveAndDrawStill(const TDrawingInputs& in, char separator) {
     const std::span<const TCondition> conds = in.Conds;
     target_ = in.Target;
     covered_ = in.Covered;
@@ -142,7 +142,8 @@ void TSolver::DrawStill(const TDrawingInputs& in, char separator) {
     written_ = std::move(report);
 }
 
-void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep) {
+void TGraphicalMethod::TakeOverStill(TGraphicalMethod&& still, std::span<const TCondition> conds,
+                                     bool stepByStep) {
     if (!stepByStep) host_.SetTimerEnabled(false);
     sweep_.Approach();
     host_.ClearReport();
@@ -160,7 +161,7 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     reported_ = false;
     if (!still.stillDrawn_) return;
     if (!still.swept_) {
-        GoOn(conds, stepByStep);
+        StartSweepOrReport(conds, stepByStep);
         return;
     }
     sweep_.TakePosition(still.sweep_);
@@ -172,20 +173,21 @@ void TSolver::Adopt(TSolver&& still, std::span<const TCondition> conds, bool ste
     WriteReport();
 }
 
-std::int64_t TSolver::SweepStill(std::span<const TCondition> conds, std::int64_t ticks) {
+std::int64_t TGraphicalMethod::RunSweepOnStill(std::span<const TCondition> conds,
+                                               std::int64_t ticks) {
     swept_ = false;
     sweepEnded_ = false;
     const TRegionKind kind = solution_.Region.Kind;
     // Nothing sweeps an empty region or a single point: taken over, they go on as drawn.
     if (!stillDrawn_ || kind == TRegionKind::Empty || kind == TRegionKind::Point) return 0;
-    GoOn(conds, true);
+    StartSweepOrReport(conds, true);
     swept_ = true;
     const std::int64_t n = RunTicks(ticks);
     sweepEnded_ = !host_.TimerEnabled();
     return n;
 }
 
-void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
+void TGraphicalMethod::StartSweepOrReport(std::span<const TCondition> conds, bool stepByStep) {
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
         host_.AppendReport(Tr("Report", NoFeasibleText));
@@ -213,7 +215,7 @@ void TSolver::GoOn(std::span<const TCondition> conds, bool stepByStep) {
     }
 }
 
-void TSolver::Tick() {
+void TGraphicalMethod::Tick() {
     // The region is emptied by Delete all; a tick resumed after that has nothing to sweep.
     if (solution_.Region.Kind == TRegionKind::Empty) {
         host_.SetTimerEnabled(false);
@@ -227,7 +229,7 @@ void TSolver::Tick() {
 
 // A slow sweep's thousands of ticks would each draw the whole picture again; the line drawn by
 // the last is all that is seen.
-std::int64_t TSolver::RunTicks(std::int64_t ticks) {
+std::int64_t TGraphicalMethod::RunTicks(std::int64_t ticks) {
     const bool every = drawEveryTick_;
     drawEveryTick_ = false;
     std::int64_t n = 0;
@@ -242,7 +244,8 @@ std::int64_t TSolver::RunTicks(std::int64_t ticks) {
     return n;
 }
 
-void TSolver::ShowView(std::span<const TCondition> conds, const std::optional<TViewWindow>& view) {
+void TGraphicalMethod::ShowView(std::span<const TCondition> conds,
+                                const std::optional<TViewWindow>& view) {
     renderer_.SetView(view);
     host_.SetTimerEnabled(false);
     stop_ = {};
@@ -250,7 +253,7 @@ void TSolver::ShowView(std::span<const TCondition> conds, const std::optional<TV
     DrawAgain(conds, TShowOptions(renderer_.Show()));
 }
 
-void TSolver::DrawViewOf(TSolution solution, const TDrawingInputs& in) {
+void TGraphicalMethod::DrawViewOf(TSolution solution, const TDrawingInputs& in) {
     target_ = in.Target;
     solution_ = std::move(solution);
     covered_ = in.Covered;
@@ -258,7 +261,7 @@ void TSolver::DrawViewOf(TSolution solution, const TDrawingInputs& in) {
     DrawAgain(in.Conds, in.Show);
 }
 
-void TSolver::TakePicture(TSolver&& still) {
+void TGraphicalMethod::TakePicture(TGraphicalMethod&& still) {
     // As Adopt swaps them: a renderer is moved by assignment only.
     TRenderer replaced;
     replaced = std::move(renderer_);
@@ -269,12 +272,12 @@ void TSolver::TakePicture(TSolver&& still) {
         sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame())[o.Optimal.front()]);
 }
 
-void TSolver::DrawAgain(std::span<const TCondition> conds, const TShowOptions& show) {
+void TGraphicalMethod::DrawAgain(std::span<const TCondition> conds, const TShowOptions& show) {
     if (!renderer_.Layout(conds, solution_, show, target_)) return;
     DrawStillPicture(conds, covered_);
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:
-        if (!reported_) GoOn(conds, false);
+        if (!reported_) StartSweepOrReport(conds, false);
         break;
     case TRegionKind::Point:
         renderer_.DrawIntegerOptimum(solution_, target_);
@@ -289,7 +292,7 @@ void TSolver::DrawAgain(std::span<const TCondition> conds, const TShowOptions& s
     }
 }
 
-void TSolver::EndSweep(bool report) {
+void TGraphicalMethod::EndSweep(bool report) {
     host_.SetTimerEnabled(false);
     const TExactOptimum& optimum = solution_.Optimum;
     if (renderer_.Show().OptimumLine && optimum.Value)
@@ -319,7 +322,7 @@ std::string RangesText(const std::vector<std::size_t>& numbers) {
     return s;
 }
 
-void TSolver::WriteReport() {
+void TGraphicalMethod::WriteReport() {
     reported_ = true;
     const TExactRegion& region = solution_.Region;
     const TExactOptimum& optimum = solution_.Optimum;
@@ -340,13 +343,13 @@ void TSolver::WriteReport() {
     host_.ReportWritten();
 }
 
-double TSolver::SetStep(int position) {
+double TGraphicalMethod::SetStep(int position) {
     const double step = position / 100.0;
     sweep_.SetStep(step);
     return step;
 }
 
-void TSolver::TogglePause() {
+void TGraphicalMethod::TogglePause() {
     host_.SetTimerEnabled(!host_.TimerEnabled());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The graphical method on a picture: the solve step decides, the renderer draws, the sweep
 // moves the target function's line until it leaves the region, and the report follows. What
-// it needs from the window that shows it comes through TSolverHost.
+// it needs from the window that shows it comes through TMethodHost.
 #include "Renderer.h"
 #include "Report.h"
 #include "Solve.h"
@@ -15,9 +15,9 @@
 namespace tesselo {
 
 // What the solver needs from the window that shows it (or from a headless driver).
-class TSolverHost {
+class TMethodHost {
   public:
-    virtual ~TSolverHost() = default;
+    virtual ~TMethodHost() = default;
     virtual void SetTimerEnabled(bool enabled) = 0;
     virtual bool TimerEnabled() const = 0;
     virtual bool DetailChecked() const = 0;
@@ -66,11 +66,11 @@ struct TDrawingInputs {
 // Ascending numbers as runs: "3, 5-9, 12".
 std::string RangesText(const std::vector<std::size_t>& numbers);
 
-class TSolver {
+class TGraphicalMethod {
   public:
-    explicit TSolver(TSolverHost& host);
-    TSolver(const TSolver&) = delete;
-    TSolver& operator=(const TSolver&) = delete;
+    explicit TGraphicalMethod(TMethodHost& host);
+    TGraphicalMethod(const TGraphicalMethod&) = delete;
+    TGraphicalMethod& operator=(const TGraphicalMethod&) = delete;
 
     // The picture shown by the drawing page; its size is the page's.
     const TBitmap& Picture() const { return renderer_.Picture(); }
@@ -124,26 +124,27 @@ class TSolver {
 
     // Solves the conditions for the target, draws them and starts the sweep. The caller stops
     // the timer first.
-    void DrawLines(const TDrawingInputs& in);
+    void SolveDrawAndSweep(const TDrawingInputs& in);
     // The final picture and the report at once, without detail stops or a sweep: what the
     // what-if panel shows after each change (the level line stands through the optimum, no
     // marks of contact). The timer stays off.
-    void DrawFinal(const TDrawingInputs& in);
+    void SolveAndDrawFinal(const TDrawingInputs& in);
     // Long drawings on a thread of their own, in two halves. First, on a solver of that
     // thread's own, with copies of everything: the solve and the still picture (backdrop,
     // region, lines, labels) of these inputs, at the picture's size set before; the host is
     // not asked anything. The report's lines and rows are written then too, with this decimal
     // separator, so that the sweep's end only hands them over.
-    void DrawStill(const TDrawingInputs& in, char separator);
+    void SolveAndDrawStill(const TDrawingInputs& in, char separator);
     // Then, for a picture made again as a sweep had left it (the Show menu's extras changed),
     // still on that thread: starts the sweep and runs up to `ticks` of its ticks as RunTicks
     // does. Returns the ticks run.
-    std::int64_t SweepStill(std::span<const TCondition> conds, std::int64_t ticks);
+    std::int64_t RunSweepOnStill(std::span<const TCondition> conds, std::int64_t ticks);
     // Then, on the window's solver: takes that solver's solution and picture, drawn for these
-    // conditions, and goes on as DrawLines (stepByStep) or DrawFinal would after them: the
-    // report, the sweep. A sweep run there goes on from where it stands, or has its report
-    // written when it ended. `still` is left with this solver's solution and picture before.
-    void Adopt(TSolver&& still, std::span<const TCondition> conds, bool stepByStep);
+    // conditions, and goes on as SolveDrawAndSweep (stepByStep) or SolveAndDrawFinal would after
+    // them: the report, the sweep. A sweep run there goes on from where it stands, or has its
+    // report written when it ended. `still` is left with this solver's solution and picture before.
+    void TakeOverStill(TGraphicalMethod&& still, std::span<const TCondition> conds,
+                       bool stepByStep);
     // The same problem in another view (a zoom, a pan, the whole problem again): the solution
     // kept, the picture drawn again in the view's frame as the sweep's end leaves it (the
     // level line through the optimum, the optimal edge and vertices, the integer optimum), the
@@ -155,7 +156,7 @@ class TSolver {
     // reported; then the window's solver takes the picture alone (TakePicture), its solution
     // and report staying as they are, and `still` is left with the picture replaced.
     void DrawViewOf(TSolution solution, const TDrawingInputs& in);
-    void TakePicture(TSolver&& still);
+    void TakePicture(TGraphicalMethod&& still);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Up to `ticks` ticks at once (INT64_MAX: to the sweep's end), as the timer would run them,
@@ -174,7 +175,7 @@ class TSolver {
     void Draw(const TDrawingInputs& in, bool stepByStep);
     // The still picture once the frame is laid out, and what follows it.
     void DrawStillPicture(std::span<const TCondition> conds, const std::vector<TLabelBox>& covered);
-    void GoOn(std::span<const TCondition> conds, bool stepByStep);
+    void StartSweepOrReport(std::span<const TCondition> conds, bool stepByStep);
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
     void EndSweep(bool report = true);
@@ -182,7 +183,7 @@ class TSolver {
     void DrawAgain(std::span<const TCondition> conds, const TShowOptions& show);
     void WriteReport();
 
-    TSolverHost& host_;
+    TMethodHost& host_;
     TRenderer renderer_;
     TSolution solution_;
     TTarget target_;
@@ -192,7 +193,7 @@ class TSolver {
     TDetailStop stop_;
     std::vector<TLabelBox> covered_; // the drawing's, for the stops of branch and bound
     bool stillDrawn_ = false;        // DrawStill found room for a frame
-    bool swept_ = false;             // ... and SweepStill started the sweep on it
+    bool swept_ = false;             // ... and RunSweepOnStill started the sweep on it
     bool sweepEnded_ = false;        // ... and ran it to its end
     // The report written by DrawStill for the solution in place; none after Draw.
     struct TWrittenReport {
