@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QThread>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace tesselo {
 
@@ -53,9 +55,24 @@ const QFontMetrics& MetricsOf(const TFont& f) {
 
 } // namespace
 
+// The widths measured, by font and text: a what-if update measures the same thousand vertex
+// numbers again, and shaping each took a tenth of its time. Kept per thread, as the fonts are,
+// and emptied when it grows past a picture's worth of labels.
+thread_local std::unordered_map<std::string, int> widths;
+
 int TCanvas::TextWidth(std::string_view text) const {
-    return MetricsOf(Font).horizontalAdvance(
-        QString::fromUtf8(text.data(), qsizetype(text.size())));
+    const QFontMetrics& m = MetricsOf(Font);
+    std::string key = Font.Face;
+    key += '\0';
+    key += std::to_string(Font.PixelHeight);
+    key += Font.Bold ? 'b' : 'n';
+    key += Font.Smooth ? 's' : 'n';
+    key += text;
+    if (const auto it = widths.find(key); it != widths.end()) return it->second;
+    const int w = m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    if (widths.size() >= 16384) widths.clear();
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 int TCanvas::TextHeight(std::string_view) const {
