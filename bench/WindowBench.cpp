@@ -5,7 +5,9 @@
 //                              (100,000 unless given), from the press to the report written;
 //                              then Repaint, the Show menu's replay of the finished sweep, an
 //                              edit of a condition on the drawing page and its undo (both drawn
-//                              at once), and the Show menu on that picture.
+//                              at once), the Show menu on that picture, then the picture's
+//                              wheel step, a drag step of its background and a condition's
+//                              line dragged a step and let go.
 //   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
 //                              unless given) that the bench writes itself, from the press to
 //                              the list shown; then its undo and redo.
@@ -21,6 +23,7 @@
 // doing.
 #include "BenchUtil.h"
 #include "FractionEdit.h"
+#include "PictureView.h"
 #include "Tangents.h"
 #include "Tesselo.h"
 #include <QAction>
@@ -266,5 +269,28 @@ int main(int argc, char** argv) {
     report("Show menu at once",
            LongestStall(
                app, w, "Show menu at once", [&] { w.ShowLines->toggle(); }, written));
+    // The picture's pointer: a wheel step about the picture's middle, a drag step of the
+    // background, and a step of a condition's line dragged (drawn as it moves, then let go);
+    // each from the step to its picture shown, the window answering meanwhile.
+    TPictureView& view = *w.Picture;
+    const TPixelPoint middle{view.width() * view.PixelRatio() / 2,
+                             view.height() * view.PixelRatio() / 2};
+    QElapsedTimer took;
+    auto timed = [&](const char* what, const std::function<void()>& step) {
+        report(what, LongestStall(
+                         app, w, what,
+                         [&] {
+                             took.start();
+                             step();
+                         },
+                         written));
+        std::printf("%-58s %12.2f ms\n", "  from the step to the picture shown",
+                    double(took.elapsed()));
+    };
+    timed("Wheel step", [&] { view.ZoomAbout(middle, TPictureView::ZoomStep); });
+    timed("Drag step", [&] { view.Pan(12, -8); });
+    const std::int32_t rhs = tesselo.Store.Conds[0].Rhs;
+    timed("Line dragged a step", [&] { w.MoveCondition(0, rhs - 1, false); });
+    timed("Line let go", [&] { w.MoveCondition(0, rhs - 1, true); });
     return allDone ? Verdict() : 1;
 }
