@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 // The main window: a menu bar over the condition list and its operations (page "1") or the
 // drawing (page "2"), the report docked beside the picture, the status bar below.
 #include "ConditionListModel.h"
@@ -15,6 +14,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
