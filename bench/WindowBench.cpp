@@ -5,10 +5,14 @@
 //                              (100,000 unless given), from the press to the report written;
 //                              then Repaint, the Show menu's replay of the finished sweep, an
 //                              edit of a condition on the drawing page and its undo (both drawn
-//                              at once), and the Show menu on that picture.
+//                              at once), the Show menu on that picture, then the picture's
+//                              wheel step, a drag step of its background and a condition's
+//                              line dragged a step and let go.
 //   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
 //                              unless given) that the bench writes itself, from the press to
 //                              the list shown; then its undo and redo.
+//   window_bench save [COUNT]  Save As of COUNT such conditions (1,000,000 unless given) as an LP
+//                              file, from the press to the file written.
 //   window_bench sweep         The textbook problem's sweep, from Next >>> to its report, at the
 //                              slider's middle and at its slow end, in a small window and a
 //                              1920 x 1080 one: the same time at both sizes. Then the finished
@@ -19,6 +23,7 @@
 // doing.
 #include "BenchUtil.h"
 #include "FractionEdit.h"
+#include "PictureView.h"
 #include "Tangents.h"
 #include "Tesselo.h"
 #include <QAction>
@@ -46,6 +51,8 @@ class TBenchPrompts : public TQtPrompts {
   public:
     std::string File;
     std::optional<std::string> AskOpenFile(QWidget*) override { return File; }
+    std::string SaveFile;
+    std::optional<std::string> AskSaveFile(QWidget*) override { return SaveFile; }
     // The bench's own changes are not kept.
     TSaveAnswer AskSaveChanges(QWidget*, TChangesAt) override { return TSaveAnswer::Discard; }
     void ShowError(std::string_view text) override {
@@ -98,11 +105,13 @@ int main(int argc, char** argv) {
     // The window's settings (its size, the language) go to the bench's folder, not the person's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     const bool load = argc > 1 && std::strcmp(argv[1], "load") == 0;
+    const bool save = argc > 1 && std::strcmp(argv[1], "save") == 0;
     const bool sweep = argc > 1 && std::strcmp(argv[1], "sweep") == 0;
-    const char* countArg = argc > (load ? 2 : 1) ? argv[load ? 2 : 1] : nullptr;
-    const std::size_t count = countArg ? std::strtoul(countArg, nullptr, 10)
-                              : load   ? 1'000'000
-                                       : 100'000;
+    const int countAt = load || save ? 2 : 1;
+    const char* countArg = argc > countAt ? argv[countAt] : nullptr;
+    const std::size_t count = countArg       ? std::strtoul(countArg, nullptr, 10)
+                              : load || save ? 1'000'000
+                                             : 100'000;
     TBenchPrompts prompts;
     TTesselo tesselo(prompts);
     TMainWindow& w = tesselo.MainWindow;
@@ -187,6 +196,16 @@ int main(int argc, char** argv) {
         return Verdict();
     }
 
+    if (save) {
+        tesselo.Store.AddCommitted(AllRound(count));
+        prompts.SaveFile = std::string(folder) + "/sides.lp";
+        bool saved = false;
+        report("Save as LP", LongestStall(
+                                 app, w, "Save as LP", [&] { saved = w.Document.SaveAs(); },
+                                 [&] { return saved; }));
+        return allDone ? Verdict() : 1;
+    }
+
     if (load) {
         prompts.File = std::string(folder) + "/sides.tsc";
         SaveConditions(AllRound(count), prompts.File);
@@ -250,5 +269,28 @@ int main(int argc, char** argv) {
     report("Show menu at once",
            LongestStall(
                app, w, "Show menu at once", [&] { w.ShowLines->toggle(); }, written));
+    // The picture's pointer: a wheel step about the picture's middle, a drag step of the
+    // background, and a step of a condition's line dragged (drawn as it moves, then let go);
+    // each from the step to its picture shown, the window answering meanwhile.
+    TPictureView& view = *w.Picture;
+    const TPixelPoint middle{view.width() * view.PixelRatio() / 2,
+                             view.height() * view.PixelRatio() / 2};
+    QElapsedTimer took;
+    auto timed = [&](const char* what, const std::function<void()>& step) {
+        report(what, LongestStall(
+                         app, w, what,
+                         [&] {
+                             took.start();
+                             step();
+                         },
+                         written));
+        std::printf("%-58s %12.2f ms\n", "  from the step to the picture shown",
+                    double(took.elapsed()));
+    };
+    timed("Wheel step", [&] { view.ZoomAbout(middle, TPictureView::ZoomStep); });
+    timed("Drag step", [&] { view.Pan(12, -8); });
+    const std::int32_t rhs = tesselo.Store.Conds[0].Rhs;
+    timed("Line dragged a step", [&] { w.MoveCondition(0, rhs - 1, false); });
+    timed("Line let go", [&] { w.MoveCondition(0, rhs - 1, true); });
     return allDone ? Verdict() : 1;
 }

@@ -250,7 +250,30 @@ void TGraphicalMethod::ShowView(std::span<const TCondition> conds,
     host_.SetTimerEnabled(false);
     stop_ = {};
     // The extras and covered parts of the drawing it shows again.
-    if (!renderer_.Layout(conds, solution_, TShowOptions(renderer_.Show()), target_)) return;
+    DrawAgain(conds, TShowOptions(renderer_.Show()));
+}
+
+void TGraphicalMethod::DrawViewOf(TSolution solution, const TDrawingInputs& in) {
+    target_ = in.Target;
+    solution_ = std::move(solution);
+    covered_ = in.Covered;
+    reported_ = true; // the window's report stands
+    DrawAgain(in.Conds, in.Show);
+}
+
+void TGraphicalMethod::TakePicture(TGraphicalMethod&& still) {
+    // As Adopt swaps them: a renderer is moved by assignment only.
+    TRenderer replaced;
+    replaced = std::move(renderer_);
+    renderer_ = std::move(still.renderer_);
+    still.renderer_ = std::move(replaced);
+    sweep_.Start(); // the sweep's end in the new frame, as ShowView leaves it
+    if (const TExactOptimum& o = solution_.Optimum; o.Value && !o.Optimal.empty())
+        sweep_.SetTouch(VertexPixels(solution_.Region, renderer_.Frame())[o.Optimal.front()]);
+}
+
+void TGraphicalMethod::DrawAgain(std::span<const TCondition> conds, const TShowOptions& show) {
+    if (!renderer_.Layout(conds, solution_, show, target_)) return;
     DrawStillPicture(conds, covered_);
     switch (solution_.Region.Kind) {
     case TRegionKind::Empty:

@@ -151,6 +151,12 @@ class TGraphicalMethod {
     // report left as it stands. A sweep under way or paused ends there, with its report: its
     // line's place was in pixels of the old frame. conds: those of the last drawing.
     void ShowView(std::span<const TCondition> conds, const std::optional<TViewWindow>& view);
+    // The same off the window's thread for many conditions: on a solver of that thread's own,
+    // the window's solution (a copy) for these inputs drawn in the view set before, nothing
+    // reported; then the window's solver takes the picture alone (TakePicture), its solution
+    // and report staying as they are, and `still` is left with the picture replaced.
+    void DrawViewOf(TSolution solution, const TDrawingInputs& in);
+    void TakePicture(TGraphicalMethod&& still);
     // One tick of the timer: the sweep's line moves one step; the last tick writes the report.
     void Tick();
     // Up to `ticks` ticks at once (INT64_MAX: to the sweep's end), as the timer would run them,
@@ -173,6 +179,8 @@ class TGraphicalMethod {
     bool DrawDetail(std::span<const TCondition> conds);
     void DrawBranchStops(std::span<const TCondition> conds);
     void EndSweep(bool report = true);
+    // The solution in place drawn again as the sweep's end leaves it, in the renderer's view.
+    void DrawAgain(std::span<const TCondition> conds, const TShowOptions& show);
     void WriteReport();
 
     TMethodHost& host_;

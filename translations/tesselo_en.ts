@@ -1576,6 +1576,10 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</translation>
     </message>
+    <message>
+        <source>The picture zooms and moves once the sweep has ended.</source>
+        <translation>The picture zooms and moves once the sweep has ended.</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>

@@ -1576,6 +1576,10 @@
         <source>Drawing cancelled: the picture and the report show the problem before the last change. Repaint (F5) draws it as it stands.</source>
         <translation>A rajzolás megszakadt: a kép és a jelentés az utolsó változtatás előtti feladatot mutatja. Az Újrarajzol (F5) a mostanit rajzolja meg.</translation>
     </message>
+    <message>
+        <source>The picture zooms and moves once the sweep has ended.</source>
+        <translation>Az ábra a söprés végén nagyítható és mozgatható.</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesDialog</name>

@@ -95,16 +95,17 @@ void TDrawingController::DrawFromNext() {
 }
 
 void TDrawingController::ShowView(const std::optional<TViewWindow>& view) {
-    if (!window_.OnDrawingPage() || AtStop() || OffThread()) return;
-    if (store_.CondCount() >= BackgroundFrom) {
-        Method.SetView(view);
-        DrawAtOnce();
+    if (!window_.OnDrawingPage() || AtStop()) return;
+    // Off the thread only the picture is made again, so the sweep of many conditions ends
+    // first, with its report.
+    const bool sweeping = state_ == TDrawingState::Sweeping || state_ == TDrawingState::Paused;
+    if (sweeping && store_.CondCount() >= BackgroundFrom) {
+        window_.SayWhy(tr("The picture zooms and moves once the sweep has ended."));
         return;
     }
-    // A sweep under way or paused ends in the view, its report written (ReportWritten).
-    Method.ShowView(Drawn(), view);
-    window_.ShowPauseState();
-    window_.ShowDrawn();
+    Method.SetView(view);
+    // The conditions of the picture shown, its target: only the frame changes.
+    Draw(Ask(TDrawKind::View, drawn_, Method.Target()));
 }
 
 void TDrawingController::DocumentChanged() {
@@ -175,6 +176,10 @@ void TDrawingController::DrawHere(const TDrawing& drawing) {
         drawn_ = drawing.Owned;
         Method.SolveAndDrawFinal(drawing.In);
         break;
+    case TDrawKind::View:
+        // A sweep under way or paused ends in the view, its report written (ReportWritten).
+        Method.ShowView(drawing.In.Conds, Method.View());
+        break;
     }
     window_.ShowPauseState();
     window_.ShowDrawn();
@@ -197,7 +202,10 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
     window_.ShowBusy(true);
     offThread_.Start(
         [asked, step = window_.StepSlider->value(), separator = ReportSeparator,
-         view = Method.View(), picked = Method.Selected()] {
+         view = Method.View(), picked = Method.Selected(),
+         solution = asked->Kind == TDrawKind::View
+                        ? std::make_shared<const TSolution>(Method.Solution())
+                        : nullptr] {
             auto still = std::make_shared<TStillJob>();
             still->Asked = asked;
             TGraphicalMethod& solver = still->Method;
@@ -205,6 +213,10 @@ void TDrawingController::DrawOffThread(TDrawing drawing) {
             solver.SetStep(step); // a replayed sweep moves as the window's does
             solver.SetView(view); // ... in the view shown, the picked condition standing out
             solver.SetSelected(picked);
+            if (solution) { // another view: the window's solution drawn again, no report
+                solver.DrawViewOf(*solution, asked->In);
+                return still;
+            }
             solver.SolveAndDrawStill(asked->In, separator);
             if (asked->Kind == TDrawKind::Replay)
                 still->Ticks = solver.RunSweepOnStill(asked->In.Conds, asked->Ticks);
@@ -225,6 +237,11 @@ void TDrawingController::TakeOver(std::shared_ptr<TStillJob> still) {
     state_ = before_;
     window_.ShowBusy(false);
     if (!window_.OnDrawingPage()) return;
+    if (still->Asked->Kind == TDrawKind::View) { // the picture alone: the report stands
+        Method.TakePicture(std::move(still->Method));
+        window_.ShowDrawn();
+        return;
+    }
     written_ = std::move(still->Sensitivity);
     const TDrawing& asked = *still->Asked;
     window_.Picture->SetPixelRatio(asked.Ratio);

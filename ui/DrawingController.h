@@ -31,6 +31,7 @@ enum class TDrawKind {
     Replay,  // the sweep's picture made again as it stood (extras, size, language)
     AtOnce,  // the final picture and the report, no stops, no sweep (a step of the history)
     Preview, // ... of a dragged slider's problem, which is no step of the history
+    View,    // the same solution in another view (zoomed, moved, fitted): the picture alone
 };
 
 // Where the drawing shown stands; one state, whatever made it.

@@ -273,4 +273,47 @@ TEST_F(UiTest, PointingAtTheWindowsPicture) {
     EXPECT_EQ(m.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
+// Many conditions: the view's picture is made off the window's thread from the window's own
+// solution, and only the picture changes hands; the report stays as it was written.
+TEST_F(UiTest, AViewOfManyConditionsIsDrawnOffTheThread) {
+    Start();
+    std::vector<TCondition> many;
+    for (int i = 0; i < TDrawingController::BackgroundFrom + 50; ++i)
+        many.push_back(Le(1 + i % 13, 1 + i % 7, 1000 + i));
+    App->Store.AddCommitted(many);
+    Type(Main().C1Edit, "3");
+    Type(Main().C2Edit, "5");
+    TMainWindow& m = Main();
+    // The drawing off the thread made and taken over (its end reaches the event loop a little
+    // after the work is done, later on a loaded machine).
+    auto settle = [&] {
+        for (int k = 0; k < 1000 && m.Drawing.OffThread(); ++k) {
+            m.Drawing.WaitOffThread();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    };
+    m.NextClicked();
+    for (int k = 0; k < 3; ++k) { // taken over, then swept to its end
+        settle();
+        ASSERT_TRUE(FinishSweep());
+    }
+    ASSERT_EQ(m.Drawing.State(), TDrawingState::Swept);
+    TPictureView& view = *m.Picture;
+    const std::string report = Report().ClipboardText();
+    ASSERT_TRUE(m.OnDrawingPage());
+    ASSERT_TRUE(view.Frame().has_value());
+    ASSERT_NE(m.PointedSolver(), nullptr);
+    const double unit = m.Drawing.Method.Frame().PixelDistance(1);
+    view.ZoomAbout({view.width() * view.PixelRatio() / 2, view.height() * view.PixelRatio() / 2},
+                   2);
+    EXPECT_TRUE(m.Drawing.OffThread());
+    settle();
+    EXPECT_FALSE(m.Drawing.OffThread());
+    ASSERT_TRUE(m.Drawing.Method.Frame().View);
+    EXPECT_NEAR(m.Drawing.Method.Frame().PixelDistance(1), 2 * unit, 1e-6);
+    EXPECT_EQ(Report().ClipboardText(), report);
+    ASSERT_TRUE(view.Frame());
+    EXPECT_TRUE(view.Frame()->View) << "the view shows the frame of the picture taken over";
+}
+
 } // namespace
