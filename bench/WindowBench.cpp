@@ -11,6 +11,8 @@
 //   window_bench load [COUNT]  Load of a condition file of COUNT such conditions (1,000,000
 //                              unless given) that the bench writes itself, from the press to
 //                              the list shown; then its undo and redo.
+//   window_bench save [COUNT]  Save As of COUNT such conditions (1,000,000 unless given) as an LP
+//                              file, from the press to the file written.
 //   window_bench sweep         The textbook problem's sweep, from Next >>> to its report, at the
 //                              slider's middle and at its slow end, in a small window and a
 //                              1920 x 1080 one: the same time at both sizes. Then the finished
@@ -49,6 +51,8 @@ class TBenchPrompts : public TQtPrompts {
   public:
     std::string File;
     std::optional<std::string> AskOpenFile(QWidget*) override { return File; }
+    std::string SaveFile;
+    std::optional<std::string> AskSaveFile(QWidget*) override { return SaveFile; }
     // The bench's own changes are not kept.
     TSaveAnswer AskSaveChanges(QWidget*, TChangesAt) override { return TSaveAnswer::Discard; }
     void ShowError(std::string_view text) override {
@@ -101,11 +105,13 @@ int main(int argc, char** argv) {
     // The window's settings (its size, the language) go to the bench's folder, not the person's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     const bool load = argc > 1 && std::strcmp(argv[1], "load") == 0;
+    const bool save = argc > 1 && std::strcmp(argv[1], "save") == 0;
     const bool sweep = argc > 1 && std::strcmp(argv[1], "sweep") == 0;
-    const char* countArg = argc > (load ? 2 : 1) ? argv[load ? 2 : 1] : nullptr;
-    const std::size_t count = countArg ? std::strtoul(countArg, nullptr, 10)
-                              : load   ? 1'000'000
-                                       : 100'000;
+    const int countAt = load || save ? 2 : 1;
+    const char* countArg = argc > countAt ? argv[countAt] : nullptr;
+    const std::size_t count = countArg       ? std::strtoul(countArg, nullptr, 10)
+                              : load || save ? 1'000'000
+                                             : 100'000;
     TBenchPrompts prompts;
     TTesselo tesselo(prompts);
     TMainWindow& w = tesselo.MainWindow;
@@ -188,6 +194,16 @@ int main(int argc, char** argv) {
         const double grown = timed("Grown", [&] { w.resize(1920, 1080); });
         Report("Finished picture and report again at 1920x1080, slow end", grown, "ms", 1000);
         return Verdict();
+    }
+
+    if (save) {
+        tesselo.Store.AddCommitted(AllRound(count));
+        prompts.SaveFile = std::string(folder) + "/sides.lp";
+        bool saved = false;
+        report("Save as LP", LongestStall(
+                                 app, w, "Save as LP", [&] { saved = w.Document.SaveAs(); },
+                                 [&] { return saved; }));
+        return allDone ? Verdict() : 1;
     }
 
     if (load) {

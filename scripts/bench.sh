@@ -18,6 +18,8 @@ for bench in "${benches[@]}"; do
 done
 # The sweep's pace, the same in a small and a large window.
 "$BUILD_DIR/bench/window_bench" sweep || status=1
+# A save of a million conditions as LP, written off the window's thread.
+"$BUILD_DIR/bench/window_bench" save || status=1
 bash "$root/bench/solve_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/answer_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1
 bash "$root/bench/read_process.sh" "$BUILD_DIR/tools/tesselo-solve" || status=1

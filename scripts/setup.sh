@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
-# qt6-svg-dev: the picture as SVG (Qt's printing support comes with qt6-base-dev);
+# qt6-svg-dev: the picture as SVG (Qt's printing support and Qt Concurrent, the windows' work
+# off their thread, come with qt6-base-dev);
 # poppler-utils: the tests read the words of the PDF pictures back with pdftotext;
 # tesseract-ocr: and the answer off the PNG pictures, as a text recogniser reads it.
 # imagemagick: the SVG pictures drawn by ImageMagick's own renderer and compared with the PNG.
