@@ -135,11 +135,11 @@ for kind in svg pdf; do
 done
 read -r ms cpu < <(best_ms "$solve" --c1 1 --c2 1 --size 800x600 --png "$work/p.png" "$big")
 row "tesselo-solve --png, 1,000,000 sides, 800x600" "$ms" "ms" 2000
+kb=$( { /usr/bin/time -f '%M' "$solve" --c1 1 --c2 1 --size 800x600 --png "$work/p.png" "$big" >/dev/null; } 2>&1 | tail -n 1)
+row "  (peak resident memory)" "$(( kb / 1024 ))" "MB" 500
 read -r plain plaincpu < <(best_ms "$solve" --c1 1 --c2 1 --plain --size 800x600 --png "$work/p.png" "$big")
 row "tesselo-solve --plain --png, 1,000,000 sides, 800x600" "$plain" "ms" ""
 row "  (against every extra's, 10% for noise)" "$plain" "ms" "$(( ms * 11 / 10 ))"
-kb=$( { /usr/bin/time -f '%M' "$solve" --c1 1 --c2 1 --size 800x600 --png "$work/p.png" "$big" >/dev/null; } 2>&1 | tail -n 1)
-row "  (peak resident memory)" "$(( kb / 1024 ))" "MB" 500
 
 base=$( { /usr/bin/time -f '%M' "$solve" --json "$work/three.tsc" >/dev/null; } 2>&1 | tail -n 1)
 for mode in --json --report --ranges; do

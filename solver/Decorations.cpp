@@ -98,9 +98,15 @@ TAxisStep AxisStep(const TFrame& f, std::int64_t length, const TCanvas& canvas, 
             for (std::int64_t m : {1, 2, 5}) {
                 const TAxisStep step{m, e};
                 const double u = step.Units();
+                // The widest number near the axis's end: of two neighbours one has every
+                // decimal (the other may end in zeros, which are not written: 7.2, then 7).
                 const auto last = std::int64_t(f.Units(length) / u);
-                const int need = vertical ? canvas.TextHeight("0") + extra
-                                          : canvas.TextWidth(step.Text(last, sep)) + extra;
+                const int need =
+                    vertical ? canvas.TextHeight("0") + extra
+                             : std::max(canvas.TextWidth(step.Text(last, sep)),
+                                        canvas.TextWidth(
+                                            step.Text(std::max<std::int64_t>(last - 1, 1), sep))) +
+                                   extra;
                 if (f.PixelDistance(u) >= need) return step;
             }
     }

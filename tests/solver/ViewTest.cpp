@@ -3,6 +3,7 @@
 #include "Cases.h"
 #include "Picture.h"
 #include "SolverFixture.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -187,6 +188,31 @@ TEST_F(ViewTest, APickedConditionStandsOut) {
     Solver.SetSelected(std::nullopt);
     Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
     EXPECT_EQ(count(ConditionColor(2)), three);
+}
+
+// The axes' numbers of a view never run into each other, whatever their decimals: 7.2 is as
+// wide as it is written, though its neighbour 7 is narrower.
+TEST_F(ViewTest, AViewsNumbersKeepApart) {
+    const struct {
+        int w, h;
+        TViewWindow view;
+    } cases[] = {
+        {576, 526, {0.8, 7.05, 2.2, 7.8}}, // ends near 7: the widest number is not the last
+        {418, 282, {1, 3, 5, 7}},
+        {800, 600, {1.9, 2.1, 5.9, 6.1}},
+    };
+    for (const auto& k : cases) {
+        Solver.SetPictureSize(k.w, k.h);
+        Solver.SetView(k.view);
+        Solver.SolveAndDrawFinal(Host.Inputs(Store.Conds));
+        std::vector<TLabelBox> numbers = Numbers(true);
+        ASSERT_GE(numbers.size(), 3u) << k.w;
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const TLabelBox& a, const TLabelBox& b) { return a.X < b.X; });
+        for (std::size_t i = 1; i < numbers.size(); ++i)
+            EXPECT_GE(numbers[i].X - (numbers[i - 1].X + numbers[i - 1].W), 4)
+                << k.w << ": " << numbers[i - 1].Text << " and " << numbers[i].Text;
+    }
 }
 
 } // namespace
