@@ -10,6 +10,12 @@ const std::string& VarName(const TSimplexRun& run, int v) {
     return run.Form.Variables[std::size_t(v)].Name;
 }
 
+// A piece of a parametric range without an optimal vertex: why there is none.
+std::string NoOptimumText(TPieceKind kind) {
+    return kind == TPieceKind::Unbounded ? Tr("Chapter", "none: unbounded")
+                                         : Tr("Chapter", "none: no feasible point");
+}
+
 std::string OptionalPointText(const std::optional<TExactPoint>& p) {
     return p ? PointText(*p) : "";
 }
@@ -308,9 +314,7 @@ TParametricTable ParametricTable(std::span<const TCondition> conds, const TTarge
                 row.push_back(piece.Slope.Text());
                 if (basis) row.push_back(Joined(BasisNames(conds, rowNames, piece)));
             } else {
-                row.push_back(piece.Kind == TPieceKind::Unbounded
-                                  ? Tr("Chapter", "none: unbounded")
-                                  : Tr("Chapter", "none: no feasible point"));
+                row.push_back(NoOptimumText(piece.Kind));
             }
             t.Rows.push_back(row);
             breaks.push_back(piece.From);
@@ -336,9 +340,7 @@ TParametricTable ParametricTable(std::span<const TCondition> conds, const TTarge
                 row.push_back(piece.ValueFrom ? piece.ValueFrom->Text() : "");
                 row.push_back(piece.ValueTo ? piece.ValueTo->Text() : "");
             } else {
-                row.push_back(piece.Kind == TPieceKind::Unbounded
-                                  ? Tr("Chapter", "none: unbounded")
-                                  : Tr("Chapter", "none: no feasible point"));
+                row.push_back(NoOptimumText(piece.Kind));
             }
             t.Rows.push_back(row);
             breaks.push_back(piece.From);
