@@ -53,22 +53,42 @@ std::string DefineColor(TColor c) {
 // The part of the plane the picture shows: 0 to X on x1 and 0 to Y on x2, each a fraction
 // N / D with D a power of ten, so that the box is two conditions D·x <= N of their own and
 // the region is clipped to it exactly.
+// The box the axes show: [L1, N1] / D1 by [L2, N2] / D2 in problem units, exact, so that the
+// region can be clipped to it exactly. L1 and L2 are 0 but for a zoomed or panned view.
 struct TBox {
-    std::int32_t N1 = 1, D1 = 1, N2 = 1, D2 = 1;
+    std::int32_t L1 = 0, N1 = 1, D1 = 1, L2 = 0, N2 = 1, D2 = 1;
+    double X0() const { return double(L1) / D1; }
+    double Y0() const { return double(L2) / D2; }
     double X() const { return double(N1) / D1; }
     double Y() const { return double(N2) / D2; }
+    double Width() const { return X() - X0(); }
+    double Height() const { return Y() - Y0(); }
 };
 
-void BoxSide(double units, std::int32_t& n, std::int32_t& d) {
+// [low, high] as l/d to n/d: d a power of ten giving at least ten steps across, l rounded
+// down and n up, so that the side holds what was asked. False when the numerators do not fit
+// 32 bits (a view far out, or zoomed far in).
+bool BoxSide(double low, double high, std::int32_t& l, std::int32_t& n, std::int32_t& d) {
     d = 1;
-    if (!(units > 0) || !std::isfinite(units)) units = 1;
+    double units = high - low;
+    if (!(units > 0) || !std::isfinite(units)) units = 1, high = low + 1;
     while (units * d < 10 && d < 1000000)
         d *= 10;
-    n = std::int32_t(std::clamp(std::ceil(units * d - 1e-9), 1.0, double(INT32_MAX)));
+    const double lo = std::floor(low * d + 1e-9), hi = std::ceil(high * d - 1e-9);
+    if (!(lo >= 0) || !(hi <= double(INT32_MAX)) || !(hi > lo)) return false;
+    l = std::int32_t(lo);
+    n = std::int32_t(hi);
+    return true;
 }
 
-// The box a w x h picture of the problem shows, with the frame ChooseFrame picks for it.
-TBox ChooseBox(std::span<const TCondition> conds, const TSolution& s, int w, int h) {
+// The box a w x h picture of the problem shows, with the frame ChooseFrame picks for it; or
+// the part of the first quadrant a view shows, as the picture drawn in that view clips it.
+TBox ChooseBox(std::span<const TCondition> conds, const TSolution& s, int w, int h,
+               const std::optional<TViewWindow>& view) {
+    TBox box;
+    if (view && BoxSide(std::max(0.0, view->X1Low), view->X1High, box.L1, box.N1, box.D1) &&
+        BoxSide(std::max(0.0, view->X2Low), view->X2High, box.L2, box.N2, box.D2))
+        return box;
     std::vector<double> extents;
     for (const TExactPoint& v : s.Region.Vertices)
         extents.push_back(std::max(v.X1.ToDouble(), v.X2.ToDouble()));
@@ -77,29 +97,30 @@ TBox ChooseBox(std::span<const TCondition> conds, const TSolution& s, int w, int
     TFrame f;
     if (!ChooseFrame(conds, extents, bounded, w, h, f))
         ChooseFrame(conds, extents, bounded, 418, 282, f);
-    TBox box;
-    BoxSide(f.Units(f.W - f.Ox), box.N1, box.D1);
-    BoxSide(f.Units(f.H - f.Oy), box.N2, box.D2);
+    box = TBox{};
+    BoxSide(0, f.Units(f.W - f.Ox), box.L1, box.N1, box.D1);
+    BoxSide(0, f.Units(f.H - f.Oy), box.L2, box.N2, box.D2);
     return box;
 }
 
 // The part of a·x1 + b·x2 = r within the box, in problem units; nothing when it misses it.
 std::optional<std::pair<std::pair<double, double>, std::pair<double, double>>>
-SegmentInBox(double a, double b, double r, double X, double Y) {
+SegmentInBox(double a, double b, double r, const TBox& box) {
+    const double X0 = box.X0(), X = box.X(), Y0 = box.Y0(), Y = box.Y();
     std::vector<std::pair<double, double>> points;
     const double eps = 1e-9 * std::max({1.0, X, Y});
     auto add = [&](double x, double y) {
-        if (x < -eps || x > X + eps || y < -eps || y > Y + eps) return;
+        if (x < X0 - eps || x > X + eps || y < Y0 - eps || y > Y + eps) return;
         for (const auto& p : points)
             if (std::abs(p.first - x) <= eps && std::abs(p.second - y) <= eps) return;
-        points.push_back({std::clamp(x, 0.0, X), std::clamp(y, 0.0, Y)});
+        points.push_back({std::clamp(x, X0, X), std::clamp(y, Y0, Y)});
     };
     if (b != 0) {
-        add(0, r / b);
+        add(X0, (r - a * X0) / b);
         add(X, (r - a * X) / b);
     }
     if (a != 0) {
-        add(r / a, 0);
+        add((r - b * Y0) / a, Y0);
         add((r - b * Y) / a, Y);
     }
     if (points.size() < 2) return std::nullopt;
@@ -116,30 +137,32 @@ std::string Segment(const std::pair<std::pair<double, double>, std::pair<double,
 // picture's pixels do), on the side of the box's middle, so that it stays inside the box,
 // which clips whatever crosses its edge.
 std::string NumberPlace(const std::pair<std::pair<double, double>, std::pair<double, double>>& s,
-                        double X, double Y) {
+                        const TBox& box) {
     const bool second =
         std::hypot(s.second.first, s.second.second) > std::hypot(s.first.first, s.first.second);
     const auto [x, y] = second ? s.second : s.first;
     return std::string("pos=") + (second ? "1" : "0") +
-           ", anchor=" + (y > Y / 2 ? "north " : "south ") + (x > X / 2 ? "east" : "west");
+           ", anchor=" + (y > (box.Y0() + box.Y()) / 2 ? "north " : "south ") +
+           (x > (box.X0() + box.X()) / 2 ? "east" : "west");
 }
 
 // The axis with its box, size and numbers; grid for an empty grid to draw on.
 // The axis box's width on the page, in cm: a tall problem keeps to the page (16 cm high at
 // most), the axes' scale being the same both ways.
 double AxisWidthCm(const TBox& box, const TTikzOptions& o) {
-    const double height = o.WidthCm * box.Y() / box.X();
+    const double height = o.WidthCm * box.Height() / box.Width();
     return height > 16 ? o.WidthCm * 16 / height : o.WidthCm;
 }
 
 std::string AxisStart(const TBox& box, const TVariableNames& names, const TTikzOptions& o,
                       bool grid, const TMathText& m) {
     const double width = o.WidthCm;
-    double height = width * box.Y() / box.X();
+    double height = width * box.Height() / box.Width();
     const double scale = AxisWidthCm(box, o) / width;
     std::string s = "\\begin{axis}[\n  axis lines=left, scale only axis,\n";
     s += "  width=" + Dec(width * scale) + "cm, height=" + Dec(height * scale) + "cm,\n";
-    s += "  xmin=0, xmax=" + Dec(box.X()) + ", ymin=0, ymax=" + Dec(box.Y()) + ",\n";
+    s += "  xmin=" + Dec(box.X0()) + ", xmax=" + Dec(box.X()) + ", ymin=" + Dec(box.Y0()) +
+         ", ymax=" + Dec(box.Y()) + ",\n";
     s += "  xlabel={$" + m.Variable(1) + "$}, ylabel={$" + m.Variable(2) + "$},\n";
     s += "  every axis x label/.style={at={(ticklabel* cs:1)}, anchor=north west},\n";
     s += "  every axis y label/.style={at={(ticklabel* cs:1)}, anchor=south east},\n";
@@ -183,8 +206,8 @@ std::string LatexDocument(const std::string& body) {
 std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target,
                         const TSolution& s, const TVariableNames& names, const TTikzOptions& o) {
     const TMathText m(TTextFormat::Latex, names);
-    const TBox box = ChooseBox(conds, s, o.W, o.H);
-    const double X = box.X(), Y = box.Y();
+    const TBox box = ChooseBox(conds, s, o.W, o.H, o.View);
+    const double X0 = box.X0(), X = box.X(), Y0 = box.Y0(), Y = box.Y();
     const double ptPerPixel = o.WidthCm * 28.4527559 / std::max(1, o.W);
     std::string out = "% The graphical method's picture, from Tesselo. Needs:\n";
     {
@@ -235,12 +258,16 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     }
 
     // The region, clipped to the box exactly: its vertices are the region's own and the box's
-    // corners, and an edge on the box's far sides is not the region's and is left unoutlined.
+    // corners, and an edge on the box's far sides (or, in a view, its near sides off the axes)
+    // is not the region's and is left unoutlined.
     std::vector<TCondition> clipped(conds.begin(), conds.end());
     clipped.push_back({0, box.D1, RelLessEqual, box.N1});
     clipped.push_back({box.D2, 0, RelLessEqual, box.N2});
+    if (box.L1 > 0) clipped.push_back({0, box.D1, RelGreaterEqual, box.L1});
+    if (box.L2 > 0) clipped.push_back({box.D2, 0, RelGreaterEqual, box.L2});
     const TExactRegion shown = ExactRegion(clipped);
     const TFraction farX = MakeFraction(box.N1, box.D1), farY = MakeFraction(box.N2, box.D2);
+    const TFraction nearX = MakeFraction(box.L1, box.D1), nearY = MakeFraction(box.L2, box.D2);
     auto onSomeLine = [&](const TExactPoint& a, const TExactPoint& b) {
         for (const TCondition& c : conds)
             if ((c.X1 != 0 || c.X2 != 0) && LinearAt(c.X1, c.X2, a) == Whole(c.Rhs) &&
@@ -258,7 +285,9 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
         for (std::size_t i = 0; i < shown.Vertices.size(); ++i) {
             const TExactPoint& a = shown.Vertices[i];
             const TExactPoint& b = shown.Vertices[(i + 1) % shown.Vertices.size()];
-            const bool onBox = (a.X1 == farX && b.X1 == farX) || (a.X2 == farY && b.X2 == farY);
+            const bool onBox = (a.X1 == farX && b.X1 == farX) || (a.X2 == farY && b.X2 == farY) ||
+                               (box.L1 > 0 && a.X1 == nearX && b.X1 == nearX) ||
+                               (box.L2 > 0 && a.X2 == nearY && b.X2 == nearY);
             if (!onBox || onSomeLine(a, b))
                 out += "\\draw[line width=1.6pt] " + At(a) + " -- " + At(b) + ";\n";
         }
@@ -273,18 +302,18 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
         for (std::size_t i = 0; i < lines; ++i) {
             const TCondition& c = conds[i];
             if (c.X1 == 0 && c.X2 == 0) continue;
-            const auto seg = SegmentInBox(c.X1, c.X2, c.Rhs, X, Y);
+            const auto seg = SegmentInBox(c.X1, c.X2, c.Rhs, box);
             if (!seg) continue;
-            out += "\\draw[" + style(i) + "] " + Segment(*seg) + " node[" +
-                   NumberPlace(*seg, X, Y) +
+            out += "\\draw[" + style(i) + "] " + Segment(*seg) + " node[" + NumberPlace(*seg, box) +
                    ", font=\\scriptsize, text=" + ColorName(ConditionColor(i)) + "] {" +
                    ConditionNumberText(i) + "};\n";
         }
 
     // The integer points, their hull and the integer optimum.
     if (s.Integer) {
-        const TLatticePoints points = IntegerPointsIn(s.Region, 0, std::int64_t(std::floor(X)), 0,
-                                                      std::int64_t(std::floor(Y)), 2500);
+        const TLatticePoints points =
+            IntegerPointsIn(s.Region, std::int64_t(std::ceil(X0)), std::int64_t(std::floor(X)),
+                            std::int64_t(std::ceil(Y0)), std::int64_t(std::floor(Y)), 2500);
         const std::string blue = ColorName(IntegerColor);
         for (const TLatticePoint& p : points.Points)
             out += "\\fill[" + blue + "] " + At(double(p.X1), double(p.X2)) +
@@ -308,7 +337,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     // middle of its vertices, but turned back where the number would cross the box's edge, which
     // clips it (a number of three digits in \\tiny with its padding: under 0.4 cm each way).
     const std::string red = ColorName(clRed);
-    const double room = 0.4 * X / AxisWidthCm(box, o);
+    const double room = 0.4 * box.Width() / AxisWidthCm(box, o);
     double cx = 0, cy = 0;
     for (const TExactPoint& v : s.Region.Vertices)
         cx += v.X1.ToDouble(), cy += v.X2.ToDouble();
@@ -337,7 +366,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
                 ++k;
         else if (value[k] != '$' && value[k] != '{' && value[k] != '}')
             ++shownChars;
-    const double unitsPerCm = X / AxisWidthCm(box, o);
+    const double unitsPerCm = box.Width() / AxisWidthCm(box, o);
     const std::size_t valueAt = valueShown ? opt.Optimal.front() : SIZE_MAX;
     bool valueRight = true, valueAbove = true;
     if (valueShown) {
@@ -348,11 +377,11 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     for (std::size_t i = 0; i < s.Region.Vertices.size() && i < 200; ++i) {
         const TExactPoint& v = s.Region.Vertices[i];
         const double x = v.X1.ToDouble(), y = v.X2.ToDouble();
-        if (x > X || y > Y) continue;
-        bool right = x + room > X ? false : x - room < 0 ? true : x >= cx;
-        const bool above = y + room > Y ? false : y - room < 0 ? true : y >= cy;
+        if (x > X || y > Y || x < X0 || y < Y0) continue;
+        bool right = x + room > X ? false : x - room < X0 ? true : x >= cx;
+        const bool above = y + room > Y ? false : y - room < Y0 ? true : y >= cy;
         if (i == valueAt && right == valueRight && above == valueAbove &&
-            (valueRight ? x - room >= 0 : x + room <= X))
+            (valueRight ? x - room >= X0 : x + room <= X))
             right = !valueRight;
         out += std::string("\\node[anchor=") + (above ? "south " : "north ") +
                (right ? "west" : "east") + ", text=" + red + ", font=\\tiny, inner sep=1.5pt] at " +
@@ -362,7 +391,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
     // The optimum: the level line through it and its value; an edge drawn along; a ray's arrow.
     if (valueShown) {
         const double z = opt.Value->ToDouble() * target.Den;
-        if (const auto seg = SegmentInBox(target.C1, target.C2, z, X, Y))
+        if (const auto seg = SegmentInBox(target.C1, target.C2, z, box))
             out += "\\draw[" + lineStyle(LevelLineStyle()) + "] " + Segment(*seg) + ";\n";
         const TExactPoint& v = s.Region.Vertices[opt.Optimal.front()];
         const bool edge = opt.Kind == TOptimumKind::Edge;
@@ -382,15 +411,16 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
         const bool in = TInt128(g1) * r.InRay.DX1 + TInt128(g2) * r.InRay.DX2 > 0;
         const TExactPoint& from = in ? r.Vertices.front() : r.Vertices.back();
         const TDirection d = in ? r.InRay : r.OutRay;
-        const double len = std::hypot(double(d.DX1), double(d.DX2)), reach = 0.3 * std::min(X, Y);
+        const double len = std::hypot(double(d.DX1), double(d.DX2)),
+                     reach = 0.3 * std::min(box.Width(), box.Height());
         const double x = from.X1.ToDouble(), y = from.X2.ToDouble();
         out += "\\draw[" + red + ", line width=1.2pt, -latex] " + At(x, y) + " -- " +
                At(x + d.DX1 / len * reach, y + d.DX2 / len * reach) +
                " node[anchor=south west, text=" + red + ", font=\\bfseries] {" +
                m.Words(Tr("Picture", "unbounded")) + "};\n";
     } else if (opt.Kind == TOptimumKind::Infeasible) {
-        out += "\\node[text=" + red + ", font=\\bfseries] at " + At(X / 2, Y / 2) + " {" +
-               m.Words(Tr("Picture", "no feasible point")) + "};\n";
+        out += "\\node[text=" + red + ", font=\\bfseries] at " + At((X0 + X) / 2, (Y0 + Y) / 2) +
+               " {" + m.Words(Tr("Picture", "no feasible point")) + "};\n";
     }
     out += "\\end{axis}\n\\end{tikzpicture}\n";
     return out;
@@ -399,7 +429,7 @@ std::string TikzPicture(std::span<const TCondition> conds, const TTarget& target
 std::string TikzGrid(std::span<const TCondition> conds, const TSolution& s,
                      const TVariableNames& names, const TTikzOptions& o) {
     const TMathText m(TTextFormat::Latex, names);
-    const TBox box = ChooseBox(conds, s, o.W, o.H);
+    const TBox box = ChooseBox(conds, s, o.W, o.H, o.View);
     return "\\begin{tikzpicture}\n" + AxisStart(box, names, o, true, m) +
            "\\addplot[draw=none] coordinates {(0,0)};\n\\end{axis}\n\\end{tikzpicture}\n";
 }

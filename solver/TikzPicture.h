@@ -7,7 +7,9 @@
 // and the integer optimum. Coordinates are in problem units, printed as decimals; the region
 // is clipped to the axes' box exactly, so its edges are the region's own.
 #include "Decorations.h"
+#include "Frame.h"
 #include "Solve.h"
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,6 +20,9 @@ struct TTikzOptions {
     // The picture's proportions and the part of the plane it shows: those of a w x h picture,
     // as ChooseFrame fits the problem into it.
     int W = 418, H = 282;
+    // A zoomed or panned view's part of the plane instead (Frame.h): the axes show the part of
+    // the first quadrant in it, as the picture drawn in that view does.
+    std::optional<TViewWindow> View;
     double WidthCm = 11; // the axes' width on the page
 };
 

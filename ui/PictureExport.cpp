@@ -37,6 +37,8 @@ void SavePictureAs(QWidget* parent, TPrompts& prompts, const TGraphicalMethod& s
             tikz.Show = solver.Extras();
             tikz.W = solver.Picture().Width();
             tikz.H = solver.Picture().Height();
+            // A zoomed or panned picture is saved as shown: the part of the plane its frame shows.
+            if (solver.Frame().View) tikz.View = ViewOf(solver.Frame());
             const std::string text =
                 TikzPicture(conds, solver.Target(), solver.Solution(), solver.Names(), tikz);
             TSafeFile file(*path);

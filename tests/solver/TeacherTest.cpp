@@ -373,6 +373,38 @@ TEST(Exercises, SameSeedSameProblemsAndTheMixIsRead) {
 namespace tesselo::testing {
 namespace {
 
+// A zoomed view saved as TikZ shows the part of the plane the view shows, as the picture does:
+// the axes' box is the view's, every line drawn stays inside it, and the lines that cross it are
+// drawn between its edges; outside a view, the box starts at the origin.
+TEST(TikzPicture, AViewShowsItsPart) {
+    const std::vector<TCondition> conds = {Le(1, 0, 4), Le(0, 2, 12), Le(3, 2, 18)};
+    const TTarget target{3, 5, false, false, 1};
+    TTikzOptions o;
+    o.View = TViewWindow{1, 3, 5, 7};
+    const std::string tikz = TikzPicture(conds, target, Solve(conds, target), PlainNames(), o);
+    EXPECT_NE(tikz.find("xmin=1, xmax=3, ymin=5, ymax=7,"), std::string::npos) << tikz;
+    // 2x2 = 12 across the whole box, 3x1 + 2x2 = 18 from x2 = 7 down to x2 = 5; x1 = 4 misses it.
+    EXPECT_NE(tikz.find("(1,6) -- (3,6) node"), std::string::npos) << tikz;
+    EXPECT_NE(tikz.find("(1.333333,7) -- (2.666667,5) node"), std::string::npos) << tikz;
+    EXPECT_EQ(tikz.find("(4,"), std::string::npos) << tikz;
+    const std::regex point(R"(\(([-0-9.e]+),([-0-9.e]+)\))");
+    for (auto it = std::sregex_iterator(tikz.begin(), tikz.end(), point);
+         it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        if (std::size_t((*it).position()) > tikz.find("\\end{axis}")) break;
+        EXPECT_TRUE(x >= 1 - 1e-9 && x <= 3 + 1e-9 && y >= 5 - 1e-9 && y <= 7 + 1e-9)
+            << (*it)[0] << " lies outside the view";
+    }
+    // A view reaching left of the axis shows the quadrant only; no view, the whole problem.
+    o.View = TViewWindow{-2, 3, -1, 7};
+    EXPECT_NE(TikzPicture(conds, target, Solve(conds, target), PlainNames(), o)
+                  .find("xmin=0, xmax=3, ymin=0, ymax=7,"),
+              std::string::npos);
+    o.View.reset();
+    EXPECT_NE(TikzPicture(conds, target, Solve(conds, target), PlainNames(), o).find("xmin=0,"),
+              std::string::npos);
+}
+
 // Each condition's and each vertex's number on the TikZ picture lies within the axis box, which
 // clips whatever crosses its edge: a condition's, up to "(99)" in \scriptsize (0.7 cm by 0.35
 // cm with its padding), held from where the picture puts it, on the side its anchor says.
