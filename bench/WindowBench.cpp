@@ -24,6 +24,7 @@
 #include "BenchUtil.h"
 #include "FractionEdit.h"
 #include "PictureView.h"
+#include "Problems.h"
 #include "Tangents.h"
 #include "Tesselo.h"
 #include <QAction>
@@ -136,16 +137,9 @@ int main(int argc, char** argv) {
 
     if (sweep) {
         // max 3x1 + 5x2; x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18: (2, 6), z = 36.
-        auto condition = [](int x1, int x2, int rhs) {
-            TCondition c;
-            c.X1 = x1;
-            c.X2 = x2;
-            c.Rel = RelLessEqual;
-            c.Rhs = rhs;
-            return c;
-        };
-        const std::vector<TCondition> textbook = {condition(1, 0, 4), condition(0, 2, 12),
-                                                  condition(3, 2, 18)};
+        const std::vector<TCondition> textbook = {bench::Make(1, 0, RelLessEqual, 4),
+                                                  bench::Make(0, 2, RelLessEqual, 12),
+                                                  bench::Make(3, 2, RelLessEqual, 18)};
         tesselo.Store.AddCommitted(textbook);
         w.C1Edit->SetValue(3);
         w.C2Edit->SetValue(5);

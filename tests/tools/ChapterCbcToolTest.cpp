@@ -11,18 +11,13 @@
 namespace tesselo::testing {
 namespace {
 
-std::string Write(const TempDir& dir, const std::string& name, const std::string& text) {
-    std::ofstream(dir.File(name)) << text;
-    return dir.File(name);
-}
-
 // The optimum of a file marking only x1 integer, as the tool prints it and as cbc finds it.
 TEST(ChapterCbcTest, FileMarkingOnlyX1SolvesToCbcsAnswer) {
     if (!HaveProgram("cbc")) GTEST_SKIP() << "cbc is not installed";
     TempDir dir;
-    const std::string lp = Write(dir, "mixed.lp",
-                                 "Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n"
-                                 " 5 x1 + 9 x2 <= 45\nGeneral\n x1\nEnd\n");
+    const std::string lp = WriteText(dir, "mixed.lp",
+                                     "Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n"
+                                     " 5 x1 + 9 x2 <= 45\nGeneral\n x1\nEnd\n");
     const RunResult r = RunSolve("--json " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     const QJsonObject mixed =

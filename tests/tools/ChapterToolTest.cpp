@@ -16,17 +16,12 @@
 namespace tesselo::testing {
 namespace {
 
-std::string Write(const TempDir& dir, const std::string& name, const std::string& text) {
-    std::ofstream(dir.File(name)) << text;
-    return dir.File(name);
-}
-
 const char* const TextbookLp = "Maximize\n z: 3 x1 + 5 x2\nSubject To\n x1 <= 4\n 2 x2 <= 12\n"
                                " 3 x1 + 2 x2 <= 18\nEnd\n";
 
 TEST(ChapterToolTest, TextbookGoesThroughThreeTableauxAndItsDual) {
     TempDir dir;
-    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const std::string lp = WriteText(dir, "textbook.lp", TextbookLp);
     const RunResult r = RunSolve("--simplex --dual " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     for (const char* want : {"Stop 1: basic solution (0, 0), z = 0", "x2 enters, s2 leaves",
@@ -39,7 +34,7 @@ TEST(ChapterToolTest, TextbookGoesThroughThreeTableauxAndItsDual) {
 
 TEST(ChapterToolTest, JsonHoldsEveryStopExactly) {
     TempDir dir;
-    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const std::string lp = WriteText(dir, "textbook.lp", TextbookLp);
     const RunResult r = RunSolve("--json --simplex --dual " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
@@ -69,9 +64,9 @@ TEST(ChapterToolTest, JsonHoldsEveryStopExactly) {
 
 TEST(ChapterToolTest, MinStartsOutsideTheRegionAndDrawsEachStop) {
     TempDir dir;
-    const std::string lp = Write(dir, "diet.lp",
-                                 "Minimize\n z: 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 4\n"
-                                 " x1 + 3 x2 >= 6\nEnd\n");
+    const std::string lp = WriteText(dir, "diet.lp",
+                                     "Minimize\n z: 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 4\n"
+                                     " x1 + 3 x2 >= 6\nEnd\n");
     const std::string steps = dir.File("steps");
     std::filesystem::create_directory(steps);
     const RunResult r = RunSolve("--simplex --dual-simplex --steps-dir " + steps + " " + lp, dir);
@@ -87,9 +82,9 @@ TEST(ChapterToolTest, MinStartsOutsideTheRegionAndDrawsEachStop) {
 
 TEST(ChapterToolTest, IntegerExampleCutsEndAtTheWholeOptimum) {
     TempDir dir;
-    const std::string lp = Write(dir, "integer.lp",
-                                 "Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n"
-                                 " 5 x1 + 9 x2 <= 45\nGeneral\n x1 x2\nEnd\n");
+    const std::string lp = WriteText(dir, "integer.lp",
+                                     "Maximize\n z: 5 x1 + 8 x2\nSubject To\n x1 + x2 <= 6\n"
+                                     " 5 x1 + 9 x2 <= 45\nGeneral\n x1 x2\nEnd\n");
     const RunResult r = RunSolve("--cuts " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     EXPECT_NE(r.Out.find("Whole optimum (0, 5), z = 40"), std::string::npos) << r.Out;
@@ -119,7 +114,7 @@ TEST(ChapterToolTest, EachChapterWritesItsPictures) {
     };
     int k = 0;
     for (const TCase& c : cases) {
-        const std::string lp = Write(dir, "p" + std::to_string(k) + ".lp", c.Lp);
+        const std::string lp = WriteText(dir, "p" + std::to_string(k) + ".lp", c.Lp);
         const std::string steps = dir.File("steps" + std::to_string(k++));
         std::filesystem::create_directory(steps);
         const RunResult r =
@@ -135,7 +130,7 @@ TEST(ChapterToolTest, EachChapterWritesItsPictures) {
 
 TEST(ChapterToolTest, ParametricTableAndItsErrors) {
     TempDir dir;
-    const std::string lp = Write(dir, "textbook.lp", TextbookLp);
+    const std::string lp = WriteText(dir, "textbook.lp", TextbookLp);
     const RunResult r = RunSolve("--parametric c1:0:10 " + lp, dir);
     ASSERT_EQ(r.Exit, 0) << r.Err;
     EXPECT_NE(r.Out.find("0\t15/2\t(2, 6)\t2 c1 + 30\t30\t45"), std::string::npos) << r.Out;
